@@ -1,0 +1,59 @@
+#include "app/aboutwindow.h"
+
+#include "common/formcontrols.h"
+#include "common/helptext.h"
+
+#include <QIcon>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+
+AboutWindow::AboutWindow(QWidget *parent)
+    : ChildForm(QStringLiteral("Form2"), QStringLiteral("About"), QSizeF(6570, 2985), Border::Fixed, parent)
+{
+    HelpText::set(this, QString());
+
+    auto *picture = addControl<QLabel>(this, QStringLiteral("Image1"), 120, 120, 1095, 975);
+    picture->setPixmap(QIcon(QStringLiteral(":/icons/corvane.svg")).pixmap(picture->size()));
+    picture->setScaledContents(true);
+
+    QLabel *title = addPanel(this, QStringLiteral("SSPanel1"), 1320, 0, 3975, 375,
+                             QStringLiteral("TCP/IP Corvane V4.01 for Win95"));
+    QFont bold = title->font();
+    bold.setBold(true);
+    bold.setPointSize(10);
+    title->setFont(bold);
+
+    addPanel(this, QStringLiteral("SSPanel5"), 1320, 360, 5175, 855,
+             QStringLiteral("TCP/IP Corvane chooses subnet masks, checks addresses against masks, plans class C VLSM "
+                            "blocks and converts numbers and MAC addresses for people who lay out IPv4 networks by "
+                            "hand."));
+    addPanel(this, QStringLiteral("SSPanel8"), 1320, 1320, 5175, 735,
+             QStringLiteral("It sends and receives nothing over the network: every result is worked out on this "
+                            "computer and can be saved or printed."));
+    addPanel(this, QStringLiteral("SSPanel3"), 3240, 2760, 3255, 255, QStringLiteral("Version 4.01"));
+
+    auto *ok = addControl<QPushButton>(this, QStringLiteral("SSCommand1"), 0, 2400, 1095, 495);
+    ok->setText(QStringLiteral("OK"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &ChildForm::hideWindow);
+}
+
+void AboutWindow::load()
+{
+    setLeft(100);
+    setTop(100);
+}
+
+// The background picture: a quiet gradient with the emblem faintly in the corner.
+void AboutWindow::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QLinearGradient fill(0, 0, 0, height());
+    fill.setColorAt(0, QColor(232, 240, 250));
+    fill.setColorAt(1, QColor(196, 214, 236));
+    p.fillRect(rect(), fill);
+    p.setOpacity(0.12);
+    const int side = height() / 2;
+    QIcon(QStringLiteral(":/icons/corvane.svg")).paint(&p, QRect(width() - side - 8, height() - side - 8, side, side));
+}

@@ -1,0 +1,56 @@
+#include "app/splashwindow.h"
+
+#include "app/mainwindow.h"
+#include "common/formcontrols.h"
+
+#include <QIcon>
+#include <QTimer>
+
+SplashWindow::SplashWindow(std::function<void()> openMain, QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+    , m_openMain(std::move(openMain))
+{
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("TCP/IP Corvane V4.01"));
+    setFixedSize(Twips::size(6495, 3495));
+
+    QLabel *back = addPanel(this, QStringLiteral("SSPanel1"), 0, 0, 6495, 3495);
+    back->setFrameShadow(QFrame::Raised);
+    back->setLineWidth(2);
+
+    QLabel *title = addPanel(back, QStringLiteral("SSPanel2"), 2400, 240, 3855, 1935,
+                             QStringLiteral("TCP/IP Corvane V4.01 for Win95"));
+    QFont big = title->font();
+    big.setPointSize(18);
+    big.setBold(true);
+    title->setFont(big);
+    setTextColor(title, QColor(0, 0, 128));
+
+    addPanel(back, QStringLiteral("SSPanel3"), 2880, 3000, 2895, 375, QStringLiteral("Version 4.01"));
+    addPanel(back, QStringLiteral("SSPanel5"), 600, 2280, 5175, 855,
+             QStringLiteral("Subnet masks, address ranges, VLSM plans and conversions for IPv4 networks, "
+                            "worked out on your own desk."));
+
+    auto *picture = addControl<QLabel>(back, QStringLiteral("Image1"), 120, 120, 2055, 2295);
+    picture->setPixmap(QIcon(QStringLiteral(":/icons/corvane.svg")).pixmap(picture->size()));
+    picture->setScaledContents(true);
+    auto *small = addControl<QLabel>(back, QStringLiteral("Image2"), 5760, 3000, 615, 375);
+    small->setPixmap(QIcon(QStringLiteral(":/icons/corvane.svg")).pixmap(small->size()));
+    small->setAlignment(Qt::AlignCenter);
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(5000);
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &SplashWindow::timerFired);
+    m_timer->start();
+
+    centreOnScreen(this);
+}
+
+void SplashWindow::timerFired()
+{
+    if (m_openMain)
+        m_openMain();
+    close();
+}

@@ -1,0 +1,79 @@
+#include "app/toolopener.h"
+
+#include "common/childform.h"
+#include "common/twips.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+ToolOpener::ToolOpener(QMdiArea *area, QObject *parent)
+    : QObject(parent)
+    , m_area(area)
+{
+}
+
+void ToolOpener::add(const QString &formName, Factory factory, QList<GeometryStep> geometry)
+{
+    m_tools.insert(formName, Tool{std::move(factory), std::move(geometry), {}});
+}
+
+bool ToolOpener::knows(const QString &formName) const
+{
+    return m_tools.contains(formName);
+}
+
+ChildForm *ToolOpener::loaded(const QString &formName) const
+{
+    const auto it = m_tools.constFind(formName);
+    if (it == m_tools.cend() || !it->frame)
+        return nullptr;
+    return qobject_cast<ChildForm *>(it->frame->widget());
+}
+
+QMdiSubWindow *ToolOpener::load(Tool &tool)
+{
+    ChildForm *form = tool.factory();
+    Qt::WindowFlags flags = Qt::SubWindow;
+    if (form->border() == ChildForm::Border::Fixed)
+        flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    QMdiSubWindow *frame = m_area->addSubWindow(form, flags);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setWindowIcon(m_area->window()->windowIcon());
+    const QSize outer = Twips::size(form->designedSize().width(), form->designedSize().height());
+    if (form->border() == ChildForm::Border::Fixed)
+        frame->setFixedSize(outer);
+    else
+        frame->resize(outer);
+    form->load();
+    return frame;
+}
+
+ChildForm *ToolOpener::open(const QString &formName)
+{
+    auto it = m_tools.find(formName);
+    if (it == m_tools.end())
+        return nullptr;
+    Tool &tool = *it;
+    if (!tool.frame)
+        tool.frame = load(tool);
+    auto *form = qobject_cast<ChildForm *>(tool.frame->widget());
+    for (const GeometryStep &step : tool.geometry) {
+        switch (step.field) {
+        case GeometryStep::Left:
+            form->setLeft(step.twips);
+            break;
+        case GeometryStep::Top:
+            form->setTop(step.twips);
+            break;
+        case GeometryStep::Width:
+            form->setWidth(step.twips);
+            break;
+        case GeometryStep::Height:
+            form->setHeight(step.twips);
+            break;
+        }
+    }
+    tool.frame->show();
+    m_area->setActiveSubWindow(tool.frame);
+    return form;
+}

@@ -1,0 +1,13 @@
+#include "app/tools.h"
+
+#include "app/aboutwindow.h"
+#include "app/gettingstartedwindow.h"
+#include "app/mainwindow.h"
+
+// One line for each tool window: the toolbar button that opens it, its form name, how to make it
+// and the geometry set on every opening (in twips, in this order).
+void plugInTools(MainWindow &main)
+{
+    main.opener().add(QStringLiteral("Form11"), [] { return new GettingStartedWindow; });
+    main.plugInTool(QStringLiteral("SSCommand10"), QStringLiteral("Form2"), [] { return new AboutWindow; });
+}

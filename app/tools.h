@@ -1,0 +1,6 @@
+#pragma once
+
+class MainWindow;
+
+// Plugs every tool window and every command into the main window's toolbar and menus.
+void plugInTools(MainWindow &main);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QSizeF>
+#include <QWidget>
+
+class QMdiSubWindow;
+
+// A tool window: the widget that a child window of the main window hosts. It carries the form's
+// name as its object name; the main window's tool opener puts it into its frame, runs load() and
+// shows it. Geometry is in twips: Left and Top of the frame are measured from the top-left
+// corner of the main window's client area, Width and Height are the frame's outer size.
+class ChildForm : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Border { Fixed, Sizable };
+
+    ChildForm(const QString &formName, const QString &caption, QSizeF designedTwips, Border border = Border::Fixed,
+              QWidget *parent = nullptr);
+
+    // The window's load step: runs once per loading, after the frame exists and before the
+    // window is first shown. Places the window where its description says.
+    virtual void load() {}
+
+    QSizeF designedSize() const { return m_designed; }
+    Border border() const { return m_border; }
+
+    // The frame in the main window, or null while the form is not hosted.
+    QMdiSubWindow *frame() const;
+
+    double left() const;
+    double top() const;
+    double width() const;
+    double height() const;
+    void setLeft(double twips);
+    void setTop(double twips);
+    void setWidth(double twips);
+    void setHeight(double twips);
+
+    // Hides the window; it stays loaded and keeps its contents.
+    void hideWindow();
+    // Closes the window; the next opening loads it afresh.
+    void unloadWindow();
+
+protected:
+    // Tab and Shift+Tab go round the window's own controls.
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    QSizeF m_designed;
+    Border m_border;
+};

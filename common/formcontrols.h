@@ -1,0 +1,37 @@
+#pragma once
+
+#include "common/twips.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QString>
+
+class QApplication;
+class QWidget;
+
+// Building blocks of the windows, placed in twips.
+
+// The name of an element of a control array: controlName("Text1", 0) is "Text1(0)".
+QString controlName(const QString &name, int index);
+
+// Makes a control of kind W, names it and places it at left, top with the given size in twips.
+template <class W>
+W *addControl(QWidget *parent, const QString &name, double left, double top, double width, double height)
+{
+    auto *w = new W(parent);
+    w->setObjectName(name);
+    w->setGeometry(Twips::rect(left, top, width, height));
+    return w;
+}
+
+// A panel: a framed caption, centred and wrapped like the 3D panels the windows were drawn with.
+QLabel *addPanel(QWidget *parent, const QString &name, double left, double top, double width, double height,
+                 const QString &caption = {});
+
+// Sets the colour of a control's text (captions, typed text, button text alike).
+void setTextColor(QWidget *control, const QColor &color);
+// Sets a control's background colour.
+void setBackColor(QWidget *control, const QColor &color);
+
+// The look every window is designed for: the default sans-serif font at 8 points.
+void applyApplicationLook(QApplication &app);

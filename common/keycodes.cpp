@@ -1,0 +1,84 @@
+#include "common/keycodes.h"
+
+namespace KeyCodes {
+
+int virtualKey(int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    switch (qtKey) {
+    case Qt::Key_Backspace:
+        return Backspace;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return Enter;
+    case Qt::Key_Shift:
+        return Shift;
+    case Qt::Key_Control:
+        return Control;
+    case Qt::Key_Alt:
+        return Alt;
+    case Qt::Key_CapsLock:
+        return CapsLock;
+    case Qt::Key_Escape:
+        return Escape;
+    case Qt::Key_PageUp:
+        return PageUp;
+    case Qt::Key_PageDown:
+        return PageDown;
+    case Qt::Key_End:
+        return End;
+    case Qt::Key_Home:
+        return Home;
+    case Qt::Key_Left:
+        return Left;
+    case Qt::Key_Up:
+        return Up;
+    case Qt::Key_Right:
+        return Right;
+    case Qt::Key_Down:
+        return Down;
+    case Qt::Key_Insert:
+        return Insert;
+    case Qt::Key_Delete:
+        return Delete;
+    default:
+        break;
+    }
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) {
+        const int digit = qtKey - Qt::Key_0;
+        return modifiers.testFlag(Qt::KeypadModifier) ? 96 + digit : 48 + digit;
+    }
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
+        return 65 + (qtKey - Qt::Key_A);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
+        return 112 + (qtKey - Qt::Key_F1);
+    return Unmapped;
+}
+
+int shiftState(Qt::KeyboardModifiers modifiers)
+{
+    int state = 0;
+    if (modifiers.testFlag(Qt::ShiftModifier))
+        state |= ShiftBit;
+    if (modifiers.testFlag(Qt::ControlModifier))
+        state |= CtrlBit;
+    if (modifiers.testFlag(Qt::AltModifier))
+        state |= AltBit;
+    return state;
+}
+
+bool isNumericKey(int code)
+{
+    return (code >= 8 && code <= 10) || code == 13 || (code >= 16 && code <= 18) || code == 20
+        || code == 27 || (code >= 33 && code <= 40) || code == 45 || code == 46
+        || (code >= 48 && code <= 57) || (code >= 112 && code <= 123);
+}
+
+bool isHexKey(int code)
+{
+    return isNumericKey(code) || (code >= 65 && code <= 70);
+}
+
+} // namespace KeyCodes

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <Qt>
+
+// Virtual-key codes, as the key checks of the windows name them, and the key sets they accept.
+namespace KeyCodes {
+
+constexpr int Backspace = 8, Tab = 9, LineFeed = 10, Enter = 13, Shift = 16, Control = 17, Alt = 18,
+              CapsLock = 20, Escape = 27, PageUp = 33, PageDown = 34, End = 35, Home = 36, Left = 37,
+              Up = 38, Right = 39, Down = 40, Insert = 45, Delete = 46;
+// The code of a key that no check accepts (punctuation, shifted symbols, everything unmapped).
+constexpr int Unmapped = 255;
+
+// Shift state bits of a key event: Shift 1, Ctrl 2, Alt 4.
+constexpr int ShiftBit = 1, CtrlBit = 2, AltBit = 4;
+
+// Maps a Qt key and its modifiers to the virtual-key code. Main-keyboard digits are 48..57,
+// keypad digits (with the keypad modifier) 96..105, letters 65..90 in either case, F1..F12
+// 112..123.
+int virtualKey(int qtKey, Qt::KeyboardModifiers modifiers);
+
+// The Shift, Ctrl and Alt bits of the modifiers.
+int shiftState(Qt::KeyboardModifiers modifiers);
+
+// The numeric key set: editing and navigation keys, the main-keyboard digits and F1..F12.
+bool isNumericKey(int code);
+// The numeric key set plus the letters A to F.
+bool isHexKey(int code);
+
+} // namespace KeyCodes

@@ -1,0 +1,67 @@
+#include "common/keyhooks.h"
+
+#include "common/keycodes.h"
+
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QWidget>
+
+namespace {
+
+KeyInfo infoOf(const QKeyEvent *e)
+{
+    return KeyInfo{KeyCodes::virtualKey(e->key(), e->modifiers()), KeyCodes::shiftState(e->modifiers()), e->text()};
+}
+
+// The window a control belongs to: the hosted form of a child window, or the top-level window.
+QWidget *formOf(QWidget *w)
+{
+    QWidget *form = w;
+    while (form->parentWidget() && !form->isWindow() && !qobject_cast<QMdiSubWindow *>(form->parentWidget()))
+        form = form->parentWidget();
+    return form;
+}
+
+} // namespace
+
+KeyHooks::KeyHooks(QWidget *control)
+    : QObject(control)
+{
+    setObjectName(QStringLiteral("qt_corvane_keyhooks"));
+    control->installEventFilter(this);
+}
+
+KeyHooks *KeyHooks::of(QWidget *control)
+{
+    if (auto *existing = control->findChild<KeyHooks *>(QStringLiteral("qt_corvane_keyhooks"), Qt::FindDirectChildrenOnly))
+        return existing;
+    return new KeyHooks(control);
+}
+
+bool KeyHooks::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && pressed) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (!pressed(infoOf(key)))
+            return true;
+    } else if (event->type() == QEvent::KeyRelease && released) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (!key->isAutoRepeat())
+            released(infoOf(key));
+    }
+    return false;
+}
+
+void sendTab(QWidget *from)
+{
+    QWidget *form = formOf(from);
+    for (QWidget *w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
+        if (!form->isAncestorOf(w) || !w->isEnabled() || !w->isVisibleTo(form) || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        // An inner part of a composite control (a combo box's edit field) takes no tab stop of its own.
+        if (w->focusProxy())
+            continue;
+        w->setFocus(Qt::TabFocusReason);
+        return;
+    }
+}

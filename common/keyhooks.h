@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// One key event as a window's key check sees it.
+struct KeyInfo {
+    int code = 0;  // virtual-key code (common/keycodes.h)
+    int shift = 0; // Shift 1, Ctrl 2, Alt 4
+    QString text;  // the character the key types, if any
+};
+
+// Key handlers of a control, in the order the events come: pressed (before the character
+// lands; returning false swallows the key) and released (after the control took it). Auto-repeat
+// releases are not reported, so a held key is released once.
+class KeyHooks : public QObject
+{
+    Q_OBJECT
+public:
+    // The hooks of a control, made on first use.
+    static KeyHooks *of(QWidget *control);
+
+    std::function<bool(const KeyInfo &)> pressed;
+    std::function<void(const KeyInfo &)> released;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit KeyHooks(QWidget *control);
+};
+
+// Moves the focus from a control to the next enabled, visible control of its window in the tab
+// order, as a Tab keystroke would. The focus stays inside the window.
+void sendTab(QWidget *from);

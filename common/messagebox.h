@@ -1,0 +1,30 @@
+#pragma once
+
+#include "common/message.h"
+
+#include <QList>
+
+// Every message box of the program goes through here. In the running program it shows a modal
+// box with one OK button; a test installs a MessageRecorder to collect the messages instead.
+void showMessage(const Message &message);
+void showMessage(const QString &text, int style = Message::Plain, const QString &title = {});
+
+// While it lives, messages are recorded instead of shown (nested recorders stack).
+class MessageRecorder
+{
+public:
+    MessageRecorder();
+    ~MessageRecorder();
+    MessageRecorder(const MessageRecorder &) = delete;
+    MessageRecorder &operator=(const MessageRecorder &) = delete;
+
+    QList<Message> messages;
+
+    // The texts alone, in order.
+    QStringList texts() const;
+    // The last message's text, or an empty text when none was shown.
+    QString lastText() const;
+
+private:
+    MessageRecorder *m_previous;
+};

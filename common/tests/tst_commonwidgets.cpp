@@ -1,0 +1,141 @@
+#include "common/childform.h"
+#include "common/formcontrols.h"
+#include "common/helptext.h"
+#include "common/keycodes.h"
+#include "common/messagebox.h"
+#include "common/octetfield.h"
+#include "testsupport/testsupport.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+// A window with three octet boxes and a button, as the tool windows build them.
+class OctetRow : public ChildForm
+{
+public:
+    OctetRow()
+        : ChildForm(QStringLiteral("FormT"), QStringLiteral("Test"), QSizeF(4000, 2000))
+    {
+        for (int i = 0; i < 3; ++i) {
+            boxes[i] = addControl<OctetField>(this, controlName(QStringLiteral("Text1"), i), 100 + i * 600, 100, 500, 300);
+            boxes[i]->setKeyRule(KeyCodes::isNumericKey, Message{QStringLiteral("Digits only"), 0, QStringLiteral("Octet")});
+        }
+        button = addControl<QPushButton>(this, QStringLiteral("SSCommand1"), 100, 600, 1000, 300);
+        disabled = addControl<QLineEdit>(this, QStringLiteral("Text2"), 100, 1000, 500, 300);
+        disabled->setEnabled(false);
+        setTabOrder(boxes[0], boxes[1]);
+        setTabOrder(boxes[1], disabled);
+        setTabOrder(disabled, boxes[2]);
+        setTabOrder(boxes[2], button);
+    }
+    OctetField *boxes[3];
+    QPushButton *button;
+    QLineEdit *disabled;
+};
+
+class CommonWidgetsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void octetFieldMovesOnAfterThree();
+    void octetFieldRefusesKey();
+    void tabStaysInsideWindow();
+    void helpTextWriteRule();
+    void messageRecorderStacks();
+};
+
+void CommonWidgetsTest::octetFieldMovesOnAfterThree()
+{
+    OctetRow form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.boxes[0]->setFocus();
+    QTest::keyClicks(form.boxes[0], QStringLiteral("19"));
+    QVERIFY(form.boxes[0]->hasFocus());
+    QTest::keyClick(form.boxes[0], Qt::Key_2);
+    QCOMPARE(form.boxes[0]->text(), QStringLiteral("192"));
+    QVERIFY(form.boxes[1]->hasFocus());
+    // The disabled box is passed over.
+    QTest::keyClicks(form.boxes[1], QStringLiteral("168"));
+    QVERIFY(form.boxes[2]->hasFocus());
+}
+
+void CommonWidgetsTest::octetFieldRefusesKey()
+{
+    OctetRow form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    MessageRecorder recorder;
+    QSignalSpy refused(form.boxes[0], &OctetField::keyRefused);
+    form.boxes[0]->setFocus();
+    QTest::keyClicks(form.boxes[0], QStringLiteral("1a"));
+    QCOMPARE(recorder.messages.size(), 1);
+    QCOMPARE(recorder.messages[0], (Message{QStringLiteral("Digits only"), 0, QStringLiteral("Octet")}));
+    QCOMPARE(form.boxes[0]->text(), QString());
+    QCOMPARE(refused.size(), 1);
+    // Keypad digits are not in the numeric key set.
+    QTest::keyClick(form.boxes[0], Qt::Key_5, Qt::KeypadModifier);
+    QCOMPARE(recorder.messages.size(), 2);
+    QCOMPARE(form.boxes[0]->text(), QString());
+}
+
+void CommonWidgetsTest::tabStaysInsideWindow()
+{
+    QWidget outer;
+    auto *before = new QLineEdit(&outer);
+    before->setObjectName(QStringLiteral("outside"));
+    auto *form = new OctetRow;
+    form->setParent(&outer);
+    outer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&outer));
+    form->button->setFocus();
+    QTest::keyClick(form->button, Qt::Key_Tab);
+    QVERIFY(form->boxes[0]->hasFocus());
+    QTest::keyClick(form->boxes[0], Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(form->button->hasFocus());
+}
+
+void CommonWidgetsTest::helpTextWriteRule()
+{
+    QLabel panel;
+    HelpText::setPanel(&panel);
+    HelpText::installTracker();
+    OctetRow form;
+    HelpText::set(&form, QStringLiteral("background"));
+    HelpText::set(form.boxes[0], QStringLiteral("first octet"));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    TestSupport::hover(form.boxes[0]);
+    QCOMPARE(panel.text(), QStringLiteral("first octet"));
+    // A named control without a text leaves the last text, even over a window that has one.
+    TestSupport::hover(form.button);
+    QCOMPARE(panel.text(), QStringLiteral("first octet"));
+    TestSupport::hover(&form, QPoint(form.width() - 3, form.height() - 3));
+    QCOMPARE(panel.text(), QStringLiteral("background"));
+    // The panel's text is replaced whole, also when it was changed by hand.
+    panel.setText(QStringLiteral("stale"));
+    TestSupport::hover(&form, QPoint(form.width() - 4, form.height() - 4));
+    QCOMPARE(panel.text(), QStringLiteral("background"));
+    HelpText::setPanel(nullptr);
+}
+
+void CommonWidgetsTest::messageRecorderStacks()
+{
+    MessageRecorder outer;
+    {
+        MessageRecorder inner;
+        showMessage(QStringLiteral("one"), Message::Information, QStringLiteral("T"));
+        QCOMPARE(inner.messages.size(), 1);
+        QCOMPARE(inner.messages[0].style, 64);
+    }
+    showMessage(QStringLiteral("two"));
+    QCOMPARE(outer.texts(), QStringList{QStringLiteral("two")});
+    QCOMPARE(outer.messages[0].title, QString());
+    QCOMPARE(applicationTitle(), QStringLiteral("TCP/IP Corvane for Win95"));
+}
+
+QTEST_MAIN(CommonWidgetsTest)
+#include "tst_commonwidgets.moc"
