@@ -12,23 +12,37 @@ function(corvane_set_warnings target)
     endif()
 endfunction()
 
-# corvane_add_test(NAME <name> SOURCES <files...> [GUI])
-# A logic test links the logic library only; a GUI test links the windows too.
-# Every test runs on the offscreen platform.
+# corvane_add_library(<name> LOGIC|UI SOURCES <files...> [LINK <libraries...>])
+# A LOGIC library links Qt Core only; a UI library links Qt Widgets and the shared window helpers.
+function(corvane_add_library name)
+    cmake_parse_arguments(L "LOGIC;UI" "" "SOURCES;LINK" ${ARGN})
+    add_library(${name} STATIC ${L_SOURCES})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    if(L_LOGIC)
+        target_link_libraries(${name} PUBLIC Qt6::Core ${L_LINK})
+    else()
+        target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::PrintSupport Qt6::Svg ${L_LINK})
+    endif()
+    corvane_set_warnings(${name})
+endfunction()
+
+# corvane_add_test(NAME <name> SOURCES <files...> LINK <libraries...>)
+# Every test runs under CTest on the offscreen platform.
 function(corvane_add_test)
     if(NOT BUILD_TESTING)
         return()
     endif()
-    cmake_parse_arguments(T "GUI" "NAME" "SOURCES" ${ARGN})
+    cmake_parse_arguments(T "" "NAME" "SOURCES;LINK" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
-    if(T_GUI)
-        target_link_libraries(${T_NAME} PRIVATE corvane_ui Qt6::Test)
-    else()
-        target_link_libraries(${T_NAME} PRIVATE corvane_logic Qt6::Test)
-    endif()
+    target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LINK})
     corvane_set_warnings(${T_NAME})
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
     set_tests_properties(${T_NAME} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;LC_ALL=C.UTF-8"
         TIMEOUT 300)
+endfunction()
+
+# corvane_register_tool(<ui library>): links a tool's window library into the program.
+function(corvane_register_tool library)
+    set(CORVANE_UI_LIBRARIES ${CORVANE_UI_LIBRARIES} ${library} CACHE INTERNAL "")
 endfunction()
