@@ -31,7 +31,7 @@ GettingStartedWindow::GettingStartedWindow(QWidget *parent)
             "This will guide you through some of the functions of the program, as well as providing a handy quick "
             "TCP/IP tutorial for the new user."));
     intro->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    intro->setIndent(4);
+    intro->setMargin(3);
 
     addPanel(this, QStringLiteral("SSPanel4"), 120, 2520, 2295, 375, QStringLiteral("This window will self destruct in"));
     m_countdown = addPanel(this, QStringLiteral("SSPanel5"), 2400, 2520, 255, 375, QStringLiteral("45"));

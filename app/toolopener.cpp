@@ -39,7 +39,10 @@ QMdiSubWindow *ToolOpener::load(Tool &tool)
     QMdiSubWindow *frame = m_area->addSubWindow(form, flags);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowIcon(m_area->window()->windowIcon());
-    const QSize outer = Twips::size(form->designedSize().width(), form->designedSize().height());
+    // The frame's title bar and borders come on top of the designed inside.
+    const QMargins edge = frame->contentsMargins();
+    const QSize outer = Twips::size(form->designedSize().width(), form->designedSize().height())
+        + QSize(edge.left() + edge.right(), edge.top() + edge.bottom());
     if (form->border() == ChildForm::Border::Fixed)
         frame->setFixedSize(outer);
     else

@@ -20,22 +20,22 @@ QMdiSubWindow *ChildForm::frame() const
     return qobject_cast<QMdiSubWindow *>(parentWidget());
 }
 
-double ChildForm::left() const
+double ChildForm::outerLeft() const
 {
     return frame() ? Twips::fromPixels(frame()->x()) : 0.0;
 }
 
-double ChildForm::top() const
+double ChildForm::outerTop() const
 {
     return frame() ? Twips::fromPixels(frame()->y()) : 0.0;
 }
 
-double ChildForm::width() const
+double ChildForm::outerWidth() const
 {
     return frame() ? Twips::fromPixels(frame()->width()) : m_designed.width();
 }
 
-double ChildForm::height() const
+double ChildForm::outerHeight() const
 {
     return frame() ? Twips::fromPixels(frame()->height()) : m_designed.height();
 }

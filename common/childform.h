@@ -7,8 +7,9 @@ class QMdiSubWindow;
 
 // A tool window: the widget that a child window of the main window hosts. It carries the form's
 // name as its object name; the main window's tool opener puts it into its frame, runs load() and
-// shows it. Geometry is in twips: Left and Top of the frame are measured from the top-left
-// corner of the main window's client area, Width and Height are the frame's outer size.
+// shows it. Geometry is in twips: the designed size is the size of the window's inside, where
+// its controls are placed; Left and Top of the frame are measured from the top-left corner of
+// the main window's client area, and Width and Height are the frame's outer size.
 class ChildForm : public QWidget
 {
     Q_OBJECT
@@ -28,10 +29,11 @@ public:
     // The frame in the main window, or null while the form is not hosted.
     QMdiSubWindow *frame() const;
 
-    double left() const;
-    double top() const;
-    double width() const;
-    double height() const;
+    // The frame's place and outer size in twips.
+    double outerLeft() const;
+    double outerTop() const;
+    double outerWidth() const;
+    double outerHeight() const;
     void setLeft(double twips);
     void setTop(double twips);
     void setWidth(double twips);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QPainter>
 #include <QPalette>
 
 QString controlName(const QString &name, int index)
@@ -10,10 +11,32 @@ QString controlName(const QString &name, int index)
     return QStringLiteral("%1(%2)").arg(name).arg(index);
 }
 
-QLabel *addPanel(QWidget *parent, const QString &name, double left, double top, double width, double height,
-                 const QString &caption)
+void Panel::paintEvent(QPaintEvent *event)
 {
-    auto *panel = addControl<QLabel>(parent, name, left, top, width, height);
+    if (textFormat() != Qt::PlainText || text().isEmpty()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+    QFont fitted = font();
+    for (qreal size = fitted.pointSizeF(); size >= 6.0; size -= 0.5) {
+        fitted.setPointSizeF(size);
+        const QRect needed = QFontMetrics(fitted).boundingRect(area, flags, text());
+        if (needed.width() <= area.width() && needed.height() <= area.height())
+            break;
+    }
+    painter.setFont(fitted);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    painter.drawText(area, flags, text());
+}
+
+Panel *addPanel(QWidget *parent, const QString &name, double left, double top, double width, double height,
+                const QString &caption)
+{
+    auto *panel = addControl<Panel>(parent, name, left, top, width, height);
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Sunken);
     panel->setAlignment(Qt::AlignCenter);

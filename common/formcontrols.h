@@ -25,7 +25,18 @@ W *addControl(QWidget *parent, const QString &name, double left, double top, dou
 }
 
 // A panel: a framed caption, centred and wrapped like the 3D panels the windows were drawn with.
-QLabel *addPanel(QWidget *parent, const QString &name, double left, double top, double width, double height,
+// A caption too long for its panel is drawn in a smaller font rather than cut off.
+class Panel : public QLabel
+{
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+Panel *addPanel(QWidget *parent, const QString &name, double left, double top, double width, double height,
                  const QString &caption = {});
 
 // Sets the colour of a control's text (captions, typed text, button text alike).

@@ -147,7 +147,7 @@ void ShellTest::openerLoadsOnceAndSetsGeometry()
     QVERIFY(frame);
     QCOMPARE(frame->pos(), Twips::point(100, 100));
     QCOMPARE(frame->width(), Twips::toPixels(4500));
-    QCOMPARE(frame->height(), Twips::toPixels(2000));
+    QCOMPARE(frame->widget()->height(), Twips::toPixels(2000));
     QCOMPARE(main.activeFormName(), QStringLiteral("FormP"));
 
     // Moved by the user, hidden, then opened again: same window, back in its place, contents kept.
@@ -286,7 +286,8 @@ void ShellTest::countdownClosesWindow()
     QPointer<QMdiSubWindow> frame = form->frame();
     QCOMPARE(frame->pos(), Twips::point(100, 100));
     QCOMPARE(frame->height(), Twips::toPixels(3840));
-    QCOMPARE(frame->width(), Twips::toPixels(7080));
+    QCOMPARE(static_cast<QWidget *>(form)->width(), Twips::toPixels(7080));
+    TestSupport::saveShot(&main, QStringLiteral("main-getting-started"));
     auto *gs = static_cast<GettingStartedWindow *>(form);
     auto *count = gs->findChild<QLabel *>(QStringLiteral("SSPanel5"));
     QCOMPARE(count->text(), QStringLiteral("45"));
@@ -342,9 +343,10 @@ void ShellTest::aboutHideKeepsPlaceCloseUnloads()
     QVERIFY(frame);
     QCOMPARE(frame->windowTitle(), QStringLiteral("About"));
     QCOMPARE(frame->pos(), Twips::point(100, 100));
-    QCOMPARE(frame->size(), Twips::size(6570, 2985));
+    QCOMPARE(frame->widget()->size(), Twips::size(6570, 2985));
     QCOMPARE(frame->widget()->findChild<QLabel *>(QStringLiteral("SSPanel1"))->text(),
              QStringLiteral("TCP/IP Corvane V4.01 for Win95"));
+    TestSupport::saveShot(frame, QStringLiteral("about"));
 
     // OK hides; the next opening shows it where the user left it.
     frame->move(200, 120);
