@@ -1,0 +1,58 @@
+#include "subnetter/addresscheck.h"
+
+#include "common/addressclass.h"
+#include "subnetter/maskselection.h"
+
+namespace {
+
+AddressCheck failure(const QString &first, const QString &second = {}, int fieldSetToOne = -1)
+{
+    AddressCheck check;
+    check.message.text = second.isEmpty() ? first : first + QString::fromUtf16(crlf) + second;
+    check.message.title = QStringLiteral("Error");
+    check.fieldSetToOne = fieldSetToOne;
+    return check;
+}
+
+const QString invalidAddress = QStringLiteral("Invalid TCP/IP Address");
+
+} // namespace
+
+AddressCheck checkSubnetterInput(const QStringList &octetTexts, const QString &subnetsText, const QString &hostsText)
+{
+    for (int i = 0; i < 4; ++i)
+        if (octetTexts.value(i).isEmpty())
+            return failure(QStringLiteral("Please enter IP Network Address"));
+
+    if (subnetsText.isEmpty() && hostsText.isEmpty())
+        return failure(QStringLiteral("Please enter number of subnets"), QStringLiteral("OR number of hosts required"));
+
+    // Typed octets hold digits only; anything else can only have been pasted in. It is named, and
+    // no field is changed.
+    for (int i = 0; i < 4; ++i)
+        if (!isDecimalText(octetTexts[i]))
+            return failure(invalidAddress, QStringLiteral("Address field %1 must hold the digits 0 to 9 only").arg(i + 1));
+
+    int values[4];
+    for (int i = 0; i < 4; ++i)
+        values[i] = int(decimalValue(octetTexts[i]));
+
+    if (values[0] < 1 || values[0] > 223)
+        return failure(invalidAddress, QStringLiteral("Address byte 1 outside range 1 to 223"), 0);
+    for (int i = 1; i < 4; ++i)
+        if (values[i] < 0 || values[i] > 255)
+            return failure(invalidAddress, QStringLiteral("Address field must be between 0 and 255"), i);
+    if (values[0] == 127)
+        return failure(QStringLiteral("Address used for loopback - invalid as address"));
+
+    // The same for pasted counts: no result is worked out from them.
+    if (!subnetsText.isEmpty() && !isDecimalText(subnetsText))
+        return failure(QStringLiteral("The number of subnets must be written with the digits 0 to 9 only"));
+    if (!hostsText.isEmpty() && !isDecimalText(hostsText))
+        return failure(QStringLiteral("The number of hosts must be written with the digits 0 to 9 only"));
+
+    AddressCheck check;
+    check.ok = true;
+    check.classLetter = QString::fromLatin1(addressClassLetter(addressClassOf(values[0])));
+    return check;
+}

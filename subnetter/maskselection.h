@@ -1,0 +1,57 @@
+#pragma once
+
+#include "common/message.h"
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+// The subnet plan: the mask chosen for a network and the counts it gives. Subnet zero and the
+// all-ones subnet are never counted. Counts are kept as the texts the result panels show.
+struct SubnetPlan {
+    QString classLetter;    // "A", "B" or "C"
+    QString maskText;       // dotted decimal, e.g. 255.255.255.192
+    int subnetBits = 0;     // bits taken from the host part; 0 when the network is not subnetted
+    int maskOctet = 0;      // the last non-zero octet of the mask; 0 when the network is not subnetted
+    QString subnets;        // 2^i - 2, or "None"
+    QString hostsPerSubnet; // 2^(b-i) - 2
+    QString totalHosts;     // subnets x hosts per subnet
+    QString hostsWasted;    // (2^b - 2) - total hosts, or "None"
+
+    bool operator==(const SubnetPlan &) const = default;
+};
+
+// Either a plan, or the box that says why there is none.
+struct MaskSelection {
+    std::optional<SubnetPlan> plan;
+    Message error;
+
+    bool ok() const { return plan.has_value(); }
+};
+
+// The limits of one address class.
+struct ClassLimits {
+    int hostBits = 0;          // b: host bits of the class's network before subnetting
+    qint64 subnetLimit = 0;    // 2^(b-2) - 2, the most subnets any mask gives
+    qint64 hostLimit = 0;      // the most hosts per subnet any subnetted mask gives (the same number)
+    qint64 classHostMax = 0;   // 2^b - 2
+};
+
+// The limits of class "A", "B" or "C"; nullopt for any other letter.
+std::optional<ClassLimits> classLimits(QStringView classLetter);
+
+// True when the text is one or more of the digits 0 to 9 and nothing else.
+bool isDecimalText(QStringView text);
+
+// The value of a text of decimal digits of any length. Values too large for any count of the
+// program are read as a number beyond every limit instead of overflowing.
+qint64 decimalValue(QStringView digits);
+
+// The plan for i subnet bits of a class (0: the network is not subnetted). i must lie within the
+// class's range, 2 to b - 2.
+SubnetPlan planFor(QStringView classLetter, int subnetBits);
+
+// Chooses the mask for a network of the class from the wanted number of subnets (when that text
+// is non-empty) or else the wanted number of hosts per subnet. Both texts hold decimal digits
+// only, and at least one of them is non-empty.
+MaskSelection selectMask(QStringView classLetter, QStringView subnetsText, QStringView hostsText);
