@@ -34,24 +34,29 @@ struct ToolbarButton {
     const char *icon;
     const char *label; // accessible name and tool tip
     const char *help;
+    const char *shortcut = nullptr; // for the tools, which have no menu item
 };
 
 // Left to right, as the strip shows them.
 const ToolbarButton toolbar[] = {
     {"SSCommand1", 0, 375, "exit", "Exit", "Click here to quit the application"},
     {"SSCommand3", 600, 375, "calculator", "TCP/IP Calculator",
-     "Click here to start the TCP/IP Calculator for validation of an IP address against a subnet mask"},
+     "Click here to start the TCP/IP Calculator for validation of an IP address against a subnet mask",
+     "Ctrl+Shift+C"},
     {"SSCommand4", 960, 375, "subnetter", "TCP/IP Subnetter",
      "Click here to start the TCP/IP Subnetter for calculating the right subnet mask to use for a given network "
-     "address"},
+     "address",
+     "Ctrl+Shift+S"},
     {"SSCommand5", 1320, 375, "vlsm", "Class C VLSM Assistant",
-     "Click here to calculate VLSM for up to 30 subnets for a Class C IP Address"},
-    {"SSCommand6", 1680, 375, "mac", "MAC Converter", "Click here for the MAC address conversion utility"},
+     "Click here to calculate VLSM for up to 30 subnets for a Class C IP Address", "Ctrl+Shift+V"},
+    {"SSCommand6", 1680, 375, "mac", "MAC Converter", "Click here for the MAC address conversion utility",
+     "Ctrl+Shift+M"},
     {"SSCommand2", 2040, 375, "bindechex", "Bin/Dec/Hex",
-     "Click here for a Binary/Decimal/Hexadecimal Calculator"},
+     "Click here for a Binary/Decimal/Hexadecimal Calculator", "Ctrl+Shift+B"},
     {"SSCommand7", 2400, 375, "lists", "Common Lists",
      "Click here for commmon listings of TCP/UDP port numbers, TCP/IP Multicast addresses and ethernet MAC vendor "
-     "codes"},
+     "codes",
+     "Ctrl+Shift+L"},
     {"SSCommand8", 3000, 375, "save", "Save results",
      "Click here to save the results of the Subnetter and VLSM output to an ASCII file"},
     {"SSCommand9", 3360, 375, "print", "Print results", "Click here to print the results of the Subnetter and VLSM output"},
@@ -148,7 +153,13 @@ void MainWindow::buildToolbar()
         button->setIconSize(button->size() - QSize(6, 6));
         button->setFocusPolicy(Qt::NoFocus);
         button->setAccessibleName(QString::fromLatin1(b.label));
-        button->setToolTip(QString::fromLatin1(b.label));
+        // The tools have no menu items: a key opens each of them too.
+        QString tip = QString::fromLatin1(b.label);
+        if (b.shortcut) {
+            button->setShortcut(QKeySequence(QString::fromLatin1(b.shortcut)));
+            tip += QStringLiteral(" (%1)").arg(button->shortcut().toString(QKeySequence::NativeText));
+        }
+        button->setToolTip(tip);
         HelpText::set(button, QString::fromLatin1(b.help));
         connect(button, &QPushButton::clicked, this, [this, name] { runCommand(name); });
         m_buttons.insert(name, button);
@@ -165,12 +176,18 @@ void MainWindow::buildMenus()
 
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("File"));
-    connect(addItem(file, "Save", QStringLiteral("Save As...")), &QAction::triggered, this,
+    QAction *save = addItem(file, "Save", QStringLiteral("Save As..."));
+    save->setShortcut(QKeySequence::Save);
+    connect(save, &QAction::triggered, this,
             [this] { runCommand(QStringLiteral("SSCommand8")); });
-    connect(addItem(file, "Print", QStringLiteral("Print")), &QAction::triggered, this,
+    QAction *print = addItem(file, "Print", QStringLiteral("Print"));
+    print->setShortcut(QKeySequence::Print);
+    connect(print, &QAction::triggered, this,
             [this] { runCommand(QStringLiteral("SSCommand9")); });
     file->addSeparator()->setObjectName(QStringLiteral("Break"));
-    connect(addItem(file, "Exit", QStringLiteral("Exit")), &QAction::triggered, this,
+    QAction *exit = addItem(file, "Exit", QStringLiteral("Exit"));
+    exit->setShortcut(QKeySequence::Quit);
+    connect(exit, &QAction::triggered, this,
             [this] { runCommand(QStringLiteral("SSCommand1")); });
 
     m_windowMenu = menuBar()->addMenu(QStringLiteral("&Window"));
@@ -180,7 +197,9 @@ void MainWindow::buildMenus()
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help"));
-    connect(addItem(help, "whelp", QStringLiteral("Help (Windows format)")), &QAction::triggered, this,
+    QAction *contents = addItem(help, "whelp", QStringLiteral("Help (Windows format)"));
+    contents->setShortcut(QKeySequence::HelpContents);
+    connect(contents, &QAction::triggered, this,
             [this] { runCommand(QStringLiteral("SSCommand12")); });
     connect(addItem(help, "hhelp", QStringLiteral("Help (WWW format)")), &QAction::triggered, this,
             [this] { runCommand(QStringLiteral("SSCommand13")); });

@@ -165,6 +165,13 @@ void ShellTest::openerLoadsOnceAndSetsGeometry()
     QCOMPARE(frame->pos(), Twips::point(100, 100));
     QCOMPARE(form->edit->text(), QStringLiteral("kept"));
     QCOMPARE(main.activeFormName(), QStringLiteral("FormP"));
+
+    // The button's key opens the tool too.
+    form->hideWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QTest::keyClick(&main, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY(frame->isVisible());
+    QCOMPARE(loads, 1);
 }
 
 void ShellTest::openerStartsAfreshAfterClose()
