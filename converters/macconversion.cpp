@@ -1,0 +1,78 @@
+#include "converters/macconversion.h"
+
+#include "common/keycodes.h"
+
+namespace MacConversion {
+
+namespace {
+
+const QString errorTitle = QStringLiteral("Error");
+
+// The digit of each value 0 to 15 with its four bits reversed.
+constexpr char16_t reversed[16] = {u'0', u'8', u'4', u'c', u'2', u'a', u'6', u'e',
+                                   u'1', u'9', u'5', u'd', u'3', u'b', u'7', u'f'};
+
+} // namespace
+
+Message tooShort()
+{
+    return Message{QStringLiteral("Please type in 12 characters"), Message::Plain, errorTitle};
+}
+
+Message notHexDigits()
+{
+    return keyRefused();
+}
+
+std::optional<QChar> reverseNibble(QChar digit)
+{
+    const char16_t c = digit.toLower().unicode();
+    int value = -1;
+    if (c >= u'0' && c <= u'9')
+        value = c - u'0';
+    else if (c >= u'a' && c <= u'f')
+        value = 10 + (c - u'a');
+    if (value < 0)
+        return std::nullopt;
+    return QChar(reversed[value]);
+}
+
+Reversal reverseBitOrder(QStringView source)
+{
+    if (source.size() < AddressLength)
+        return {QString(), tooShort()};
+    QString output;
+    output.reserve(AddressLength);
+    for (int byte = 0; byte < AddressLength / 2; ++byte) {
+        const std::optional<QChar> high = reverseNibble(source[2 * byte]);
+        const std::optional<QChar> low = reverseNibble(source[2 * byte + 1]);
+        if (!high || !low)
+            return {QString(), notHexDigits()};
+        output += *low;
+        output += *high;
+    }
+    return {output, std::nullopt};
+}
+
+Outcome convert(const Fields &fields)
+{
+    const bool fromCanonical = !fields.canonical.isEmpty();
+    const Reversal converted = reverseBitOrder(fromCanonical ? fields.canonical : fields.nonCanonical);
+    if (converted.message)
+        return {fields, converted.message};
+    Fields written = fields;
+    (fromCanonical ? written.nonCanonical : written.canonical) = converted.address;
+    return {written, std::nullopt};
+}
+
+bool fieldAccepts(int code)
+{
+    return KeyCodes::isHexKey(code);
+}
+
+Message keyRefused()
+{
+    return Message{QStringLiteral("Please enter a hexidecimal number"), Message::Plain, errorTitle};
+}
+
+} // namespace MacConversion

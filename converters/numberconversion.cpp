@@ -1,0 +1,215 @@
+#include "converters/numberconversion.h"
+
+#include "common/keycodes.h"
+#include "common/numbertext.h"
+
+#include <algorithm>
+
+namespace NumberConversion {
+
+namespace {
+
+const QString errorTitle = QStringLiteral("Error");
+constexpr int weights[BinaryLength] = {128, 64, 32, 16, 8, 4, 2, 1};
+
+// The value of one character as a decimal digit; anything else reads as 0.
+int digitValue(QChar c)
+{
+    return c >= u'0' && c <= u'9' ? c.unicode() - u'0' : 0;
+}
+
+// The keys every field of the converter takes: editing and navigation keys and F1 to F12.
+bool isEditingKey(int code)
+{
+    return code == 8 || code == 9 || code == 10 || (code >= 16 && code <= 18) || code == 20 || code == 27
+        || (code >= 33 && code <= 40) || code == 45 || code == 46 || (code >= 112 && code <= 123);
+}
+
+} // namespace
+
+Message binaryNotEntered()
+{
+    return Message{QStringLiteral("Binary number not entered"), Message::Plain, QString()};
+}
+
+Message decimalOutOfRange()
+{
+    return Message{QStringLiteral("Plese enter a decimal number between 0 and 255"), Message::Plain, errorTitle};
+}
+
+Message decimalNotANumber()
+{
+    return decimalKeyRefused();
+}
+
+Message nothingToConvert()
+{
+    return Message{QStringLiteral("Please enter data in any of the three fields"), Message::Plain, errorTitle};
+}
+
+QString padBinary(QStringView text)
+{
+    if (text.size() >= BinaryLength)
+        return text.toString();
+    return QString(BinaryLength - text.size(), u'0') + text.toString();
+}
+
+std::optional<int> binaryValue(QStringView text)
+{
+    const QString padded = padBinary(text);
+    int sum = 0;
+    for (int i = 0; i < BinaryLength; ++i) {
+        const int digit = digitValue(padded[i]);
+        if (digit != 0 && digit != 1)
+            return std::nullopt;
+        if (digit == 1)
+            sum += weights[i];
+    }
+    return sum;
+}
+
+qint64 hexValue(QStringView text)
+{
+    qint64 value = 0;
+    qint64 placeValue = 1;
+    for (qsizetype i = text.size() - 1; i >= 0; --i) {
+        const QChar c = text[i].toLower();
+        const int digit = c >= u'a' && c <= u'f' ? 10 + (c.unicode() - u'a') : digitValue(c);
+        if (placeValue > ValueCap) {
+            // Far beyond any octet: only whether it is out of range still matters.
+            if (digit != 0)
+                return ValueCap;
+            continue;
+        }
+        value = std::min(ValueCap, value + digit * placeValue);
+        placeValue *= 16;
+    }
+    return value;
+}
+
+QString binaryText(int value)
+{
+    QString bits;
+    int remaining = value;
+    for (int weight : weights) {
+        if (remaining >= weight) {
+            bits += u'1';
+            remaining -= weight;
+        } else {
+            bits += u'0';
+        }
+    }
+    return bits;
+}
+
+QString hexText(int value)
+{
+    return QString::number(value, 16).toUpper();
+}
+
+std::optional<qint64> decimalValue(QStringView text)
+{
+    QStringView rest = text.trimmed();
+    bool negative = false;
+    if (!rest.isEmpty() && (rest.front() == u'+' || rest.front() == u'-')) {
+        negative = rest.front() == u'-';
+        rest = rest.mid(1);
+    }
+    if (rest.isEmpty())
+        return std::nullopt;
+    qint64 value = 0;
+    for (QChar c : rest) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = std::min(ValueCap, value * 10 + (c.unicode() - u'0'));
+    }
+    return negative ? -value : value;
+}
+
+Outcome convertBinary(const Fields &fields)
+{
+    const std::optional<int> value = binaryValue(fields.binary);
+    if (!value)
+        return {fields, binaryNotEntered()};
+    return {Fields{fields.binary, plainNumber(qint64(*value)), hexText(*value)}, std::nullopt};
+}
+
+Outcome convertDecimal(const Fields &fields)
+{
+    const std::optional<qint64> value = decimalValue(fields.decimal);
+    if (!value)
+        return {fields, decimalNotANumber()};
+    if (*value < 0 || *value > 255)
+        return {fields, decimalOutOfRange()};
+    const int octet = int(*value);
+    return {Fields{binaryText(octet), fields.decimal, hexText(octet)}, std::nullopt};
+}
+
+Outcome convertHex(const Fields &fields)
+{
+    Fields written = fields;
+    written.decimal = plainNumber(hexValue(fields.hex));
+    return convertDecimal(written);
+}
+
+Outcome convert(const Fields &fields)
+{
+    if (fields.binary.isEmpty() && fields.decimal.isEmpty() && fields.hex.isEmpty())
+        return {fields, nothingToConvert()};
+    if (!fields.binary.isEmpty())
+        return convertBinary(fields);
+    if (!fields.decimal.isEmpty())
+        return convertDecimal(fields);
+    return convertHex(fields);
+}
+
+bool binaryFieldAccepts(int code)
+{
+    return isEditingKey(code) || code == KeyCodes::Enter || code == 48 || code == 49;
+}
+
+bool decimalFieldAccepts(int code)
+{
+    return isEditingKey(code) || code == KeyCodes::Enter || (code >= 48 && code <= 57);
+}
+
+bool hexFieldAccepts(int code)
+{
+    return isEditingKey(code) || (code >= 48 && code <= 57) || (code >= 65 && code <= 70);
+}
+
+Message binaryKeyRefused()
+{
+    return Message{QStringLiteral("Binary number not entered. Please use 0 and 1's"), Message::Plain, errorTitle};
+}
+
+Message decimalKeyRefused()
+{
+    return Message{QStringLiteral("Please enter a numeric number"), Message::Plain, errorTitle};
+}
+
+Message hexKeyRefused()
+{
+    return Message{QStringLiteral("Please enter a hexidecimal number"), Message::Plain, errorTitle};
+}
+
+int enabledKeypadKeys(QStringView mode)
+{
+    if (mode == u"dec")
+        return 10;
+    if (mode == u"hex")
+        return 16;
+    return 2;
+}
+
+} // namespace NumberConversion
+
+QString keypadCaption(int index)
+{
+    return QString::number(index, 16);
+}
+
+QString appendWithin(const QString &text, const QString &more, int limit)
+{
+    return (text + more).left(limit);
+}
