@@ -1,0 +1,308 @@
+#include "calculator/addresscheck.h"
+
+#include "common/addressclass.h"
+
+#include <algorithm>
+
+namespace {
+
+namespace Texts {
+const QString emptyField = QStringLiteral("Please enter data in all fields");
+const QString emptyFieldTitle = QStringLiteral("Error");
+const QString firstOctetRange = QStringLiteral("Invalid IP Address - Reason: Address must start in range 1 to 223");
+const QString octetRange =
+    QStringLiteral("Invalid IP Address - Reason: Address and/or mask fields must be between 0 and 255");
+const QString loopback = QStringLiteral("Invalid IP Address - Reason: Address used for loopback");
+const QString classAMask = QStringLiteral("Incorrect Subnet Mask - Reason: Class A subnet mask must start with 255");
+const QString classBMask =
+    QStringLiteral("Incorrect Subnet Mask- Reason: Class B subnet mask must start with 255.255.x.x");
+const QString classCMask =
+    QStringLiteral("Incorrect Subnet Mask  - Reason: Class C subnet mask must start with 255.255.255.x");
+const QString maskValues =
+    QStringLiteral("Invalid subnet mask - Reason: Values can only be 0, 192, 224, 240, 248, 252 and 255. 128 and 254 "
+                   "can also be used by Class A and B addresses");
+const QString hostMask = QStringLiteral("Invalid mask - Reason: This program doesnt support host subnet masks");
+const QString hostAllZeroesWhole = QStringLiteral("Invalid IP Address - Reason: Host all binary zeroes");
+const QString hostAllZeroes = QStringLiteral("Invalid IP Address - Reason: Host address is all binary zeroes");
+const QString hostBroadcast = QStringLiteral("Invalid IP Address - Reason: Host is broadcast address");
+const QString subnetZeroWhole = QStringLiteral("Invalid IP Address - Reason: Using Subnet Zero");
+const QString subnetZero = QStringLiteral("Invalid IP Address - Reason: Using subnet zero");
+const QString subnetBroadcast = QStringLiteral("Invalid IP Address - Reason: Subnet is broadcast subnet");
+const QString none = QStringLiteral("None");
+} // namespace Texts
+
+const QStringList allowedMaskTexts{QStringLiteral("0"),   QStringLiteral("128"), QStringLiteral("192"),
+                                   QStringLiteral("224"), QStringLiteral("240"), QStringLiteral("248"),
+                                   QStringLiteral("252"), QStringLiteral("254"), QStringLiteral("255")};
+
+// The value of a field that spells a decimal number; none for any other text (a pasted "1a" or
+// " 5" fails the range tests instead of being read as some number).
+std::optional<int> decimalValue(const QString &text)
+{
+    if (text.isEmpty() || text.size() > 3)
+        return std::nullopt;
+    int value = 0;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+int valueOf(const QString &text)
+{
+    return decimalValue(text).value_or(0);
+}
+
+bool inRange(const QString &text, int low, int high)
+{
+    const std::optional<int> v = decimalValue(text);
+    return v && *v >= low && *v <= high;
+}
+
+QString dotted(const QStringList &octets)
+{
+    return octets.join(u'.');
+}
+
+// An address from its leading octets, filled up to four with `fill` and ending in `last`.
+QString addressOf(QStringList octets, int fill, int last)
+{
+    while (octets.size() < 4)
+        octets << QString::number(octets.size() == 3 ? last : fill);
+    return dotted(octets);
+}
+
+bool allOf(const QString &bits, QChar c)
+{
+    return std::all_of(bits.cbegin(), bits.cend(), [c](QChar b) { return b == c; });
+}
+
+// The results of a split on an octet boundary: the address octets before hostStart hold the
+// network and subnet, the rest the host.
+void writeWholeOctets(ResultPanels &p, const QStringList &typed, int networkOctets, int hostStart)
+{
+    const QStringList prefix = typed.mid(0, hostStart);
+    p.subnetComponent = hostStart == networkOctets ? Texts::none : dotted(typed.mid(networkOctets, hostStart - networkOctets));
+    p.hostComponent = dotted(typed.mid(hostStart));
+    p.subnetAddress = addressOf(prefix, 0, 0);
+    p.rangeStart = addressOf(prefix, 0, 1);
+    p.rangeEnd = addressOf(prefix, 255, 254);
+    p.broadcastAddress = addressOf(prefix, 255, 255);
+}
+
+// The results of a split inside address octet j, where the subnet's last `s` bits lie.
+void writeSplitOctet(ResultPanels &p, const QStringList &typed, int networkOctets, int j, int s)
+{
+    const int x = valueOf(typed[j]);
+    const int hostSize = 1 << (8 - s);
+    const int subnet = x & ~(hostSize - 1) & 0xff;
+    const int broadcast = subnet + hostSize - 1;
+    const int host = x - subnet;
+    const QStringList before = typed.mid(0, j);
+    const QString s_ = QString::number(subnet);
+
+    // A computed number that begins a component is written with one leading blank.
+    const QStringList typedSubnet = typed.mid(networkOctets, j - networkOctets);
+    p.subnetComponent = typedSubnet.isEmpty() ? u' ' + s_ : dotted(typedSubnet + QStringList{s_});
+    p.hostComponent = u' ' + dotted(QStringList{QString::number(host)} + typed.mid(j + 1));
+    if (j < 3) {
+        p.subnetAddress = addressOf(before + QStringList{s_}, 0, 0);
+        p.rangeStart = addressOf(before + QStringList{s_}, 0, 1);
+        p.rangeEnd = addressOf(before + QStringList{QString::number(broadcast)}, 255, 254);
+        p.broadcastAddress = addressOf(before + QStringList{QString::number(broadcast)}, 255, 255);
+    } else {
+        p.subnetAddress = dotted(before + QStringList{s_});
+        p.rangeStart = dotted(before + QStringList{QString::number(subnet + 1)});
+        p.rangeEnd = dotted(before + QStringList{QString::number(broadcast - 1)});
+        p.broadcastAddress = dotted(before + QStringList{QString::number(broadcast)});
+    }
+}
+
+// The mask cases that split on whole octets: the variable mask octets, the first host octet and
+// the subnet bit count.
+struct WholeOctetMask {
+    QList<int> variableMask;
+    int hostStart;
+    int subnetBits;
+};
+
+Breakdown breakDown(const OctetTexts &t, const QString &subnetZero, int k)
+{
+    static const QString letters[] = {QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    Breakdown r;
+    r.networkOctets = k;
+    ResultPanels &p = r.panels;
+    const QStringList typed{t[0], t[1], t[2], t[3]};
+
+    p.classLetter = letters[k];
+    p.networkComponent = dotted(typed.mid(0, k));
+    p.networkAddress = addressOf(typed.mid(0, k), 0, 0);
+
+    for (const QString &field : t)
+        r.octetBits << octetBits(valueOf(field));
+
+    QList<int> variableMask;
+    for (int i = 4 + k; i < 8; ++i)
+        variableMask << valueOf(t[i]);
+
+    if (std::all_of(variableMask.cbegin(), variableMask.cend(), [](int v) { return v == 255; })) {
+        p.validity = Texts::hostMask;
+        r.hostMask = true;
+        return r;
+    }
+    if (std::all_of(variableMask.cbegin(), variableMask.cend(), [](int v) { return v == 0; })) {
+        writeWholeOctets(p, typed, k, k);
+        return r;
+    }
+
+    static const WholeOctetMask aligned[] = {
+        {{255, 0, 0}, 2, 8},  // class A, /16
+        {{255, 255, 0}, 3, 16}, // class A, /24
+        {{255, 0}, 3, 8},     // class B, /24
+    };
+    for (const WholeOctetMask &m : aligned) {
+        if (m.variableMask != variableMask)
+            continue;
+        r.subnetBits = m.subnetBits;
+        QList<int> subnetOctets, hostOctets;
+        for (int i = k; i < 4; ++i)
+            (i < m.hostStart ? subnetOctets : hostOctets) << valueOf(typed[i]);
+        auto all = [](const QList<int> &octets, int v) {
+            return std::all_of(octets.cbegin(), octets.cend(), [v](int o) { return o == v; });
+        };
+        if (all(hostOctets, 0))
+            p.validity = Texts::hostAllZeroesWhole;
+        else if (all(hostOctets, 255))
+            p.validity = Texts::hostBroadcast;
+        else if (subnetZero != u"yes" && all(subnetOctets, 0))
+            p.validity = Texts::subnetZeroWhole;
+        else if (all(subnetOctets, 255))
+            p.validity = Texts::subnetBroadcast;
+        else
+            writeWholeOctets(p, typed, k, m.hostStart);
+        return r;
+    }
+
+    // Any other mask is read by the 1 bits at the start of its variable octets.
+    const QString variableAddress = r.octetBits.mid(k, 4 - k).join(QString());
+    const QString variableMaskBits = r.octetBits.mid(4 + k, 4 - k).join(QString());
+    int n = variableMaskBits.indexOf(u'0');
+    if (n < 0)
+        n = variableMaskBits.size();
+    r.subnetBits = n;
+    const QString subnetPart = variableAddress.left(n);
+    const QString hostPart = variableAddress.mid(n);
+    if (allOf(subnetPart, u'1'))
+        p.validity = Texts::subnetBroadcast;
+    else if (subnetZero != u"yes" && allOf(subnetPart, u'0'))
+        p.validity = Texts::subnetZero;
+    else if (allOf(hostPart, u'1'))
+        p.validity = Texts::hostBroadcast;
+    else if (allOf(hostPart, u'0'))
+        p.validity = Texts::hostAllZeroes;
+    else if (n % 8 == 0)
+        // A class A mask 255.255.0.x (x not 0): its leading one bits make it a /16.
+        writeWholeOctets(p, typed, k, k + n / 8);
+    else
+        writeSplitOctet(p, typed, k, k + n / 8, n % 8);
+    return r;
+}
+
+} // namespace
+
+Breakdown BreakDownClassA(const OctetTexts &fields, const QString &subnetZero)
+{
+    return breakDown(fields, subnetZero, 1);
+}
+
+Breakdown BreakDownClassB(const OctetTexts &fields, const QString &subnetZero)
+{
+    return breakDown(fields, subnetZero, 2);
+}
+
+Breakdown BreakDownClassC(const OctetTexts &fields, const QString &subnetZero)
+{
+    return breakDown(fields, subnetZero, 3);
+}
+
+AddressCheck ValidateAddress(const AddressCheckInput &input)
+{
+    AddressCheck r;
+    r.fields = input.fields;
+    r.showBinary = input.showBinary;
+    const OctetTexts &t = input.fields;
+
+    r.panels.hostAddress = dotted({t[0], t[1], t[2], t[3]});
+    r.subnetZero = input.subnetZero == u"yes" ? QStringLiteral("yes") : QStringLiteral("no");
+
+    if (std::any_of(t.cbegin(), t.cend(), [](const QString &f) { return f.isEmpty(); })) {
+        r.message = Message{Texts::emptyField, Message::Information, Texts::emptyFieldTitle};
+        return r;
+    }
+    if (!inRange(t[0], 1, 223)) {
+        r.panels.validity = Texts::firstOctetRange;
+        return r;
+    }
+    for (int i = 1; i < 8; ++i) {
+        if (!inRange(t[i], 0, 255)) {
+            r.message = Message{Texts::octetRange, Message::Plain, QString()};
+            return r;
+        }
+    }
+    const int first = valueOf(t[0]);
+    const AddressClass cls = addressClassOf(first);
+    if (cls == AddressClass::Loopback) {
+        r.panels.validity = Texts::loopback;
+        return r;
+    }
+    const auto is255 = [&t](int i) { return valueOf(t[i]) == 255; };
+    if (cls == AddressClass::A && !is255(4)) {
+        r.panels.validity = Texts::classAMask;
+        r.fields[4] = QStringLiteral("255");
+        return r;
+    }
+    if (cls == AddressClass::B && !(is255(4) && is255(5))) {
+        r.panels.validity = Texts::classBMask;
+        r.fields[4] = r.fields[5] = QStringLiteral("255");
+        r.fields[6] = r.fields[7] = QStringLiteral("0");
+        return r;
+    }
+    if (cls == AddressClass::C && !(is255(4) && is255(5) && is255(6))) {
+        r.panels.validity = Texts::classCMask;
+        r.fields[4] = r.fields[5] = r.fields[6] = QStringLiteral("255");
+        r.fields[7] = QStringLiteral("0");
+        return r;
+    }
+    for (int i = 4; i < 8; ++i) {
+        if (!allowedMaskTexts.contains(t[i])) {
+            r.panels.validity = Texts::maskValues;
+            return r;
+        }
+    }
+
+    Breakdown b;
+    switch (cls) {
+    case AddressClass::A:
+        r.addressClass = QStringLiteral("a");
+        b = BreakDownClassA(t, r.subnetZero);
+        break;
+    case AddressClass::B:
+        r.addressClass = QStringLiteral("b");
+        b = BreakDownClassB(t, r.subnetZero);
+        break;
+    default:
+        r.addressClass = QStringLiteral("c");
+        b = BreakDownClassC(t, r.subnetZero);
+        break;
+    }
+    const QString hostAddress = r.panels.hostAddress;
+    r.panels = b.panels;
+    r.panels.hostAddress = hostAddress;
+    if (b.hostMask)
+        r.showBinary = false;
+    if (r.showBinary)
+        r.binary = ShowBinary(b.octetBits, b.networkOctets, b.subnetBits);
+    return r;
+}

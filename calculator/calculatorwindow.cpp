@@ -1,0 +1,339 @@
+#include "calculator/calculatorwindow.h"
+
+#include "calculator/addresscheck.h"
+#include "calculator/maskentry.h"
+#include "common/formcontrols.h"
+#include "common/helptext.h"
+#include "common/keycodes.h"
+#include "common/keyhooks.h"
+#include "common/messagebox.h"
+#include "common/octetfield.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSlider>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace {
+
+// The layout is drawn on a grid of whole pixels: g(n) is n grid steps in twips.
+constexpr double g(int n)
+{
+    return n * Twips::PerPixel;
+}
+
+QColor colourOf(const Rgb &c)
+{
+    return QColor(c.red, c.green, c.blue);
+}
+
+QGroupBox *addFrame(QWidget *parent, const QString &name, int left, int top, int width, int height,
+                    const QString &caption)
+{
+    auto *frame = addControl<QGroupBox>(parent, name, g(left), g(top), g(width), g(height));
+    frame->setTitle(caption);
+    return frame;
+}
+
+QLabel *addColouredPanel(QWidget *parent, const QString &name, int left, int top, int width, int height,
+                         const QString &caption, const Rgb &colour)
+{
+    QLabel *panel = addPanel(parent, name, g(left), g(top), g(width), g(height), caption);
+    setTextColor(panel, colourOf(colour));
+    return panel;
+}
+
+QPushButton *addButton(QWidget *parent, const QString &name, int left, int top, int width, int height,
+                       const QString &caption)
+{
+    auto *button = addControl<QPushButton>(parent, name, g(left), g(top), g(width), g(height));
+    button->setText(caption);
+    // Enter on a focused button presses it, as Space does.
+    button->setAutoDefault(true);
+    return button;
+}
+
+// A one-line box for a binary line: output only, its text can be selected with the mouse.
+QTextEdit *addBinaryLine(QWidget *parent, const QString &name, int left, int top, int width, int height)
+{
+    auto *box = addControl<QTextEdit>(parent, name, g(left), g(top), g(width), g(height));
+    box->setReadOnly(true);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->setFocusPolicy(Qt::ClickFocus);
+    box->setLineWrapMode(QTextEdit::NoWrap);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->document()->setDocumentMargin(1);
+    QFont font = box->font();
+    font.setPointSizeF(8.5);
+    box->document()->setDefaultFont(font);
+    return box;
+}
+
+const QString numericsOnly = QStringLiteral("Invalid Input - Enter Numerics Only");
+
+} // namespace
+
+CalculatorWindow::CalculatorWindow(QWidget *parent)
+    : ChildForm(QStringLiteral("Form6"), QStringLiteral("TCP/IP Calculator"), QSizeF(9405, 5295), Border::Fixed, parent)
+{
+    HelpText::set(this, QStringLiteral("Welcome to the TCP/IP Calculator"));
+
+    // 1. Options, top left.
+    QGroupBox *options = addFrame(this, QStringLiteral("SSFrame1"), 4, 2, 196, 60, QStringLiteral("1. Enter Calculator Options"));
+    m_showBinary = addControl<QCheckBox>(options, QStringLiteral("SSCheck2"), g(8), g(17), g(184), g(18));
+    m_showBinary->setText(QStringLiteral("Show Address/Mask in Binary "));
+    m_showBinary->setChecked(true);
+    HelpText::set(m_showBinary,
+                  QStringLiteral("Click here to display the calculated address and mask in colour-coded binary"));
+    m_subnetZero = addControl<QCheckBox>(options, QStringLiteral("SSCheck1"), g(8), g(37), g(184), g(18));
+    m_subnetZero->setText(QStringLiteral("Enable Subnet Zero"));
+    HelpText::set(m_subnetZero, QStringLiteral("Click this field to enable subnet zero calculations"));
+    m_subnetZeroFlag = m_subnetZero->isChecked() ? QStringLiteral("yes") : QStringLiteral("no");
+    connect(m_subnetZero, &QCheckBox::toggled, this,
+            [this](bool on) { m_subnetZeroFlag = on ? QStringLiteral("yes") : QStringLiteral("no"); });
+
+    // The class boundaries, beside the options.
+    QGroupBox *reference = addFrame(this, QStringLiteral("SSFrame4"), 204, 2, 262, 60, QStringLiteral("IP Address Reference"));
+    HelpText::set(reference, QStringLiteral("This frame provides a handy reference for IP class address boundaries"));
+    addColouredPanel(reference, QStringLiteral("SSPanel24"), 6, 15, 250, 14,
+                     QStringLiteral("1. Class A -> 1.x.x.x to 126.x.x.x"), CalculatorColours::Network);
+    addColouredPanel(reference, QStringLiteral("SSPanel25"), 6, 29, 250, 14,
+                     QStringLiteral("2. Class B -> 128.0.x.x to 191.255.x.x"), CalculatorColours::Subnet);
+    addColouredPanel(reference, QStringLiteral("SSPanel26"), 6, 43, 250, 14,
+                     QStringLiteral("3. Class C -> 192.0.0.x to 223.255.255.x"), CalculatorColours::Details);
+
+    // 2. Entry: address and mask rows, the button beside them, the slider and the binary lines.
+    QGroupBox *entry = addFrame(this, QStringLiteral("SSFrame2"), 4, 64, 462, 118,
+                                QStringLiteral("2. Enter IP Address and Subnet Mask"));
+    HelpText::set(entry, QString());
+    addPanel(entry, QStringLiteral("SSPanel1"), g(8), g(16), g(76), g(20), QStringLiteral("IP Address"));
+    addPanel(entry, QStringLiteral("SSPanel2"), g(8), g(38), g(76), g(20), QStringLiteral("Subnet Mask"));
+    for (int i = 0; i < 8; ++i) {
+        auto *field = addControl<OctetField>(entry, controlName(QStringLiteral("Text1"), i), g(90 + (i % 4) * 40),
+                                             g(i < 4 ? 16 : 38), g(36), g(20));
+        field->setAutoAdvance(false);
+        HelpText::set(field, i < 4 ? QStringLiteral("Enter the TCP/IP Address in the top four (4) fields")
+                                   : QStringLiteral("Enter the TCP/IP subnet mask in the bottom four (4) fields"));
+        connect(field, &OctetField::keyAccepted, this,
+                [this, i](int code, int shift) { fieldKeyReleased(i, code, shift); });
+        m_fields[static_cast<std::size_t>(i)] = field;
+    }
+    auto *validate = addButton(entry, QStringLiteral("SSCommand1"), 254, 16, 104, 42, QStringLiteral("Validate Address"));
+    HelpText::set(validate, QStringLiteral("Click here to validate the IP address"));
+    connect(validate, &QPushButton::clicked, this, &CalculatorWindow::validateAddress);
+
+    m_slider = addControl<QSlider>(entry, QStringLiteral("Slider1"), g(86), g(60), g(164), g(18));
+    m_slider->setOrientation(Qt::Horizontal);
+    m_slider->setRange(0, MaskEntry::SliderMaximum);
+    m_slider->setPageStep(1);
+    m_slider->setValue(0);
+    HelpText::set(m_slider, QStringLiteral("Move the slider sideways to change the subnet mask you require"));
+    connect(m_slider, &QSlider::valueChanged, this, &CalculatorWindow::sliderMoved);
+
+    addPanel(entry, QStringLiteral("SSPanel27"), g(8), g(78), g(90), g(18), QStringLiteral("Address in Binary"));
+    m_addressLine = addBinaryLine(entry, QStringLiteral("RichTextBox1"), 100, 78, 258, 18);
+    addPanel(entry, QStringLiteral("SSPanel28"), g(8), g(96), g(90), g(18), QStringLiteral("Mask in Binary"));
+    m_maskLine = addBinaryLine(entry, QStringLiteral("RichTextBox2"), 100, 96, 258, 18);
+    for (QTextEdit *line : {m_addressLine, m_maskLine})
+        line->viewport()->installEventFilter(this);
+    addColouredPanel(entry, QStringLiteral("SSPanel31"), 364, 60, 92, 18, QStringLiteral("Network in Red"),
+                     CalculatorColours::Network);
+    addColouredPanel(entry, QStringLiteral("SSPanel32"), 364, 78, 92, 18, QStringLiteral("Subnet in Blue"),
+                     CalculatorColours::Subnet);
+    addColouredPanel(entry, QStringLiteral("SSPanel33"), 364, 96, 92, 18, QStringLiteral("Host in Yellow"),
+                     CalculatorColours::Host);
+
+    // 3. Results, bottom left.
+    QGroupBox *results = addFrame(this, QStringLiteral("SSFrame3"), 4, 184, 462, 128,
+                                  QStringLiteral("3. IP Calculator Validation Results and Address Breakdown Details"));
+    HelpText::set(results, QStringLiteral(
+                               "The IP validation results and address breakdown details are contained in this frame"));
+    addPanel(results, QStringLiteral("SSPanel3"), g(6), g(16), g(86), g(44), QStringLiteral("Address Valid with this mask"));
+    m_results[0] = addColouredPanel(results, QStringLiteral("SSPanel4"), 94, 16, 260, 44, QString(), CalculatorColours::Network);
+    addPanel(results, QStringLiteral("SSPanel5"), g(358), g(16), g(62), g(44), QStringLiteral("Class of IP Address"));
+    m_results[1] = addPanel(results, QStringLiteral("SSPanel6"), g(422), g(16), g(34), g(44));
+    HelpText::set(m_results[1], QStringLiteral("The class of IP address is shown in this field"));
+
+    struct Row {
+        const char *label, *labelCaption, *result, *help;
+        Rgb colour;
+    };
+    const Row components[] = {
+        {"SSPanel7", "Network ", "SSPanel8", "The network component of the address is shown in this field",
+         CalculatorColours::Network},
+        {"SSPanel9", "Subnet ", "SSPanel10", "The subnet component of the address is shown in this field",
+         CalculatorColours::Subnet},
+        {"SSPanel11", "Host ", "SSPanel12", "The host component of the IP address is shown in this field",
+         CalculatorColours::Host},
+    };
+    const Row addresses[] = {
+        {"SSPanel13", "Network Address", "SSPanel14", "The full network address is shown in this field",
+         CalculatorColours::Network},
+        {"SSPanel15", "Subnet Address", "SSPanel16", "The full subnet address is shown in this field",
+         CalculatorColours::Subnet},
+        {"SSPanel29", "Host Address", "SSPanel30", "The full host address is shown in this field",
+         CalculatorColours::Host},
+    };
+    const std::size_t componentSlot[] = {2, 3, 4}, addressSlot[] = {5, 6, 7};
+    for (int r = 0; r < 3; ++r) {
+        const int top = 64 + r * 20;
+        const Row &c = components[r];
+        addPanel(results, QLatin1String(c.label), g(6), g(top), g(86), g(18), QLatin1String(c.labelCaption));
+        QLabel *component = addColouredPanel(results, QLatin1String(c.result), 94, top, 128, 18, QString(), c.colour);
+        HelpText::set(component, QLatin1String(c.help));
+        m_results[componentSlot[r]] = component;
+        const Row &a = addresses[r];
+        addPanel(results, QLatin1String(a.label), g(228), g(top), g(96), g(18), QLatin1String(a.labelCaption));
+        QLabel *address = addColouredPanel(results, QLatin1String(a.result), 326, top, 130, 18, QString(), a.colour);
+        HelpText::set(address, QLatin1String(a.help));
+        m_results[addressSlot[r]] = address;
+    }
+
+    // 4. The subnet's range and broadcast address, down the right-hand side.
+    QGroupBox *details = addFrame(this, QStringLiteral("SSFrame5"), 470, 2, 146, 170, QStringLiteral("4. IP Address Subnet Details"));
+    HelpText::set(details, QStringLiteral("The IP Address Subnet details are contained in this frame"));
+    addColouredPanel(details, QStringLiteral("SSPanel17"), 6, 17, 134, 18, QStringLiteral("IP Address Subnet Details"),
+                     CalculatorColours::Heading);
+    addPanel(details, QStringLiteral("SSPanel18"), g(6), g(41), g(134), g(18), QStringLiteral("In Subnet Address Range"));
+    m_results[8] = addColouredPanel(details, QStringLiteral("SSPanel19"), 6, 59, 134, 18, QString(), CalculatorColours::Details);
+    addPanel(details, QStringLiteral("SSPanel20"), g(6), g(83), g(134), g(18), QStringLiteral("TO"));
+    m_results[9] = addColouredPanel(details, QStringLiteral("SSPanel21"), 6, 101, 134, 18, QString(), CalculatorColours::Details);
+    addPanel(details, QStringLiteral("SSPanel22"), g(6), g(125), g(134), g(18), QStringLiteral("Broadcast Address"));
+    m_results[10] = addColouredPanel(details, QStringLiteral("SSPanel23"), 6, 143, 134, 18, QString(), CalculatorColours::Details);
+
+    // The buttons, stacked at the bottom right.
+    auto *done = addButton(this, QStringLiteral("SSCommand2"), 490, 204, 106, 28, QStringLiteral("Done"));
+    HelpText::set(done, QStringLiteral("Click here to end the calculator"));
+    connect(done, &QPushButton::clicked, this, &ChildForm::hideWindow);
+    auto *clearInputButton = addButton(this, QStringLiteral("SSCommand3"), 490, 240, 106, 28, QStringLiteral("Clear Input"));
+    HelpText::set(clearInputButton, QStringLiteral("Click here to clear the input fields"));
+    connect(clearInputButton, &QPushButton::clicked, this, &CalculatorWindow::clearInput);
+    auto *clearAllButton = addButton(this, QStringLiteral("SSCommand4"), 490, 276, 106, 28, QStringLiteral("Clear All"));
+    HelpText::set(clearAllButton, QStringLiteral("Click here to clear all the fields"));
+    connect(clearAllButton, &QPushButton::clicked, this, &CalculatorWindow::clearAll);
+
+    // The eight fields in reading order, then the button they lead to.
+    QWidget *previous = m_fields[0];
+    for (QWidget *next : std::initializer_list<QWidget *>{m_fields[1], m_fields[2], m_fields[3], m_fields[4], m_fields[5],
+                                                          m_fields[6], m_fields[7], validate, m_slider, m_showBinary,
+                                                          m_subnetZero, done, clearInputButton, clearAllButton}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
+void CalculatorWindow::validateAddress()
+{
+    clearBinaryLines();
+    HelpText::write(QString());
+
+    AddressCheckInput input;
+    for (std::size_t i = 0; i < 8; ++i)
+        input.fields[i] = m_fields[i]->text();
+    input.subnetZero = m_subnetZeroFlag;
+    input.showBinary = m_showBinary->isChecked();
+    const AddressCheck check = ValidateAddress(input);
+
+    const ResultPanels &p = check.panels;
+    const QString texts[] = {p.validity,       p.classLetter,   p.networkComponent, p.subnetComponent,
+                             p.hostComponent,  p.networkAddress, p.subnetAddress,   p.hostAddress,
+                             p.rangeStart,     p.rangeEnd,      p.broadcastAddress};
+    for (std::size_t i = 0; i < m_results.size(); ++i)
+        m_results[i]->setText(texts[i]);
+    for (std::size_t i = 0; i < 8; ++i)
+        if (m_fields[i]->text() != check.fields[i])
+            m_fields[i]->setText(check.fields[i]);
+    m_subnetZeroFlag = check.subnetZero;
+    m_addressClass = check.addressClass;
+    m_showBinary->setChecked(check.showBinary);
+    if (check.binary) {
+        drawBinaryLine(m_addressLine, check.binary->address);
+        drawBinaryLine(m_maskLine, check.binary->mask);
+    }
+    if (check.message)
+        showMessage(*check.message);
+}
+
+void CalculatorWindow::clearInput()
+{
+    for (OctetField *field : m_fields)
+        field->clear();
+}
+
+void CalculatorWindow::clearAll()
+{
+    clearInput();
+    for (QLabel *panel : m_results)
+        panel->clear();
+    clearBinaryLines();
+    HelpText::write(QString());
+}
+
+bool CalculatorWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress
+        && (watched == m_addressLine->viewport() || watched == m_maskLine->viewport()))
+        HelpText::write(QString());
+    return ChildForm::eventFilter(watched, event);
+}
+
+// The key checks of the octet fields, in their order; they run after the field took the key.
+void CalculatorWindow::fieldKeyReleased(int index, int code, int shift)
+{
+    QPointer<CalculatorWindow> self(this);
+    OctetField *field = m_fields[static_cast<std::size_t>(index)];
+    setSliderLowerBound();
+    if (code == KeyCodes::Shift)
+        return;
+    if (MaskEntry::movesOn(code, shift, int(field->text().size())))
+        sendTab(field);
+    if (index == 1 && m_fields[5]->text().isEmpty() && m_fields[6]->text().isEmpty() && m_fields[7]->text().isEmpty()) {
+        if (const auto mask = MaskEntry::naturalMask(m_fields[0]->text()))
+            for (std::size_t i = 0; i < 4; ++i)
+                m_fields[4 + i]->setText((*mask)[i]);
+    }
+    if (!MaskEntry::acceptsKey(code, shift)) {
+        showMessage(numericsOnly);
+        if (self)
+            field->clear();
+    }
+}
+
+// The bound follows the first address field. A bound above the slider's position moves the
+// slider up to it without writing the mask: the fields keep what was typed into them.
+void CalculatorWindow::setSliderLowerBound()
+{
+    const bool blocked = m_slider->blockSignals(true);
+    m_slider->setMinimum(MaskEntry::sliderLowerBound(m_fields[0]->text()));
+    m_slider->blockSignals(blocked);
+}
+
+void CalculatorWindow::sliderMoved()
+{
+    setSliderLowerBound();
+    const auto mask = MaskEntry::sliderMask(m_slider->value());
+    for (std::size_t i = 0; i < 4; ++i)
+        m_fields[4 + i]->setText(mask[i]);
+}
+
+void CalculatorWindow::clearBinaryLines()
+{
+    m_addressLine->clear();
+    m_maskLine->clear();
+}
+
+void CalculatorWindow::drawBinaryLine(QTextEdit *box, const QList<BinaryRun> &runs)
+{
+    QTextCursor cursor(box->document());
+    cursor.movePosition(QTextCursor::End);
+    for (const BinaryRun &run : runs) {
+        QTextCharFormat format;
+        format.setForeground(colourOf(run.colour));
+        cursor.insertText(run.text, format);
+    }
+}
