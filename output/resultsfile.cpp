@@ -1,0 +1,72 @@
+#include "output/resultsfile.h"
+
+#include "output/resultslayout.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace ResultsFile {
+
+namespace {
+
+// A reason a user can act on: the folder first, then what the file system said.
+QString failureReason(const QString &path, const QString &systemError)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    const QString folderName = QDir::toNativeSeparators(folder.absoluteFilePath());
+    if (file.isDir())
+        return QStringLiteral("A folder of that name exists.");
+    if (!folder.exists() || !folder.isDir())
+        return QStringLiteral("The folder ") + folderName + QStringLiteral(" does not exist.");
+    if (!folder.isWritable())
+        return QStringLiteral("The folder ") + folderName + QStringLiteral(" cannot be written to.");
+    if (file.exists() && !file.isWritable())
+        return QStringLiteral("The file is read-only.");
+    return systemError;
+}
+
+} // namespace
+
+WriteResult writeLines(const QString &path, const QStringList &lines)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, failureReason(path, file.errorString())};
+    const QByteArray bytes = ResultsLayout::fileBytes(lines);
+    if (file.write(bytes) != bytes.size()) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        return {false, failureReason(path, error)};
+    }
+    if (!file.commit())
+        return {false, failureReason(path, file.errorString())};
+    return {true, QString()};
+}
+
+Message writeFailed(const QString &path, const QString &reason)
+{
+    QString text = QStringLiteral("The results could not be written to the file") + QString::fromUtf16(crlf)
+                   + QDir::toNativeSeparators(path);
+    if (!reason.isEmpty())
+        text += QString::fromUtf16(crlf) + reason;
+    return Message{text, Message::Plain, QString()};
+}
+
+Message save(const QString &path, const Composer &compose)
+{
+    QString reason;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const std::optional<QStringList> lines = compose();
+        if (!lines)
+            return ResultsLayout::nothingToWrite();
+        const WriteResult result = writeLines(path, *lines);
+        if (result.written)
+            return ResultsLayout::fileWritten();
+        reason = result.error;
+    }
+    return writeFailed(path, reason);
+}
+
+} // namespace ResultsFile

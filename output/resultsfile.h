@@ -1,0 +1,35 @@
+#pragma once
+
+#include "common/message.h"
+
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// Writing results into a text file.
+namespace ResultsFile {
+
+struct WriteResult {
+    bool written = false;
+    QString error; // why the file could not be written, when it was not
+};
+
+// Writes the lines (CR LF, Latin-1) into the file, creating it or replacing it whole. The file is
+// written beside its final place and only then put there, so a write that fails leaves an earlier
+// file of that name as it was.
+WriteResult writeLines(const QString &path, const QStringList &lines);
+
+// Reads the results as they are at this moment: the lines to write, or nothing when there are no
+// results.
+using Composer = std::function<std::optional<QStringList>()>;
+
+// A save into the named file: "Nothing to Write" when there are no results (no file is touched),
+// otherwise the file is written. After an error the whole run is made once more, from reading the
+// results on; when that fails too, the message says what could not be written and why.
+// Returns the message to show.
+Message save(const QString &path, const Composer &compose);
+
+// The message shown when a save has failed twice.
+Message writeFailed(const QString &path, const QString &reason);
+
+} // namespace ResultsFile
