@@ -1,0 +1,89 @@
+#include "lists/commonlistswindow.h"
+
+#include "common/formcontrols.h"
+#include "common/helptext.h"
+#include "lists/commonlists.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+// A fixed-width font, so that the key columns of the lists line up.
+QFont listFont(const QFont &base)
+{
+    QFont font(QStringLiteral("Liberation Mono"));
+    if (!QFontDatabase::families().contains(font.family()))
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPointSizeF(base.pointSizeF() > 0 ? base.pointSizeF() : 8);
+    return font;
+}
+
+} // namespace
+
+CommonListsWindow::CommonListsWindow(QWidget *parent)
+    : ChildForm(QStringLiteral("Form9"), QStringLiteral("Common Lists"), QSizeF(6765, 3915), Border::Fixed, parent)
+{
+    HelpText::set(this, QString());
+
+    addPanel(this, QStringLiteral("SSPanel1"), 0, 0, 2535, 1935,
+             QStringLiteral("Click any of the 3 bottons to the right to display the related information"));
+
+    auto button = [this](const QString &name, double left, double top, double width, const QString &caption,
+                         const QString &help) {
+        auto *b = addControl<QPushButton>(this, name, left, top, width, 375);
+        b->setText(caption);
+        HelpText::set(b, help);
+        return b;
+    };
+    QPushButton *vendors = button(QStringLiteral("SSCommand1"), 2640, 120, 4095,
+                                  QStringLiteral("Common Ethernet MAC Vendor Codes"),
+                                  QStringLiteral("Click here to display common ethernet mac vendor codes"));
+    QPushButton *ports = button(QStringLiteral("SSCommand2"), 2640, 600, 4095,
+                                QStringLiteral("Common TCP/UDP Port Numbers"),
+                                QStringLiteral("Click here to display common TCP/UDP port numbers"));
+    QPushButton *multicast = button(QStringLiteral("SSCommand3"), 2640, 1080, 4095,
+                                    QStringLiteral("TCP/IP Multicast Addresses"),
+                                    QStringLiteral("Click here to display common TCP/IP Multicast addresses"));
+    QPushButton *clear = button(QStringLiteral("SSCommand5"), 2640, 1560, 2055, QStringLiteral("Clear List"),
+                                QStringLiteral("Click here to clear the list below"));
+    QPushButton *done = button(QStringLiteral("SSCommand4"), 4800, 1560, 1935, QStringLiteral("Done"),
+                               QStringLiteral("Click here to end the common list utility"));
+
+    m_list = addControl<QListWidget>(this, QStringLiteral("List1"), 0, 2040, 6735, 1815);
+    m_list->setFont(listFont(font()));
+    m_list->setSortingEnabled(false);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    connect(vendors, &QPushButton::clicked, this, [this] { showList(CommonLists::vendorLines()); });
+    connect(ports, &QPushButton::clicked, this, [this] { showList(CommonLists::portLines()); });
+    connect(multicast, &QPushButton::clicked, this, [this] { showList(CommonLists::multicastLines()); });
+    connect(clear, &QPushButton::clicked, m_list, &QListWidget::clear);
+    connect(done, &QPushButton::clicked, this, &ChildForm::hideWindow);
+}
+
+void CommonListsWindow::load()
+{
+    setLeft(1920);
+    setTop(2220);
+}
+
+void CommonListsWindow::showList(const QStringList &lines)
+{
+    m_list->clear();
+    m_list->addItems(lines);
+    // A new list starts at its first line, wherever the last one was scrolled to.
+    m_list->scrollToTop();
+    m_list->horizontalScrollBar()->setValue(0);
+}
+
+void CommonListsWindow::closeEvent(QCloseEvent *event)
+{
+    m_list->clear();
+    event->accept();
+}
