@@ -1,0 +1,359 @@
+#include "common/keycodes.h"
+#include "vlsm/vlsmallocation.h"
+#include "vlsm/wizardrules.h"
+
+#include <QtTest>
+
+using namespace VlsmWizard;
+
+namespace {
+
+QStringList repeated(const QString &text, int times)
+{
+    QStringList list;
+    for (int i = 0; i < times; ++i)
+        list << text;
+    return list;
+}
+
+// The lines of a run on 192.168.1.0: the echo lines, then one entry of the placement for each
+// segment in placement order, "s@start/size" for a placed segment or "s" for a failed one.
+QStringList expectedLines(const QStringList &hosts, const QStringList &placement)
+{
+    QStringList lines;
+    for (int i = 0; i < hosts.size(); ++i)
+        lines << QStringLiteral("Segment %1 has %2 hosts").arg(i + 1).arg(hosts[i]);
+    lines << QString();
+    static const QRegularExpression entry(QStringLiteral("^(\\d+)(?:@(\\d+)/(\\d+))?$"));
+    for (const QString &place : placement) {
+        const QRegularExpressionMatch m = entry.match(place);
+        Q_ASSERT(m.hasMatch());
+        const QString s = m.captured(1);
+        if (m.captured(2).isEmpty()) {
+            lines << QStringLiteral("Cannot assign a subnet mask to subnet ") + s << QString();
+            continue;
+        }
+        const int start = m.captured(2).toInt();
+        const int size = m.captured(3).toInt();
+        lines << QStringLiteral("Subnet %1 lower address is 192.168.1.%2").arg(s).arg(start + 1)
+              << QStringLiteral("Subnet %1 upper address is 192.168.1.%2").arg(s).arg(start + size - 2)
+              << QStringLiteral("Subnet mask for segment %1 is 255.255.255.%2").arg(s).arg(256 - size) << QString();
+    }
+    return lines;
+}
+
+const QStringList network{QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1")};
+
+} // namespace
+
+class VlsmLogicTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void workedExample();
+    void placement_data();
+    void placement();
+    void octetsAsTyped();
+    void rejection_data();
+    void rejection();
+    void blockRow_data();
+    void blockRow();
+    void addressCheck_data();
+    void addressCheck();
+    void segmentCount_data();
+    void segmentCount();
+    void octetKey_data();
+    void octetKey();
+};
+
+void VlsmLogicTest::workedExample()
+{
+    VlsmAllocation allocation;
+    const auto result = allocation.run(network, {QStringLiteral("50"), QStringLiteral("20"), QStringLiteral("20")});
+    QVERIFY(!result.rejected);
+    const QStringList expected{
+        QStringLiteral("Segment 1 has 50 hosts"),
+        QStringLiteral("Segment 2 has 20 hosts"),
+        QStringLiteral("Segment 3 has 20 hosts"),
+        QString(),
+        QStringLiteral("Subnet 1 lower address is 192.168.1.129"),
+        QStringLiteral("Subnet 1 upper address is 192.168.1.190"),
+        QStringLiteral("Subnet mask for segment 1 is 255.255.255.192"),
+        QString(),
+        QStringLiteral("Subnet 2 lower address is 192.168.1.97"),
+        QStringLiteral("Subnet 2 upper address is 192.168.1.126"),
+        QStringLiteral("Subnet mask for segment 2 is 255.255.255.224"),
+        QString(),
+        QStringLiteral("Subnet 3 lower address is 192.168.1.65"),
+        QStringLiteral("Subnet 3 upper address is 192.168.1.94"),
+        QStringLiteral("Subnet mask for segment 3 is 255.255.255.224"),
+        QString(),
+    };
+    QCOMPARE(result.lines, expected);
+
+    // The map holds exactly the three blocks, 64 to 191, until it is freed.
+    for (int a = 0; a < 256; ++a)
+        QCOMPARE(allocation.isTaken(a), a >= 64 && a <= 191);
+    allocation.freeAll();
+    for (int a = 0; a < 256; ++a)
+        QVERIFY(!allocation.isTaken(a));
+}
+
+void VlsmLogicTest::placement_data()
+{
+    QTest::addColumn<QStringList>("hosts");
+    QTest::addColumn<QStringList>("placement");
+
+    const auto hosts = [](std::initializer_list<const char *> list) {
+        QStringList texts;
+        for (const char *t : list)
+            texts << QString::fromLatin1(t);
+        return texts;
+    };
+
+    QTest::newRow("one of 62") << hosts({"62"}) << QStringList{"1@128/64"};
+    QTest::newRow("one of 1") << hosts({"1"}) << QStringList{"1@128/4"};
+    QTest::newRow("three of 62: the third fails")
+            << hosts({"62", "62", "62"}) << QStringList{"1@128/64", "2@64/64", "3"};
+    QTest::newRow("a small segment still placed after a failure")
+            << hosts({"62", "62", "62", "2"}) << QStringList{"1@128/64", "2@64/64", "3", "4@192/4"};
+    QTest::newRow("seven of 30") << repeated(QStringLiteral("30"), 7)
+                                 << QStringList{"1@128/32", "2@96/32", "3@160/32", "4@64/32",
+                                                "5@192/32", "6@32/32", "7"};
+    {
+        QStringList placement;
+        const int starts[] = {128, 112, 144, 96, 160, 80, 176, 64, 192, 48, 208, 32, 224, 16};
+        for (int i = 0; i < 14; ++i)
+            placement << QStringLiteral("%1@%2/16").arg(i + 1).arg(starts[i]);
+        placement << QStringLiteral("15");
+        QTest::newRow("fifteen of 14") << repeated(QStringLiteral("14"), 15) << placement;
+    }
+    {
+        // 128, then alternately below and above: 124, 132, 120, 136, ..., 72 for the thirtieth.
+        QStringList placement;
+        for (int i = 0; i < 30; ++i) {
+            const int step = (i + 1) / 2;
+            const int start = i % 2 ? 128 - 4 * step : 128 + 4 * step;
+            placement << QStringLiteral("%1@%2/4").arg(i + 1).arg(start);
+        }
+        QCOMPARE(placement.last(), QStringLiteral("30@68/4"));
+        QTest::newRow("thirty of 2") << repeated(QStringLiteral("2"), 30) << placement;
+    }
+    QTest::newRow("placement order, not segment order")
+            << hosts({"10", "40"}) << QStringList{"2@128/64", "1@112/16"};
+    QTest::newRow("equal values keep segment order")
+            << hosts({"5", "20", "5", "20"}) << QStringList{"2@128/32", "4@96/32", "1@160/8", "3@88/8"};
+    QTest::newRow("upper side once the lower side is full")
+            << hosts({"62", "30", "30", "30"}) << QStringList{"1@128/64", "2@96/32", "3@64/32", "4@192/32"};
+    QTest::newRow("text after the number, fraction, leading zero")
+            << hosts({"5x", "05", "2.5"}) << QStringList{"1@128/8", "2@120/8", "3@136/8"};
+    QTest::newRow("fractional host values choose the row by value")
+            << hosts({"1.5", "6.5"}) << QStringList{"2@128/16", "1@124/4"};
+}
+
+void VlsmLogicTest::placement()
+{
+    QFETCH(QStringList, hosts);
+    QFETCH(QStringList, placement);
+    VlsmAllocation allocation;
+    const auto result = allocation.run(network, hosts);
+    QVERIFY(!result.rejected);
+    QCOMPARE(result.lines, expectedLines(hosts, placement));
+}
+
+void VlsmLogicTest::octetsAsTyped()
+{
+    VlsmAllocation allocation;
+    const auto result = allocation.run({QStringLiteral("192"), QStringLiteral("010"), QStringLiteral("001")},
+                                       {QStringLiteral("62"), QStringLiteral("1")});
+    QCOMPARE(result.lines.mid(3),
+             (QStringList{QStringLiteral("Subnet 1 lower address is 192.010.001.129"),
+                          QStringLiteral("Subnet 1 upper address is 192.010.001.190"),
+                          QStringLiteral("Subnet mask for segment 1 is 255.255.255.192"), QString(),
+                          QStringLiteral("Subnet 2 lower address is 192.010.001.125"),
+                          QStringLiteral("Subnet 2 upper address is 192.010.001.126"),
+                          QStringLiteral("Subnet mask for segment 2 is 255.255.255.252"), QString()}));
+}
+
+void VlsmLogicTest::rejection_data()
+{
+    QTest::addColumn<QStringList>("hosts");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("segmentToEmpty");
+
+    const auto range = [](const char *value) {
+        return QStringLiteral("Class C segment cant handle %1\r\nhosts in a subnet\r\nPlease enter a number between 1 and 62")
+                .arg(QString::fromLatin1(value));
+    };
+    const QString empty = QStringLiteral("Please enter data in all fields");
+
+    QTest::newRow("63") << QStringList{"63"} << range("63") << 1;
+    QTest::newRow("0") << QStringList{"0"} << range("0") << 1;
+    QTest::newRow("not a number reads as 0") << QStringList{"10", "ab"} << range("0") << 2;
+    QTest::newRow("below one") << QStringList{".5"} << range("0.5") << 1;
+    QTest::newRow("negative") << QStringList{"-4"} << range("-4") << 1;
+    QTest::newRow("empty box") << QStringList{"10", ""} << empty << 0;
+    QTest::newRow("empty before out of range") << QStringList{"", "99"} << empty << 0;
+    QTest::newRow("out of range before empty") << QStringList{"10", "99", ""} << range("99") << 2;
+}
+
+void VlsmLogicTest::rejection()
+{
+    QFETCH(QStringList, hosts);
+    QFETCH(QString, message);
+    QFETCH(int, segmentToEmpty);
+    VlsmAllocation allocation;
+    // A rejection changes nothing, also not blocks taken before.
+    allocation.run(network, {QStringLiteral("1")});
+    const auto result = allocation.run(network, hosts);
+    QVERIFY(result.rejected);
+    QCOMPARE(result.message, message);
+    QCOMPARE(result.segmentToEmpty, segmentToEmpty);
+    QVERIFY(result.lines.isEmpty());
+    for (int a = 0; a < 256; ++a)
+        QCOMPARE(allocation.isTaken(a), a >= 128 && a <= 131);
+}
+
+void VlsmLogicTest::blockRow_data()
+{
+    QTest::addColumn<double>("hosts");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("maskOctet");
+
+    const int rows[][4] = {{1, 2, 4, 252}, {3, 6, 8, 248}, {7, 14, 16, 240}, {15, 30, 32, 224}, {31, 62, 64, 192}};
+    for (const auto &row : rows) {
+        QTest::addRow("%d", row[0]) << double(row[0]) << row[2] << row[3];
+        QTest::addRow("%d", row[1]) << double(row[1]) << row[2] << row[3];
+    }
+    QTest::newRow("2.5") << 2.5 << 8 << 248;
+}
+
+void VlsmLogicTest::blockRow()
+{
+    QFETCH(double, hosts);
+    QFETCH(int, size);
+    QFETCH(int, maskOctet);
+    const auto row = VlsmAllocation::blockRowFor(hosts);
+    QCOMPARE(row.size, size);
+    QCOMPARE(row.maskOctet, maskOctet);
+}
+
+void VlsmLogicTest::addressCheck_data()
+{
+    QTest::addColumn<QStringList>("octets");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("focusField");
+
+    const QString notC = QStringLiteral("Please enter a class C address");
+    const QString range = QStringLiteral("Entered number must be between 0 and 255");
+    const int nothing = AddressCheck::NothingHappens, refused = AddressCheck::Refused, accepted = AddressCheck::Accepted;
+
+    QTest::newRow("lowest C") << QStringList{"192", "168", "1"} << accepted << QString() << -1;
+    QTest::newRow("highest C, edges") << QStringList{"223", "255", "0"} << accepted << QString() << -1;
+    QTest::newRow("leading zeros") << QStringList{"192", "010", "001"} << accepted << QString() << -1;
+    QTest::newRow("191") << QStringList{"191", "168", "1"} << refused << notC << 0;
+    QTest::newRow("224") << QStringList{"224", "168", "1"} << refused << notC << 0;
+    QTest::newRow("second 256") << QStringList{"192", "256", "1"} << refused << range << 1;
+    QTest::newRow("third 256") << QStringList{"192", "168", "256"} << refused << range << 2;
+    QTest::newRow("both 256: second first") << QStringList{"192", "256", "999"} << refused << range << 1;
+    QTest::newRow("an empty field wins over a wrong class")
+            << QStringList{"10", "", "1"} << nothing << QString() << -1;
+    QTest::newRow("third empty") << QStringList{"192", "168", ""} << nothing << QString() << -1;
+    QTest::newRow("pasted text in first") << QStringList{"1x2", "168", "1"} << refused << notC << 0;
+    QTest::newRow("pasted text in third") << QStringList{"192", "168", "-1"} << refused << range << 2;
+}
+
+void VlsmLogicTest::addressCheck()
+{
+    QFETCH(QStringList, octets);
+    QFETCH(int, outcome);
+    QFETCH(QString, message);
+    QFETCH(int, focusField);
+    const AddressCheck check = checkAddress(octets);
+    QCOMPARE(int(check.outcome), outcome);
+    QCOMPARE(check.message, message);
+    if (outcome == AddressCheck::Refused)
+        QCOMPARE(check.focusField, focusField);
+}
+
+void VlsmLogicTest::segmentCount_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("emptyText");
+    QTest::addColumn<int>("boxes");
+    QTest::addColumn<QString>("countLine");
+
+    const QString choose = QStringLiteral("Please choose a value");
+    const QString range = QStringLiteral("Number of subnets mudt be 1 to 30 - Try again");
+    QTest::newRow("1") << "1" << true << QString() << false << 1 << "Number of segments chosen is 1";
+    QTest::newRow("30") << "30" << true << QString() << false << 30 << "Number of segments chosen is 30";
+    QTest::newRow("2.5") << "2.5" << true << QString() << false << 2 << "Number of segments chosen is 2.5";
+    QTest::newRow("leading blanks, text after") << " 7 segs" << true << QString() << false << 7
+                                               << "Number of segments chosen is 7";
+    QTest::newRow("empty") << "" << false << choose << false << 0 << QString();
+    QTest::newRow("0") << "0" << false << range << true << 0 << QString();
+    QTest::newRow("31") << "31" << false << range << true << 0 << QString();
+    QTest::newRow("30.5") << "30.5" << false << range << true << 0 << QString();
+    QTest::newRow("not a number") << "x" << false << range << true << 0 << QString();
+    QTest::newRow("a blank") << " " << false << range << true << 0 << QString();
+}
+
+void VlsmLogicTest::segmentCount()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(QString, message);
+    QFETCH(bool, emptyText);
+    QFETCH(int, boxes);
+    QFETCH(QString, countLine);
+    const SegmentCountCheck check = checkSegmentCount(text);
+    QCOMPARE(check.accepted, accepted);
+    QCOMPARE(check.message, message);
+    QCOMPARE(check.emptyText, emptyText);
+    if (accepted) {
+        QCOMPARE(check.boxes, boxes);
+        QCOMPARE(segmentCountLines(check.count), (QStringList{QString(), countLine, QString()}));
+    }
+}
+
+void VlsmLogicTest::octetKey_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("shift");
+    QTest::addColumn<KeyAction>("action");
+
+    const int shift = KeyCodes::ShiftBit, ctrl = KeyCodes::CtrlBit;
+    QTest::newRow("digit, not full") << "19" << int('9') << 0 << KeyAction::Nothing;
+    QTest::newRow("digit fills the field") << "192" << int('2') << 0 << KeyAction::MoveOn;
+    QTest::newRow("empty field: anything goes") << "" << int('A') << 0 << KeyAction::Nothing;
+    QTest::newRow("backspace with shift") << "19" << int(KeyCodes::Backspace) << shift << KeyAction::Nothing;
+    QTest::newRow("enter in a full field") << "192" << int(KeyCodes::Enter) << 0 << KeyAction::Nothing;
+    QTest::newRow("left in a full field") << "192" << int(KeyCodes::Left) << 0 << KeyAction::Nothing;
+    QTest::newRow("right in a full field") << "192" << int(KeyCodes::Right) << 0 << KeyAction::Nothing;
+    QTest::newRow("shift released with ctrl") << "192" << int(KeyCodes::Shift) << ctrl << KeyAction::Nothing;
+    QTest::newRow("home in a full field") << "192" << int(KeyCodes::Home) << 0 << KeyAction::MoveOn;
+    QTest::newRow("F12 in a full field") << "192" << 123 << 0 << KeyAction::MoveOn;
+    QTest::newRow("ctrl digit in a full field") << "192" << int('2') << ctrl << KeyAction::Nothing;
+    QTest::newRow("letter") << "1a" << int('A') << 0 << KeyAction::Refuse;
+    QTest::newRow("keypad digit") << "15" << 101 << 0 << KeyAction::Refuse;
+    QTest::newRow("punctuation") << "1." << int(KeyCodes::Unmapped) << 0 << KeyAction::Refuse;
+    QTest::newRow("shifted digit") << "1%" << int('5') << shift << KeyAction::Refuse;
+    QTest::newRow("tab with shift alone") << "1" << int(KeyCodes::Tab) << shift << KeyAction::Refuse;
+    QTest::newRow("tab with shift and ctrl") << "192" << int(KeyCodes::Tab) << (shift | ctrl) << KeyAction::Nothing;
+}
+
+void VlsmLogicTest::octetKey()
+{
+    QFETCH(QString, text);
+    QFETCH(int, code);
+    QFETCH(int, shift);
+    QFETCH(KeyAction, action);
+    QCOMPARE(octetKeyAction(text, code, shift), action);
+}
+
+QTEST_GUILESS_MAIN(VlsmLogicTest)
+#include "tst_vlsmlogic.moc"

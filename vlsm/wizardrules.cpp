@@ -1,0 +1,87 @@
+#include "vlsm/wizardrules.h"
+
+#include "common/keycodes.h"
+#include "common/numbertext.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace VlsmWizard {
+
+namespace {
+
+// The value of an octet text taken whole, or -1 when the text is not a number.
+int octetValue(const QString &text)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\s*([0-9]{1,3})\\s*$"));
+    const QRegularExpressionMatch match = digits.match(text);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+} // namespace
+
+AddressCheck checkAddress(const QStringList &octetTexts)
+{
+    AddressCheck check;
+    for (int i = 0; i < 3; ++i)
+        if (octetTexts.value(i).isEmpty())
+            return check;
+    const int first = octetValue(octetTexts[0]);
+    if (first < 192 || first > 223) {
+        check.outcome = AddressCheck::Refused;
+        check.message = QStringLiteral("Please enter a class C address");
+        check.focusField = 0;
+        return check;
+    }
+    for (int i = 1; i < 3; ++i) {
+        const int value = octetValue(octetTexts[i]);
+        if (value < 0 || value > 255) {
+            check.outcome = AddressCheck::Refused;
+            check.message = QStringLiteral("Entered number must be between 0 and 255");
+            check.focusField = i;
+            return check;
+        }
+    }
+    check.outcome = AddressCheck::Accepted;
+    return check;
+}
+
+SegmentCountCheck checkSegmentCount(const QString &text)
+{
+    SegmentCountCheck check;
+    check.count = leadingNumberValue(text);
+    if (text.isEmpty()) {
+        check.message = QStringLiteral("Please choose a value");
+        return check;
+    }
+    if (check.count < 1 || check.count > 30) {
+        check.message = QStringLiteral("Number of subnets mudt be 1 to 30 - Try again");
+        check.emptyText = true;
+        return check;
+    }
+    check.accepted = true;
+    check.boxes = int(std::floor(check.count));
+    return check;
+}
+
+QStringList segmentCountLines(double count)
+{
+    return {QString(), QStringLiteral("Number of segments chosen is ") + plainNumber(count), QString()};
+}
+
+KeyAction octetKeyAction(const QString &fieldText, int code, int shift)
+{
+    if (fieldText.isEmpty() || code == KeyCodes::Backspace || code == KeyCodes::Enter)
+        return KeyAction::Nothing;
+    if (KeyCodes::isNumericKey(code) && shift != KeyCodes::ShiftBit) {
+        if (code == KeyCodes::Shift || code == KeyCodes::Left || code == KeyCodes::Right)
+            return KeyAction::Nothing;
+        if (shift == 0 && fieldText.size() >= 3)
+            return KeyAction::MoveOn;
+        return KeyAction::Nothing;
+    }
+    return KeyAction::Refuse;
+}
+
+} // namespace VlsmWizard

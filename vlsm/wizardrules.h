@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The checks of the VLSM Assistant's questions, apart from its window.
+namespace VlsmWizard {
+
+// The wizard's steps, as the window keeps them.
+enum Step { Finished = 0, AddressStep = 1, SegmentCountStep = 2, HostCountStep = 3 };
+
+// The answer to Continue at the address step.
+struct AddressCheck {
+    enum Outcome { NothingHappens, Refused, Accepted };
+    Outcome outcome = NothingHappens;
+    QString message;
+    int focusField = -1; // the octet field (0..2) that takes the focus after a refusal
+};
+
+// Checks the first three octet texts: nothing happens while one is empty; the first must be
+// 192 to 223, the others 0 to 255. A text that is not a number is out of range.
+AddressCheck checkAddress(const QStringList &octetTexts);
+
+// The answer to Continue at the segment-count step.
+struct SegmentCountCheck {
+    bool accepted = false;
+    QString message;
+    bool emptyText = false; // the combo's text is to be emptied
+    double count = 0;       // the leading-number value of the text
+    int boxes = 0;          // its whole part: the number of host boxes shown
+};
+
+// Checks the segment count typed or chosen in the combo: not empty, and 1 to 30 by its
+// leading-number value.
+SegmentCountCheck checkSegmentCount(const QString &text);
+
+// The results lines written when a segment count is accepted.
+QStringList segmentCountLines(double count);
+
+// What a key released in an octet field does.
+enum class KeyAction { Nothing, MoveOn, Refuse };
+
+// The octet key rule: the key has already entered the field. Editing, navigation and
+// main-keyboard digit keys are taken (a full field moves on when no modifier is held); every
+// other key, and those keys with Shift alone held, empty the field with a message.
+KeyAction octetKeyAction(const QString &fieldText, int code, int shift);
+
+} // namespace VlsmWizard
