@@ -3,6 +3,7 @@
 #include "app/aboutwindow.h"
 #include "app/gettingstartedwindow.h"
 #include "app/mainwindow.h"
+#include "vlsm/vlsmwindow.h"
 
 // One line for each tool window: the toolbar button that opens it, its form name, how to make it
 // and the geometry set on every opening (in twips, in this order).
@@ -10,4 +11,6 @@ void plugInTools(MainWindow &main)
 {
     main.opener().add(QStringLiteral("Form11"), [] { return new GettingStartedWindow; });
     main.plugInTool(QStringLiteral("SSCommand10"), QStringLiteral("Form2"), [] { return new AboutWindow; });
+    main.plugInTool(QStringLiteral("SSCommand5"), QStringLiteral("Form10"), [] { return new VlsmWindow; },
+                    {{GeometryStep::Height, 5640}, {GeometryStep::Width, 9525}});
 }
