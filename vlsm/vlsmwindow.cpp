@@ -63,7 +63,6 @@ void VlsmWindow::buildControls()
     m_segments = addControl<QComboBox>(m_frame, QStringLiteral("Combo1"), 1560, 1680, 1575, 315);
     m_segments->setEditable(true);
     m_segments->setInsertPolicy(QComboBox::NoInsert);
-    m_segments->setMaxVisibleItems(10);
     m_segments->hide();
 
     const double boxLefts[] = {360, 1320, 2280, 3240, 4200};

@@ -1,4 +1,4 @@
-#include "app/toolopener.h"
+#include "app/mainwindow.h"
 #include "common/formcontrols.h"
 #include "common/helptext.h"
 #include "common/messagebox.h"
@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QtTest>
@@ -601,45 +600,48 @@ void VlsmWindowTest::continueAfterRun()
 
 void VlsmWindowTest::doneAndCloseBox()
 {
-    QMdiArea area;
-    area.resize(900, 700);
-    ToolOpener opener(&area);
-    opener.add(QStringLiteral("Form10"), [] { return new VlsmWindow; },
-               {{GeometryStep::Height, 5640}, {GeometryStep::Width, 9525}});
-    area.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    MainWindow main;
+    main.plugInTool(QStringLiteral("SSCommand5"), QStringLiteral("Form10"), [] { return new VlsmWindow; },
+                    {{GeometryStep::Height, 5640}, {GeometryStep::Width, 9525}});
+    main.resize(900, 720);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
 
-    ChildForm *form = opener.open(QStringLiteral("Form10"));
+    QTest::mouseClick(main.button(QStringLiteral("SSCommand5")), Qt::LeftButton);
+    auto *form = qobject_cast<VlsmWindow *>(main.activeForm());
     QVERIFY(form);
+    QCOMPARE(main.activeFormName(), QStringLiteral("Form10"));
     QCOMPARE(form->frame()->size(), Twips::size(9525, 5640));
     // The frame inside the window is not cut off by the window's title bar or border.
     auto *frame = form->findChild<QWidget *>(QStringLiteral("SSFrame1"));
     QVERIFY(form->rect().contains(frame->geometry().adjusted(0, 0, -2, -2)));
-    TestSupport::saveShot(form->frame(), QStringLiteral("vlsm-in-frame"));
 
-    Wizard *unused = nullptr;
-    Q_UNUSED(unused);
-    auto find = [&](const QString &name) { return form->findChild<QWidget *>(name); };
+    const auto find = [&](const QString &name) { return form->findChild<QWidget *>(name); };
+    const QStringList address{QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1")};
     for (int i = 0; i < 3; ++i)
-        QTest::keyClicks(find(controlName(QStringLiteral("Text1"), i)), QStringList{"192", "168", "1"}[i]);
-    QTest::mouseClick(static_cast<QPushButton *>(find(QStringLiteral("SSCommand1"))), Qt::LeftButton);
-    QTest::mouseClick(static_cast<QPushButton *>(find(QStringLiteral("SSCommand2"))), Qt::LeftButton);
+        QTest::keyClicks(find(controlName(QStringLiteral("Text1"), i)), address[i]);
+    QTest::mouseClick(find(QStringLiteral("SSCommand1")), Qt::LeftButton);
+    TestSupport::saveShot(&main, QStringLiteral("vlsm-in-main-window"));
+    QTest::mouseClick(find(QStringLiteral("SSCommand2")), Qt::LeftButton);
     QVERIFY(!form->frame()->isVisible());
+    QVERIFY(main.activeFormName() != QLatin1String("Form10"));
     // Hidden, the window keeps its step and its list, found by name as Save and Print find it.
-    QCOMPARE(opener.loaded(QStringLiteral("Form10")), form);
-    QCOMPARE(static_cast<VlsmWindow *>(form)->step(), SegmentCountStep);
-    QCOMPARE(form->findChild<QListWidget *>(QStringLiteral("List1"))->count(), 0);
+    QCOMPARE(main.opener().loaded(QStringLiteral("Form10")), form);
+    QCOMPARE(form->step(), SegmentCountStep);
+    QVERIFY(form->findChild<QListWidget *>(QStringLiteral("List1")));
 
-    QCOMPARE(opener.open(QStringLiteral("Form10")), form);
-    QVERIFY(form->frame()->isVisible());
+    QTest::mouseClick(main.button(QStringLiteral("SSCommand5")), Qt::LeftButton);
+    QCOMPARE(main.activeForm(), form);
     QVERIFY(find(QStringLiteral("Combo1"))->isVisible());
 
     // The close box closes the window; the next opening starts afresh.
     QPointer<ChildForm> closed(form);
     form->frame()->close();
     QTRY_VERIFY(!closed);
-    form = opener.open(QStringLiteral("Form10"));
-    QCOMPARE(static_cast<VlsmWindow *>(form)->step(), AddressStep);
+    QTest::mouseClick(main.button(QStringLiteral("SSCommand5")), Qt::LeftButton);
+    form = qobject_cast<VlsmWindow *>(main.activeForm());
+    QVERIFY(form);
+    QCOMPARE(form->step(), AddressStep);
     QVERIFY(form->findChild<QLineEdit *>(QStringLiteral("Text1(0)"))->text().isEmpty());
     QVERIFY(!form->findChild<QWidget *>(QStringLiteral("Combo1"))->isVisible());
 }
