@@ -1,7 +1,739 @@
+#include "app/commondialog.h"
+#include "app/mainwindow.h"
+#include "common/childform.h"
+#include "common/formcontrols.h"
+#include "common/messagebox.h"
+#include "output/resultscommands.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+// A stand-in for the Subnetter window: its result controls under their names, some in frames.
+class SubnetterFixture : public ChildForm
+{
+public:
+    SubnetterFixture()
+        : ChildForm(QStringLiteral("Form5"), QStringLiteral("TCP/IP Subnetter "), QSizeF(9060, 5265))
+    {
+        auto *input = addControl<QGroupBox>(this, QStringLiteral("SSFrame1"), 0, 0, 9000, 1500);
+        for (int i = 0; i < 4; ++i)
+            octets[i] = addControl<QLineEdit>(input, controlName(QStringLiteral("Text1"), i), 100 + 700 * i, 300, 600, 300);
+        octets[3]->setText(QStringLiteral("0"));
+        subnets = addControl<QLineEdit>(input, QStringLiteral("Text2"), 100, 700, 900, 300);
+        hosts = addControl<QLineEdit>(input, QStringLiteral("Text3"), 1100, 700, 900, 300);
+        auto *results = addControl<QGroupBox>(this, QStringLiteral("SSFrame3"), 0, 1500, 9000, 1500);
+        for (int i = 0; i < 6; ++i)
+            panels[i] = addPanel(results, QStringLiteral("SSPanel%1").arg(10 + i), 100 + 1400 * i, 300, 1300, 300);
+        list = addControl<QListWidget>(this, QStringLiteral("List1"), 0, 3000, 9000, 1800);
+    }
+
+    // 192.168.1.0 with 2 subnets asked for, calculated; the range listed when `listed`.
+    void calculate(bool listed)
+    {
+        octets[0]->setText(QStringLiteral("192"));
+        octets[1]->setText(QStringLiteral("168"));
+        octets[2]->setText(QStringLiteral("1"));
+        subnets->setText(QStringLiteral("2"));
+        const char *values[] = {"255.255.255.192", "C", "2", "124", "62", "132"};
+        for (int i = 0; i < 6; ++i)
+            panels[i]->setText(QString::fromLatin1(values[i]));
+        if (listed)
+            list->addItems(twoSubnets());
+    }
+
+    static QStringList twoSubnets()
+    {
+        return {QStringLiteral("Subnet 1 - Address Range => 192.168.1.65 to 192.168.1.126 - Broadcast Address is => "
+                               "192.168.1.127"),
+                QStringLiteral("Subnet 2 - Address Range => 192.168.1.129 to 192.168.1.190 - Broadcast Address is => "
+                               "192.168.1.191")};
+    }
+
+    QLineEdit *octets[4];
+    QLineEdit *subnets;
+    QLineEdit *hosts;
+    QLabel *panels[6];
+    QListWidget *list;
+};
+
+// A stand-in for the VLSM Assistant: its octet fields and its results list.
+class VlsmFixture : public ChildForm
+{
+public:
+    VlsmFixture()
+        : ChildForm(QStringLiteral("Form10"), QStringLiteral("TCP/IP Class C VLSM Assistant"), QSizeF(9405, 5190))
+    {
+        auto *frame = addControl<QGroupBox>(this, QStringLiteral("SSFrame1"), 0, 0, 9375, 5175);
+        for (int i = 0; i < 4; ++i)
+            addControl<QLineEdit>(frame, controlName(QStringLiteral("Text1"), i), 600 + 960 * i, 1200, 615, 375);
+        list = addControl<QListWidget>(frame, QStringLiteral("List1"), 5040, 1320, 4215, 3570);
+    }
+
+    void run() { list->addItems(oneSegment()); }
+
+    static QStringList oneSegment()
+    {
+        return {QString(),
+                QStringLiteral("Number of segments chosen is 1"),
+                QString(),
+                QStringLiteral("Segment 1 has 62 hosts"),
+                QString(),
+                QStringLiteral("Subnet 1 lower address is 192.168.1.129"),
+                QStringLiteral("Subnet 1 upper address is 192.168.1.190"),
+                QStringLiteral("Subnet mask for segment 1 is 255.255.255.192"),
+                QString()};
+    }
+
+    QListWidget *list;
+};
+
+// Any other tool window.
+class OtherFixture : public ChildForm
+{
+public:
+    explicit OtherFixture(const QString &name)
+        : ChildForm(name, name, QSizeF(3000, 2000))
+    {
+        addControl<QListWidget>(this, QStringLiteral("List1"), 0, 0, 2000, 1000)->addItem(QStringLiteral("entry"));
+        addPanel(this, QStringLiteral("SSPanel10"), 0, 1000, 2000, 300, QStringLiteral("255.0.0.0"));
+    }
+};
+
+// The main window with the two commands plugged in as the program does, and the fixtures.
+struct Shell {
+    Shell()
+    {
+        main.setCommand(QStringLiteral("SSCommand8"), [this] { ResultsOutput::save(main); });
+        main.setCommand(QStringLiteral("SSCommand9"), [this] { ResultsOutput::print(main); });
+        main.opener().add(QStringLiteral("Form5"), [] { return new SubnetterFixture; });
+        main.opener().add(QStringLiteral("Form10"), [] { return new VlsmFixture; });
+        for (const char *name : {"Form1", "Form2", "Form3", "Form6", "Form9", "Form11"})
+            main.opener().add(QString::fromLatin1(name), [name] { return new OtherFixture(QString::fromLatin1(name)); });
+        main.show();
+    }
+    SubnetterFixture *subnetter() { return static_cast<SubnetterFixture *>(main.opener().open(QStringLiteral("Form5"))); }
+    VlsmFixture *vlsm() { return static_cast<VlsmFixture *>(main.opener().open(QStringLiteral("Form10"))); }
+    void clickSave() { main.button(QStringLiteral("SSCommand8"))->click(); }
+    void clickPrint() { main.button(QStringLiteral("SSCommand9"))->click(); }
+
+    MainWindow main;
+};
+
+// The save dialog answered by the test: what it was shown with, and the answer it gives.
+struct SaveDialog {
+    SaveDialog()
+    {
+        CommonDialog::setTestAnswer([this](CommonDialog::Kind kind, const QString &filter, const QString &start) {
+            shown.append(QStringList{kind == CommonDialog::Kind::Save ? QStringLiteral("save") : QStringLiteral("open"),
+                                     filter, start});
+            return answer;
+        });
+    }
+    ~SaveDialog() { CommonDialog::setTestAnswer({}); }
+
+    std::optional<QString> answer;
+    QList<QStringList> shown;
+};
+
+// The print dialog answered by the test: PDF output into `folder`, one file per copy, without
+// margins unless asked, and a record of the busy pointer at every job.
+struct PrintDialog {
+    explicit PrintDialog(const QString &folder, int copies = 1, bool accept = true)
+    {
+        ResultsOutput::setTestPrinter({[=, this](QPrinter &printer) {
+                                           ++shown;
+                                           printer.setOutputFormat(QPrinter::PdfFormat);
+                                           printer.setPageSize(pageSize);
+                                           printer.setPageMargins(margins, QPageLayout::Millimeter);
+                                           printer.setCopyCount(copies);
+                                           return accept;
+                                       },
+                                       [=, this](QPrinter &printer, int copy) {
+                                           busy.append(QApplication::overrideCursor()
+                                                       && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+                                           printer.setOutputFileName(QDir(folder).filePath(
+                                               QStringLiteral("copy%1.pdf").arg(copy + 1)));
+                                       }});
+    }
+    ~PrintDialog() { ResultsOutput::setTestPrinter({}); }
+
+    QPageSize pageSize{QPageSize::A4};
+    QMarginsF margins;
+    int shown = 0;
+    QList<bool> busy;
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QString runPdfToText(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QStringLiteral("<pdftotext failed: %1>").arg(process.errorString());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The printed text, one entry per line that holds text, blanks evened out.
+QStringList printedLines(const QString &pdf)
+{
+    QStringList lines;
+    for (const QString &line : runPdfToText({pdf, QStringLiteral("-")}).split(QLatin1Char('\n'))) {
+        const QString text = QString(line).remove(QLatin1Char('\f')).simplified();
+        if (!text.isEmpty())
+            lines.append(text);
+    }
+    return lines;
+}
+
+QStringList evened(const QStringList &lines)
+{
+    QStringList out;
+    for (const QString &line : lines)
+        if (!line.simplified().isEmpty())
+            out.append(line.simplified());
+    return out;
+}
+
+// The words of a PDF with their boxes, in points from the top-left corner of their page.
+struct Word {
+    QString text;
+    int page;
+    double xMin, yMin, xMax, yMax;
+};
+
+QList<Word> printedWords(const QString &pdf)
+{
+    QList<Word> words;
+    static const QRegularExpression pattern(QStringLiteral(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    int page = -1;
+    auto it = pattern.globalMatch(runPdfToText({QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0) == QLatin1String("<page ")) {
+            ++page;
+            continue;
+        }
+        words.append(Word{m.captured(5), page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                          m.captured(4).toDouble()});
+    }
+    return words;
+}
+
+const Word *findWord(const QList<Word> &words, const QString &text)
+{
+    for (const Word &w : words)
+        if (w.text == text)
+            return &w;
+    return nullptr;
+}
+
+// Keeps a copy of a printout in the folder named by CORVANE_SHOTS, when it is set, to look at.
+void keepPrintout(const QString &pdf, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("CORVANE_SHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    const QString target = QDir(folder).filePath(name + QStringLiteral(".pdf"));
+    QFile::remove(target);
+    QFile::copy(pdf, target);
+}
+
+constexpr double pointsPerTwip = 72.0 / 1440.0;
+constexpr double topPoints = 567 * pointsPerTwip; // the first line's start, 1 cm down
+
+} // namespace
+
 class OutputCommandsTest : public QObject
 {
     Q_OBJECT
+private slots:
+    void initTestCase();
+    void otherWindowsDoNotSupport_data();
+    void otherWindowsDoNotSupport();
+    void noChildWindowDoesNothing();
+    void saveSubnetter_data();
+    void saveSubnetter();
+    void saveVlsmFromMenuRemembersName();
+    void saveWithoutResults_data();
+    void saveWithoutResults();
+    void saveCancelled();
+    void saveIntoUnwritableFolder();
+    void printSubnetter();
+    void printVlsm();
+    void printCopiesAreJobs();
+    void printWithoutResults_data();
+    void printWithoutResults();
+    void printCancelled();
+    void printLongListingOnPages();
+    void printNarrowPageKeepsLinesWhole();
+    void printFailureIsReported();
 };
+
+void OutputCommandsTest::initTestCase()
+{
+    applyApplicationLook(*qApp);
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+             "pdftotext (Debian's poppler-utils) reads the printouts back");
+}
+
+void OutputCommandsTest::otherWindowsDoNotSupport_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Form1") << QStringLiteral("Form1") << QStringLiteral("Bin/Dec/Hex calculator");
+    QTest::newRow("Form3") << QStringLiteral("Form3") << QStringLiteral("Mac Converter");
+    QTest::newRow("Form6") << QStringLiteral("Form6") << QStringLiteral("TCP/IP Calculator");
+    QTest::newRow("Form9") << QStringLiteral("Form9") << QStringLiteral("Common Lists");
+    QTest::newRow("Form2") << QStringLiteral("Form2") << QStringLiteral("current active window");
+    QTest::newRow("Form11") << QStringLiteral("Form11") << QStringLiteral("current active window");
+}
+
+void OutputCommandsTest::otherWindowsDoNotSupport()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, name);
+    Shell shell;
+    shell.vlsm()->run(); // results elsewhere do not count
+    shell.main.opener().open(form);
+    QCOMPARE(shell.main.activeFormName(), form);
+    QTemporaryDir dir;
+    SaveDialog save;
+    save.answer = dir.filePath(QStringLiteral("x.txt"));
+    PrintDialog print(dir.path());
+    MessageRecorder rec;
+
+    shell.clickSave();
+    shell.clickPrint();
+    QCOMPARE(rec.messages,
+             (QList<Message>{{QStringLiteral("The ") + name + QStringLiteral(" does not support the Save option"), 0, {}},
+                             {QStringLiteral("The ") + name + QStringLiteral(" does not support the Print option"), 0, {}}}));
+    QCOMPARE(save.shown.size(), 0);
+    QCOMPARE(print.shown, 0);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+void OutputCommandsTest::noChildWindowDoesNothing()
+{
+    Shell shell;
+    shell.subnetter()->calculate(true);
+    shell.main.mdiArea()->closeAllSubWindows();
+    QCOMPARE(shell.main.activeFormName(), QString());
+    QTemporaryDir dir;
+    SaveDialog save;
+    save.answer = dir.filePath(QStringLiteral("x.txt"));
+    PrintDialog print(dir.path());
+    MessageRecorder rec;
+    shell.clickSave();
+    shell.clickPrint();
+    QCOMPARE(rec.messages.size(), 0);
+    QCOMPARE(save.shown.size(), 0);
+    QCOMPARE(print.shown, 0);
+}
+
+void OutputCommandsTest::saveSubnetter_data()
+{
+    QTest::addColumn<bool>("listed");
+    QTest::addColumn<QString>("hosts");
+    QTest::addColumn<QByteArray>("tail");
+    const QByteArray ranges = "Subnet 1 - Address Range => 192.168.1.65 to 192.168.1.126 - Broadcast Address is => "
+                              "192.168.1.127\r\n"
+                              "Subnet 2 - Address Range => 192.168.1.129 to 192.168.1.190 - Broadcast Address is => "
+                              "192.168.1.191\r\n";
+    QTest::newRow("listed") << true << QString() << ranges;
+    QTest::newRow("not listed") << false << QString() << QByteArray();
+    QTest::newRow("both counts") << true << QStringLiteral("40") << ranges;
+}
+
+void OutputCommandsTest::saveSubnetter()
+{
+    QFETCH(bool, listed);
+    QFETCH(QString, hosts);
+    QFETCH(QByteArray, tail);
+    Shell shell;
+    SubnetterFixture *form = shell.subnetter();
+    form->calculate(listed);
+    form->hosts->setText(hosts);
+    QTemporaryDir dir;
+    // The name is used as typed: no extension is added.
+    const QString path = dir.filePath(QStringLiteral("plan"));
+    SaveDialog save;
+    save.answer = path;
+    MessageRecorder rec;
+
+    shell.clickSave();
+    QCOMPARE(save.shown, (QList<QStringList>{{QStringLiteral("save"), QStringLiteral("Text Files (*.txt)"), QString()}}));
+    QCOMPARE(rec.messages,
+             (QList<Message>{{QStringLiteral("File Successfully Written"), 64, QStringLiteral("Print OK")}}));
+    QCOMPARE(readAll(path), QByteArray("TCP/IP Corvane for Win95 V4.01\r\n"
+                                       "\r\n"
+                                       "\r\n"
+                                       "TCP/IP Network Address: 192.168.1.0\r\n"
+                                       "Number of Subnets Selected: 2\r\n"
+                                       "\r\n"
+                                       "Based on the above input, the program has calculated the best fit\r\n"
+                                       "Subnet Mask as detailed below.\r\n"
+                                       "\r\n"
+                                       "Results of Subnet Calculation\r\n"
+                                       "\r\n"
+                                       "Subnet Mask Required: 255.255.255.192\r\n"
+                                       "Class of Address: C\r\n"
+                                       "Total Number of Hosts available: 124\r\n"
+                                       "Total Number of Subnets available: 2\r\n"
+                                       "Number of Hosts per Subnet: 62\r\n"
+                                       "Number of Hosts Wasted: 132\r\n"
+                                       "\r\n"
+                                       "Subnet Range for calculated subnet mask is as follows:\r\n"
+                                       "\r\n")
+                                + tail);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("plan")});
+}
+
+void OutputCommandsTest::saveVlsmFromMenuRemembersName()
+{
+    Shell shell;
+    shell.vlsm()->run();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vlsm.txt"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(4000, 'x'));
+    old.close();
+    SaveDialog save;
+    save.answer = path;
+    MessageRecorder rec;
+
+    // File > "Save As..." runs the same command as the button; an existing file is replaced.
+    shell.main.findChild<QAction *>(QStringLiteral("Save"))->trigger();
+    QCOMPARE(rec.lastText(), QStringLiteral("File Successfully Written"));
+    QCOMPARE(readAll(path), QByteArray("TCP/IP Corvane for Win95 V4.01\r\n\r\nResults of Class C VLSM Assistant\r\n\r\n"
+                                       "Suggested VLSM for the following subnets entered are:\r\n\r\n\r\n"
+                                       "\r\nNumber of segments chosen is 1\r\n\r\nSegment 1 has 62 hosts\r\n\r\n"
+                                       "Subnet 1 lower address is 192.168.1.129\r\n"
+                                       "Subnet 1 upper address is 192.168.1.190\r\n"
+                                       "Subnet mask for segment 1 is 255.255.255.192\r\n\r\n"
+                                       "\r\nN.B. The VLSM details calculated are suggested figures only\r\n\r\n\r\n"));
+
+    // The dialog starts with the name it returned last, whoever asked for it.
+    shell.main.commonDialog().setFileName(QStringLiteral("/elsewhere/browser"));
+    save.answer = std::nullopt;
+    shell.clickSave();
+    QCOMPARE(save.shown.size(), 2);
+    QCOMPARE(save.shown.at(0).at(2), QString());
+    QCOMPARE(save.shown.at(1).at(2), QStringLiteral("/elsewhere/browser"));
+}
+
+void OutputCommandsTest::saveWithoutResults_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::newRow("Subnetter") << QStringLiteral("Form5");
+    QTest::newRow("VLSM") << QStringLiteral("Form10");
+}
+
+void OutputCommandsTest::saveWithoutResults()
+{
+    QFETCH(QString, form);
+    Shell shell;
+    SubnetterFixture *subnetter = shell.subnetter();
+    subnetter->calculate(true);
+    subnetter->panels[0]->clear(); // typing cleared the mask: nothing is calculated
+    shell.main.opener().open(form);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.txt"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("keep");
+    old.close();
+    SaveDialog save;
+    save.answer = path;
+    MessageRecorder rec;
+
+    shell.clickSave();
+    QCOMPARE(save.shown.size(), 1); // the dialog comes first
+    QCOMPARE(rec.messages, (QList<Message>{{QStringLiteral("Nothing to Write"), 64, QStringLiteral("Oops")}}));
+    QCOMPARE(readAll(path), QByteArray("keep"));
+    save.answer = dir.filePath(QStringLiteral("new.txt"));
+    shell.clickSave();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.txt")});
+}
+
+void OutputCommandsTest::saveCancelled()
+{
+    Shell shell;
+    shell.subnetter()->calculate(true);
+    SaveDialog save; // answers Cancel
+    MessageRecorder rec;
+    shell.clickSave();
+    QCOMPARE(save.shown.size(), 1);
+    QCOMPARE(rec.messages.size(), 0);
+    QCOMPARE(shell.main.commonDialog().fileName(), QString());
+}
+
+void OutputCommandsTest::saveIntoUnwritableFolder()
+{
+    Shell shell;
+    shell.subnetter()->calculate(true);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("gone/plan.txt"));
+    SaveDialog save;
+    save.answer = path;
+    MessageRecorder rec;
+    shell.clickSave();
+    QCOMPARE(rec.messages.size(), 1);
+    QCOMPARE(rec.messages.at(0).text, QStringLiteral("The results could not be written to the file\r\n") + path
+                                          + QStringLiteral("\r\nThe folder ") + dir.filePath(QStringLiteral("gone"))
+                                          + QStringLiteral(" does not exist."));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+void OutputCommandsTest::printSubnetter()
+{
+    Shell shell;
+    SubnetterFixture *form = shell.subnetter();
+    form->calculate(true);
+    form->hosts->setText(QStringLiteral("40"));
+    QTemporaryDir dir;
+    PrintDialog print(dir.path());
+    MessageRecorder rec;
+
+    shell.clickPrint();
+    QCOMPARE(print.shown, 1);
+    QCOMPARE(rec.messages,
+             (QList<Message>{{QStringLiteral("Results Successfully Printed"), 64, QStringLiteral("Print OK")}}));
+    QCOMPARE(print.busy, QList<bool>{true});
+    QVERIFY(!QApplication::overrideCursor());
+    const QString pdf = dir.filePath(QStringLiteral("copy1.pdf"));
+    keepPrintout(pdf, QStringLiteral("subnetter"));
+    QCOMPARE(printedLines(pdf), evened(QStringList{
+                                    QStringLiteral("TCP/IP Corvane for Win95 V4.01"),
+                                    QStringLiteral("TCP/IP Network Address: 192.168.1.0"),
+                                    QStringLiteral("Number of Subnets Selected: 2"),
+                                    QStringLiteral("Results of Subnet Calculation"),
+                                    QStringLiteral("Subnet Mask Required: 255.255.255.192"),
+                                    QStringLiteral("Class of Address: C"),
+                                    QStringLiteral("Total # Hosts available: 124"),
+                                    QStringLiteral("Total Number of Subnets available: 2"),
+                                    QStringLiteral("# Hosts per Subnet: 62"),
+                                    QStringLiteral("# Hosts Wasted: 132"),
+                                    QStringLiteral("Subnet Range for calculated subnet mask is as follows:"),
+                                }
+                                + SubnetterFixture::twoSubnets()));
+
+    // The title starts 1 cm down at the left edge; 12, 10 and 8 points show in the heights of the words.
+    const QList<Word> words = printedWords(pdf);
+    const Word *title = findWord(words, QStringLiteral("Corvane"));
+    const Word *address = findWord(words, QStringLiteral("Address:"));
+    const Word *range = findWord(words, QStringLiteral("Broadcast"));
+    QVERIFY(title && address && range);
+    QVERIFY2(qAbs(words.first().yMin - topPoints) < 2, qPrintable(QString::number(words.first().yMin)));
+    QVERIFY2(words.first().xMin < 2, qPrintable(QString::number(words.first().xMin)));
+    const double ten = address->yMax - address->yMin;
+    QCOMPARE(qRound(10 * (title->yMax - title->yMin) / ten), 12);
+    QCOMPARE(qRound(10 * (range->yMax - range->yMin) / ten), 8);
+    // Bold for the title, italic for the two headings.
+    const QString fonts = [&] {
+        QProcess p;
+        p.start(QStringLiteral("pdffonts"), {pdf});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }();
+    QVERIFY2(fonts.contains(QLatin1String("Bold")) && fonts.contains(QLatin1String("Italic")), qPrintable(fonts));
+}
+
+void OutputCommandsTest::printVlsm()
+{
+    Shell shell;
+    shell.vlsm()->run();
+    QTemporaryDir dir;
+    PrintDialog print(dir.path());
+    MessageRecorder rec;
+
+    // File > "Print" runs the same command as the button.
+    shell.main.findChild<QAction *>(QStringLiteral("Print"))->trigger();
+    QCOMPARE(rec.texts(), QStringList{QStringLiteral("Results Successfully Printed")});
+    const QString pdf = dir.filePath(QStringLiteral("copy1.pdf"));
+    keepPrintout(pdf, QStringLiteral("vlsm"));
+    QCOMPARE(printedLines(pdf),
+             evened(QStringList{QStringLiteral("TCP/IP Corvane for Win95 V4.01"),
+                                QStringLiteral("Results of Class C VLSM Assistant are:")}
+                    + VlsmFixture::oneSegment()));
+
+    // The empty lines are printed too: the list's own first empty line and the one under the
+    // heading stand between the heading and "Number of segments ...", two lines apart from the
+    // lower address to the next line in the list.
+    const QList<Word> words = printedWords(pdf);
+    const Word *heading = findWord(words, QStringLiteral("Results"));
+    const Word *number = findWord(words, QStringLiteral("Number"));
+    const Word *lower = findWord(words, QStringLiteral("lower"));
+    const Word *upper = findWord(words, QStringLiteral("upper"));
+    QVERIFY(heading && number && lower && upper);
+    const double line = upper->yMin - lower->yMin;
+    QVERIFY(line > 5);
+    QCOMPARE(qRound((number->yMin - heading->yMin) / line), 3);
+}
+
+void OutputCommandsTest::printCopiesAreJobs()
+{
+    Shell shell;
+    shell.subnetter()->calculate(true);
+    QTemporaryDir dir;
+    PrintDialog print(dir.path(), 3);
+    MessageRecorder rec;
+
+    shell.clickPrint();
+    QCOMPARE(print.shown, 1);
+    QCOMPARE(rec.texts(), QStringList(3, QStringLiteral("Results Successfully Printed")));
+    QCOMPARE(print.busy, QList<bool>(3, true));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+             (QStringList{QStringLiteral("copy1.pdf"), QStringLiteral("copy2.pdf"), QStringLiteral("copy3.pdf")}));
+    const QStringList first = printedLines(dir.filePath(QStringLiteral("copy1.pdf")));
+    QCOMPARE(first.size(), 13);
+    for (const char *copy : {"copy2.pdf", "copy3.pdf"})
+        QCOMPARE(printedLines(dir.filePath(QString::fromLatin1(copy))), first);
+}
+
+void OutputCommandsTest::printWithoutResults_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Subnetter") << QStringLiteral("Form5") << QStringLiteral("Nothing to Print");
+    QTest::newRow("VLSM") << QStringLiteral("Form10") << QStringLiteral("Nothing to Write");
+}
+
+void OutputCommandsTest::printWithoutResults()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, message);
+    Shell shell;
+    shell.main.opener().open(form);
+    QTemporaryDir dir;
+    PrintDialog print(dir.path(), 2);
+    MessageRecorder rec;
+
+    shell.clickPrint();
+    QCOMPARE(print.shown, 1);
+    QCOMPARE(rec.messages, QList<Message>(2, Message{message, 64, QStringLiteral("Oops")}));
+    QCOMPARE(print.busy, QList<bool>());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+void OutputCommandsTest::printCancelled()
+{
+    Shell shell;
+    shell.subnetter()->calculate(true);
+    QTemporaryDir dir;
+    PrintDialog print(dir.path(), 1, false);
+    MessageRecorder rec;
+    shell.clickPrint();
+    QCOMPARE(print.shown, 1);
+    QCOMPARE(rec.messages.size(), 0);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+void OutputCommandsTest::printLongListingOnPages()
+{
+    Shell shell;
+    SubnetterFixture *form = shell.subnetter();
+    form->calculate(false);
+    // As long as the longest listing (class A, 17 subnet bits): header, 1528 lines, footer.
+    QStringList listing{QStringLiteral("This subnet mask can generate a big list"),
+                        QStringLiteral("The start of the list is generated,..BUT"), QStringLiteral("it is NOT COMPLETE"),
+                        QString()};
+    for (int k = 1; k <= 1528; ++k)
+        listing.append(QStringLiteral("Subnet %1 - Address Range => 10.%2.%3.1 to 10.%2.%3.126 - Broadcast Address is => "
+                                      "10.%2.%3.127")
+                           .arg(k)
+                           .arg(k / 510)
+                           .arg(k % 255));
+    listing << QString() << QStringLiteral("Phew,..That was hard work,..I'll stop here now thanks!!!");
+    QCOMPARE(listing.size(), 1534);
+    form->list->addItems(listing);
+    QTemporaryDir dir;
+    PrintDialog print(dir.path());
+    print.margins = QMarginsF(10, 15, 10, 15);
+    MessageRecorder rec;
+
+    shell.clickPrint();
+    QCOMPARE(rec.texts(), QStringList{QStringLiteral("Results Successfully Printed")});
+    const QString pdf = dir.filePath(QStringLiteral("copy1.pdf"));
+    keepPrintout(pdf, QStringLiteral("long-listing"));
+    const QStringList printed = printedLines(pdf);
+    QCOMPARE(printed.mid(printed.size() - (listing.size() - 2)), evened(listing));
+
+    // Every page starts 1 cm below the top margin and keeps 1 cm above the bottom one.
+    const QList<Word> words = printedWords(pdf);
+    const double mm = 72 / 25.4;
+    const double pageHeight = 297 * mm;
+    QVERIFY(words.last().page >= 10);
+    QList<double> pageTops(words.last().page + 1, 1e9);
+    for (const Word &w : words) {
+        pageTops[w.page] = qMin(pageTops[w.page], w.yMin);
+        QVERIFY2(w.yMax <= pageHeight - 15 * mm - topPoints + 1, qPrintable(w.text));
+    }
+    for (int page = 0; page < pageTops.size(); ++page)
+        QVERIFY2(qAbs(pageTops[page] - (15 * mm + topPoints)) < 2,
+                 qPrintable(QStringLiteral("page %1 top %2").arg(page).arg(pageTops[page])));
+}
+
+void OutputCommandsTest::printNarrowPageKeepsLinesWhole()
+{
+    Shell shell;
+    shell.subnetter()->calculate(true);
+    QTemporaryDir dir;
+    PrintDialog print(dir.path());
+    print.pageSize = QPageSize(QSizeF(60, 120), QPageSize::Millimeter);
+    MessageRecorder rec;
+
+    shell.clickPrint();
+    QCOMPARE(rec.texts(), QStringList{QStringLiteral("Results Successfully Printed")});
+    // A range line goes on over the next lines: every word is printed, in order, inside the page.
+    const QList<Word> words = printedWords(dir.filePath(QStringLiteral("copy1.pdf")));
+    QStringList printed;
+    for (const Word &w : words) {
+        printed.append(w.text);
+        QVERIFY2(w.xMax <= 60 * 72 / 25.4 + 0.5, qPrintable(w.text));
+    }
+    const QString all = printed.join(QLatin1Char(' '));
+    // (the word list writes ">" as "&gt;")
+    const QString ranges = SubnetterFixture::twoSubnets().join(QLatin1Char(' ')).simplified().toHtmlEscaped();
+    QVERIFY2(all.endsWith(ranges), qPrintable(all));
+}
+
+void OutputCommandsTest::printFailureIsReported()
+{
+    Shell shell;
+    shell.subnetter()->calculate(true);
+    QTemporaryDir dir;
+    PrintDialog print(dir.filePath(QStringLiteral("gone")), 2);
+    MessageRecorder rec;
+
+    shell.clickPrint();
+    // The copies are tried once more, then the user learns what failed, and nothing is confirmed.
+    QCOMPARE(print.busy, (QList<bool>{true, true}));
+    QCOMPARE(rec.texts(), QStringList{QStringLiteral("The results could not be printed.\r\nPrinting could not start on "
+                                                     "the file ")
+                                      + dir.filePath(QStringLiteral("gone/copy1.pdf")) + QLatin1Char('.')});
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
 QTEST_MAIN(OutputCommandsTest)
 #include "tst_outputcommands.moc"
