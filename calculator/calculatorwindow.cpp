@@ -84,13 +84,13 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     HelpText::set(this, QStringLiteral("Welcome to the TCP/IP Calculator"));
 
     // 1. Options, top left.
-    QGroupBox *options = addFrame(this, QStringLiteral("SSFrame1"), 4, 2, 196, 60, QStringLiteral("1. Enter Calculator Options"));
-    m_showBinary = addControl<QCheckBox>(options, QStringLiteral("SSCheck2"), g(8), g(17), g(184), g(18));
+    QGroupBox *options = addFrame(this, QStringLiteral("SSFrame1"), 4, 2, 196, 68, QStringLiteral("1. Enter Calculator Options"));
+    m_showBinary = addControl<QCheckBox>(options, QStringLiteral("SSCheck2"), g(8), g(19), g(184), g(18));
     m_showBinary->setText(QStringLiteral("Show Address/Mask in Binary "));
     m_showBinary->setChecked(true);
     HelpText::set(m_showBinary,
                   QStringLiteral("Click here to display the calculated address and mask in colour-coded binary"));
-    m_subnetZero = addControl<QCheckBox>(options, QStringLiteral("SSCheck1"), g(8), g(37), g(184), g(18));
+    m_subnetZero = addControl<QCheckBox>(options, QStringLiteral("SSCheck1"), g(8), g(42), g(184), g(18));
     m_subnetZero->setText(QStringLiteral("Enable Subnet Zero"));
     HelpText::set(m_subnetZero, QStringLiteral("Click this field to enable subnet zero calculations"));
     m_subnetZeroFlag = m_subnetZero->isChecked() ? QStringLiteral("yes") : QStringLiteral("no");
@@ -98,17 +98,17 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
             [this](bool on) { m_subnetZeroFlag = on ? QStringLiteral("yes") : QStringLiteral("no"); });
 
     // The class boundaries, beside the options.
-    QGroupBox *reference = addFrame(this, QStringLiteral("SSFrame4"), 204, 2, 262, 60, QStringLiteral("IP Address Reference"));
+    QGroupBox *reference = addFrame(this, QStringLiteral("SSFrame4"), 204, 2, 262, 68, QStringLiteral("IP Address Reference"));
     HelpText::set(reference, QStringLiteral("This frame provides a handy reference for IP class address boundaries"));
-    addColouredPanel(reference, QStringLiteral("SSPanel24"), 6, 15, 250, 14,
+    addColouredPanel(reference, QStringLiteral("SSPanel24"), 6, 16, 250, 16,
                      QStringLiteral("1. Class A -> 1.x.x.x to 126.x.x.x"), CalculatorColours::Network);
-    addColouredPanel(reference, QStringLiteral("SSPanel25"), 6, 29, 250, 14,
+    addColouredPanel(reference, QStringLiteral("SSPanel25"), 6, 32, 250, 16,
                      QStringLiteral("2. Class B -> 128.0.x.x to 191.255.x.x"), CalculatorColours::Subnet);
-    addColouredPanel(reference, QStringLiteral("SSPanel26"), 6, 43, 250, 14,
+    addColouredPanel(reference, QStringLiteral("SSPanel26"), 6, 48, 250, 16,
                      QStringLiteral("3. Class C -> 192.0.0.x to 223.255.255.x"), CalculatorColours::Details);
 
     // 2. Entry: address and mask rows, the button beside them, the slider and the binary lines.
-    QGroupBox *entry = addFrame(this, QStringLiteral("SSFrame2"), 4, 64, 462, 118,
+    QGroupBox *entry = addFrame(this, QStringLiteral("SSFrame2"), 4, 72, 462, 118,
                                 QStringLiteral("2. Enter IP Address and Subnet Mask"));
     HelpText::set(entry, QString());
     addPanel(entry, QStringLiteral("SSPanel1"), g(8), g(16), g(76), g(20), QStringLiteral("IP Address"));
@@ -149,7 +149,7 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
                      CalculatorColours::Host);
 
     // 3. Results, bottom left.
-    QGroupBox *results = addFrame(this, QStringLiteral("SSFrame3"), 4, 184, 462, 128,
+    QGroupBox *results = addFrame(this, QStringLiteral("SSFrame3"), 4, 192, 462, 128,
                                   QStringLiteral("3. IP Calculator Validation Results and Address Breakdown Details"));
     HelpText::set(results, QStringLiteral(
                                "The IP validation results and address breakdown details are contained in this frame"));
@@ -207,13 +207,13 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     m_results[10] = addColouredPanel(details, QStringLiteral("SSPanel23"), 6, 143, 134, 18, QString(), CalculatorColours::Details);
 
     // The buttons, stacked at the bottom right.
-    auto *done = addButton(this, QStringLiteral("SSCommand2"), 490, 204, 106, 28, QStringLiteral("Done"));
+    auto *done = addButton(this, QStringLiteral("SSCommand2"), 490, 212, 106, 28, QStringLiteral("Done"));
     HelpText::set(done, QStringLiteral("Click here to end the calculator"));
     connect(done, &QPushButton::clicked, this, &ChildForm::hideWindow);
-    auto *clearInputButton = addButton(this, QStringLiteral("SSCommand3"), 490, 240, 106, 28, QStringLiteral("Clear Input"));
+    auto *clearInputButton = addButton(this, QStringLiteral("SSCommand3"), 490, 248, 106, 28, QStringLiteral("Clear Input"));
     HelpText::set(clearInputButton, QStringLiteral("Click here to clear the input fields"));
     connect(clearInputButton, &QPushButton::clicked, this, &CalculatorWindow::clearInput);
-    auto *clearAllButton = addButton(this, QStringLiteral("SSCommand4"), 490, 276, 106, 28, QStringLiteral("Clear All"));
+    auto *clearAllButton = addButton(this, QStringLiteral("SSCommand4"), 490, 284, 106, 28, QStringLiteral("Clear All"));
     HelpText::set(clearAllButton, QStringLiteral("Click here to clear all the fields"));
     connect(clearAllButton, &QPushButton::clicked, this, &CalculatorWindow::clearAll);
 

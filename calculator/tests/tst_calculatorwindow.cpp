@@ -6,6 +6,7 @@
 #include "common/messagebox.h"
 #include "testsupport/testsupport.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -331,12 +332,14 @@ void CalculatorWindowTest::arrowsAndCtrlStay()
     MessageRecorder rec;
     field(2)->setFocus();
     QTest::keyClicks(field(2), QStringLiteral("12"));
-    // Arrows in a full field stay; so does a digit typed with Ctrl held.
+    // Arrows in a full field stay; so does a key released while Ctrl is held.
     field(2)->setText(QStringLiteral("123"));
     QTest::keyClick(field(2), Qt::Key_Left);
     QTest::keyClick(field(2), Qt::Key_Right);
-    QTest::keyClick(field(2), Qt::Key_Control, Qt::ControlModifier);
+    QKeyEvent ctrlDigit(QEvent::KeyRelease, Qt::Key_5, Qt::ControlModifier);
+    QApplication::sendEvent(field(2), &ctrlDigit);
     QVERIFY(field(2)->hasFocus());
+    QCOMPARE(field(2)->text(), QStringLiteral("123"));
     // Home is no arrow: the full field moves on.
     QTest::keyClick(field(2), Qt::Key_Home);
     QVERIFY(field(3)->hasFocus());
