@@ -1,0 +1,105 @@
+#include "help/helpwindow.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+const QString caption = QStringLiteral("TCP/IP Corvane Help");
+}
+
+HelpWindow::HelpWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(caption);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/help.svg")));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(6, 6, 6, 6);
+    column->setSpacing(6);
+
+    auto *row = new QHBoxLayout;
+    row->setSpacing(6);
+    auto addButton = [this, row](const char *name, const QString &text) {
+        auto *button = new QPushButton(text, this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAutoDefault(false);
+        row->addWidget(button);
+        return button;
+    };
+    m_contents = addButton("ContentsButton", QStringLiteral("&Contents"));
+    m_back = addButton("BackButton", QStringLiteral("&Back"));
+    m_forward = addButton("ForwardButton", QStringLiteral("&Forward"));
+    row->addStretch(1);
+    column->addLayout(row);
+
+    m_browser = new QTextBrowser(this);
+    m_browser->setObjectName(QStringLiteral("HelpPage"));
+    m_browser->setOpenExternalLinks(false);
+    m_browser->setSearchPaths({pagesFolder()});
+    column->addWidget(m_browser, 1);
+
+    m_back->setEnabled(false);
+    m_forward->setEnabled(false);
+    connect(m_contents, &QPushButton::clicked, this, &HelpWindow::showContents);
+    connect(m_back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
+    connect(m_forward, &QPushButton::clicked, m_browser, &QTextBrowser::forward);
+    connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QPushButton::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QPushButton::setEnabled);
+    connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::updateCaption);
+
+    // The keys a reader of any browser expects: Alt+Left and Alt+Right (Esc closes, see keyPressEvent).
+    auto addShortcut = [this](const QKeySequence &keys, auto slot) {
+        auto *action = new QAction(this);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+    };
+    addShortcut(QKeySequence::Back, [this] { m_browser->backward(); });
+    addShortcut(QKeySequence::Forward, [this] { m_browser->forward(); });
+
+    resize(760, 620);
+    showContents();
+    m_browser->setFocus();
+}
+
+QString HelpWindow::pagesFolder()
+{
+    return QStringLiteral(":/help");
+}
+
+QUrl HelpWindow::contentsPage()
+{
+    return QUrl(QStringLiteral("qrc:/help/frame.htm"));
+}
+
+void HelpWindow::showContents()
+{
+    if (m_browser->source() != contentsPage())
+        m_browser->setSource(contentsPage());
+    m_browser->verticalScrollBar()->setValue(0);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void HelpWindow::updateCaption()
+{
+    const QString title = m_browser->documentTitle();
+    setWindowTitle(title.isEmpty() ? caption : caption + QStringLiteral(" - ") + title);
+}

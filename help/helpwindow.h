@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QUrl>
+#include <QWidget>
+
+class QPushButton;
+class QTextBrowser;
+
+// The program's own help window: the HTML help pages that ship inside the program, shown in a
+// browser pane with Contents, Back and Forward buttons. It opens on the contents page.
+class HelpWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget *parent = nullptr);
+
+    // The contents page, frame.htm among the program's help pages.
+    static QUrl contentsPage();
+    // The folder of the pages inside the program.
+    static QString pagesFolder();
+
+    // Shows the contents page.
+    void showContents();
+
+    QTextBrowser *browser() const { return m_browser; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void updateCaption();
+
+    QTextBrowser *m_browser;
+    QPushButton *m_contents;
+    QPushButton *m_back;
+    QPushButton *m_forward;
+};
