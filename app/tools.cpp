@@ -3,6 +3,7 @@
 #include "app/aboutwindow.h"
 #include "app/gettingstartedwindow.h"
 #include "app/mainwindow.h"
+#include "help/helpcommands.h"
 #include "vlsm/vlsmwindow.h"
 
 // One line for each tool window: the toolbar button that opens it, its form name, how to make it
@@ -13,4 +14,6 @@ void plugInTools(MainWindow &main)
     main.plugInTool(QStringLiteral("SSCommand10"), QStringLiteral("Form2"), [] { return new AboutWindow; });
     main.plugInTool(QStringLiteral("SSCommand5"), QStringLiteral("Form10"), [] { return new VlsmWindow; },
                     {{GeometryStep::Height, 5640}, {GeometryStep::Width, 9525}});
+    main.setCommand(QStringLiteral("SSCommand12"), [&main] { HelpCommands::showHelpWindow(main); });
+    main.setCommand(QStringLiteral("SSCommand13"), [&main] { HelpCommands::showWebHelp(main); });
 }
