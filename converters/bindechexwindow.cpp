@@ -1,0 +1,203 @@
+#include "converters/bindechexwindow.h"
+
+#include "common/formcontrols.h"
+#include "common/helptext.h"
+#include "common/keycodes.h"
+#include "common/keyhooks.h"
+#include "common/messagebox.h"
+#include "converters/numberconversion.h"
+#include "converters/smallletters.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+using namespace NumberConversion;
+
+namespace {
+
+const QColor red(255, 0, 0);
+
+} // namespace
+
+BinDecHexWindow::BinDecHexWindow(QWidget *parent)
+    : ChildForm(QStringLiteral("Form1"), QStringLiteral("Bin/Dec/Hex"), QSizeF(2910, 4140), Border::Fixed, parent)
+{
+    HelpText::set(this, QString());
+
+    auto button = [this](const QString &name, double left, double top, double width, const QString &caption,
+                         const QString &help) {
+        auto *b = addControl<QPushButton>(this, name, left, top, width, 375);
+        b->setText(caption);
+        HelpText::set(b, help);
+        return b;
+    };
+    auto field = [this](const QString &name, double top, int limit, const QString &help) {
+        auto *f = addControl<QLineEdit>(this, name, 1200, top, 1575, 375);
+        f->setMaxLength(limit);
+        HelpText::set(f, help);
+        f->installEventFilter(this);
+        return f;
+    };
+
+    m_binaryMode = button(QStringLiteral("SSCommand1"), 120, 120, 975, QStringLiteral("BINARY"),
+                          QStringLiteral("Click here to calculate binary conversions"));
+    m_binary = field(QStringLiteral("Text1"), 120, BinaryLength,
+                     QStringLiteral("Enter a Binary number up to eight (8) digits in length"));
+    m_decimalMode = button(QStringLiteral("SSCommand2"), 120, 480, 975, QStringLiteral("DECIMAL"),
+                           QStringLiteral("Click here to calculate decimal conversions"));
+    m_decimal = field(QStringLiteral("Text2"), 480, DecimalLength, QStringLiteral("Enter a Decimal number from 0 to 255"));
+    m_hexMode = button(QStringLiteral("SSCommand3"), 120, 840, 975, QStringLiteral("HEX"),
+                       QStringLiteral("Click here to calculate hexadecimal conversions"));
+    m_hex = field(QStringLiteral("Text3"), 840, HexLength, QStringLiteral("Enter a Hexadecimal number from 0 to FF"));
+
+    auto *back = button(QStringLiteral("SSCommand7"), 120, 1320, 1095, QStringLiteral("Back One"),
+                        QStringLiteral("Click here to remove the last number entered in the input field"));
+    auto *clear = button(QStringLiteral("SSCommand6"), 1200, 1320, 855, QStringLiteral("Clear"),
+                         QStringLiteral("Click here to clear the contents of the bin/dec/hex input fields"));
+    auto *done = button(QStringLiteral("SSCommand8"), 2040, 1320, 735, QStringLiteral("Done"),
+                        QStringLiteral("Click here to end the calculator"));
+    auto *convertButton = button(QStringLiteral("SSCommand4"), 120, 1680, 2655, QStringLiteral("Convert"),
+                                 QStringLiteral("Click here to convert your inputted number to Binary/Decimal/Hex"));
+
+    // The keypad, made row by row from the top as the focus goes through it: c d e f, 8 9 a b,
+    // 4 5 6 7, 0 1 2 3.
+    for (int row = 3; row >= 0; --row) {
+        for (int column = 0; column < 4; ++column) {
+            const int index = row * 4 + column;
+            auto *key = addControl<QPushButton>(this, controlName(QStringLiteral("SSCommand5"), index),
+                                                240 + column * 600, 3600 - row * 480, 615, 495);
+            key->setText(keypadCaption(index));
+            connect(key, &QPushButton::clicked, this, [this, index] { keypadKey(index); });
+            m_keys[index] = key;
+        }
+    }
+
+    connect(m_binaryMode, &QPushButton::clicked, this, [this] { selectMode(QStringLiteral("bin")); });
+    connect(m_decimalMode, &QPushButton::clicked, this, [this] { selectMode(QStringLiteral("dec")); });
+    connect(m_hexMode, &QPushButton::clicked, this, [this] { selectMode(QStringLiteral("hex")); });
+    connect(back, &QPushButton::clicked, this, &BinDecHexWindow::backOne);
+    connect(clear, &QPushButton::clicked, this, &BinDecHexWindow::clearFields);
+    connect(done, &QPushButton::clicked, this, &ChildForm::hideWindow);
+    connect(convertButton, &QPushButton::clicked, this, &BinDecHexWindow::convert);
+
+    for (QLineEdit *f : {m_binary, m_decimal, m_hex}) {
+        KeyHooks *hooks = KeyHooks::of(f);
+        hooks->pressed = [this, f](const KeyInfo &key) {
+            emptyOthers(f);
+            // The hexadecimal field takes its letters small.
+            return !(f == m_hex && typeSmallLetter(f, key));
+        };
+        hooks->released = [this, f](const KeyInfo &key) { keyReleased(f, key); };
+    }
+
+    selectMode(QStringLiteral("bin"));
+}
+
+void BinDecHexWindow::load()
+{
+    setWidth(3030);
+    setHeight(4890);
+    // The window opens ready for a binary number.
+    m_binary->setFocus(Qt::OtherFocusReason);
+}
+
+bool BinDecHexWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        // Entering a field chooses its mode; the focus coming back with its window (after a
+        // message box, or from another window) is no entering.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            if (watched == m_binary)
+                selectMode(QStringLiteral("bin"));
+            else if (watched == m_decimal)
+                selectMode(QStringLiteral("dec"));
+            else if (watched == m_hex)
+                selectMode(QStringLiteral("hex"));
+        }
+    }
+    return ChildForm::eventFilter(watched, event);
+}
+
+void BinDecHexWindow::selectMode(const QString &mode)
+{
+    m_mode = mode;
+    emptyOthers(modeField());
+    const int enabled = enabledKeypadKeys(mode);
+    for (int i = 0; i < int(m_keys.size()); ++i)
+        m_keys[i]->setEnabled(i < enabled);
+    for (QPushButton *b : {m_binaryMode, m_decimalMode, m_hexMode}) {
+        const bool active = (b == m_binaryMode && mode == u"bin") || (b == m_decimalMode && mode == u"dec")
+            || (b == m_hexMode && mode == u"hex");
+        setTextColor(b, active ? red : QApplication::palette(b).color(QPalette::ButtonText));
+    }
+}
+
+QLineEdit *BinDecHexWindow::modeField() const
+{
+    if (m_mode == u"dec")
+        return m_decimal;
+    if (m_mode == u"hex")
+        return m_hex;
+    return m_binary;
+}
+
+void BinDecHexWindow::emptyOthers(const QLineEdit *keep)
+{
+    for (QLineEdit *f : {m_binary, m_decimal, m_hex})
+        if (f != keep)
+            f->clear();
+}
+
+void BinDecHexWindow::keypadKey(int index)
+{
+    QLineEdit *field = modeField();
+    field->setText(appendWithin(field->text(), keypadCaption(index), field->maxLength()));
+    emptyOthers(field);
+}
+
+void BinDecHexWindow::backOne()
+{
+    QLineEdit *field = modeField();
+    if (field->text().isEmpty())
+        return;
+    field->setText(field->text().chopped(1));
+    emptyOthers(field);
+}
+
+void BinDecHexWindow::clearFields()
+{
+    emptyOthers(nullptr);
+}
+
+void BinDecHexWindow::convert()
+{
+    const Outcome outcome = NumberConversion::convert(Fields{m_binary->text(), m_decimal->text(), m_hex->text()});
+    m_binary->setText(outcome.fields.binary);
+    m_decimal->setText(outcome.fields.decimal);
+    m_hex->setText(outcome.fields.hex);
+    if (outcome.message)
+        showMessage(*outcome.message);
+}
+
+void BinDecHexWindow::keyReleased(QLineEdit *field, const KeyInfo &key)
+{
+    emptyOthers(field);
+    if (field == m_hex && key.code == KeyCodes::Enter) {
+        // Enter in the hexadecimal field acts as the BINARY button.
+        selectMode(QStringLiteral("bin"));
+        return;
+    }
+    const bool accepted = field == m_binary ? binaryFieldAccepts(key.code)
+        : field == m_decimal                ? decimalFieldAccepts(key.code)
+                                            : hexFieldAccepts(key.code);
+    if (accepted)
+        return;
+    QPointer<QLineEdit> guard(field);
+    showMessage(field == m_binary ? binaryKeyRefused() : field == m_decimal ? decimalKeyRefused() : hexKeyRefused());
+    if (guard)
+        field->clear();
+}

@@ -1,0 +1,187 @@
+#include "converters/macconverterwindow.h"
+
+#include "common/formcontrols.h"
+#include "common/helptext.h"
+#include "common/keyhooks.h"
+#include "common/messagebox.h"
+#include "converters/macconversion.h"
+#include "converters/numberconversion.h"
+#include "converters/smallletters.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+using namespace MacConversion;
+
+namespace {
+
+const QColor red(255, 0, 0);
+
+// The layout in twips: two rows of selection button, field and command button, and below them
+// the keypad's two rows of square keys with Clear and Done at the right.
+constexpr double margin = 60, gap = 60;
+constexpr double rowHeight = 375;
+constexpr double firstRow = 60, secondRow = 480;
+constexpr double selectionWidth = 1890;
+constexpr double fieldLeft = margin + selectionWidth + gap, fieldWidth = 1320;
+constexpr double commandLeft = fieldLeft + fieldWidth + gap, commandWidth = 1200;
+constexpr double keySide = 375, keyStep = 405;
+constexpr double upperKeys = 1020, lowerKeys = upperKeys + keyStep;
+
+} // namespace
+
+MacConverterWindow::MacConverterWindow(QWidget *parent)
+    : ChildForm(QStringLiteral("Form3"), QStringLiteral("Mac Converter"), QSizeF(4650, 1980), Border::Fixed, parent)
+{
+    HelpText::set(this, QString());
+
+    auto button = [this](const QString &name, double left, double top, double width, double height,
+                         const QString &caption, const QString &help) {
+        auto *b = addControl<QPushButton>(this, name, left, top, width, height);
+        b->setText(caption);
+        HelpText::set(b, help);
+        return b;
+    };
+    auto field = [this](const QString &name, double top, const QString &help) {
+        auto *f = addControl<QLineEdit>(this, name, fieldLeft, top, fieldWidth, rowHeight);
+        f->setMaxLength(AddressLength);
+        HelpText::set(f, help);
+        f->installEventFilter(this);
+        return f;
+    };
+
+    // Made in the focus order.
+    m_canonicalMode = button(QStringLiteral("SSCommand4"), margin, firstRow, selectionWidth, rowHeight,
+                             QStringLiteral("Canonical Address"),
+                             QStringLiteral("Click here to enter a canonical format mac address"));
+    m_canonical = field(QStringLiteral("Text1"), firstRow,
+                        QStringLiteral("Enter a Canonical (e.g. Ethernet) MAC Address here"));
+    m_nonCanonicalMode = button(QStringLiteral("SSCommand5"), margin, secondRow, selectionWidth, rowHeight,
+                                QStringLiteral("NonCanonical Address"),
+                                QStringLiteral("Click here to enter a non-canonical format mac address"));
+    m_nonCanonical = field(QStringLiteral("Text2"), secondRow,
+                           QStringLiteral("Enter a Non-Canonical (e.g. Token Ring) MAC Address here"));
+    for (int index = 0; index < 16; ++index) {
+        const double left = margin + (index % 8) * keyStep;
+        const double top = index < 8 ? lowerKeys : upperKeys;
+        auto *key = addControl<QPushButton>(this, controlName(QStringLiteral("SSCommand3"), index), left, top, keySide,
+                                            keySide);
+        key->setText(keypadCaption(index));
+        connect(key, &QPushButton::clicked, this, [this, index] { keypadKey(index); });
+        m_keys[index] = key;
+    }
+    auto *convertButton = button(QStringLiteral("SSCommand1"), commandLeft, firstRow, commandWidth, rowHeight,
+                                 QStringLiteral("Convert MAC"),
+                                 QStringLiteral("Click here to convert the MAC address entered to the other (Non) "
+                                                "canonical format"));
+    auto *back = button(QStringLiteral("SSCommand7"), commandLeft, secondRow, commandWidth, rowHeight,
+                        QStringLiteral("Back One"), QStringLiteral("Click here remove the last hexadecimal number entered"));
+    auto *clear = button(QStringLiteral("SSCommand6"), commandLeft, upperKeys, commandWidth, rowHeight,
+                         QStringLiteral("Clear"), QStringLiteral("Click here to clear the input fields"));
+    auto *done = button(QStringLiteral("SSCommand2"), commandLeft, lowerKeys, commandWidth, rowHeight,
+                        QStringLiteral("Done"), QStringLiteral("Click here to end the MAC address conversion utility"));
+
+    QList<QWidget *> order{m_canonicalMode, m_canonical, m_nonCanonicalMode, m_nonCanonical};
+    for (QPushButton *key : m_keys)
+        order << key;
+    order << convertButton << back << clear << done;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    connect(m_canonicalMode, &QPushButton::clicked, this, [this] { selectMode(QStringLiteral("c")); });
+    connect(m_nonCanonicalMode, &QPushButton::clicked, this, [this] { selectMode(QStringLiteral("n")); });
+    connect(convertButton, &QPushButton::clicked, this, &MacConverterWindow::convert);
+    connect(back, &QPushButton::clicked, this, &MacConverterWindow::backOne);
+    connect(clear, &QPushButton::clicked, this, [this] {
+        m_canonical->clear();
+        m_nonCanonical->clear();
+    });
+    connect(done, &QPushButton::clicked, this, &ChildForm::hideWindow);
+
+    for (QLineEdit *f : {m_canonical, m_nonCanonical}) {
+        KeyHooks *hooks = KeyHooks::of(f);
+        hooks->pressed = [this, f](const KeyInfo &key) {
+            otherField(f)->clear();
+            return !typeSmallLetter(f, key);
+        };
+        hooks->released = [this, f](const KeyInfo &key) { keyReleased(f, key); };
+    }
+}
+
+void MacConverterWindow::load()
+{
+    m_canonicalMode->setFocus(Qt::OtherFocusReason);
+}
+
+bool MacConverterWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        // Entering a field chooses its mode; the focus coming back with its window (after a
+        // message box, or from another window) is no entering.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            if (watched == m_canonical)
+                selectMode(QStringLiteral("c"));
+            else if (watched == m_nonCanonical)
+                selectMode(QStringLiteral("n"));
+        }
+    }
+    return ChildForm::eventFilter(watched, event);
+}
+
+void MacConverterWindow::selectMode(const QString &mode)
+{
+    m_mode = mode;
+    const bool canonical = mode == u"c";
+    const QColor normal = QApplication::palette(m_canonicalMode).color(QPalette::ButtonText);
+    setTextColor(m_canonicalMode, canonical ? red : normal);
+    setTextColor(m_nonCanonicalMode, canonical ? normal : red);
+    otherField(modeField())->clear();
+}
+
+QLineEdit *MacConverterWindow::modeField() const
+{
+    return m_mode == u"n" ? m_nonCanonical : m_canonical;
+}
+
+QLineEdit *MacConverterWindow::otherField(const QLineEdit *field) const
+{
+    return field == m_canonical ? m_nonCanonical : m_canonical;
+}
+
+void MacConverterWindow::keypadKey(int index)
+{
+    QLineEdit *field = modeField();
+    field->setText(appendWithin(field->text(), keypadCaption(index), AddressLength));
+}
+
+void MacConverterWindow::backOne()
+{
+    QLineEdit *field = modeField();
+    if (field->text().isEmpty())
+        return;
+    field->setText(field->text().chopped(1));
+    otherField(field)->clear();
+}
+
+void MacConverterWindow::convert()
+{
+    const Outcome outcome = MacConversion::convert(Fields{m_canonical->text(), m_nonCanonical->text()});
+    m_canonical->setText(outcome.fields.canonical);
+    m_nonCanonical->setText(outcome.fields.nonCanonical);
+    if (outcome.message)
+        showMessage(*outcome.message);
+}
+
+void MacConverterWindow::keyReleased(QLineEdit *field, const KeyInfo &key)
+{
+    if (fieldAccepts(key.code))
+        return;
+    QPointer<QLineEdit> guard(field);
+    showMessage(keyRefused());
+    if (guard)
+        field->clear();
+}

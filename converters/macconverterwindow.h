@@ -1,0 +1,44 @@
+#pragma once
+
+#include "common/childform.h"
+
+#include <array>
+
+class QLineEdit;
+class QPushButton;
+struct KeyInfo;
+
+// The MAC Converter window: a MAC address of 12 hexadecimal digits between canonical bit order
+// (Ethernet) and non-canonical bit order (Token Ring). The mode ("c" or "n", chosen by the two
+// selection buttons or by entering a field) decides which field the keypad and Back One work on.
+// Done hides the window and keeps fields and mode.
+class MacConverterWindow : public ChildForm
+{
+    Q_OBJECT
+public:
+    explicit MacConverterWindow(QWidget *parent = nullptr);
+
+    void load() override;
+
+    // "c" or "n".
+    QString mode() const { return m_mode; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void selectMode(const QString &mode);
+    QLineEdit *modeField() const;
+    QLineEdit *otherField(const QLineEdit *field) const;
+    void keypadKey(int index);
+    void backOne();
+    void convert();
+    void keyReleased(QLineEdit *field, const KeyInfo &key);
+
+    QLineEdit *m_canonical = nullptr;
+    QLineEdit *m_nonCanonical = nullptr;
+    QPushButton *m_canonicalMode = nullptr;
+    QPushButton *m_nonCanonicalMode = nullptr;
+    std::array<QPushButton *, 16> m_keys{};
+    QString m_mode = QStringLiteral("c");
+};

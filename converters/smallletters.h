@@ -1,0 +1,10 @@
+#pragma once
+
+class QLineEdit;
+struct KeyInfo;
+
+// For a key going down in a box that takes small letters only: puts the character the key types
+// into the box in its small-letter form, in place of the key's own character, and returns true
+// (the key is then done with). Keys that type no capital letter, and Ctrl and Alt combinations,
+// are left to the box: false.
+bool typeSmallLetter(QLineEdit *field, const KeyInfo &key);
