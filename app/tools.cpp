@@ -3,6 +3,7 @@
 #include "app/aboutwindow.h"
 #include "app/gettingstartedwindow.h"
 #include "app/mainwindow.h"
+#include "calculator/calculatorwindow.h"
 #include "help/helpcommands.h"
 #include "vlsm/vlsmwindow.h"
 
@@ -14,6 +15,8 @@ void plugInTools(MainWindow &main)
     main.plugInTool(QStringLiteral("SSCommand10"), QStringLiteral("Form2"), [] { return new AboutWindow; });
     main.plugInTool(QStringLiteral("SSCommand5"), QStringLiteral("Form10"), [] { return new VlsmWindow; },
                     {{GeometryStep::Height, 5640}, {GeometryStep::Width, 9525}});
+    main.plugInTool(QStringLiteral("SSCommand3"), QStringLiteral("Form6"), [] { return new CalculatorWindow; },
+                    {{GeometryStep::Width, 9405}, {GeometryStep::Height, 5295}});
     main.setCommand(QStringLiteral("SSCommand12"), [&main] { HelpCommands::showHelpWindow(main); });
     main.setCommand(QStringLiteral("SSCommand13"), [&main] { HelpCommands::showWebHelp(main); });
 }
