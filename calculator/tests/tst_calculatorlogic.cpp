@@ -117,7 +117,7 @@ void CalculatorLogicTest::checkStops_data()
     QTest::newRow("mask octet typed 00") << "192.168.1.1" << "255.255.255.00" << values << "" << 0 << ""
                                          << "255.255.255.00";
     QTest::newRow("mask octet typed 010") << "10.1.1.1" << "255.010.0.0" << values << "" << 0 << "" << "255.010.0.0";
-    QTest::newRow("mask typed 0255 style") << "172.16.1.1" << "255.255.000.0" << values << "" << 0 << ""
+    QTest::newRow("mask octet typed 000") << "172.16.1.1" << "255.255.000.0" << values << "" << 0 << ""
                                            << "255.255.000.0";
 }
 
