@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "calculator/calculatorwindow.h"
 #include "help/helpcommands.h"
+#include "lists/commonlistswindow.h"
 #include "vlsm/vlsmwindow.h"
 
 // One line for each tool window: the toolbar button that opens it, its form name, how to make it
@@ -13,6 +14,8 @@ void plugInTools(MainWindow &main)
 {
     main.opener().add(QStringLiteral("Form11"), [] { return new GettingStartedWindow; });
     main.plugInTool(QStringLiteral("SSCommand10"), QStringLiteral("Form2"), [] { return new AboutWindow; });
+    main.plugInTool(QStringLiteral("SSCommand7"), QStringLiteral("Form9"), [] { return new CommonListsWindow; },
+                    {{GeometryStep::Height, 4365}, {GeometryStep::Width, 6885}});
     main.plugInTool(QStringLiteral("SSCommand5"), QStringLiteral("Form10"), [] { return new VlsmWindow; },
                     {{GeometryStep::Height, 5640}, {GeometryStep::Width, 9525}});
     main.plugInTool(QStringLiteral("SSCommand3"), QStringLiteral("Form6"), [] { return new CalculatorWindow; },
