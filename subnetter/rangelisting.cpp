@@ -8,9 +8,18 @@ const QString subnetWord = QStringLiteral("Subnet ");
 const QString rangeIs = QStringLiteral(" - Address Range => ");
 const QString broadcastIs = QStringLiteral(" - Broadcast Address is => ");
 
+// The decimal texts of the numbers a listing writes (octets up to 255, subnet numbers up to 1528),
+// made once and shared by every line.
 QString num(int value)
 {
-    return QString::number(value);
+    static const QList<QString> texts = [] {
+        QList<QString> list;
+        list.reserve(2048);
+        for (int i = 0; i < 2048; ++i)
+            list.append(QString::number(i));
+        return list;
+    }();
+    return value >= 0 && value < texts.size() ? texts[value] : QString::number(value);
 }
 
 // Builds the lines of one listing, numbering its subnets.

@@ -1,0 +1,353 @@
+#include "subnetter/subnetterwindow.h"
+
+#include "common/formcontrols.h"
+#include "common/helptext.h"
+#include "common/keycodes.h"
+#include "common/keyhooks.h"
+#include "common/messagebox.h"
+#include "common/octetfield.h"
+#include "subnetter/addresscheck.h"
+#include "subnetter/rangelisting.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+const QColor blue(0, 0, 255);
+const QColor grey(128, 128, 128);
+
+const QString welcome = QStringLiteral("Welcome to the TCP/IP Subnetter");
+const QString octetHelp = QStringLiteral("Enter TCP/IP Network Address here");
+
+Message invalidInput()
+{
+    return Message{QStringLiteral("Invalid Input - Numerics Only"), Message::Plain, {}};
+}
+
+// One of the small black dots between the octet fields.
+class Dot : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+};
+
+// The busy pointer while a long list is filled; back to normal on every way out.
+class BusyPointer
+{
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer &) = delete;
+    BusyPointer &operator=(const BusyPointer &) = delete;
+};
+
+QLabel *valuePanel(QWidget *parent, const QString &name, double left, double top, double width, const QString &help)
+{
+    QLabel *panel = addPanel(parent, name, left, top, width, 375);
+    HelpText::set(panel, help);
+    return panel;
+}
+
+QLabel *labelPanel(QWidget *parent, const QString &name, double left, double top, double width, double height,
+                   const QString &caption)
+{
+    QLabel *panel = addPanel(parent, name, left, top, width, height, caption);
+    HelpText::set(panel, welcome);
+    return panel;
+}
+
+} // namespace
+
+SubnetterWindow::SubnetterWindow(QWidget *parent)
+    : ChildForm(QStringLiteral("Form5"), QStringLiteral("TCP/IP Subnetter "), QSizeF(9060, 5265), Border::Fixed, parent)
+{
+    HelpText::set(this, welcome);
+    QFont bold = font();
+    bold.setBold(true);
+
+    // 1. The network address and the wanted count.
+    auto *input = addControl<QGroupBox>(this, QStringLiteral("SSFrame1"), 60, 0, 8940, 1650);
+    input->setTitle(QStringLiteral("1. Enter Network Address and Number of Subnets or Hosts"));
+
+    labelPanel(input, QStringLiteral("SSPanel2"), 120, 300, 2700, 345, QStringLiteral("Enter Address"));
+    for (int i = 0; i < 4; ++i) {
+        auto *field = addControl<OctetField>(input, controlName(QStringLiteral("Text1"), i), 2940 + i * 720, 300, 555, 345);
+        field->setFont(bold);
+        field->setAlignment(Qt::AlignCenter);
+        field->setAutoAdvance(false);
+        HelpText::set(field, octetHelp);
+        connect(field, &OctetField::keyAccepted, this, [this, i](int code, int shift) { octetKeyReleased(i, code, shift); });
+        KeyHooks::of(field)->pressed = [this, field](const KeyInfo &key) { return inputKeyPressed(field, key); };
+        m_octets[i] = field;
+        setFieldLook(field, true);
+    }
+    // The fourth octet of a network address is always 0.
+    m_octets[3]->setText(QStringLiteral("0"));
+    m_octets[3]->setEnabled(false);
+    setTextColor(m_octets[3], grey);
+    setBackColor(m_octets[3], blue);
+    for (int i = 0; i < 3; ++i)
+        addControl<Dot>(input, QStringLiteral("Shape%1").arg(i + 1), 2940 + i * 720 + 600, 525, 75, 75);
+
+    labelPanel(input, QStringLiteral("SSPanel3"), 120, 735, 2700, 345, QStringLiteral("Enter Number of Subnets"));
+    m_subnets = addControl<QLineEdit>(input, QStringLiteral("Text2"), 2940, 735, 1275, 345);
+    m_subnets->setMaxLength(7);
+    HelpText::set(m_subnets, QStringLiteral("Enter desired number of subnets for the TCP/IP Network Address"));
+
+    labelPanel(input, QStringLiteral("SSPanel17"), 120, 1170, 2700, 345, QStringLiteral("OR Enter Number of Hosts"));
+    m_hosts = addControl<QLineEdit>(input, QStringLiteral("Text3"), 2940, 1170, 2715, 345);
+    m_hosts->setMaxLength(std::numeric_limits<int>::max());
+    HelpText::set(m_hosts, QStringLiteral("Enter desired number of hosts for the TCP/IP Network Address"));
+
+    for (QLineEdit *count : {m_subnets, m_hosts}) {
+        count->setFont(bold);
+        setFieldLook(count, true);
+        KeyHooks *hooks = KeyHooks::of(count);
+        hooks->pressed = [this, count](const KeyInfo &key) { return inputKeyPressed(count, key); };
+        hooks->released = [this, count](const KeyInfo &key) { countKeyReleased(count, key.code, key.shift); };
+    }
+
+    auto *calculate = addControl<QPushButton>(input, QStringLiteral("SSCommand1"), 6840, 255, 1935, 405);
+    calculate->setText(QStringLiteral("Calculate Mask"));
+    HelpText::set(calculate, QStringLiteral("Click here to perform the Calculation"));
+    connect(calculate, &QPushButton::clicked, this, &SubnetterWindow::calculateMask);
+
+    auto *clear = addControl<QPushButton>(input, QStringLiteral("SSCommand2"), 6840, 705, 1935, 405);
+    clear->setText(QStringLiteral("Clear All Fields"));
+    HelpText::set(clear, QStringLiteral("Click here to clear the contents of the input fields"));
+    connect(clear, &QPushButton::clicked, this, &SubnetterWindow::clearAllFields);
+
+    auto *done = addControl<QPushButton>(input, QStringLiteral("SSCommand3"), 6840, 1155, 1935, 405);
+    done->setText(QStringLiteral("Done"));
+    HelpText::set(done, QStringLiteral("Click here to return to the main options screen"));
+    connect(done, &QPushButton::clicked, this, &ChildForm::hideWindow);
+
+    // 2. The mask and its counts, in two rows of three label and value pairs.
+    auto *results = addControl<QGroupBox>(this, QStringLiteral("SSFrame3"), 60, 1695, 8940, 1590);
+    results->setTitle(QStringLiteral("2. Subnet Mask, Subnet and Host Details"));
+    HelpText::set(results, welcome);
+    const double labelWidth = 1560, rowTop[2] = {285, 900}, labelHeight = 570;
+    const double pairLeft[3] = {90, 3180, 6030};
+    const double valueWidth[3] = {1380, 1140, 1140};
+    auto pair = [&](int row, int column, const QString &label, const QString &caption, const QString &value,
+                    const QString &help) {
+        labelPanel(results, label, pairLeft[column], rowTop[row], labelWidth, labelHeight, caption);
+        return valuePanel(results, value, pairLeft[column] + labelWidth + 60, rowTop[row] + (labelHeight - 375) / 2,
+                          valueWidth[column], help);
+    };
+    m_mask = pair(0, 0, QStringLiteral("SSPanel4(0)"), QStringLiteral("Subnet Mask Result"), QStringLiteral("SSPanel10"),
+                  QStringLiteral("Displays the calculated subnet mask that meets the user entered # subnets"));
+    m_class = pair(0, 1, QStringLiteral("SSPanel5"), QStringLiteral("IP Class"), QStringLiteral("SSPanel11"),
+                   QStringLiteral("Displays the class of TCP/IP address entered"));
+    m_totalHosts = pair(0, 2, QStringLiteral("SSPanel7"), QStringLiteral("Total Host Id's Available with this Subnet Mask"),
+                        QStringLiteral("SSPanel13"),
+                        QStringLiteral("Displays the total number of  host id's available with this subnet mask"));
+    m_subnetCount = pair(1, 0, QStringLiteral("SSPanel6"), QStringLiteral("Actual Subnets Available With This Subnet Mask"),
+                         QStringLiteral("SSPanel12"),
+                         QStringLiteral("Displays the actual subnets available with the above subnet mask"));
+    m_hostsPerSubnet = pair(1, 1, QStringLiteral("SSPanel8"), QStringLiteral("Number of Host Id's per subnet"),
+                            QStringLiteral("SSPanel14"),
+                            QStringLiteral("Displays the number of host id's for each available subnet"));
+    m_hostsWasted = pair(1, 2, QStringLiteral("SSPanel9"), QStringLiteral("Total Host Id's wasted with this subnet mask"),
+                         QStringLiteral("SSPanel15"),
+                         QStringLiteral("Displays the number of host id's wasted when using this calculated subnet mask"));
+
+    // 3. The address range of every subnet.
+    auto *listing = addControl<QGroupBox>(this, QStringLiteral("SSFrame2"), 60, 3330, 8940, 1905);
+    listing->setTitle(QStringLiteral("3. Display Address Range"));
+    auto *display = addControl<QPushButton>(listing, QStringLiteral("SSCommand4"), 120, 255, 2535, 390);
+    display->setText(QStringLiteral("Display Address Range"));
+    HelpText::set(display, QStringLiteral("Click here to display the TCP/IP Address Range for the given Network Address "
+                                          "and Subnet Mask"));
+    connect(display, &QPushButton::clicked, this, &SubnetterWindow::displayAddressRange);
+    m_list = addControl<QListWidget>(listing, QStringLiteral("List1"), 120, 705, 8700, 1095);
+    m_list->setUniformItemSizes(true);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    HelpText::set(m_list, QStringLiteral("Displays the TCP/IP address range"));
+
+    setTabOrder(m_octets[0], m_octets[1]);
+    setTabOrder(m_octets[1], m_octets[2]);
+    setTabOrder(m_octets[2], m_octets[3]);
+    setTabOrder(m_octets[3], m_subnets);
+    setTabOrder(m_subnets, m_hosts);
+    setTabOrder(m_hosts, calculate);
+    setTabOrder(calculate, clear);
+    setTabOrder(clear, done);
+    setTabOrder(done, display);
+    setTabOrder(display, m_list);
+    m_octets[0]->setFocus();
+}
+
+void SubnetterWindow::load()
+{
+    // The window opens near the top left of the main window's work area.
+    setLeft(120);
+    setTop(120);
+    m_octets[0]->setFocus();
+}
+
+QStringList SubnetterWindow::octetTexts() const
+{
+    QStringList texts;
+    for (const OctetField *field : m_octets)
+        texts.append(field->text());
+    return texts;
+}
+
+void SubnetterWindow::setFieldLook(QLineEdit *field, bool enabled)
+{
+    field->setEnabled(enabled);
+    const QColor background = palette().color(QPalette::Base);
+    setTextColor(field, enabled ? blue : background);
+    setBackColor(field, enabled ? background : blue);
+}
+
+// The first octet decides the class, and with it which of the next two octets are part of the
+// network number the user types.
+void SubnetterWindow::setClassLook(int firstOctet)
+{
+    if (firstOctet >= 1 && firstOctet <= 126) {
+        for (int i : {1, 2}) {
+            m_octets[i]->setText(QStringLiteral("0"));
+            setFieldLook(m_octets[i], false);
+        }
+    } else if (firstOctet >= 128 && firstOctet <= 191) {
+        m_octets[2]->setText(QStringLiteral("0"));
+        setFieldLook(m_octets[2], false);
+        setFieldLook(m_octets[1], true);
+    } else if (firstOctet >= 192 && firstOctet <= 223) {
+        setFieldLook(m_octets[1], true);
+        setFieldLook(m_octets[2], true);
+    }
+}
+
+void SubnetterWindow::octetKeyReleased(int index, int code, int shift)
+{
+    // Tab and Shift+Tab move the focus; they are not typing.
+    if (code == KeyCodes::Tab)
+        return;
+    OctetField *field = m_octets[index];
+    if (field->text().isEmpty() || code == KeyCodes::Backspace || code == KeyCodes::Enter)
+        return;
+    const bool shiftAlone = shift == KeyCodes::ShiftBit;
+    if (KeyCodes::isNumericKey(code) && (!shiftAlone || code == KeyCodes::Shift)) {
+        if (index == 0 && isDecimalText(field->text()))
+            setClassLook(int(decimalValue(field->text())));
+        if (code == KeyCodes::Shift || code == KeyCodes::Left || code == KeyCodes::Right)
+            return;
+        if (shift == 0 && field->text().size() >= 3)
+            sendTab(field);
+        return;
+    }
+    QPointer<SubnetterWindow> self(this);
+    showMessage(invalidInput());
+    if (self)
+        field->clear();
+}
+
+void SubnetterWindow::countKeyReleased(QLineEdit *field, int code, int shift)
+{
+    if (code == KeyCodes::Tab || code == KeyCodes::Shift)
+        return;
+    if (KeyCodes::isNumericKey(code) && shift != KeyCodes::ShiftBit)
+        return;
+    QPointer<SubnetterWindow> self(this);
+    showMessage(invalidInput());
+    if (self)
+        field->clear();
+}
+
+bool SubnetterWindow::inputKeyPressed(QLineEdit *field, const KeyInfo &key)
+{
+    if (key.code == KeyCodes::Tab)
+        return true;
+    if (field == m_subnets)
+        m_hosts->clear();
+    else if (field == m_hosts)
+        m_subnets->clear();
+    resetOnTyping();
+    if (key.code == KeyCodes::Enter) {
+        calculateMask();
+        return false;
+    }
+    return true;
+}
+
+void SubnetterWindow::resetOnTyping()
+{
+    m_list->clear();
+    for (QLabel *panel : {m_mask, m_class, m_totalHosts, m_subnetCount, m_hostsPerSubnet, m_hostsWasted})
+        panel->clear();
+    m_plan.reset();
+}
+
+void SubnetterWindow::clearAfterError()
+{
+    m_subnets->clear();
+    m_hosts->clear();
+    for (QLabel *panel : {m_class, m_mask, m_subnetCount, m_hostsPerSubnet, m_hostsWasted, m_totalHosts})
+        panel->clear();
+    m_plan.reset();
+}
+
+void SubnetterWindow::calculateMask()
+{
+    QPointer<SubnetterWindow> self(this);
+    const AddressCheck check = checkSubnetterInput(octetTexts(), m_subnets->text(), m_hosts->text());
+    if (!check.ok) {
+        showMessage(check.message);
+        if (self && check.fieldSetToOne >= 0)
+            m_octets[check.fieldSetToOne]->setText(QStringLiteral("1"));
+        return;
+    }
+    m_class->setText(check.classLetter);
+    const MaskSelection selection = selectMask(check.classLetter, m_subnets->text(), m_hosts->text());
+    if (!selection.ok()) {
+        showMessage(selection.error);
+        if (self)
+            clearAfterError();
+        return;
+    }
+    const SubnetPlan &plan = *selection.plan;
+    m_mask->setText(plan.maskText);
+    m_subnetCount->setText(plan.subnets);
+    m_hostsPerSubnet->setText(plan.hostsPerSubnet);
+    m_totalHosts->setText(plan.totalHosts);
+    m_hostsWasted->setText(plan.hostsWasted);
+    m_plan = plan;
+}
+
+void SubnetterWindow::clearAllFields()
+{
+    for (int i = 0; i < 3; ++i)
+        m_octets[i]->clear();
+    m_subnets->clear();
+    m_hosts->clear();
+    resetOnTyping();
+}
+
+void SubnetterWindow::displayAddressRange()
+{
+    if (!m_plan || m_class->text().isEmpty() || (m_subnets->text().isEmpty() && m_hosts->text().isEmpty())) {
+        m_list->clear();
+        return;
+    }
+    BusyPointer busy;
+    m_list->clear();
+    m_list->addItems(addressRangeListing(*m_plan, octetTexts()));
+}

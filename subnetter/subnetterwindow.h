@@ -1,0 +1,56 @@
+#pragma once
+
+#include "common/childform.h"
+#include "subnetter/maskselection.h"
+
+#include <QStringList>
+#include <optional>
+
+class OctetField;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+struct KeyInfo;
+
+// The TCP/IP Subnetter: a network address and a wanted number of subnets or hosts per subnet
+// give the subnet mask, its counts and the address range of every subnet. The results stay in
+// the window's controls (also while it is hidden), where Save and Print read them by name.
+class SubnetterWindow : public ChildForm
+{
+    Q_OBJECT
+public:
+    explicit SubnetterWindow(QWidget *parent = nullptr);
+
+    void load() override;
+
+    // The buttons' actions.
+    void calculateMask();
+    void clearAllFields();
+    void displayAddressRange();
+
+    // The plan of the last successful calculation, while its results are shown.
+    const std::optional<SubnetPlan> &currentPlan() const { return m_plan; }
+
+private:
+    void octetKeyReleased(int field, int code, int shift);
+    void countKeyReleased(QLineEdit *field, int code, int shift);
+    bool inputKeyPressed(QLineEdit *field, const KeyInfo &key);
+    void setClassLook(int firstOctet);
+    void setFieldLook(QLineEdit *field, bool enabled);
+    void resetOnTyping();
+    void clearAfterError();
+    QStringList octetTexts() const;
+
+    OctetField *m_octets[4] = {};
+    QLineEdit *m_subnets = nullptr;
+    QLineEdit *m_hosts = nullptr;
+    QLabel *m_mask = nullptr;
+    QLabel *m_class = nullptr;
+    QLabel *m_totalHosts = nullptr;
+    QLabel *m_subnetCount = nullptr;
+    QLabel *m_hostsPerSubnet = nullptr;
+    QLabel *m_hostsWasted = nullptr;
+    QListWidget *m_list = nullptr;
+    std::optional<SubnetPlan> m_plan;
+};

@@ -1,0 +1,73 @@
+#include "common/formcontrols.h"
+#include "common/messagebox.h"
+#include "subnetter/rangelisting.h"
+#include "subnetter/subnetterwindow.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QtTest>
+
+// How long the longest listing (10.0.0.0 with 17 subnet bits, 1534 lines) takes to build and to
+// show. Measured, not asserted: run with -median 9 or -iterations N for steadier figures.
+class SubnetterBench : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { applyApplicationLook(*qApp); }
+    void buildLongestListing();
+    void fillListWithLongestListing();
+    void displayAddressRangeInWindow();
+};
+
+void SubnetterBench::buildLongestListing()
+{
+    const SubnetPlan plan = planFor(u"A", 17);
+    const QStringList octets = {QStringLiteral("10"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+    QStringList lines;
+    QBENCHMARK {
+        lines = addressRangeListing(plan, octets);
+    }
+    QCOMPARE(lines.size(), 1534);
+}
+
+void SubnetterBench::fillListWithLongestListing()
+{
+    const QStringList lines = addressRangeListing(planFor(u"A", 17), {"10", "0", "0", "0"});
+    QListWidget list;
+    list.setUniformItemSizes(true);
+    list.resize(580, 110);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QBENCHMARK {
+        list.clear();
+        list.addItems(lines);
+        list.repaint();
+    }
+    QCOMPARE(list.count(), 1534);
+}
+
+// The button's whole action in the shown window: build, empty the list, fill it, repaint.
+void SubnetterBench::displayAddressRangeInWindow()
+{
+    MessageRecorder rec;
+    SubnetterWindow form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *first = form.findChild<QLineEdit *>(controlName(QStringLiteral("Text1"), 0));
+    first->setFocus();
+    QTest::keyClicks(first, QStringLiteral("10"));
+    auto *subnets = form.findChild<QLineEdit *>(QStringLiteral("Text2"));
+    subnets->setFocus();
+    QTest::keyClicks(subnets, QStringLiteral("131070"));
+    form.calculateMask();
+    auto *list = form.findChild<QListWidget *>(QStringLiteral("List1"));
+    QBENCHMARK {
+        form.displayAddressRange();
+        list->repaint();
+    }
+    QCOMPARE(list->count(), 1534);
+    QCOMPARE(rec.messages.size(), 0);
+}
+
+QTEST_MAIN(SubnetterBench)
+#include "tst_subnetterbench.moc"
