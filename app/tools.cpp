@@ -4,6 +4,8 @@
 #include "app/gettingstartedwindow.h"
 #include "app/mainwindow.h"
 #include "calculator/calculatorwindow.h"
+#include "converters/bindechexwindow.h"
+#include "converters/macconverterwindow.h"
 #include "help/helpcommands.h"
 #include "lists/commonlistswindow.h"
 #include "vlsm/vlsmwindow.h"
@@ -20,6 +22,10 @@ void plugInTools(MainWindow &main)
                     {{GeometryStep::Height, 5640}, {GeometryStep::Width, 9525}});
     main.plugInTool(QStringLiteral("SSCommand3"), QStringLiteral("Form6"), [] { return new CalculatorWindow; },
                     {{GeometryStep::Width, 9405}, {GeometryStep::Height, 5295}});
+    main.plugInTool(QStringLiteral("SSCommand2"), QStringLiteral("Form1"), [] { return new BinDecHexWindow; },
+                    {{GeometryStep::Left, 100}, {GeometryStep::Top, 100}});
+    main.plugInTool(QStringLiteral("SSCommand6"), QStringLiteral("Form3"), [] { return new MacConverterWindow; },
+                    {{GeometryStep::Top, 1000}, {GeometryStep::Left, 3000}});
     main.setCommand(QStringLiteral("SSCommand12"), [&main] { HelpCommands::showHelpWindow(main); });
     main.setCommand(QStringLiteral("SSCommand13"), [&main] { HelpCommands::showWebHelp(main); });
 }
