@@ -36,6 +36,8 @@ QMdiSubWindow *ToolOpener::load(Tool &tool)
     Qt::WindowFlags flags = Qt::SubWindow;
     if (form->border() == ChildForm::Border::Fixed)
         flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (form->hasMinimizeButton())
+        flags |= Qt::WindowMinimizeButtonHint;
     QMdiSubWindow *frame = m_area->addSubWindow(form, flags);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowIcon(m_area->window()->windowIcon());

@@ -25,6 +25,9 @@ public:
 
     QSizeF designedSize() const { return m_designed; }
     Border border() const { return m_border; }
+    // Whether the frame has a minimise box (none by default); set before the window is opened.
+    bool hasMinimizeButton() const { return m_minimizeButton; }
+    void setMinimizeButton(bool on) { m_minimizeButton = on; }
 
     // The frame in the main window, or null while the form is not hosted.
     QMdiSubWindow *frame() const;
@@ -51,4 +54,5 @@ protected:
 private:
     QSizeF m_designed;
     Border m_border;
+    bool m_minimizeButton = false;
 };

@@ -26,6 +26,7 @@ VlsmWindow::VlsmWindow(QWidget *parent)
     : ChildForm(QStringLiteral("Form10"), QStringLiteral("TCP/IP Class C VLSM Assistant"), QSizeF(9405, 5190),
                 Border::Fixed, parent)
 {
+    setMinimizeButton(true);
     buildControls();
 }
 

@@ -63,6 +63,7 @@ private slots:
     void closingCountdownEarlyStopsTimer();
     void aboutHideKeepsPlaceCloseUnloads();
     void windowMenu();
+    void arrangeLinesUpMinimisedWindows();
     void exitClosesEverything();
 };
 
@@ -411,6 +412,41 @@ void ShellTest::windowMenu()
     // Choosing an entry activates that window.
     menu->actions().at(menu->actions().size() - 2)->trigger();
     QCOMPARE(main.activeFormName(), QStringLiteral("Form11"));
+}
+
+void ShellTest::arrangeLinesUpMinimisedWindows()
+{
+    MainWindow main;
+    main.show();
+    int loads = 0;
+    main.plugInTool(QStringLiteral("SSCommand2"), QStringLiteral("FormP"), [&] {
+        auto *form = new ProbeForm(&loads);
+        form->setMinimizeButton(true);
+        return form;
+    });
+    main.plugInTool(QStringLiteral("SSCommand6"), QStringLiteral("FormQ"), [&] {
+        auto *form = new ProbeForm(&loads);
+        form->setObjectName(QStringLiteral("FormQ"));
+        form->setMinimizeButton(true);
+        return form;
+    });
+    main.runCommand(QStringLiteral("SSCommand2"));
+    main.runCommand(QStringLiteral("SSCommand6"));
+    QMdiSubWindow *p = frameOf(main, QStringLiteral("FormP"));
+    QMdiSubWindow *q = frameOf(main, QStringLiteral("FormQ"));
+    QVERIFY(p->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!p->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    p->showMinimized();
+    q->showMinimized();
+    main.arrangeIcons();
+    const int bottom = main.mdiArea()->viewport()->height();
+    QCOMPARE(p->geometry().bottom() + 1, bottom);
+    QCOMPARE(q->geometry().bottom() + 1, bottom);
+    QCOMPARE(p->x(), 0);
+    QCOMPARE(q->x(), p->width());
+    // Restored, a window has its designed size again.
+    p->showNormal();
+    QCOMPARE(p->widget()->size(), Twips::size(3000, 2000));
 }
 
 void ShellTest::exitClosesEverything()
