@@ -84,7 +84,8 @@ bool allOf(const QString &bits, QChar c)
 void writeWholeOctets(ResultPanels &p, const QStringList &typed, int networkOctets, int hostStart)
 {
     const QStringList prefix = typed.mid(0, hostStart);
-    p.subnetComponent = hostStart == networkOctets ? Texts::none : dotted(typed.mid(networkOctets, hostStart - networkOctets));
+    p.subnetComponent =
+        hostStart == networkOctets ? Texts::none : dotted(typed.mid(networkOctets, hostStart - networkOctets));
     p.hostComponent = dotted(typed.mid(hostStart));
     p.subnetAddress = addressOf(prefix, 0, 0);
     p.rangeStart = addressOf(prefix, 0, 1);

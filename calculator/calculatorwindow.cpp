@@ -39,10 +39,16 @@ QGroupBox *addFrame(QWidget *parent, const QString &name, int left, int top, int
     return frame;
 }
 
+QLabel *addPanelAt(QWidget *parent, const QString &name, int left, int top, int width, int height,
+                   const QString &caption = {})
+{
+    return addPanel(parent, name, g(left), g(top), g(width), g(height), caption);
+}
+
 QLabel *addColouredPanel(QWidget *parent, const QString &name, int left, int top, int width, int height,
                          const QString &caption, const Rgb &colour)
 {
-    QLabel *panel = addPanel(parent, name, g(left), g(top), g(width), g(height), caption);
+    QLabel *panel = addPanelAt(parent, name, left, top, width, height, caption);
     setTextColor(panel, colourOf(colour));
     return panel;
 }
@@ -84,7 +90,8 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     HelpText::set(this, QStringLiteral("Welcome to the TCP/IP Calculator"));
 
     // 1. Options, top left.
-    QGroupBox *options = addFrame(this, QStringLiteral("SSFrame1"), 4, 2, 196, 68, QStringLiteral("1. Enter Calculator Options"));
+    QGroupBox *options =
+        addFrame(this, QStringLiteral("SSFrame1"), 4, 2, 196, 68, QStringLiteral("1. Enter Calculator Options"));
     m_showBinary = addControl<QCheckBox>(options, QStringLiteral("SSCheck2"), g(8), g(19), g(184), g(18));
     m_showBinary->setText(QStringLiteral("Show Address/Mask in Binary "));
     m_showBinary->setChecked(true);
@@ -98,7 +105,8 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
             [this](bool on) { m_subnetZeroFlag = on ? QStringLiteral("yes") : QStringLiteral("no"); });
 
     // The class boundaries, beside the options.
-    QGroupBox *reference = addFrame(this, QStringLiteral("SSFrame4"), 204, 2, 262, 68, QStringLiteral("IP Address Reference"));
+    QGroupBox *reference =
+        addFrame(this, QStringLiteral("SSFrame4"), 204, 2, 262, 68, QStringLiteral("IP Address Reference"));
     HelpText::set(reference, QStringLiteral("This frame provides a handy reference for IP class address boundaries"));
     addColouredPanel(reference, QStringLiteral("SSPanel24"), 6, 16, 250, 16,
                      QStringLiteral("1. Class A -> 1.x.x.x to 126.x.x.x"), CalculatorColours::Network);
@@ -111,8 +119,8 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     QGroupBox *entry = addFrame(this, QStringLiteral("SSFrame2"), 4, 72, 462, 118,
                                 QStringLiteral("2. Enter IP Address and Subnet Mask"));
     HelpText::set(entry, QString());
-    addPanel(entry, QStringLiteral("SSPanel1"), g(8), g(16), g(76), g(20), QStringLiteral("IP Address"));
-    addPanel(entry, QStringLiteral("SSPanel2"), g(8), g(38), g(76), g(20), QStringLiteral("Subnet Mask"));
+    addPanelAt(entry, QStringLiteral("SSPanel1"), 8, 16, 76, 20, QStringLiteral("IP Address"));
+    addPanelAt(entry, QStringLiteral("SSPanel2"), 8, 38, 76, 20, QStringLiteral("Subnet Mask"));
     for (int i = 0; i < 8; ++i) {
         auto *field = addControl<OctetField>(entry, controlName(QStringLiteral("Text1"), i), g(90 + (i % 4) * 40),
                                              g(i < 4 ? 16 : 38), g(36), g(20));
@@ -123,7 +131,8 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
                 [this, i](int code, int shift) { fieldKeyReleased(i, code, shift); });
         m_fields[static_cast<std::size_t>(i)] = field;
     }
-    auto *validate = addButton(entry, QStringLiteral("SSCommand1"), 254, 16, 104, 42, QStringLiteral("Validate Address"));
+    auto *validate =
+        addButton(entry, QStringLiteral("SSCommand1"), 254, 16, 104, 42, QStringLiteral("Validate Address"));
     HelpText::set(validate, QStringLiteral("Click here to validate the IP address"));
     connect(validate, &QPushButton::clicked, this, &CalculatorWindow::validateAddress);
 
@@ -135,9 +144,9 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     HelpText::set(m_slider, QStringLiteral("Move the slider sideways to change the subnet mask you require"));
     connect(m_slider, &QSlider::valueChanged, this, &CalculatorWindow::sliderMoved);
 
-    addPanel(entry, QStringLiteral("SSPanel27"), g(8), g(78), g(90), g(18), QStringLiteral("Address in Binary"));
+    addPanelAt(entry, QStringLiteral("SSPanel27"), 8, 78, 90, 18, QStringLiteral("Address in Binary"));
     m_addressLine = addBinaryLine(entry, QStringLiteral("RichTextBox1"), 100, 78, 258, 18);
-    addPanel(entry, QStringLiteral("SSPanel28"), g(8), g(96), g(90), g(18), QStringLiteral("Mask in Binary"));
+    addPanelAt(entry, QStringLiteral("SSPanel28"), 8, 96, 90, 18, QStringLiteral("Mask in Binary"));
     m_maskLine = addBinaryLine(entry, QStringLiteral("RichTextBox2"), 100, 96, 258, 18);
     for (QTextEdit *line : {m_addressLine, m_maskLine})
         line->viewport()->installEventFilter(this);
@@ -153,10 +162,11 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
                                   QStringLiteral("3. IP Calculator Validation Results and Address Breakdown Details"));
     HelpText::set(results, QStringLiteral(
                                "The IP validation results and address breakdown details are contained in this frame"));
-    addPanel(results, QStringLiteral("SSPanel3"), g(6), g(16), g(86), g(44), QStringLiteral("Address Valid with this mask"));
-    m_results[0] = addColouredPanel(results, QStringLiteral("SSPanel4"), 94, 16, 260, 44, QString(), CalculatorColours::Network);
-    addPanel(results, QStringLiteral("SSPanel5"), g(358), g(16), g(62), g(44), QStringLiteral("Class of IP Address"));
-    m_results[1] = addPanel(results, QStringLiteral("SSPanel6"), g(422), g(16), g(34), g(44));
+    addPanelAt(results, QStringLiteral("SSPanel3"), 6, 16, 86, 44, QStringLiteral("Address Valid with this mask"));
+    m_results[0] =
+        addColouredPanel(results, QStringLiteral("SSPanel4"), 94, 16, 260, 44, QString(), CalculatorColours::Network);
+    addPanelAt(results, QStringLiteral("SSPanel5"), 358, 16, 62, 44, QStringLiteral("Class of IP Address"));
+    m_results[1] = addPanelAt(results, QStringLiteral("SSPanel6"), 422, 16, 34, 44);
     HelpText::set(m_results[1], QStringLiteral("The class of IP address is shown in this field"));
 
     struct Row {
@@ -183,45 +193,52 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     for (int r = 0; r < 3; ++r) {
         const int top = 64 + r * 20;
         const Row &c = components[r];
-        addPanel(results, QLatin1String(c.label), g(6), g(top), g(86), g(18), QLatin1String(c.labelCaption));
+        addPanelAt(results, QLatin1String(c.label), 6, top, 86, 18, QLatin1String(c.labelCaption));
         QLabel *component = addColouredPanel(results, QLatin1String(c.result), 94, top, 128, 18, QString(), c.colour);
         HelpText::set(component, QLatin1String(c.help));
         m_results[componentSlot[r]] = component;
         const Row &a = addresses[r];
-        addPanel(results, QLatin1String(a.label), g(228), g(top), g(96), g(18), QLatin1String(a.labelCaption));
+        addPanelAt(results, QLatin1String(a.label), 228, top, 96, 18, QLatin1String(a.labelCaption));
         QLabel *address = addColouredPanel(results, QLatin1String(a.result), 326, top, 130, 18, QString(), a.colour);
         HelpText::set(address, QLatin1String(a.help));
         m_results[addressSlot[r]] = address;
     }
 
     // 4. The subnet's range and broadcast address, down the right-hand side.
-    QGroupBox *details = addFrame(this, QStringLiteral("SSFrame5"), 470, 2, 146, 170, QStringLiteral("4. IP Address Subnet Details"));
+    QGroupBox *details =
+        addFrame(this, QStringLiteral("SSFrame5"), 470, 2, 146, 170, QStringLiteral("4. IP Address Subnet Details"));
     HelpText::set(details, QStringLiteral("The IP Address Subnet details are contained in this frame"));
     addColouredPanel(details, QStringLiteral("SSPanel17"), 6, 17, 134, 18, QStringLiteral("IP Address Subnet Details"),
                      CalculatorColours::Heading);
-    addPanel(details, QStringLiteral("SSPanel18"), g(6), g(41), g(134), g(18), QStringLiteral("In Subnet Address Range"));
-    m_results[8] = addColouredPanel(details, QStringLiteral("SSPanel19"), 6, 59, 134, 18, QString(), CalculatorColours::Details);
-    addPanel(details, QStringLiteral("SSPanel20"), g(6), g(83), g(134), g(18), QStringLiteral("TO"));
-    m_results[9] = addColouredPanel(details, QStringLiteral("SSPanel21"), 6, 101, 134, 18, QString(), CalculatorColours::Details);
-    addPanel(details, QStringLiteral("SSPanel22"), g(6), g(125), g(134), g(18), QStringLiteral("Broadcast Address"));
-    m_results[10] = addColouredPanel(details, QStringLiteral("SSPanel23"), 6, 143, 134, 18, QString(), CalculatorColours::Details);
+    addPanelAt(details, QStringLiteral("SSPanel18"), 6, 41, 134, 18, QStringLiteral("In Subnet Address Range"));
+    m_results[8] =
+        addColouredPanel(details, QStringLiteral("SSPanel19"), 6, 59, 134, 18, QString(), CalculatorColours::Details);
+    addPanelAt(details, QStringLiteral("SSPanel20"), 6, 83, 134, 18, QStringLiteral("TO"));
+    m_results[9] =
+        addColouredPanel(details, QStringLiteral("SSPanel21"), 6, 101, 134, 18, QString(), CalculatorColours::Details);
+    addPanelAt(details, QStringLiteral("SSPanel22"), 6, 125, 134, 18, QStringLiteral("Broadcast Address"));
+    m_results[10] =
+        addColouredPanel(details, QStringLiteral("SSPanel23"), 6, 143, 134, 18, QString(), CalculatorColours::Details);
 
     // The buttons, stacked at the bottom right.
     auto *done = addButton(this, QStringLiteral("SSCommand2"), 490, 212, 106, 28, QStringLiteral("Done"));
     HelpText::set(done, QStringLiteral("Click here to end the calculator"));
     connect(done, &QPushButton::clicked, this, &ChildForm::hideWindow);
-    auto *clearInputButton = addButton(this, QStringLiteral("SSCommand3"), 490, 248, 106, 28, QStringLiteral("Clear Input"));
+    auto *clearInputButton =
+        addButton(this, QStringLiteral("SSCommand3"), 490, 248, 106, 28, QStringLiteral("Clear Input"));
     HelpText::set(clearInputButton, QStringLiteral("Click here to clear the input fields"));
     connect(clearInputButton, &QPushButton::clicked, this, &CalculatorWindow::clearInput);
-    auto *clearAllButton = addButton(this, QStringLiteral("SSCommand4"), 490, 284, 106, 28, QStringLiteral("Clear All"));
+    auto *clearAllButton =
+        addButton(this, QStringLiteral("SSCommand4"), 490, 284, 106, 28, QStringLiteral("Clear All"));
     HelpText::set(clearAllButton, QStringLiteral("Click here to clear all the fields"));
     connect(clearAllButton, &QPushButton::clicked, this, &CalculatorWindow::clearAll);
 
     // The eight fields in reading order, then the button they lead to.
     QWidget *previous = m_fields[0];
-    for (QWidget *next : std::initializer_list<QWidget *>{m_fields[1], m_fields[2], m_fields[3], m_fields[4], m_fields[5],
-                                                          m_fields[6], m_fields[7], validate, m_slider, m_showBinary,
-                                                          m_subnetZero, done, clearInputButton, clearAllButton}) {
+    const std::initializer_list<QWidget *> order{m_fields[1], m_fields[2], m_fields[3], m_fields[4], m_fields[5],
+                                                 m_fields[6], m_fields[7], validate, m_slider, m_showBinary,
+                                                 m_subnetZero, done, clearInputButton, clearAllButton};
+    for (QWidget *next : order) {
         setTabOrder(previous, next);
         previous = next;
     }
