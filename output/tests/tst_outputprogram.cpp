@@ -1,0 +1,166 @@
+// Save and Print driven through the program's real windows, as the toolbar plugs them in.
+#include "app/commondialog.h"
+#include "app/mainwindow.h"
+#include "app/tools.h"
+#include "common/formcontrols.h"
+#include "common/messagebox.h"
+#include "output/resultscommands.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Program {
+    Program()
+    {
+        plugInTools(main);
+        main.show();
+    }
+    // Opens a tool from its toolbar button; null when the program has no such tool yet.
+    QWidget *open(const QString &button, const QString &form)
+    {
+        main.button(button)->click();
+        return main.activeFormName() == form ? main.mdiArea()->activeSubWindow()->widget() : nullptr;
+    }
+    MainWindow main;
+};
+
+template <class W>
+W *control(QWidget *form, const QString &name)
+{
+    auto *w = form->findChild<W *>(name);
+    if (!w)
+        qFatal("no control %s", qPrintable(name));
+    return w;
+}
+
+void type(QWidget *form, const QString &name, const QString &text)
+{
+    auto *edit = control<QLineEdit>(form, name);
+    edit->setFocus();
+    QTest::keyClicks(edit, text);
+}
+
+void click(QWidget *form, const QString &name)
+{
+    QTest::mouseClick(control<QPushButton>(form, name), Qt::LeftButton);
+}
+
+QStringList entries(QWidget *form)
+{
+    QStringList lines;
+    auto *list = control<QListWidget>(form, QStringLiteral("List1"));
+    for (int i = 0; i < list->count(); ++i)
+        lines.append(list->item(i)->text());
+    return lines;
+}
+
+QStringList printedLines(const QString &pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QString text = QString(line).remove(QLatin1Char('\f')).simplified();
+        if (!text.isEmpty())
+            lines.append(text);
+    }
+    return lines;
+}
+
+} // namespace
+
+class OutputProgramTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { applyApplicationLook(*qApp); }
+    void cleanup()
+    {
+        CommonDialog::setTestAnswer({});
+        ResultsOutput::setTestPrinter({});
+    }
+    void saveVlsmResults();
+    void printLongestSubnetterListing();
+};
+
+void OutputProgramTest::saveVlsmResults()
+{
+    Program program;
+    QWidget *vlsm = program.open(QStringLiteral("SSCommand5"), QStringLiteral("Form10"));
+    if (!vlsm)
+        QSKIP("The program has no VLSM Assistant yet");
+    type(vlsm, controlName(QStringLiteral("Text1"), 0), QStringLiteral("192"));
+    type(vlsm, controlName(QStringLiteral("Text1"), 1), QStringLiteral("168"));
+    type(vlsm, controlName(QStringLiteral("Text1"), 2), QStringLiteral("1"));
+    click(vlsm, QStringLiteral("SSCommand1"));
+    control<QComboBox>(vlsm, QStringLiteral("Combo1"))->setEditText(QStringLiteral("3"));
+    click(vlsm, QStringLiteral("SSCommand1"));
+    for (int i = 0; i < 3; ++i)
+        type(vlsm, controlName(QStringLiteral("Text2"), i), i == 0 ? QStringLiteral("50") : QStringLiteral("20"));
+    click(vlsm, QStringLiteral("SSCommand1"));
+    const QStringList results = entries(vlsm);
+    QVERIFY(results.contains(QStringLiteral("Subnet 3 lower address is 192.168.1.65")));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vlsm.txt"));
+    CommonDialog::setTestAnswer([&](CommonDialog::Kind, const QString &, const QString &) { return std::optional(path); });
+    MessageRecorder rec;
+    program.main.button(QStringLiteral("SSCommand8"))->click();
+    QCOMPARE(rec.texts(), QStringList{QStringLiteral("File Successfully Written")});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+    // n + 11 lines, each ended by CR LF, so the split leaves one empty piece at the end.
+    QCOMPARE(lines.size(), results.size() + 12);
+    QCOMPARE(lines.mid(7, results.size()), results);
+    QCOMPARE(lines.at(results.size() + 8), QStringLiteral("N.B. The VLSM details calculated are suggested figures only"));
+}
+
+void OutputProgramTest::printLongestSubnetterListing()
+{
+    Program program;
+    QWidget *subnetter = program.open(QStringLiteral("SSCommand4"), QStringLiteral("Form5"));
+    if (!subnetter)
+        QSKIP("The program has no Subnetter yet");
+    // Class A with 17 subnet bits: the longest listing the Subnetter makes.
+    type(subnetter, controlName(QStringLiteral("Text1"), 0), QStringLiteral("10"));
+    type(subnetter, QStringLiteral("Text2"), QStringLiteral("100000"));
+    click(subnetter, QStringLiteral("SSCommand1"));
+    click(subnetter, QStringLiteral("SSCommand4"));
+    const QStringList listing = entries(subnetter);
+    QCOMPARE(listing.size(), 1534);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("listing.pdf"));
+    ResultsOutput::setTestPrinter({[&](QPrinter &printer) {
+                                       printer.setOutputFormat(QPrinter::PdfFormat);
+                                       printer.setOutputFileName(pdf);
+                                       return true;
+                                   },
+                                   {}});
+    MessageRecorder rec;
+    program.main.button(QStringLiteral("SSCommand9"))->click();
+    QCOMPARE(rec.texts(), QStringList{QStringLiteral("Results Successfully Printed")});
+    QStringList expected;
+    for (const QString &line : listing)
+        if (!line.simplified().isEmpty())
+            expected.append(line.simplified());
+    const QStringList printed = printedLines(pdf);
+    QCOMPARE(printed.mid(printed.size() - expected.size()), expected);
+    QCOMPARE(printed.first(), QStringLiteral("TCP/IP Corvane for Win95 V4.01"));
+    QCOMPARE(printed.at(1), QStringLiteral("TCP/IP Network Address: 10.0.0.0"));
+}
+
+QTEST_MAIN(OutputProgramTest)
+#include "tst_outputprogram.moc"
