@@ -8,6 +8,7 @@
 #include "converters/macconverterwindow.h"
 #include "help/helpcommands.h"
 #include "lists/commonlistswindow.h"
+#include "output/resultscommands.h"
 #include "vlsm/vlsmwindow.h"
 
 // One line for each tool window: the toolbar button that opens it, its form name, how to make it
@@ -28,4 +29,6 @@ void plugInTools(MainWindow &main)
                     {{GeometryStep::Top, 1000}, {GeometryStep::Left, 3000}});
     main.setCommand(QStringLiteral("SSCommand12"), [&main] { HelpCommands::showHelpWindow(main); });
     main.setCommand(QStringLiteral("SSCommand13"), [&main] { HelpCommands::showWebHelp(main); });
+    main.setCommand(QStringLiteral("SSCommand8"), [&main] { ResultsOutput::save(main); });
+    main.setCommand(QStringLiteral("SSCommand9"), [&main] { ResultsOutput::print(main); });
 }
