@@ -276,6 +276,7 @@ void CommonListsWindowTest::listLinesUpColumns()
     QVERIFY(QTest::qWaitForWindowExposed(&f.main));
     list->scrollToItem(list->item(8));
     TestSupport::saveShot(form->frame(), QStringLiteral("commonlists-ports"));
+    TestSupport::saveShot(&f.main, QStringLiteral("commonlists-main"));
     QTest::mouseClick(control<QPushButton>(form, QStringLiteral("SSCommand1")), Qt::LeftButton);
     TestSupport::saveShot(form->frame(), QStringLiteral("commonlists-vendors"));
     QTest::mouseClick(control<QPushButton>(form, QStringLiteral("SSCommand3")), Qt::LeftButton);
