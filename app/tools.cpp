@@ -9,6 +9,7 @@
 #include "help/helpcommands.h"
 #include "lists/commonlistswindow.h"
 #include "output/resultscommands.h"
+#include "subnetter/subnetterwindow.h"
 #include "vlsm/vlsmwindow.h"
 
 // One line for each tool window: the toolbar button that opens it, its form name, how to make it
@@ -17,6 +18,7 @@ void plugInTools(MainWindow &main)
 {
     main.opener().add(QStringLiteral("Form11"), [] { return new GettingStartedWindow; });
     main.plugInTool(QStringLiteral("SSCommand10"), QStringLiteral("Form2"), [] { return new AboutWindow; });
+    main.plugInTool(QStringLiteral("SSCommand4"), QStringLiteral("Form5"), [] { return new SubnetterWindow; });
     main.plugInTool(QStringLiteral("SSCommand7"), QStringLiteral("Form9"), [] { return new CommonListsWindow; },
                     {{GeometryStep::Height, 4365}, {GeometryStep::Width, 6885}});
     main.plugInTool(QStringLiteral("SSCommand5"), QStringLiteral("Form10"), [] { return new VlsmWindow; },
