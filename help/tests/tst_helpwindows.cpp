@@ -340,6 +340,9 @@ void HelpWindowsTest::existingSettings_data()
     QTest::newRow("capital name") << "CRV.INI" << stored << "/opt/web/browse" << stored;
     QTest::newRow("other key") << "crv.ini" << QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\nProgram=/usr/bin/www\r\n")
                                << "/usr/bin/www" << QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\nProgram=/usr/bin/www\r\n");
+    const QByteArray longLine = "1\r\n2\r\n3\r\n4\r\n5\r\nBrowser=/" + QByteArray(99, 'x') + "\r\n";
+    QTest::newRow("path read to 90 characters") << "crv.ini" << longLine << QStringLiteral("/") + QString(89, QLatin1Char('x'))
+                                                << longLine;
     QTest::newRow("mixed case name is missing") << "Crv.ini" << stored << "" << fresh;
     QTest::newRow("no browser yet") << "crv.ini" << QByteArray("a\r\nb\r\nc\r\n\r\n[Web Browser]\r\nBrowser=\r\n") << ""
                                     << QByteArray("a\r\nb\r\nc\r\n\r\n[Web Browser]\r\nBrowser=\r\n");
