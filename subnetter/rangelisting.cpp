@@ -31,19 +31,15 @@ public:
     {
     }
 
-    // "Subnet k - Address Range => " with the next subnet number.
-    QString next()
-    {
-        ++k;
-        return subnetWord % num(k) % rangeIs;
-    }
+    // The next subnet number, for "Subnet k - Address Range => ".
+    QString next() { return num(++k); }
 
-    // The first line of the forms whose first subnet is half a block: "Subnet  1 - ...", after
-    // which the numbering goes on at 2.
+    // The forms whose first subnet is half a block start with "Subnet  1 - ..."; the numbering
+    // goes on at 2.
     QString firstHalf()
     {
         k = 1;
-        return subnetWord % QStringLiteral(" 1") % rangeIs;
+        return QStringLiteral(" 1");
     }
 
     const QString n; // the network prefix, ending in "."
@@ -65,12 +61,12 @@ void classC(Listing &l, int bits, int d)
     const QString &n = l.n;
     if (bits == 0) {
         l.lines << QStringLiteral("No subnets -") % rangeIs % n % QStringLiteral("1 to ") % n % QStringLiteral("254")
-                       % broadcastIs % n % QStringLiteral("255");
+                % broadcastIs % n % QStringLiteral("255");
         return;
     }
     for (int s = d; s <= 256 - 2 * d; s += d)
-        l.lines << l.next() % n % num(s + 1) % QStringLiteral(" to ") % n % num(s + d - 2) % broadcastIs % n
-                       % num(s + d - 1);
+        l.lines << subnetWord % l.next() % rangeIs % n % num(s + 1) % QStringLiteral(" to ") % n % num(s + d - 2)
+                % broadcastIs % n % num(s + d - 1);
 }
 
 void classB(Listing &l, int bits, int d)
@@ -78,44 +74,44 @@ void classB(Listing &l, int bits, int d)
     const QString &n = l.n;
     if (bits == 0) {
         l.lines << QStringLiteral("No subnets - Address range is => ") % n % QStringLiteral("0.1 to ") % n
-                       % QStringLiteral("255.254") % broadcastIs % n % QStringLiteral("255.255");
+                % QStringLiteral("255.254") % broadcastIs % n % QStringLiteral("255.255");
     } else if (bits <= 6) {
         for (int s = d; s <= 256 - 2 * d; s += d) {
             const QString e = num(s + d - 1);
-            l.lines << l.next() % n % num(s) % QStringLiteral(".1 to ") % n % e % QStringLiteral(".254") % broadcastIs
-                           % n % e % QStringLiteral(".255");
+            l.lines << subnetWord % l.next() % rangeIs % n % num(s) % QStringLiteral(".1 to ") % n % e
+                    % QStringLiteral(".254") % broadcastIs % n % e % QStringLiteral(".255");
         }
     } else if (bits == 7) {
         for (int g = 2; g <= 252; g += 2) {
             const QString g1 = num(g + 1);
-            l.lines << l.next() % n % num(g) % QStringLiteral(".1 to ") % n % g1 % QStringLiteral(".254") % broadcastIs
-                           % n % g1 % QStringLiteral(".255");
+            l.lines << subnetWord % l.next() % rangeIs % n % num(g) % QStringLiteral(".1 to ") % n % g1
+                    % QStringLiteral(".254") % broadcastIs % n % g1 % QStringLiteral(".255");
         }
     } else if (bits == 8) {
         for (int g = 1; g <= 254; ++g) {
             const QString gs = num(g);
             l.lines << subnetWord % gs % rangeIs % n % gs % QStringLiteral(".1 to ") % n % gs % QStringLiteral(".254")
-                           % broadcastIs % n % gs % QStringLiteral(".255");
+                    % broadcastIs % n % gs % QStringLiteral(".255");
         }
     } else if (bits == 9) {
-        l.lines << l.firstHalf() % n % QStringLiteral("0.129 to ") % n % QStringLiteral("0.254") % broadcastIs % n
-                       % QStringLiteral("0.255");
+        l.lines << subnetWord % l.firstHalf() % rangeIs % n % QStringLiteral("0.129 to ") % n % QStringLiteral("0.254")
+                % broadcastIs % n % QStringLiteral("0.255");
         for (int g = 1; g <= 254; ++g) {
             const QString gs = num(g);
-            l.lines << l.next() % n % gs % QStringLiteral(".1  to  ") % n % gs % QStringLiteral(".126") % broadcastIs
-                           % n % gs % QStringLiteral(".127");
-            l.lines << l.next() % n % gs % QStringLiteral(".129  to  ") % n % gs % QStringLiteral(".254") % broadcastIs
-                           % n % gs % QStringLiteral(".255");
+            l.lines << subnetWord % l.next() % rangeIs % n % gs % QStringLiteral(".1  to  ") % n % gs
+                    % QStringLiteral(".126") % broadcastIs % n % gs % QStringLiteral(".127");
+            l.lines << subnetWord % l.next() % rangeIs % n % gs % QStringLiteral(".129  to  ") % n % gs
+                    % QStringLiteral(".254") % broadcastIs % n % gs % QStringLiteral(".255");
         }
-        l.lines << l.next() % n % QStringLiteral("255.1 to ") % n % QStringLiteral("255.126") % broadcastIs % n
-                       % QStringLiteral("255.127");
+        l.lines << subnetWord % l.next() % rangeIs % n % QStringLiteral("255.1 to ") % n % QStringLiteral("255.126")
+                % broadcastIs % n % QStringLiteral("255.127");
     } else {
         l.lines << bigListHeader();
         for (int g = 0; g <= 3; ++g) {
             const QString gp = num(g) % u'.';
             for (int s = d; s <= 256 - 2 * d; s += d)
-                l.lines << l.next() % n % gp % num(s + 1) % QStringLiteral(" to ") % n % gp % num(s + d - 2)
-                               % broadcastIs % n % gp % num(s + d - 1);
+                l.lines << subnetWord % l.next() % rangeIs % n % gp % num(s + 1) % QStringLiteral(" to ") % n % gp
+                        % num(s + d - 2) % broadcastIs % n % gp % num(s + d - 1);
         }
         l.lines << bigListFooter();
     }
@@ -126,45 +122,45 @@ void classA(Listing &l, int bits, int d)
     const QString &n = l.n;
     if (bits == 0) {
         l.lines << QStringLiteral("No subnets - Address range is ") % n % QStringLiteral("0.0.1 to ") % n
-                       % QStringLiteral("255.255.254  ") % broadcastIs % n % QStringLiteral("255.255.255");
+                % QStringLiteral("255.255.254  ") % broadcastIs % n % QStringLiteral("255.255.255");
     } else if (bits <= 6) {
         for (int s = d; s <= 256 - 2 * d; s += d) {
             const QString e = num(s + d - 1);
-            l.lines << l.next() % n % num(s) % QStringLiteral(".0.1 to ") % n % e % QStringLiteral(".255.254")
-                           % broadcastIs % n % e % QStringLiteral(".255.255");
+            l.lines << subnetWord % l.next() % rangeIs % n % num(s) % QStringLiteral(".0.1 to ") % n % e
+                    % QStringLiteral(".255.254") % broadcastIs % n % e % QStringLiteral(".255.255");
         }
     } else if (bits == 7) {
         for (int g = 2; g <= 252; g += 2) {
             const QString g1 = num(g + 1);
-            l.lines << l.next() % n % num(g) % QStringLiteral(".0.1 to ") % n % g1 % QStringLiteral(".255.254")
-                           % broadcastIs % n % g1 % QStringLiteral(".255.255");
+            l.lines << subnetWord % l.next() % rangeIs % n % num(g) % QStringLiteral(".0.1 to ") % n % g1
+                    % QStringLiteral(".255.254") % broadcastIs % n % g1 % QStringLiteral(".255.255");
         }
     } else if (bits == 8) {
         for (int g = 1; g <= 254; ++g) {
             const QString gs = num(g);
             l.lines << subnetWord % gs % rangeIs % n % gs % QStringLiteral(".0.1 to ") % n % gs
-                           % QStringLiteral(".255.254") % broadcastIs % n % gs % QStringLiteral(".255.255");
+                    % QStringLiteral(".255.254") % broadcastIs % n % gs % QStringLiteral(".255.255");
         }
     } else if (bits == 9) {
-        l.lines << l.firstHalf() % n % QStringLiteral("0.128.1 to ") % n % QStringLiteral("0.255.254") % broadcastIs
-                       % n % QStringLiteral("0.255.255");
+        l.lines << subnetWord % l.firstHalf() % rangeIs % n % QStringLiteral("0.128.1 to ") % n
+                % QStringLiteral("0.255.254") % broadcastIs % n % QStringLiteral("0.255.255");
         for (int g = 1; g <= 254; ++g) {
             const QString gs = num(g);
-            l.lines << l.next() % n % gs % QStringLiteral(".0.1 to ") % n % gs % QStringLiteral(".127.254")
-                           % broadcastIs % n % gs % QStringLiteral(".127.255");
-            l.lines << l.next() % n % gs % QStringLiteral(".128.1 to ") % n % gs % QStringLiteral(".255.254")
-                           % broadcastIs % n % gs % QStringLiteral(".255.255");
+            l.lines << subnetWord % l.next() % rangeIs % n % gs % QStringLiteral(".0.1 to ") % n % gs
+                    % QStringLiteral(".127.254") % broadcastIs % n % gs % QStringLiteral(".127.255");
+            l.lines << subnetWord % l.next() % rangeIs % n % gs % QStringLiteral(".128.1 to ") % n % gs
+                    % QStringLiteral(".255.254") % broadcastIs % n % gs % QStringLiteral(".255.255");
         }
-        l.lines << l.next() % n % QStringLiteral("255.0.1  to ") % n % QStringLiteral("255.127.254") % broadcastIs % n
-                       % QStringLiteral("255.127.255");
+        l.lines << subnetWord % l.next() % rangeIs % n % QStringLiteral("255.0.1  to ") % n
+                % QStringLiteral("255.127.254") % broadcastIs % n % QStringLiteral("255.127.255");
     } else if (bits <= 14) {
         l.lines << bigListHeader();
         for (int g = 0; g <= 10; ++g) {
             const QString gp = num(g) % u'.';
             for (int s = d; s <= 256 - 2 * d; s += d) {
                 const QString e = num(s + d - 1);
-                l.lines << l.next() % n % gp % num(s) % QStringLiteral(".1 to ") % n % gp % e % QStringLiteral(".254")
-                               % broadcastIs % n % gp % e % QStringLiteral(".255");
+                l.lines << subnetWord % l.next() % rangeIs % n % gp % num(s) % QStringLiteral(".1 to ") % n % gp % e
+                        % QStringLiteral(".254") % broadcastIs % n % gp % e % QStringLiteral(".255");
             }
         }
         l.lines << bigListFooter();
@@ -174,8 +170,8 @@ void classA(Listing &l, int bits, int d)
             const QString ap = num(a) % u'.';
             for (int g = 2; g <= 252; g += 2) {
                 const QString g1 = num(g + 1);
-                l.lines << l.next() % n % ap % num(g) % QStringLiteral(".1 to ") % n % ap % g1
-                               % QStringLiteral(".254") % broadcastIs % n % ap % g1 % QStringLiteral(".255");
+                l.lines << subnetWord % l.next() % rangeIs % n % ap % num(g) % QStringLiteral(".1 to ") % n % ap % g1
+                        % QStringLiteral(".254") % broadcastIs % n % ap % g1 % QStringLiteral(".255");
             }
         }
         l.lines << bigListFooter();
@@ -185,26 +181,26 @@ void classA(Listing &l, int bits, int d)
             const QString ap = num(a) % u'.';
             for (int g = 1; g <= 254; ++g) {
                 const QString gs = num(g);
-                l.lines << l.next() % n % ap % gs % QStringLiteral(".1 to ") % n % ap % gs % QStringLiteral(".254")
-                               % broadcastIs % n % ap % gs % QStringLiteral(".255");
+                l.lines << subnetWord % l.next() % rangeIs % n % ap % gs % QStringLiteral(".1 to ") % n % ap % gs
+                        % QStringLiteral(".254") % broadcastIs % n % ap % gs % QStringLiteral(".255");
             }
         }
         l.lines << bigListFooter();
     } else if (bits == 17) {
         l.lines << bigListHeader();
-        l.lines << l.firstHalf() % n % QStringLiteral("0.0.129 to ") % n % QStringLiteral("0.0.254") % broadcastIs % n
-                       % QStringLiteral("0.0.255");
+        l.lines << subnetWord % l.firstHalf() % rangeIs % n % QStringLiteral("0.0.129 to ") % n
+                % QStringLiteral("0.0.254") % broadcastIs % n % QStringLiteral("0.0.255");
         for (int a = 0; a <= 2; ++a) {
             const QString ap = num(a) % u'.';
             for (int g = 1; g <= 254; ++g) {
                 const QString gs = num(g);
-                l.lines << l.next() % n % ap % gs % QStringLiteral(".1 to ") % n % ap % gs % QStringLiteral(".126")
-                               % broadcastIs % n % ap % gs % QStringLiteral(".127");
-                l.lines << l.next() % n % ap % gs % QStringLiteral(".129  to  ") % n % ap % gs
-                               % QStringLiteral(".254") % broadcastIs % n % ap % gs % QStringLiteral(".255");
+                l.lines << subnetWord % l.next() % rangeIs % n % ap % gs % QStringLiteral(".1 to ") % n % ap % gs
+                        % QStringLiteral(".126") % broadcastIs % n % ap % gs % QStringLiteral(".127");
+                l.lines << subnetWord % l.next() % rangeIs % n % ap % gs % QStringLiteral(".129  to  ") % n % ap % gs
+                        % QStringLiteral(".254") % broadcastIs % n % ap % gs % QStringLiteral(".255");
             }
-            l.lines << l.next() % n % ap % QStringLiteral("255.1  to  ") % n % ap % QStringLiteral("255.126")
-                           % broadcastIs % n % ap % QStringLiteral("255.127");
+            l.lines << subnetWord % l.next() % rangeIs % n % ap % QStringLiteral("255.1  to  ") % n % ap
+                    % QStringLiteral("255.126") % broadcastIs % n % ap % QStringLiteral("255.127");
         }
         l.lines << bigListFooter();
     } else {
@@ -212,8 +208,8 @@ void classA(Listing &l, int bits, int d)
         for (int g = 0; g <= 3; ++g) {
             const QString gp = QStringLiteral("0.") % num(g) % u'.';
             for (int s = d; s <= 256 - 2 * d; s += d)
-                l.lines << l.next() % n % gp % num(s + 1) % QStringLiteral(" to ") % n % gp % num(s + d - 2)
-                               % broadcastIs % n % gp % num(s + d - 1);
+                l.lines << subnetWord % l.next() % rangeIs % n % gp % num(s + 1) % QStringLiteral(" to ") % n % gp
+                        % num(s + d - 2) % broadcastIs % n % gp % num(s + d - 1);
         }
         l.lines << bigListFooter();
     }
@@ -223,8 +219,8 @@ void classA(Listing &l, int bits, int d)
 
 QStringList bigListHeader()
 {
-    return {QStringLiteral("This subnet mask can generate a big list"), QStringLiteral("The start of the list is generated,..BUT"),
-            QStringLiteral("it is NOT COMPLETE"), QString()};
+    return {QStringLiteral("This subnet mask can generate a big list"),
+        QStringLiteral("The start of the list is generated,..BUT"), QStringLiteral("it is NOT COMPLETE"), QString()};
 }
 
 QStringList bigListFooter()
