@@ -40,14 +40,21 @@ KeyHooks *KeyHooks::of(QWidget *control)
 
 bool KeyHooks::eventFilter(QObject *, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && pressed) {
+    if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (!pressed(infoOf(key)))
+        if (!key->isAutoRepeat() && !m_down.contains(key->key()))
+            m_down.append(key->key());
+        if (pressed && !pressed(infoOf(key)))
             return true;
-    } else if (event->type() == QEvent::KeyRelease && released) {
+    } else if (event->type() == QEvent::KeyRelease) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (!key->isAutoRepeat())
+        if (key->isAutoRepeat() || !m_down.removeOne(key->key()))
+            return false;
+        if (released)
             released(infoOf(key));
+    } else if (event->type() == QEvent::FocusOut) {
+        // Keys still held when the focus leaves are released elsewhere.
+        m_down.clear();
     }
     return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -15,7 +16,9 @@ struct KeyInfo {
 
 // Key handlers of a control, in the order the events come: pressed (before the character
 // lands; returning false swallows the key) and released (after the control took it). Auto-repeat
-// releases are not reported, so a held key is released once.
+// releases are not reported, so a held key is released once. A key pressed in another control
+// and released here (the Tab that brought the focus, the Shift of a Shift+Tab) was not typed
+// into this control, and its release is not reported either.
 class KeyHooks : public QObject
 {
     Q_OBJECT
@@ -31,6 +34,8 @@ protected:
 
 private:
     explicit KeyHooks(QWidget *control);
+
+    QList<int> m_down; // Qt keys pressed here and not released yet
 };
 
 // Moves the focus from a control to the next enabled, visible control of its window in the tab

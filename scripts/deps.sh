@@ -9,7 +9,7 @@ packages=(
     fonts-liberation2
     xvfb xauth
     desktop-file-utils appstream
-    poppler-utils
+    poppler-utils dpkg-dev file
 )
 
 missing=()

@@ -41,6 +41,7 @@ class CommonWidgetsTest : public QObject
 private slots:
     void octetFieldMovesOnAfterThree();
     void octetFieldRefusesKey();
+    void keyFromAnotherControlIsNotChecked();
     void tabStaysInsideWindow();
     void helpTextWriteRule();
     void messageRecorderStacks();
@@ -79,6 +80,30 @@ void CommonWidgetsTest::octetFieldRefusesKey()
     QTest::keyClick(form.boxes[0], Qt::Key_5, Qt::KeypadModifier);
     QCOMPARE(recorder.messages.size(), 2);
     QCOMPARE(form.boxes[0]->text(), QString());
+}
+
+void CommonWidgetsTest::keyFromAnotherControlIsNotChecked()
+{
+    OctetRow form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    MessageRecorder recorder;
+    form.boxes[1]->setText(QStringLiteral("168"));
+    form.boxes[2]->setText(QStringLiteral("abc"));
+    // Shift+Tab from the last box: the focus moves back before the keys come up, and their
+    // releases reach the full box. They were not typed there: no message, nothing emptied, no skip.
+    form.boxes[2]->setFocus();
+    QTest::keyPress(form.boxes[2], Qt::Key_Shift, Qt::ShiftModifier);
+    QTest::keyPress(form.boxes[2], Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(form.boxes[1]->hasFocus());
+    QTest::keyRelease(form.boxes[1], Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyRelease(form.boxes[1], Qt::Key_Shift, Qt::NoModifier);
+    QVERIFY(form.boxes[1]->hasFocus());
+    QCOMPARE(form.boxes[1]->text(), QStringLiteral("168"));
+    QVERIFY(recorder.messages.isEmpty());
+    // A letter typed there is still refused.
+    QTest::keyClick(form.boxes[1], Qt::Key_X);
+    QCOMPARE(recorder.messages.size(), 1);
 }
 
 void CommonWidgetsTest::tabStaysInsideWindow()
