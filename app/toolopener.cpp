@@ -49,6 +49,9 @@ QMdiSubWindow *ToolOpener::load(Tool &tool)
         frame->setFixedSize(outer);
     else
         frame->resize(outer);
+    // A window whose load step and toolbar button set no place opens in the top left corner,
+    // where the whole of a large tool window can be seen.
+    frame->move(0, 0);
     form->load();
     return frame;
 }

@@ -22,6 +22,7 @@ struct GeometryStep {
 // tool that is not loaded makes its window, puts it into a frame and runs its load step; then,
 // on every opening, the tool's geometry steps are set in their order and the window is shown and
 // made the active child window. A hidden window keeps its contents; a closed one starts afresh.
+// A window that nothing places opens in the top left corner of the main window's client area.
 class ToolOpener : public QObject
 {
     Q_OBJECT

@@ -56,6 +56,8 @@ private slots:
     void openerLoadsOnceAndSetsGeometry();
     void openerStartsAfreshAfterClose();
     void buttonWithoutToolDoesNothing();
+    void everyToolOpensFromItsButton_data();
+    void everyToolOpensFromItsButton();
     void helpPanelTexts_data();
     void helpPanelTexts();
     void helpPanelToggle();
@@ -209,6 +211,56 @@ void ShellTest::buttonWithoutToolDoesNothing()
     for (QMdiSubWindow *sub : main.mdiArea()->subWindowList())
         about += sub->widget()->objectName() == QLatin1String("Form2");
     QCOMPARE(about, 1);
+}
+
+void ShellTest::everyToolOpensFromItsButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("geometry"); // twips of the frame; -1 where the toolbar sets nothing
+    QTest::newRow("Calculator") << "SSCommand3" << "Form6" << "TCP/IP Calculator" << QRect(-1, -1, 9405, 5295);
+    QTest::newRow("Subnetter") << "SSCommand4" << "Form5" << "TCP/IP Subnetter " << QRect(-1, -1, -1, -1);
+    QTest::newRow("VLSM") << "SSCommand5" << "Form10" << "TCP/IP Class C VLSM Assistant" << QRect(-1, -1, 9525, 5640);
+    QTest::newRow("MAC") << "SSCommand6" << "Form3" << "Mac Converter" << QRect(3000, 1000, -1, -1);
+    QTest::newRow("Bin/Dec/Hex") << "SSCommand2" << "Form1" << "Bin/Dec/Hex" << QRect(100, 100, -1, -1);
+    QTest::newRow("Common Lists") << "SSCommand7" << "Form9" << "Common Lists" << QRect(-1, -1, 6885, 4365);
+    QTest::newRow("About") << "SSCommand10" << "Form2" << "About" << QRect(-1, -1, -1, -1);
+}
+
+void ShellTest::everyToolOpensFromItsButton()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, form);
+    QFETCH(QString, caption);
+    QFETCH(QRect, geometry);
+    MainWindow main;
+    plugInTools(main);
+    main.load();
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QTest::mouseClick(main.button(button), Qt::LeftButton);
+    QCOMPARE(main.activeFormName(), form);
+    QMdiSubWindow *frame = frameOf(main, form);
+    QCOMPARE(frame->windowTitle(), caption);
+    if (form == QLatin1String("Form6"))
+        QCOMPARE(frame->pos(), QPoint(0, 0)); // placed by nothing: the top left corner
+    // Moved away by the user, it comes back where the toolbar puts it.
+    const QPoint moved = frame->pos() + QPoint(13, 7);
+    frame->move(moved);
+    QTest::mouseClick(main.button(button), Qt::LeftButton);
+    if (geometry == QRect(-1, -1, -1, -1))
+        QCOMPARE(frame->pos(), moved);
+    if (geometry.x() >= 0)
+        QCOMPARE(frame->x(), Twips::toPixels(geometry.x()));
+    if (geometry.y() >= 0)
+        QCOMPARE(frame->y(), Twips::toPixels(geometry.y()));
+    if (geometry.width() >= 0)
+        QCOMPARE(frame->width(), Twips::toPixels(geometry.width()));
+    if (geometry.height() >= 0)
+        QCOMPARE(frame->height(), Twips::toPixels(geometry.height()));
+    QCOMPARE(main.mdiArea()->subWindowList().size(), 2); // the tool and Getting Started
+    TestSupport::saveShot(&main, QStringLiteral("main-") + form);
 }
 
 void ShellTest::helpPanelTexts_data()
