@@ -115,6 +115,12 @@ SubnetterWindow::SubnetterWindow(QWidget *parent)
     m_hosts->setMaxLength(std::numeric_limits<int>::max());
     HelpText::set(m_hosts, QStringLiteral("Enter desired number of hosts for the TCP/IP Network Address"));
 
+    // Text that arrives without a key (pasted, dropped, cut with the mouse) makes the results stale
+    // just as typing does: they go, so that a listing or a saved file never mixes old and new input.
+    for (QLineEdit *field : {static_cast<QLineEdit *>(m_octets[0]), static_cast<QLineEdit *>(m_octets[1]),
+                             static_cast<QLineEdit *>(m_octets[2]), m_subnets, m_hosts})
+        connect(field, &QLineEdit::textEdited, this, &SubnetterWindow::resetOnTyping);
+
     for (QLineEdit *count : {m_subnets, m_hosts}) {
         count->setFont(bold);
         setFieldLook(count, true);

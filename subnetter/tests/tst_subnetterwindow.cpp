@@ -5,6 +5,7 @@
 #include "subnetter/subnetterwindow.h"
 #include "testsupport/testsupport.h"
 
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,6 +111,7 @@ private slots:
     void selectionErrorClearsResults();
     void pastedTextIsNamed();
     void resetOnTypingComesFirst();
+    void pastingResetsResults();
     void clearAllFields();
     void displayAddressRange();
     void displayWithoutResult();
@@ -615,6 +617,27 @@ void SubnetterWindowTest::pastedTextIsNamed()
 }
 
 // Typing empties the other count field, the results and the listing before the character lands.
+void SubnetterWindowTest::pastingResetsResults()
+{
+    Fixture f;
+    QVERIFY(f.ready());
+    f.typeAddress({"192", "168", "1"});
+    f.type(f.subnets(), QStringLiteral("6"));
+    f.click(QStringLiteral("SSCommand1"));
+    f.click(QStringLiteral("SSCommand4"));
+    QCOMPARE(f.list()->count(), 6);
+    QCOMPARE(f.panel(QStringLiteral("SSPanel10"))->text(), QStringLiteral("255.255.255.224"));
+    // A new third octet pasted with the mouse's menu: the old plan and listing go.
+    QGuiApplication::clipboard()->setText(QStringLiteral("2"));
+    f.octet(2)->selectAll();
+    f.octet(2)->paste();
+    QCOMPARE(f.octet(2)->text(), QStringLiteral("2"));
+    QCOMPARE(f.list()->count(), 0);
+    QCOMPARE(f.panel(QStringLiteral("SSPanel10"))->text(), QString());
+    f.click(QStringLiteral("SSCommand4"));
+    QCOMPARE(f.list()->count(), 0);
+}
+
 void SubnetterWindowTest::resetOnTypingComesFirst()
 {
     Fixture f;
