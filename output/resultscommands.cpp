@@ -2,6 +2,7 @@
 
 #include "app/commondialog.h"
 #include "app/mainwindow.h"
+#include "common/busypointer.h"
 #include "common/formcontrols.h"
 #include "common/messagebox.h"
 #include "output/resultsfile.h"
@@ -25,16 +26,6 @@ namespace ResultsOutput {
 namespace {
 
 TestPrinter testPrinter;
-
-// The hourglass over all the program's windows while it lives.
-class BusyPointer
-{
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer &) = delete;
-    BusyPointer &operator=(const BusyPointer &) = delete;
-};
 
 QString controlText(const QWidget *form, const QString &name)
 {

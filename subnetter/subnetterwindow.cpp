@@ -1,5 +1,6 @@
 #include "subnetter/subnetterwindow.h"
 
+#include "common/busypointer.h"
 #include "common/formcontrols.h"
 #include "common/helptext.h"
 #include "common/keycodes.h"
@@ -45,16 +46,6 @@ protected:
         p.setBrush(Qt::black);
         p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
-};
-
-// The busy pointer while a long list is filled; back to normal on every way out.
-class BusyPointer
-{
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer &) = delete;
-    BusyPointer &operator=(const BusyPointer &) = delete;
 };
 
 QLabel *valuePanel(QWidget *parent, const QString &name, double left, double top, double width, const QString &help)

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QApplication>
+
+// The busy pointer over all the program's windows while the guard lives; back to normal on
+// every way out.
+class BusyPointer
+{
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer &) = delete;
+    BusyPointer &operator=(const BusyPointer &) = delete;
+};
