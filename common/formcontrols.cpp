@@ -1,10 +1,13 @@
 #include "common/formcontrols.h"
 
+#include "common/helptext.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPalette>
+#include <QPushButton>
 
 QString controlName(const QString &name, int index)
 {
@@ -44,6 +47,16 @@ Panel *addPanel(QWidget *parent, const QString &name, double left, double top, d
     panel->setTextFormat(Qt::PlainText);
     panel->setText(caption);
     return panel;
+}
+
+QPushButton *addButton(QWidget *parent, const QString &name, double left, double top, double width, double height,
+                       const QString &caption, const QString &help)
+{
+    auto *button = addControl<QPushButton>(parent, name, left, top, width, height);
+    button->setText(caption);
+    if (!help.isNull())
+        HelpText::set(button, help);
+    return button;
 }
 
 void setTextColor(QWidget *control, const QColor &color)

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QApplication;
+class QPushButton;
 class QWidget;
 
 // Building blocks of the windows, placed in twips.
@@ -38,6 +39,10 @@ protected:
 
 Panel *addPanel(QWidget *parent, const QString &name, double left, double top, double width, double height,
                  const QString &caption = {});
+
+// A command button with its caption and the help text a mouse move over it writes.
+QPushButton *addButton(QWidget *parent, const QString &name, double left, double top, double width, double height,
+                       const QString &caption, const QString &help = {});
 
 // Sets the colour of a control's text (captions, typed text, button text alike).
 void setTextColor(QWidget *control, const QColor &color);

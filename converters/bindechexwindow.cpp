@@ -28,12 +28,7 @@ BinDecHexWindow::BinDecHexWindow(QWidget *parent)
     HelpText::set(this, QString());
 
     auto button = [this](const QString &name, double left, double top, double width, const QString &caption,
-                         const QString &help) {
-        auto *b = addControl<QPushButton>(this, name, left, top, width, 375);
-        b->setText(caption);
-        HelpText::set(b, help);
-        return b;
-    };
+                         const QString &help) { return addButton(this, name, left, top, width, 375, caption, help); };
     auto field = [this](const QString &name, double top, int limit, const QString &help) {
         auto *f = addControl<QLineEdit>(this, name, 1200, top, 1575, 375);
         f->setMaxLength(limit);

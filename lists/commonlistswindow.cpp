@@ -35,12 +35,7 @@ CommonListsWindow::CommonListsWindow(QWidget *parent)
              QStringLiteral("Click any of the 3 bottons to the right to display the related information"));
 
     auto button = [this](const QString &name, double left, double top, double width, const QString &caption,
-                         const QString &help) {
-        auto *b = addControl<QPushButton>(this, name, left, top, width, 375);
-        b->setText(caption);
-        HelpText::set(b, help);
-        return b;
-    };
+                         const QString &help) { return addButton(this, name, left, top, width, 375, caption, help); };
     QPushButton *vendors = button(QStringLiteral("SSCommand1"), 2640, 120, 4095,
                                   QStringLiteral("Common Ethernet MAC Vendor Codes"),
                                   QStringLiteral("Click here to display common ethernet mac vendor codes"));
