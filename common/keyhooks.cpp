@@ -10,7 +10,21 @@ namespace {
 
 KeyInfo infoOf(const QKeyEvent *e)
 {
-    return KeyInfo{KeyCodes::virtualKey(e->key(), e->modifiers()), KeyCodes::shiftState(e->modifiers()), e->text()};
+    KeyInfo info{KeyCodes::virtualKey(e->key(), e->modifiers()), KeyCodes::shiftState(e->modifiers()), e->text()};
+    // The state of a modifier key's own event is the state after it: held once pressed, free once
+    // released, whatever the platform reports.
+    int own = 0;
+    if (info.code == KeyCodes::Shift)
+        own = KeyCodes::ShiftBit;
+    else if (info.code == KeyCodes::Control)
+        own = KeyCodes::CtrlBit;
+    else if (info.code == KeyCodes::Alt)
+        own = KeyCodes::AltBit;
+    if (e->type() == QEvent::KeyPress)
+        info.shift |= own;
+    else
+        info.shift &= ~own;
+    return info;
 }
 
 // The window a control belongs to: the hosted form of a child window, or the top-level window.

@@ -2,6 +2,7 @@
 #include "common/formcontrols.h"
 #include "common/helptext.h"
 #include "common/keycodes.h"
+#include "common/keyhooks.h"
 #include "common/messagebox.h"
 #include "common/octetfield.h"
 #include "testsupport/testsupport.h"
@@ -42,6 +43,7 @@ private slots:
     void octetFieldMovesOnAfterThree();
     void octetFieldRefusesKey();
     void keyFromAnotherControlIsNotChecked();
+    void modifierKeyStates();
     void tabStaysInsideWindow();
     void helpTextWriteRule();
     void messageRecorderStacks();
@@ -104,6 +106,30 @@ void CommonWidgetsTest::keyFromAnotherControlIsNotChecked()
     // A letter typed there is still refused.
     QTest::keyClick(form.boxes[1], Qt::Key_X);
     QCOMPARE(recorder.messages.size(), 1);
+}
+
+void CommonWidgetsTest::modifierKeyStates()
+{
+    QLineEdit edit;
+    QList<QPair<int, int>> seen; // code, shift
+    KeyHooks::of(&edit)->pressed = [&](const KeyInfo &k) {
+        seen.append({k.code, k.shift});
+        return true;
+    };
+    KeyHooks::of(&edit)->released = [&](const KeyInfo &k) { seen.append({k.code, k.shift}); };
+    // Platforms differ in what they report for a modifier's own events; the hooks do not.
+    auto send = [&](QEvent::Type type, int key, Qt::KeyboardModifiers mods) {
+        QKeyEvent event(type, key, mods);
+        QApplication::sendEvent(&edit, &event);
+    };
+    send(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+    send(QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier);
+    send(QEvent::KeyPress, Qt::Key_Control, Qt::ShiftModifier);
+    send(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier | Qt::ShiftModifier);
+    send(QEvent::KeyPress, Qt::Key_A, Qt::ShiftModifier);
+    send(QEvent::KeyRelease, Qt::Key_A, Qt::ShiftModifier);
+    const QList<QPair<int, int>> expected = {{16, 1}, {16, 0}, {17, 3}, {17, 1}, {65, 1}, {65, 1}};
+    QCOMPARE(seen, expected);
 }
 
 void CommonWidgetsTest::tabStaysInsideWindow()
