@@ -12,6 +12,10 @@ struct KeyInfo {
     int code = 0;  // virtual-key code (common/keycodes.h)
     int shift = 0; // Shift 1, Ctrl 2, Alt 4
     QString text;  // the character the key types, if any
+
+    // Whether the key types into a field: a character, or Enter, Backspace, Esc or a Ctrl letter.
+    // Shift, the arrows and Tab type nothing.
+    bool typesCharacter() const { return !text.isEmpty() && code != 9; }
 };
 
 // Key handlers of a control, in the order the events come: pressed (before the character

@@ -104,7 +104,9 @@ MacConverterWindow::MacConverterWindow(QWidget *parent)
     for (QLineEdit *f : {m_canonical, m_nonCanonical}) {
         KeyHooks *hooks = KeyHooks::of(f);
         hooks->pressed = [this, f](const KeyInfo &key) {
-            otherField(f)->clear();
+            // Typing in one field makes the other's result stale; moving about does not.
+            if (key.typesCharacter())
+                otherField(f)->clear();
             return !typeSmallLetter(f, key);
         };
         hooks->released = [this, f](const KeyInfo &key) { keyReleased(f, key); };

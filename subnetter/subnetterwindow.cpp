@@ -272,7 +272,9 @@ void SubnetterWindow::countKeyReleased(QLineEdit *field, int code, int shift)
 
 bool SubnetterWindow::inputKeyPressed(QLineEdit *field, const KeyInfo &key)
 {
-    if (key.code == KeyCodes::Tab)
+    // Only a key that types counts as typing: moving about the field, or Shift on its own, keeps
+    // the results.
+    if (!key.typesCharacter())
         return true;
     if (field == m_subnets)
         m_hosts->clear();

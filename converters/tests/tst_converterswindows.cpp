@@ -609,6 +609,11 @@ void ConvertersWindowsTest::macTypedKeys()
     QCOMPARE(recorder.messages, QList<Message>(refusals, MacConversion::keyRefused()));
     // A key pressed in one field empties the other.
     QCOMPARE(other->text(), QString());
+    // Moving about types nothing: the other field keeps its text.
+    other->setText(QStringLiteral("abc"));
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_Shift, Qt::ShiftModifier);
+    QCOMPARE(other->text(), QStringLiteral("abc"));
 }
 
 void ConvertersWindowsTest::macShortInput()

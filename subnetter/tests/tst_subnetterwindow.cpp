@@ -663,7 +663,12 @@ void SubnetterWindowTest::resetOnTypingComesFirst()
     f.click(QStringLiteral("SSCommand4"));
     QCOMPARE(f.list()->count(), 14);
     f.octet(1)->setFocus();
+    // Moving about the field types nothing and keeps the results; Backspace types.
     QTest::keyClick(f.octet(1), Qt::Key_End);
+    QTest::keyClick(f.octet(1), Qt::Key_Shift, Qt::ShiftModifier);
+    QCOMPARE(f.list()->count(), 14);
+    QCOMPARE(f.results().first(), QStringLiteral("255.255.240.0"));
+    QTest::keyClick(f.octet(1), Qt::Key_Backspace);
     QCOMPARE(f.results(), QStringList(6));
     QCOMPARE(f.list()->count(), 0);
     QCOMPARE(f.subnets()->text(), QStringLiteral("7"));
