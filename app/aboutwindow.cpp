@@ -1,5 +1,6 @@
 #include "app/aboutwindow.h"
 
+#include "app/emblem.h"
 #include "common/formcontrols.h"
 #include "common/helptext.h"
 
@@ -13,9 +14,7 @@ AboutWindow::AboutWindow(QWidget *parent)
 {
     HelpText::set(this, QString());
 
-    auto *picture = addControl<QLabel>(this, QStringLiteral("Image1"), 120, 120, 1095, 975);
-    picture->setPixmap(QIcon(QStringLiteral(":/icons/corvane.svg")).pixmap(picture->size()));
-    picture->setScaledContents(true);
+    addEmblemPicture(this, QStringLiteral("Image1"), 120, 120, 1095, 975);
 
     QLabel *title = addPanel(this, QStringLiteral("SSPanel1"), 1320, 0, 3975, 375,
                              QStringLiteral("TCP/IP Corvane V4.01 for Win95"));
@@ -55,5 +54,5 @@ void AboutWindow::paintEvent(QPaintEvent *)
     p.fillRect(rect(), fill);
     p.setOpacity(0.12);
     const int side = height() / 2;
-    QIcon(QStringLiteral(":/icons/corvane.svg")).paint(&p, QRect(width() - side - 8, height() - side - 8, side, side));
+    emblem().paint(&p, QRect(width() - side - 8, height() - side - 8, side, side));
 }

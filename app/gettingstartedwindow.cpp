@@ -1,5 +1,6 @@
 #include "app/gettingstartedwindow.h"
 
+#include "app/emblem.h"
 #include "common/formcontrols.h"
 #include "common/numbertext.h"
 
@@ -11,9 +12,7 @@
 GettingStartedWindow::GettingStartedWindow(QWidget *parent)
     : ChildForm(QStringLiteral("Form11"), QStringLiteral("Getting Started"), QSizeF(7080, 3435), Border::Fixed, parent)
 {
-    auto *picture = addControl<QLabel>(this, QStringLiteral("Image1"), 120, 120, 1095, 975);
-    picture->setPixmap(QIcon(QStringLiteral(":/icons/corvane.svg")).pixmap(picture->size()));
-    picture->setScaledContents(true);
+    addEmblemPicture(this, QStringLiteral("Image1"), 120, 120, 1095, 975);
 
     QLabel *welcome = addPanel(this, QStringLiteral("SSPanel2"), 1560, 360, 5055, 375,
                                QStringLiteral("Welcome to the new TCP/IP Corvane for Win95"));

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/commondialog.h"
+#include "app/emblem.h"
 #include "common/childform.h"
 #include "common/helptext.h"
 #include "common/maskoctets.h"
@@ -84,7 +85,7 @@ MainWindow::MainWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("TCP/IP Corvane V4.01"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/corvane.svg")));
+    setWindowIcon(emblem());
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto *central = new QWidget(this);

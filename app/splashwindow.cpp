@@ -1,5 +1,6 @@
 #include "app/splashwindow.h"
 
+#include "app/emblem.h"
 #include "app/mainwindow.h"
 #include "common/formcontrols.h"
 
@@ -31,11 +32,9 @@ SplashWindow::SplashWindow(std::function<void()> openMain, QWidget *parent)
              QStringLiteral("Subnet masks, address ranges, VLSM plans and conversions for IPv4 networks, "
                             "worked out on your own desk."));
 
-    auto *picture = addControl<QLabel>(back, QStringLiteral("Image1"), 120, 120, 2055, 2295);
-    picture->setPixmap(QIcon(QStringLiteral(":/icons/corvane.svg")).pixmap(picture->size()));
-    picture->setScaledContents(true);
+    addEmblemPicture(back, QStringLiteral("Image1"), 120, 120, 2055, 2295);
     auto *small = addControl<QLabel>(back, QStringLiteral("Image2"), 5760, 3000, 615, 375);
-    small->setPixmap(QIcon(QStringLiteral(":/icons/corvane.svg")).pixmap(small->size()));
+    small->setPixmap(emblem().pixmap(small->size()));
     small->setAlignment(Qt::AlignCenter);
 
     m_timer = new QTimer(this);
