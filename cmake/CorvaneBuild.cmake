@@ -5,6 +5,20 @@ if(CORVANE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Link-time optimisation with GCC's one-definition-rule checks as errors: two different types or
+# functions of one name anywhere in a program fail its link. GCC reports them while it links, so
+# the options go to the linker as well as the compiler.
+if(CORVANE_LTO)
+    include(CheckIPOSupported)
+    check_ipo_supported(RESULT corvane_ipo_supported OUTPUT corvane_ipo_output LANGUAGES CXX)
+    if(NOT corvane_ipo_supported)
+        message(FATAL_ERROR "CORVANE_LTO: the compiler cannot optimise at link time: ${corvane_ipo_output}")
+    endif()
+    set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
+    add_compile_options(-Werror=odr -Werror=lto-type-mismatch)
+    add_link_options(-Werror=odr -Werror=lto-type-mismatch)
+endif()
+
 function(corvane_set_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra)
     if(CORVANE_WERROR)
