@@ -9,6 +9,10 @@
 #include <QPainter>
 #include <QPushButton>
 
+namespace corvane::app {
+
+using namespace common;
+
 AboutWindow::AboutWindow(QWidget *parent)
     : ChildForm(QStringLiteral("Form2"), QStringLiteral("About"), QSizeF(6570, 2985), Border::Fixed, parent)
 {
@@ -56,3 +60,5 @@ void AboutWindow::paintEvent(QPaintEvent *)
     const int side = height() / 2;
     emblem().paint(&p, QRect(width() - side - 8, height() - side - 8, side, side));
 }
+
+} // namespace corvane::app

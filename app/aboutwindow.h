@@ -2,9 +2,11 @@
 
 #include "common/childform.h"
 
+namespace corvane::app {
+
 // Shows the product's title and notices. OK hides the window and keeps it where it is; the close
 // box unloads it.
-class AboutWindow : public ChildForm
+class AboutWindow : public common::ChildForm
 {
     Q_OBJECT
 public:
@@ -15,3 +17,5 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
 };
+
+} // namespace corvane::app

@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 
+namespace corvane::app {
+
 namespace {
 CommonDialog::Answer testAnswer;
 }
@@ -50,3 +52,5 @@ bool CommonDialog::run(Kind kind, const QString &filter)
     m_fileName = *chosen;
     return true;
 }
+
+} // namespace corvane::app

@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace corvane::app {
+
 // The main window's one file dialog, shared by Save and the browser choice. It starts with the
 // file name it returned last and remembers the new one.
 class CommonDialog : public QObject
@@ -37,3 +39,5 @@ private:
     QWidget *m_owner;
     QString m_fileName;
 };
+
+} // namespace corvane::app

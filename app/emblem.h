@@ -4,6 +4,8 @@
 
 #include <QIcon>
 
+namespace corvane::app {
+
 // The program's emblem: its window icon and the picture of the splash, About and Getting Started
 // windows.
 inline QIcon emblem()
@@ -15,8 +17,10 @@ inline QIcon emblem()
 inline QLabel *addEmblemPicture(QWidget *parent, const QString &name, double left, double top, double width,
                                 double height)
 {
-    auto *picture = addControl<QLabel>(parent, name, left, top, width, height);
+    auto *picture = common::addControl<QLabel>(parent, name, left, top, width, height);
     picture->setPixmap(emblem().pixmap(picture->size()));
     picture->setScaledContents(true);
     return picture;
 }
+
+} // namespace corvane::app

@@ -9,6 +9,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace corvane::app {
+
+using namespace common;
+
 GettingStartedWindow::GettingStartedWindow(QWidget *parent)
     : ChildForm(QStringLiteral("Form11"), QStringLiteral("Getting Started"), QSizeF(7080, 3435), Border::Fixed, parent)
 {
@@ -71,3 +75,5 @@ void GettingStartedWindow::closeEvent(QCloseEvent *event)
     m_timer->stop();
     ChildForm::closeEvent(event);
 }
+
+} // namespace corvane::app

@@ -5,8 +5,10 @@
 class QLabel;
 class QTimer;
 
+namespace corvane::app {
+
 // Greets the user when the main window opens and closes itself after a 45-second countdown.
-class GettingStartedWindow : public ChildForm
+class GettingStartedWindow : public common::ChildForm
 {
     Q_OBJECT
 public:
@@ -25,3 +27,5 @@ private:
     QLabel *m_countdown;
     QTimer *m_timer;
 };
+
+} // namespace corvane::app

@@ -12,11 +12,11 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("corvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("TCP/IP Corvane"));
     QApplication::setDesktopFileName(QStringLiteral("corvane"));
-    applyApplicationLook(app);
+    corvane::common::applyApplicationLook(app);
 
-    auto *splash = new SplashWindow([] {
-        auto *main = new MainWindow;
-        plugInTools(*main);
+    auto *splash = new corvane::app::SplashWindow([] {
+        auto *main = new corvane::app::MainWindow;
+        corvane::app::plugInTools(*main);
         main->load();
         main->show();
     });

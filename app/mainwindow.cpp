@@ -24,6 +24,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace corvane::app {
+
+using namespace common;
+
 namespace {
 
 const QString welcome = QStringLiteral("Welcome to the New TCP/IP Corvane");
@@ -391,3 +395,5 @@ void MainWindow::arrangeIcons()
         x += sub->width();
     }
 }
+
+} // namespace corvane::app

@@ -6,13 +6,19 @@
 #include <QMainWindow>
 #include <functional>
 
-class ChildForm;
-class CommonDialog;
 class QLabel;
 class QMdiArea;
 class QMenu;
 class QPushButton;
 class QTimer;
+
+namespace corvane::common {
+class ChildForm;
+} // namespace corvane::common
+
+namespace corvane::app {
+
+class CommonDialog;
 
 // The main window: a frame for the tool windows, with the toolbar of picture buttons, the
 // help-text panel under it, the status bar with time and date, and the menus File, Window, Help.
@@ -43,7 +49,7 @@ public:
     QPushButton *button(const QString &name) const;
 
     // The active child window, or null when there is none.
-    ChildForm *activeForm() const;
+    common::ChildForm *activeForm() const;
     // Its name (such as "Form5"), or an empty text when there is none.
     QString activeFormName() const;
 
@@ -80,3 +86,5 @@ private:
 
 // Centres a top-level window on its screen: left = (screen width - window width) / 2, and so on.
 void centreOnScreen(QWidget *window);
+
+} // namespace corvane::app

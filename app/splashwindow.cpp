@@ -7,6 +7,10 @@
 #include <QIcon>
 #include <QTimer>
 
+namespace corvane::app {
+
+using namespace common;
+
 SplashWindow::SplashWindow(std::function<void()> openMain, QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
     , m_openMain(std::move(openMain))
@@ -53,3 +57,5 @@ void SplashWindow::timerFired()
         m_openMain();
     close();
 }
+
+} // namespace corvane::app

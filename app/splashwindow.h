@@ -5,6 +5,8 @@
 
 class QTimer;
 
+namespace corvane::app {
+
 // The splash window: shown centred on the screen when the program starts. Five seconds later
 // its timer opens the main window and the splash window closes itself.
 class SplashWindow : public QWidget
@@ -22,3 +24,5 @@ private:
     std::function<void()> m_openMain;
     QTimer *m_timer;
 };
+
+} // namespace corvane::app

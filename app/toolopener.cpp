@@ -6,6 +6,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+namespace corvane::app {
+
+using namespace common;
+
 ToolOpener::ToolOpener(QMdiArea *area, QObject *parent)
     : QObject(parent)
     , m_area(area)
@@ -85,3 +89,5 @@ ChildForm *ToolOpener::open(const QString &formName)
     m_area->setActiveSubWindow(tool.frame);
     return form;
 }
+
+} // namespace corvane::app

@@ -7,9 +7,14 @@
 #include <QString>
 #include <functional>
 
-class ChildForm;
 class QMdiArea;
 class QMdiSubWindow;
+
+namespace corvane::common {
+class ChildForm;
+} // namespace corvane::common
+
+namespace corvane::app {
 
 // One geometry value set on a tool window before it is shown, in twips.
 struct GeometryStep {
@@ -27,7 +32,7 @@ class ToolOpener : public QObject
 {
     Q_OBJECT
 public:
-    using Factory = std::function<ChildForm *()>;
+    using Factory = std::function<common::ChildForm *()>;
 
     explicit ToolOpener(QMdiArea *area, QObject *parent = nullptr);
 
@@ -35,10 +40,10 @@ public:
     bool knows(const QString &formName) const;
 
     // Opens the tool's window; returns it, or null for a tool that was never added.
-    ChildForm *open(const QString &formName);
+    common::ChildForm *open(const QString &formName);
 
     // The tool's window while it is loaded (shown or hidden), else null.
-    ChildForm *loaded(const QString &formName) const;
+    common::ChildForm *loaded(const QString &formName) const;
 
 private:
     struct Tool {
@@ -52,3 +57,5 @@ private:
     QMdiArea *m_area;
     QHash<QString, Tool> m_tools;
 };
+
+} // namespace corvane::app

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+namespace corvane::calculator {
+
+using namespace common;
+
 namespace {
 
 namespace Texts {
@@ -307,3 +311,5 @@ AddressCheck ValidateAddress(const AddressCheckInput &input)
         r.binary = ShowBinary(b.octetBits, b.networkOctets, b.subnetBits);
     return r;
 }
+
+} // namespace corvane::calculator

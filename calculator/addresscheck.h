@@ -8,6 +8,8 @@
 #include <array>
 #include <optional>
 
+namespace corvane::calculator {
+
 // The eight octet fields of the Calculator as typed: address 0..3, mask 4..7.
 using OctetTexts = std::array<QString, 8>;
 
@@ -57,7 +59,7 @@ struct AddressCheckInput {
 // Everything the "Validate Address" action changes.
 struct AddressCheck {
     ResultPanels panels;
-    std::optional<Message> message; // the box to show, if any
+    std::optional<common::Message> message; // the box to show, if any
     OctetTexts fields;               // the fields afterwards: a wrong mask start rewrites the mask
     QString subnetZero;              // "yes" or "no"
     QString addressClass;            // "a", "b", "c", or "" when the check stopped before the class
@@ -68,3 +70,5 @@ struct AddressCheck {
 // Checks an address and mask pair in its fixed order and, when the pair passes, breaks the
 // address down by its class.
 AddressCheck ValidateAddress(const AddressCheckInput &input);
+
+} // namespace corvane::calculator

@@ -1,5 +1,7 @@
 #include "calculator/binaryruns.h"
 
+namespace corvane::calculator {
+
 QString octetBits(int value)
 {
     QString bits(8, u'0');
@@ -44,3 +46,5 @@ BinaryLines ShowBinary(const QStringList &bits, int networkOctets, int subnetBit
     return BinaryLines{splitLine(bits.mid(0, 4), networkOctets, subnetBits),
                        splitLine(bits.mid(4, 4), networkOctets, subnetBits)};
 }
+
+} // namespace corvane::calculator

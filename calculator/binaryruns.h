@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace corvane::calculator {
+
 // A colour as red, green and blue components (0..255).
 struct Rgb {
     int red = 0;
@@ -49,3 +51,5 @@ QString octetBits(int value);
 // their runs: networkOctets is 1, 2 or 3 (class A, B, C), subnetBits the subnet bit count that
 // the breakdown found.
 BinaryLines ShowBinary(const QStringList &octetBits, int networkOctets, int subnetBits);
+
+} // namespace corvane::calculator

@@ -18,6 +18,10 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+namespace corvane::calculator {
+
+using namespace common;
+
 namespace {
 
 // The layout is drawn on a grid of whole pixels: g(n) is n grid steps in twips.
@@ -354,3 +358,5 @@ void CalculatorWindow::drawBinaryLine(QTextEdit *box, const QList<BinaryRun> &ru
         cursor.insertText(run.text, format);
     }
 }
+
+} // namespace corvane::calculator

@@ -5,17 +5,22 @@
 
 #include <array>
 
-class OctetField;
 class QCheckBox;
 class QLabel;
 class QPushButton;
 class QSlider;
 class QTextEdit;
 
+namespace corvane::common {
+class OctetField;
+} // namespace corvane::common
+
+namespace corvane::calculator {
+
 // The TCP/IP Calculator: checks an address against a mask, breaks it down into network, subnet
 // and host, shows the subnet's range and broadcast address and draws both in colour-coded
 // binary. A slider writes the mask.
-class CalculatorWindow : public ChildForm
+class CalculatorWindow : public common::ChildForm
 {
     Q_OBJECT
 public:
@@ -43,7 +48,7 @@ private:
     void clearBinaryLines();
     void drawBinaryLine(QTextEdit *box, const QList<BinaryRun> &runs);
 
-    std::array<OctetField *, 8> m_fields{};
+    std::array<common::OctetField *, 8> m_fields{};
     QSlider *m_slider = nullptr;
     QCheckBox *m_showBinary = nullptr;
     QCheckBox *m_subnetZero = nullptr;
@@ -55,3 +60,5 @@ private:
     QString m_subnetZeroFlag;
     QString m_addressClass;
 };
+
+} // namespace corvane::calculator

@@ -5,6 +5,10 @@
 #include "common/maskoctets.h"
 #include "common/numbertext.h"
 
+namespace corvane::calculator {
+
+using namespace common;
+
 namespace MaskEntry {
 
 int sliderLowerBound(const QString &firstField)
@@ -61,3 +65,5 @@ bool movesOn(int code, int shift, int length)
 }
 
 } // namespace MaskEntry
+
+} // namespace corvane::calculator

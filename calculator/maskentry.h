@@ -4,6 +4,8 @@
 #include <array>
 #include <optional>
 
+namespace corvane::calculator {
+
 // The rules of the Calculator's mask entry: the slider and the octet keys.
 namespace MaskEntry {
 
@@ -29,3 +31,5 @@ bool acceptsKey(int code, int shift);
 bool movesOn(int code, int shift, int length);
 
 } // namespace MaskEntry
+
+} // namespace corvane::calculator

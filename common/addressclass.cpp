@@ -1,5 +1,7 @@
 #include "common/addressclass.h"
 
+namespace corvane::common {
+
 AddressClass addressClassOf(int firstOctet)
 {
     if (firstOctet >= 1 && firstOctet <= 126)
@@ -26,3 +28,5 @@ const char *addressClassLetter(AddressClass c)
         return "";
     }
 }
+
+} // namespace corvane::common

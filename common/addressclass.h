@@ -1,5 +1,7 @@
 #pragma once
 
+namespace corvane::common {
+
 // The class of an IPv4 network, decided by the value of its first octet.
 enum class AddressClass { None, A, B, C, Loopback };
 
@@ -8,3 +10,5 @@ AddressClass addressClassOf(int firstOctet);
 
 // "A", "B", "C" for the three network classes, an empty text otherwise.
 const char *addressClassLetter(AddressClass c);
+
+} // namespace corvane::common

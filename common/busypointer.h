@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+namespace corvane::common {
+
 // The busy pointer over all the program's windows while the guard lives; back to normal on
 // every way out.
 class BusyPointer
@@ -12,3 +14,5 @@ public:
     BusyPointer(const BusyPointer &) = delete;
     BusyPointer &operator=(const BusyPointer &) = delete;
 };
+
+} // namespace corvane::common

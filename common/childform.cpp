@@ -5,6 +5,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+namespace corvane::common {
+
 ChildForm::ChildForm(const QString &formName, const QString &caption, QSizeF designedTwips, Border border,
                      QWidget *parent)
     : QWidget(parent)
@@ -129,3 +131,5 @@ bool ChildForm::focusNextPrevChild(bool next)
     stops[target]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
+
+} // namespace corvane::common

@@ -5,6 +5,8 @@
 
 class QMdiSubWindow;
 
+namespace corvane::common {
+
 // A tool window: the widget that a child window of the main window hosts. It carries the form's
 // name as its object name; the main window's tool opener puts it into its frame, runs load() and
 // shows it. Geometry is in twips: the designed size is the size of the window's inside, where
@@ -56,3 +58,5 @@ private:
     Border m_border;
     bool m_minimizeButton = false;
 };
+
+} // namespace corvane::common

@@ -9,6 +9,8 @@
 #include <QPalette>
 #include <QPushButton>
 
+namespace corvane::common {
+
 QString controlName(const QString &name, int index)
 {
     return QStringLiteral("%1(%2)").arg(name).arg(index);
@@ -88,3 +90,5 @@ void applyApplicationLook(QApplication &app)
     app.setFont(font);
     app.setStyle(QStringLiteral("Fusion"));
 }
+
+} // namespace corvane::common

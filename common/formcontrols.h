@@ -10,6 +10,8 @@ class QApplication;
 class QPushButton;
 class QWidget;
 
+namespace corvane::common {
+
 // Building blocks of the windows, placed in twips.
 
 // The name of an element of a control array: controlName("Text1", 0) is "Text1(0)".
@@ -51,3 +53,5 @@ void setBackColor(QWidget *control, const QColor &color);
 
 // The look every window is designed for: the default sans-serif font at 8 points.
 void applyApplicationLook(QApplication &app);
+
+} // namespace corvane::common

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+namespace corvane::common {
+
 namespace {
 
 const char *const textProperty = "corvaneHelpText";
@@ -99,3 +101,5 @@ void installTracker()
 }
 
 } // namespace HelpText
+
+} // namespace corvane::common

@@ -5,6 +5,8 @@
 class QLabel;
 class QWidget;
 
+namespace corvane::common {
+
 // The help-text panel under the toolbar names whatever the mouse points at. A window gives each
 // of its controls (and its own background) a text; moving the mouse over the control writes the
 // text into the panel, replacing its caption whole, also while the panel is hidden. A named
@@ -26,3 +28,5 @@ void set(QWidget *control, const QString &text);
 void installTracker();
 
 } // namespace HelpText
+
+} // namespace corvane::common

@@ -1,5 +1,7 @@
 #include "common/keycodes.h"
 
+namespace corvane::common {
+
 namespace KeyCodes {
 
 int virtualKey(int qtKey, Qt::KeyboardModifiers modifiers)
@@ -82,3 +84,5 @@ bool isHexKey(int code)
 }
 
 } // namespace KeyCodes
+
+} // namespace corvane::common

@@ -2,6 +2,8 @@
 
 #include <Qt>
 
+namespace corvane::common {
+
 // Virtual-key codes, as the key checks of the windows name them, and the key sets they accept.
 namespace KeyCodes {
 
@@ -28,3 +30,5 @@ bool isNumericKey(int code);
 bool isHexKey(int code);
 
 } // namespace KeyCodes
+
+} // namespace corvane::common

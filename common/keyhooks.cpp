@@ -6,6 +6,8 @@
 #include <QMdiSubWindow>
 #include <QWidget>
 
+namespace corvane::common {
+
 namespace {
 
 KeyInfo infoOf(const QKeyEvent *e)
@@ -86,3 +88,5 @@ void sendTab(QWidget *from)
         return;
     }
 }
+
+} // namespace corvane::common

@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace corvane::common {
+
 // One key event as a window's key check sees it.
 struct KeyInfo {
     int code = 0;  // virtual-key code (common/keycodes.h)
@@ -45,3 +47,5 @@ private:
 // Moves the focus from a control to the next enabled, visible control of its window in the tab
 // order, as a Tab keystroke would. The focus stays inside the window.
 void sendTab(QWidget *from);
+
+} // namespace corvane::common

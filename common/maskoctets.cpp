@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+namespace corvane::common {
+
 namespace {
 std::array<int, MaskOctets::Size> table{};
 bool filled = false;
@@ -44,3 +46,5 @@ int leadingOnes(int octet)
 }
 
 } // namespace MaskOctets
+
+} // namespace corvane::common

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace corvane::common {
+
 // The mask octet table: position p holds the value of a mask octet whose p leftmost bits are
 // set (0, 128, 192, ... 255). The main window fills it when it loads; the Calculator's slider
 // reads it.
@@ -20,3 +22,5 @@ int at(int p);
 int leadingOnes(int octet);
 
 } // namespace MaskOctets
+
+} // namespace corvane::common

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace corvane::common {
+
 // A message box as the logic describes it: its text, its style and its title. The windows
 // show it through showMessage() (common/messagebox.h).
 struct Message {
@@ -23,3 +25,5 @@ inline const QString &applicationTitle()
 
 // The line break of two-line message texts.
 inline constexpr char16_t crlf[] = u"\r\n";
+
+} // namespace corvane::common

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+namespace corvane::common {
+
 namespace {
 MessageRecorder *activeRecorder = nullptr;
 
@@ -57,3 +59,5 @@ QString MessageRecorder::lastText() const
 {
     return messages.isEmpty() ? QString() : messages.last().text;
 }
+
+} // namespace corvane::common

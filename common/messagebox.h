@@ -4,6 +4,8 @@
 
 #include <QList>
 
+namespace corvane::common {
+
 // Every message box of the program goes through here. In the running program it shows a modal
 // box with one OK button; a test installs a MessageRecorder to collect the messages instead.
 void showMessage(const Message &message);
@@ -28,3 +30,5 @@ public:
 private:
     MessageRecorder *m_previous;
 };
+
+} // namespace corvane::common

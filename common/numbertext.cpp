@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace corvane::common {
+
 QString plainNumber(qint64 value)
 {
     return QString::number(value);
@@ -46,3 +48,5 @@ double leadingNumberValue(QStringView text)
     }
     return sign * value;
 }
+
+} // namespace corvane::common

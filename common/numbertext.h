@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+namespace corvane::common {
+
 // A number in decimal with no blanks, no sign for positive values, no thousands separator and
 // no decimal point for whole numbers.
 QString plainNumber(qint64 value);
@@ -12,3 +14,5 @@ QString plainNumber(double value);
 // most one decimal point. Reading stops at the first other character; an empty or
 // non-numeric text reads as 0.
 double leadingNumberValue(QStringView text);
+
+} // namespace corvane::common

@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+namespace corvane::common {
+
 OctetField::OctetField(QWidget *parent)
     : QLineEdit(parent)
 {
@@ -33,3 +35,5 @@ void OctetField::onReleased(int code, int shift)
     if (self && m_autoAdvance && text().size() >= 3 && hasFocus())
         sendTab(this);
 }
+
+} // namespace corvane::common

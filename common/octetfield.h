@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <functional>
 
+namespace corvane::common {
+
 // A box that takes one decimal octet of a dotted-quad address: at most three characters. Each
 // key is checked when it is released; a refused key is answered with the window's message and an
 // emptied box, and a box that holds three characters moves the focus on, as a Tab would.
@@ -33,3 +35,5 @@ private:
     Message m_refusal;
     bool m_autoAdvance = true;
 };
+
+} // namespace corvane::common

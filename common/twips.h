@@ -5,6 +5,8 @@
 #include <QSize>
 #include <cmath>
 
+namespace corvane::common {
+
 // Window geometry is designed in twips: 1440 to the inch, 15 to a device-independent pixel.
 namespace Twips {
 
@@ -37,3 +39,5 @@ inline QPoint point(double left, double top)
 }
 
 } // namespace Twips
+
+} // namespace corvane::common

@@ -14,6 +14,9 @@
 #include <QPointer>
 #include <QPushButton>
 
+namespace corvane::converters {
+
+using namespace common;
 using namespace NumberConversion;
 
 namespace {
@@ -196,3 +199,5 @@ void BinDecHexWindow::keyReleased(QLineEdit *field, const KeyInfo &key)
     if (guard)
         field->clear();
 }
+
+} // namespace corvane::converters

@@ -6,13 +6,18 @@
 
 class QLineEdit;
 class QPushButton;
+
+namespace corvane::common {
 struct KeyInfo;
+} // namespace corvane::common
+
+namespace corvane::converters {
 
 // The Bin/Dec/Hex window: one number from 0 to 255 in binary, decimal and hexadecimal. The user
 // fills one field, by keyboard or by the keypad, and presses Convert; the mode (chosen by the mode
 // buttons or by entering a field) decides which field the keypad and Back One work on and which
 // keypad keys are enabled. Done hides the window and keeps fields and mode.
-class BinDecHexWindow : public ChildForm
+class BinDecHexWindow : public common::ChildForm
 {
     Q_OBJECT
 public:
@@ -34,7 +39,7 @@ private:
     void backOne();
     void clearFields();
     void convert();
-    void keyReleased(QLineEdit *field, const KeyInfo &key);
+    void keyReleased(QLineEdit *field, const common::KeyInfo &key);
 
     QLineEdit *m_binary = nullptr;
     QLineEdit *m_decimal = nullptr;
@@ -45,3 +50,5 @@ private:
     std::array<QPushButton *, 16> m_keys{};
     QString m_mode;
 };
+
+} // namespace corvane::converters

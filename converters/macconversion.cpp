@@ -2,6 +2,10 @@
 
 #include "common/keycodes.h"
 
+namespace corvane::converters {
+
+using namespace common;
+
 namespace MacConversion {
 
 namespace {
@@ -76,3 +80,5 @@ Message keyRefused()
 }
 
 } // namespace MacConversion
+
+} // namespace corvane::converters

@@ -6,6 +6,8 @@
 #include <QStringView>
 #include <optional>
 
+namespace corvane::converters {
+
 // The MAC Converter's rules: a 48-bit MAC address of 12 hexadecimal digits between canonical bit
 // order (Ethernet) and non-canonical bit order (Token Ring), by reversing the bits of each byte.
 namespace MacConversion {
@@ -23,11 +25,11 @@ struct Fields {
 
 struct Outcome {
     Fields fields;
-    std::optional<Message> message;
+    std::optional<common::Message> message;
 };
 
-Message tooShort();     // fewer than 12 characters in the source
-Message notHexDigits(); // a character other than a hexadecimal digit in the source
+common::Message tooShort();     // fewer than 12 characters in the source
+common::Message notHexDigits(); // a character other than a hexadecimal digit in the source
 
 // The hexadecimal digit whose four bits are those of the given digit in reverse order, in small
 // letters; either case is read. Empty for a character that is no hexadecimal digit.
@@ -39,7 +41,7 @@ std::optional<QChar> reverseNibble(QChar digit);
 // is no hexadecimal digit.
 struct Reversal {
     QString address;
-    std::optional<Message> message;
+    std::optional<common::Message> message;
 };
 Reversal reverseBitOrder(QStringView source);
 
@@ -49,6 +51,8 @@ Outcome convert(const Fields &fields);
 
 // The key codes the fields accept when a key is released in them.
 bool fieldAccepts(int code);
-Message keyRefused();
+common::Message keyRefused();
 
 } // namespace MacConversion
+
+} // namespace corvane::converters

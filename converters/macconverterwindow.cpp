@@ -14,6 +14,9 @@
 #include <QPointer>
 #include <QPushButton>
 
+namespace corvane::converters {
+
+using namespace common;
 using namespace MacConversion;
 
 namespace {
@@ -187,3 +190,5 @@ void MacConverterWindow::keyReleased(QLineEdit *field, const KeyInfo &key)
     if (guard)
         field->clear();
 }
+
+} // namespace corvane::converters

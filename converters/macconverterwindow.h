@@ -6,13 +6,18 @@
 
 class QLineEdit;
 class QPushButton;
+
+namespace corvane::common {
 struct KeyInfo;
+} // namespace corvane::common
+
+namespace corvane::converters {
 
 // The MAC Converter window: a MAC address of 12 hexadecimal digits between canonical bit order
 // (Ethernet) and non-canonical bit order (Token Ring). The mode ("c" or "n", chosen by the two
 // selection buttons or by entering a field) decides which field the keypad and Back One work on.
 // Done hides the window and keeps fields and mode.
-class MacConverterWindow : public ChildForm
+class MacConverterWindow : public common::ChildForm
 {
     Q_OBJECT
 public:
@@ -33,7 +38,7 @@ private:
     void keypadKey(int index);
     void backOne();
     void convert();
-    void keyReleased(QLineEdit *field, const KeyInfo &key);
+    void keyReleased(QLineEdit *field, const common::KeyInfo &key);
 
     QLineEdit *m_canonical = nullptr;
     QLineEdit *m_nonCanonical = nullptr;
@@ -42,3 +47,5 @@ private:
     std::array<QPushButton *, 16> m_keys{};
     QString m_mode = QStringLiteral("c");
 };
+
+} // namespace corvane::converters

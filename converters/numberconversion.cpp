@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+namespace corvane::converters {
+
+using namespace common;
+
 namespace NumberConversion {
 
 namespace {
@@ -213,3 +217,5 @@ QString appendWithin(const QString &text, const QString &more, int limit)
 {
     return (text + more).left(limit);
 }
+
+} // namespace corvane::converters

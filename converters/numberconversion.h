@@ -6,6 +6,8 @@
 #include <QStringView>
 #include <optional>
 
+namespace corvane::converters {
+
 // The Bin/Dec/Hex converter's rules: one number from 0 to 255 written in binary (eight digits),
 // decimal and hexadecimal, worked on as the texts of the window's three fields.
 namespace NumberConversion {
@@ -26,14 +28,14 @@ struct Fields {
 // fails writes no field.
 struct Outcome {
     Fields fields;
-    std::optional<Message> message;
+    std::optional<common::Message> message;
 };
 
 // The boxes of the converter.
-Message binaryNotEntered();   // a binary digit other than 0 and 1 at conversion
-Message decimalOutOfRange();  // a decimal number below 0 or above 255
-Message decimalNotANumber();  // a decimal field that holds no whole number (pasted text)
-Message nothingToConvert();   // all three fields empty
+common::Message binaryNotEntered();   // a binary digit other than 0 and 1 at conversion
+common::Message decimalOutOfRange();  // a decimal number below 0 or above 255
+common::Message decimalNotANumber();  // a decimal field that holds no whole number (pasted text)
+common::Message nothingToConvert();   // all three fields empty
 
 // Zeros put in front of a binary text until it is eight characters long.
 QString padBinary(QStringView text);
@@ -73,9 +75,9 @@ bool decimalFieldAccepts(int code);
 bool hexFieldAccepts(int code);
 
 // What each field says about a key it does not accept.
-Message binaryKeyRefused();
-Message decimalKeyRefused();
-Message hexKeyRefused();
+common::Message binaryKeyRefused();
+common::Message decimalKeyRefused();
+common::Message hexKeyRefused();
 
 // How many keypad keys, counted from key 0, a mode ("bin", "dec" or "hex") enables.
 int enabledKeypadKeys(QStringView mode);
@@ -87,3 +89,5 @@ QString keypadCaption(int index);
 
 // A field's text with more text appended, cut to the field's limit.
 QString appendWithin(const QString &text, const QString &more, int limit);
+
+} // namespace corvane::converters

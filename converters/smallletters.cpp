@@ -5,6 +5,10 @@
 
 #include <QLineEdit>
 
+namespace corvane::converters {
+
+using namespace common;
+
 bool typeSmallLetter(QLineEdit *field, const KeyInfo &key)
 {
     if (key.shift & (KeyCodes::CtrlBit | KeyCodes::AltBit))
@@ -15,3 +19,5 @@ bool typeSmallLetter(QLineEdit *field, const KeyInfo &key)
     field->insert(small);
     return true;
 }
+
+} // namespace corvane::converters

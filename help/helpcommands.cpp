@@ -9,13 +9,17 @@
 #include <QCoreApplication>
 #include <QProcess>
 
+namespace corvane::help {
+
+using namespace common;
+
 namespace {
 HelpCommands::Launcher testLauncher;
 }
 
 namespace HelpCommands {
 
-HelpWindow *showHelpWindow(MainWindow &main)
+HelpWindow *showHelpWindow(app::MainWindow &main)
 {
     auto *window = main.findChild<HelpWindow *>(QString(), Qt::FindDirectChildrenOnly);
     if (!window)
@@ -38,12 +42,12 @@ void setTestLauncher(Launcher launcher)
     testLauncher = std::move(launcher);
 }
 
-void showWebHelp(MainWindow &main)
+void showWebHelp(app::MainWindow &main)
 {
     HtmlHelp::Hooks hooks;
     hooks.show = [](const Message &message) { showMessage(message); };
     hooks.choose = [&main]() -> std::optional<QString> {
-        CommonDialog &dialog = main.commonDialog();
+        app::CommonDialog &dialog = main.commonDialog();
         if (!dialog.showOpen(browserFilter()))
             return std::nullopt;
         return dialog.fileName();
@@ -57,3 +61,5 @@ void showWebHelp(MainWindow &main)
 }
 
 } // namespace HelpCommands
+
+} // namespace corvane::help

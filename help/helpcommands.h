@@ -4,19 +4,24 @@
 #include <QStringList>
 #include <functional>
 
-class HelpWindow;
+namespace corvane::app {
 class MainWindow;
+} // namespace corvane::app
+
+namespace corvane::help {
+
+class HelpWindow;
 
 // The main window's two help commands.
 namespace HelpCommands {
 
 // Opens the program's help window on its contents page (toolbar help button, Help menu's
 // "Help (Windows format)"). There is one help window; asking again brings it to the front.
-HelpWindow *showHelpWindow(MainWindow &main);
+HelpWindow *showHelpWindow(app::MainWindow &main);
 
 // Opens frame.htm from the program's folder in the user's web browser (toolbar web-help button,
 // Help menu's "Help (WWW format)"), asking for the browser the first time.
-void showWebHelp(MainWindow &main);
+void showWebHelp(app::MainWindow &main);
 
 // The filter of the file-open dialog that asks for the browser.
 QString browserFilter();
@@ -27,3 +32,5 @@ using Launcher = std::function<bool(const QString &program, const QStringList &a
 void setTestLauncher(Launcher launcher);
 
 } // namespace HelpCommands
+
+} // namespace corvane::help

@@ -10,6 +10,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+namespace corvane::help {
+
 namespace {
 const QString caption = QStringLiteral("TCP/IP Corvane Help");
 }
@@ -103,3 +105,5 @@ void HelpWindow::updateCaption()
     const QString title = m_browser->documentTitle();
     setWindowTitle(title.isEmpty() ? caption : caption + QStringLiteral(" - ") + title);
 }
+
+} // namespace corvane::help

@@ -6,6 +6,8 @@
 class QPushButton;
 class QTextBrowser;
 
+namespace corvane::help {
+
 // The program's own help window: the HTML help pages that ship inside the program, shown in a
 // browser pane with Contents, Back and Forward buttons. It opens on the contents page.
 class HelpWindow : public QWidget
@@ -35,3 +37,5 @@ private:
     QPushButton *m_back;
     QPushButton *m_forward;
 };
+
+} // namespace corvane::help

@@ -2,6 +2,10 @@
 
 #include <QFileInfo>
 
+namespace corvane::help {
+
+using namespace common;
+
 namespace {
 
 // The line break of this command's messages: line feed, then carriage return.
@@ -135,3 +139,5 @@ bool HtmlHelp::launch(const QString &browserPath)
 {
     return m_hooks.start(browserPath, {pagePath(m_programFolder)}, m_programFolder);
 }
+
+} // namespace corvane::help

@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+namespace corvane::help {
+
 // The HTML help command: opens frame.htm from the program's folder in the web browser that the
 // settings file names, and asks the user for the browser's program file while none is stored.
 // The messages, the file-open dialog and the start of the browser come in as hooks, so that the
@@ -17,7 +19,7 @@ class HtmlHelp
 public:
     struct Hooks {
         // Shows a message box.
-        std::function<void(const Message &)> show;
+        std::function<void(const common::Message &)> show;
         // The file-open dialog: the chosen path, or nothing when the user cancels.
         std::function<std::optional<QString>()> choose;
         // Starts a program with its arguments in a working folder, without a shell and without
@@ -42,11 +44,11 @@ public:
     // A browser's program file is a file that may be executed.
     static bool isProgramFile(const QString &path);
 
-    static Message askForBrowser();
-    static Message browserNotSelected();
-    static Message browserNotStarted(const QString &browserPath);
-    static Message settingsNotWritten(const QString &path, const QString &reason);
-    static Message settingsNotRead(const QString &path, const QString &reason);
+    static common::Message askForBrowser();
+    static common::Message browserNotSelected();
+    static common::Message browserNotStarted(const QString &browserPath);
+    static common::Message settingsNotWritten(const QString &path, const QString &reason);
+    static common::Message settingsNotRead(const QString &path, const QString &reason);
 
 private:
     void chooseStoreAndLaunch();
@@ -56,3 +58,5 @@ private:
     Hooks m_hooks;
     QString m_lastError;
 };
+
+} // namespace corvane::help

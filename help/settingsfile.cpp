@@ -5,6 +5,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+namespace corvane::help {
+
 namespace {
 
 const QString smallName = QStringLiteral("crv.ini");
@@ -143,3 +145,5 @@ bool SettingsFile::write(const QStringList &lines, QString *error) const
     }
     return true;
 }
+
+} // namespace corvane::help

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace corvane::help {
+
 // The settings file crv.ini in the user's configuration folder: six text lines ended by CR LF,
 // read and written by position. Lines 1 to 5 are carried along unchanged; line 6 holds
 // "Browser=" followed by the program file of the web browser that shows the HTML help.
@@ -51,3 +53,5 @@ private:
 
     QString m_folder;
 };
+
+} // namespace corvane::help

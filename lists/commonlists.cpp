@@ -2,6 +2,8 @@
 
 #include "lists/listdata.h"
 
+namespace corvane::lists {
+
 namespace CommonLists {
 
 QStringList multicastLines()
@@ -81,3 +83,5 @@ QStringList vendorLines()
 }
 
 } // namespace CommonLists
+
+} // namespace corvane::lists

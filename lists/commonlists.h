@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace corvane::lists {
+
 // The three reference lists of the Common Lists window. Each line already holds its own layout:
 // a key column (address, port or vendor code), blanks, and the description.
 namespace CommonLists {
@@ -25,3 +27,5 @@ QString portRow(const QString &key, const QString &description);
 QString vendorRow(const QString &code, const QString &description);
 
 } // namespace CommonLists
+
+} // namespace corvane::lists

@@ -10,6 +10,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+namespace corvane::lists {
+
+using namespace common;
+
 namespace {
 
 // A fixed-width font, so that the key columns of the lists line up.
@@ -82,3 +86,5 @@ void CommonListsWindow::closeEvent(QCloseEvent *event)
     m_list->clear();
     event->accept();
 }
+
+} // namespace corvane::lists

@@ -4,10 +4,12 @@
 
 class QListWidget;
 
+namespace corvane::lists {
+
 // The Common Lists window: three buttons each fill the list with one of the fixed reference lists
 // (vendor codes, ports, multicast addresses). Done hides the window and keeps the list; the close
 // box empties it and unloads the window.
-class CommonListsWindow : public ChildForm
+class CommonListsWindow : public common::ChildForm
 {
     Q_OBJECT
 public:
@@ -23,3 +25,5 @@ private:
 
     QListWidget *m_list;
 };
+
+} // namespace corvane::lists

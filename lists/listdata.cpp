@@ -5,7 +5,7 @@
 
 #include <iterator>
 
-namespace ListData {
+namespace corvane::lists::ListData {
 
 // Well-known TCP/UDP ports: key and short service description.
 const KeyedText ports[] = {
@@ -365,4 +365,4 @@ const KeyedText vendors[] = {
 };
 const std::size_t vendorsCount = std::size(vendors);
 
-} // namespace ListData
+} // namespace corvane::lists::ListData

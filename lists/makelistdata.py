@@ -51,14 +51,14 @@ def main():
         "",
         "#include <iterator>",
         "",
-        "namespace ListData {",
+        "namespace corvane::lists::ListData {",
         "",
         "// Well-known TCP/UDP ports: key and short service description.",
     ]
     lines += array("ports", ports)
     lines += ["", "// Ethernet vendor codes: the first three bytes of a MAC address and the vendor."]
     lines += array("vendors", vendors)
-    lines += ["", "} // namespace ListData", ""]
+    lines += ["", "} // namespace corvane::lists::ListData", ""]
     sys.stdout.write("\n".join(lines))
 
 

@@ -21,6 +21,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+namespace corvane::output {
+
+using namespace common;
+
 namespace ResultsOutput {
 
 namespace {
@@ -54,7 +58,7 @@ QStringList listEntries(const QWidget *form, const QString &name)
 }
 
 // The hosted window of the active child frame (whatever its class), or null.
-QWidget *activeWindow(const MainWindow &main)
+QWidget *activeWindow(const app::MainWindow &main)
 {
     QMdiSubWindow *frame = main.mdiArea()->activeSubWindow();
     return frame ? frame->widget() : nullptr;
@@ -62,7 +66,7 @@ QWidget *activeWindow(const MainWindow &main)
 
 // The source a command works on, or nothing when the command ends here (no child window, or one
 // that has nothing to offer and said so).
-QWidget *sourceWindow(MainWindow &main, ResultsLayout::Command command, ResultsLayout::Source &source)
+QWidget *sourceWindow(app::MainWindow &main, ResultsLayout::Command command, ResultsLayout::Source &source)
 {
     source = ResultsLayout::sourceOf(main.activeFormName());
     switch (source) {
@@ -153,7 +157,7 @@ void setTestPrinter(TestPrinter printer)
     testPrinter = std::move(printer);
 }
 
-void save(MainWindow &main)
+void save(app::MainWindow &main)
 {
     ResultsLayout::Source source;
     const QPointer<QWidget> window = sourceWindow(main, ResultsLayout::Command::Save, source);
@@ -179,7 +183,7 @@ void save(MainWindow &main)
     showMessage(ResultsFile::save(path, compose));
 }
 
-void print(MainWindow &main)
+void print(app::MainWindow &main)
 {
     ResultsLayout::Source source;
     const QPointer<QWidget> window = sourceWindow(main, ResultsLayout::Command::Print, source);
@@ -203,3 +207,5 @@ void print(MainWindow &main)
 }
 
 } // namespace ResultsOutput
+
+} // namespace corvane::output

@@ -5,9 +5,14 @@
 #include <QStringList>
 #include <functional>
 
-class MainWindow;
 class QPrinter;
 class QWidget;
+
+namespace corvane::app {
+class MainWindow;
+} // namespace corvane::app
+
+namespace corvane::output {
 
 // The main window's Save and Print commands: they write out the results of the active child
 // window, when that is the Subnetter or the VLSM Assistant, reading its controls by name.
@@ -15,11 +20,11 @@ namespace ResultsOutput {
 
 // Save: the save dialog, then the window's writer. Another child window says it cannot save;
 // with no child window nothing happens.
-void save(MainWindow &main);
+void save(app::MainWindow &main);
 
 // Print: the print dialog, then one print job per copy. Another child window says it cannot
 // print; with no child window nothing happens.
-void print(MainWindow &main);
+void print(app::MainWindow &main);
 
 // The results a window shows, read from its controls by their names (a missing control reads as
 // empty).
@@ -35,3 +40,5 @@ struct TestPrinter {
 void setTestPrinter(TestPrinter testPrinter);
 
 } // namespace ResultsOutput
+
+} // namespace corvane::output

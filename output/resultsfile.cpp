@@ -6,6 +6,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+namespace corvane::output {
+
+using namespace common;
+
 namespace ResultsFile {
 
 namespace {
@@ -70,3 +74,5 @@ Message save(const QString &path, const Composer &compose)
 }
 
 } // namespace ResultsFile
+
+} // namespace corvane::output

@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+namespace corvane::output {
+
 // Writing results into a text file.
 namespace ResultsFile {
 
@@ -27,9 +29,11 @@ using Composer = std::function<std::optional<QStringList>()>;
 // otherwise the file is written. After an error the whole run is made once more, from reading the
 // results on; when that fails too, the message says what could not be written and why.
 // Returns the message to show.
-Message save(const QString &path, const Composer &compose);
+common::Message save(const QString &path, const Composer &compose);
 
 // The message shown when a save has failed twice.
-Message writeFailed(const QString &path, const QString &reason);
+common::Message writeFailed(const QString &path, const QString &reason);
 
 } // namespace ResultsFile
+
+} // namespace corvane::output

@@ -1,5 +1,9 @@
 #include "output/resultslayout.h"
 
+namespace corvane::output {
+
+using namespace common;
+
 namespace ResultsLayout {
 
 namespace {
@@ -214,3 +218,5 @@ Message resultsPrinted()
 }
 
 } // namespace ResultsLayout
+
+} // namespace corvane::output

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace corvane::output {
+
 // The layouts in which the Subnetter's and the VLSM Assistant's results are saved and printed,
 // and the messages of the Save and Print commands. Everything here works on plain texts, as the
 // windows' controls show them.
@@ -76,11 +78,13 @@ Source sourceOf(const QString &formName);
 enum class Command { Save, Print };
 
 // "The ... does not support the Save option" (or Print) for a window without results to offer.
-Message unsupported(const QString &formName, Command command);
+common::Message unsupported(const QString &formName, Command command);
 
-Message nothingToWrite();
-Message nothingToPrint();
-Message fileWritten();
-Message resultsPrinted();
+common::Message nothingToWrite();
+common::Message nothingToPrint();
+common::Message fileWritten();
+common::Message resultsPrinted();
 
 } // namespace ResultsLayout
+
+} // namespace corvane::output

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPrinter>
 
+namespace corvane::output {
+
 namespace {
 
 // One line as it lands on paper: a piece of a printed line, in that line's font.
@@ -100,3 +102,5 @@ QString printDocument(QPrinter &printer, const QList<ResultsLayout::PrintLine> &
         return QStringLiteral("The document could not be finished on ") + printerName(printer) + QLatin1Char('.');
     return QString();
 }
+
+} // namespace corvane::output

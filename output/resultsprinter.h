@@ -7,9 +7,13 @@
 
 class QPrinter;
 
+namespace corvane::output {
+
 // Prints lines as one document (one print job) on a printer: each line at the left edge of the
 // printable area in its own font, the first line of every page 567 twips below the top of the
 // printable area, and a new page, with the same margins, before a line that would not fit.
 // A line wider than the page goes on over the next lines rather than being cut off.
 // Returns an empty text when the document was printed, otherwise what went wrong.
 QString printDocument(QPrinter &printer, const QList<ResultsLayout::PrintLine> &lines);
+
+} // namespace corvane::output

@@ -3,6 +3,10 @@
 #include "common/addressclass.h"
 #include "subnetter/maskselection.h"
 
+namespace corvane::subnetter {
+
+using namespace common;
+
 namespace {
 
 AddressCheck failure(const QString &first, const QString &second = {}, int fieldSetToOne = -1)
@@ -56,3 +60,5 @@ AddressCheck checkSubnetterInput(const QStringList &octetTexts, const QString &s
     check.classLetter = QString::fromLatin1(addressClassLetter(addressClassOf(values[0])));
     return check;
 }
+
+} // namespace corvane::subnetter

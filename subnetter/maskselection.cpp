@@ -4,6 +4,10 @@
 
 #include <QStringList>
 
+namespace corvane::subnetter {
+
+using namespace common;
+
 namespace {
 
 constexpr qint64 beyondEveryLimit = Q_INT64_C(1000000000000);
@@ -161,3 +165,5 @@ MaskSelection selectMask(QStringView classLetter, QStringView subnetsText, QStri
         --i;
     return {planFor(classLetter, i), {}};
 }
+
+} // namespace corvane::subnetter

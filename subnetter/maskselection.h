@@ -6,6 +6,8 @@
 #include <QStringView>
 #include <optional>
 
+namespace corvane::subnetter {
+
 // The subnet plan: the mask chosen for a network and the counts it gives. Subnet zero and the
 // all-ones subnet are never counted. Counts are kept as the texts the result panels show.
 struct SubnetPlan {
@@ -24,7 +26,7 @@ struct SubnetPlan {
 // Either a plan, or the box that says why there is none.
 struct MaskSelection {
     std::optional<SubnetPlan> plan;
-    Message error;
+    common::Message error;
 
     bool ok() const { return plan.has_value(); }
 };
@@ -55,3 +57,5 @@ SubnetPlan planFor(QStringView classLetter, int subnetBits);
 // is non-empty) or else the wanted number of hosts per subnet. Both texts hold decimal digits
 // only, and at least one of them is non-empty.
 MaskSelection selectMask(QStringView classLetter, QStringView subnetsText, QStringView hostsText);
+
+} // namespace corvane::subnetter

@@ -2,6 +2,8 @@
 
 #include <QStringBuilder>
 
+namespace corvane::subnetter {
+
 namespace {
 
 const QString subnetWord = QStringLiteral("Subnet ");
@@ -245,3 +247,5 @@ QStringList addressRangeListing(const SubnetPlan &plan, const QStringList &octet
         classA(listing, bits, d);
     return listing.lines;
 }
+
+} // namespace corvane::subnetter

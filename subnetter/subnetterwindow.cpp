@@ -18,6 +18,10 @@
 #include <QPushButton>
 #include <limits>
 
+namespace corvane::subnetter {
+
+using namespace common;
+
 namespace {
 
 const QColor blue(0, 0, 255);
@@ -351,3 +355,5 @@ void SubnetterWindow::displayAddressRange()
     m_list->clear();
     m_list->addItems(addressRangeListing(*m_plan, octetTexts()));
 }
+
+} // namespace corvane::subnetter

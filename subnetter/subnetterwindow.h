@@ -6,17 +6,22 @@
 #include <QStringList>
 #include <optional>
 
-class OctetField;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+
+namespace corvane::common {
+class OctetField;
 struct KeyInfo;
+} // namespace corvane::common
+
+namespace corvane::subnetter {
 
 // The TCP/IP Subnetter: a network address and a wanted number of subnets or hosts per subnet
 // give the subnet mask, its counts and the address range of every subnet. The results stay in
 // the window's controls (also while it is hidden), where Save and Print read them by name.
-class SubnetterWindow : public ChildForm
+class SubnetterWindow : public common::ChildForm
 {
     Q_OBJECT
 public:
@@ -35,14 +40,14 @@ public:
 private:
     void octetKeyReleased(int field, int code, int shift);
     void countKeyReleased(QLineEdit *field, int code, int shift);
-    bool inputKeyPressed(QLineEdit *field, const KeyInfo &key);
+    bool inputKeyPressed(QLineEdit *field, const common::KeyInfo &key);
     void setClassLook(int firstOctet);
     void setFieldLook(QLineEdit *field, bool enabled);
     void resetOnTyping();
     void clearAfterError();
     QStringList octetTexts() const;
 
-    OctetField *m_octets[4] = {};
+    common::OctetField *m_octets[4] = {};
     QLineEdit *m_subnets = nullptr;
     QLineEdit *m_hosts = nullptr;
     QLabel *m_mask = nullptr;
@@ -54,3 +59,5 @@ private:
     QListWidget *m_list = nullptr;
     std::optional<SubnetPlan> m_plan;
 };
+
+} // namespace corvane::subnetter

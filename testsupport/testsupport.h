@@ -9,7 +9,7 @@
 #include <QPointingDevice>
 #include <QWidget>
 
-namespace TestSupport {
+namespace corvane::testsupport {
 
 // Moves the mouse over a widget with no button held, as a user would: the event goes through the
 // application, so it reaches only widgets that track the mouse and is passed on to the parents
@@ -33,4 +33,4 @@ inline void saveShot(QWidget *widget, const QString &name)
     widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
-} // namespace TestSupport
+} // namespace corvane::testsupport

@@ -7,6 +7,10 @@
 
 #include <algorithm>
 
+namespace corvane::vlsm {
+
+using namespace common;
+
 VlsmAllocation::BlockRow VlsmAllocation::blockRowFor(double hosts)
 {
     int size = 2;
@@ -109,3 +113,5 @@ VlsmAllocation::Result VlsmAllocation::run(const QStringList &octetTexts, const 
     }
     return result;
 }
+
+} // namespace corvane::vlsm

@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace corvane::vlsm {
+
 // The allocation behind the VLSM Assistant: gives each segment of one class C network the
 // smallest block (and mask) that holds its hosts. Blocks of 4 to 64 addresses are used, subnet
 // zero and the all-ones subnet of every size are never given out, the largest segments go
@@ -47,3 +49,5 @@ private:
     // One flag per last-octet address: true while the address is in an assigned block.
     std::array<bool, 257> m_taken{};
 };
+
+} // namespace corvane::vlsm

@@ -13,6 +13,9 @@
 #include <QPointer>
 #include <QPushButton>
 
+namespace corvane::vlsm {
+
+using namespace common;
 using namespace VlsmWizard;
 
 namespace {
@@ -269,3 +272,5 @@ void VlsmWindow::octetKeyReleased(int field, int code, int shift)
     }
     }
 }
+
+} // namespace corvane::vlsm

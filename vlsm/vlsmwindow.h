@@ -6,7 +6,6 @@
 
 #include <array>
 
-class OctetField;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -14,11 +13,17 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+namespace corvane::common {
+class OctetField;
+} // namespace corvane::common
+
+namespace corvane::vlsm {
+
 // The VLSM Assistant: a wizard that asks, one Continue at a time, for a class C network, the
 // number of its segments and the host count of each segment, then lists the block and mask
 // that the allocation (vlsmallocation.h) gives every segment. The results list (List1) keeps
 // the lines for Save and Print, also while the window is hidden.
-class VlsmWindow : public ChildForm
+class VlsmWindow : public common::ChildForm
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(VlsmWindow)
@@ -48,7 +53,7 @@ private:
 
     QGroupBox *m_frame = nullptr;
     QLabel *m_prompt = nullptr;
-    std::array<OctetField *, 3> m_octets{};
+    std::array<common::OctetField *, 3> m_octets{};
     QLineEdit *m_lastOctet = nullptr;
     QComboBox *m_segments = nullptr;
     std::array<QLineEdit *, HostBoxes> m_hosts{};
@@ -63,3 +68,5 @@ private:
     int m_shownBoxes = 0;
     VlsmAllocation m_allocation;
 };
+
+} // namespace corvane::vlsm

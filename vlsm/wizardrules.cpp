@@ -7,6 +7,10 @@
 
 #include <cmath>
 
+namespace corvane::vlsm {
+
+using namespace common;
+
 namespace VlsmWizard {
 
 namespace {
@@ -85,3 +89,5 @@ KeyAction octetKeyAction(const QString &fieldText, int code, int shift)
 }
 
 } // namespace VlsmWizard
+
+} // namespace corvane::vlsm

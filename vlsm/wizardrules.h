@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace corvane::vlsm {
+
 // The checks of the VLSM Assistant's questions, apart from its window.
 namespace VlsmWizard {
 
@@ -46,3 +48,5 @@ enum class KeyAction { Nothing, MoveOn, Refuse };
 KeyAction octetKeyAction(const QString &fieldText, int code, int shift);
 
 } // namespace VlsmWizard
+
+} // namespace corvane::vlsm

@@ -17,6 +17,10 @@
 #include <QTimer>
 #include <QtTest>
 
+using namespace corvane;
+using namespace corvane::common;
+using namespace corvane::app;
+
 namespace {
 
 // A tool window for the opener's rules: remembers how often its load step ran.
@@ -260,7 +264,7 @@ void ShellTest::everyToolOpensFromItsButton()
     if (geometry.height() >= 0)
         QCOMPARE(frame->height(), Twips::toPixels(geometry.height()));
     QCOMPARE(main.mdiArea()->subWindowList().size(), 2); // the tool and Getting Started
-    TestSupport::saveShot(&main, QStringLiteral("main-") + form);
+    testsupport::saveShot(&main, QStringLiteral("main-") + form);
 }
 
 void ShellTest::helpPanelTexts_data()
@@ -309,7 +313,7 @@ void ShellTest::helpPanelTexts()
     // Over the strip, point beside the buttons.
     const QPoint at = control == QLatin1String("Picture1") ? QPoint(widget->width() - 5, widget->height() / 2)
                                                            : QPoint(widget->width() / 2, widget->height() / 2);
-    TestSupport::hover(widget, at);
+    testsupport::hover(widget, at);
     QCOMPARE(main.helpPanel()->text(), text);
 }
 
@@ -326,7 +330,7 @@ void ShellTest::helpPanelToggle()
     QVERIFY(main.helpPanel()->isHidden());
     QTRY_COMPARE(main.mdiArea()->height(), areaHeight + Twips::toPixels(615));
     // Texts written while hidden show once the panel is back.
-    TestSupport::hover(main.button(QStringLiteral("SSCommand1")));
+    testsupport::hover(main.button(QStringLiteral("SSCommand1")));
     QTest::mouseClick(toggle, Qt::LeftButton);
     QCOMPARE(main.helpPanelFlag(), QStringLiteral("y"));
     QVERIFY(main.helpPanel()->isVisible());
@@ -347,7 +351,7 @@ void ShellTest::countdownClosesWindow()
     QCOMPARE(frame->pos(), Twips::point(100, 100));
     QCOMPARE(frame->height(), Twips::toPixels(3840));
     QCOMPARE(static_cast<QWidget *>(form)->width(), Twips::toPixels(7080));
-    TestSupport::saveShot(&main, QStringLiteral("main-getting-started"));
+    testsupport::saveShot(&main, QStringLiteral("main-getting-started"));
     auto *gs = static_cast<GettingStartedWindow *>(form);
     auto *count = gs->findChild<QLabel *>(QStringLiteral("SSPanel5"));
     QCOMPARE(count->text(), QStringLiteral("45"));
@@ -406,7 +410,7 @@ void ShellTest::aboutHideKeepsPlaceCloseUnloads()
     QCOMPARE(frame->widget()->size(), Twips::size(6570, 2985));
     QCOMPARE(frame->widget()->findChild<QLabel *>(QStringLiteral("SSPanel1"))->text(),
              QStringLiteral("TCP/IP Corvane V4.01 for Win95"));
-    TestSupport::saveShot(frame, QStringLiteral("about"));
+    testsupport::saveShot(frame, QStringLiteral("about"));
 
     // OK hides; the next opening shows it where the user left it.
     frame->move(200, 120);

@@ -6,6 +6,9 @@
 
 #include <QtTest>
 
+using namespace corvane::common;
+using namespace corvane::calculator;
+
 namespace {
 
 // "a.b.c.d" as four field texts; "..." gives four empty fields.

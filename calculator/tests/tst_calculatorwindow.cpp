@@ -19,6 +19,11 @@
 #include <QTextEdit>
 #include <QtTest>
 
+using namespace corvane;
+using namespace corvane::common;
+using namespace corvane::calculator;
+using namespace corvane::app;
+
 namespace {
 
 using Run = QPair<QString, QColor>;
@@ -263,11 +268,11 @@ void CalculatorWindowTest::helpTexts()
     QWidget *w = control(name);
     helpPanel.setText(QStringLiteral("before"));
     // Frames are hovered in a corner that no control covers.
-    TestSupport::hover(w, qobject_cast<QGroupBox *>(w) ? QPoint(w->width() - 3, w->height() - 3) : QPoint(-1, -1));
+    testsupport::hover(w, qobject_cast<QGroupBox *>(w) ? QPoint(w->width() - 3, w->height() - 3) : QPoint(-1, -1));
     QCOMPARE(helpPanel.text(), text == u"-" ? QStringLiteral("before") : text);
 
     // The window's own surface, between the frames.
-    TestSupport::hover(form, QPoint(form->width() - 3, form->height() - 3));
+    testsupport::hover(form, QPoint(form->width() - 3, form->height() - 3));
     QCOMPARE(helpPanel.text(), QStringLiteral("Welcome to the TCP/IP Calculator"));
 }
 
@@ -469,7 +474,7 @@ void CalculatorWindowTest::validClassBPair()
         QVERIFY(box->document()->idealWidth() <= box->viewport()->width());
         QVERIFY(text.height() <= box->viewport()->height());
     }
-    TestSupport::saveShot(form->frame(), QStringLiteral("calculator-class-b"));
+    testsupport::saveShot(form->frame(), QStringLiteral("calculator-class-b"));
 
     // The next check empties the lines first; with the option off none are drawn.
     control<QCheckBox>(QStringLiteral("SSCheck2"))->click();
@@ -499,7 +504,7 @@ void CalculatorWindowTest::refusalRewritesMask()
     const QRect needed = reason->fontMetrics().boundingRect(reason->contentsRect(), Qt::AlignCenter | Qt::TextWordWrap,
                                                             reason->text());
     QVERIFY(reason->contentsRect().contains(needed));
-    TestSupport::saveShot(form->frame(), QStringLiteral("calculator-refusal"));
+    testsupport::saveShot(form->frame(), QStringLiteral("calculator-refusal"));
 
     // Pressing again validates the corrected mask.
     typePair(QStringLiteral("192.168.1.130"), QStringLiteral("255.255.0.0"));

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+using namespace corvane::common;
+
 class CommonLogicTest : public QObject
 {
     Q_OBJECT
@@ -174,9 +176,9 @@ void CommonLogicTest::plainNumber()
 {
     QFETCH(double, value);
     QFETCH(QString, text);
-    QCOMPARE(::plainNumber(value), text);
+    QCOMPARE(corvane::common::plainNumber(value), text);
     if (value == static_cast<qint64>(value))
-        QCOMPARE(::plainNumber(static_cast<qint64>(value)), text);
+        QCOMPARE(corvane::common::plainNumber(static_cast<qint64>(value)), text);
 }
 
 void CommonLogicTest::twips()

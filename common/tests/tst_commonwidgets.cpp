@@ -12,6 +12,11 @@
 #include <QPushButton>
 #include <QtTest>
 
+using namespace corvane;
+using namespace corvane::common;
+
+namespace {
+
 // A window with three octet boxes and a button, as the tool windows build them.
 class OctetRow : public ChildForm
 {
@@ -35,6 +40,8 @@ public:
     QPushButton *button;
     QLineEdit *disabled;
 };
+
+} // namespace
 
 class CommonWidgetsTest : public QObject
 {
@@ -159,16 +166,16 @@ void CommonWidgetsTest::helpTextWriteRule()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-    TestSupport::hover(form.boxes[0]);
+    testsupport::hover(form.boxes[0]);
     QCOMPARE(panel.text(), QStringLiteral("first octet"));
     // A named control without a text leaves the last text, even over a window that has one.
-    TestSupport::hover(form.button);
+    testsupport::hover(form.button);
     QCOMPARE(panel.text(), QStringLiteral("first octet"));
-    TestSupport::hover(&form, QPoint(form.width() - 3, form.height() - 3));
+    testsupport::hover(&form, QPoint(form.width() - 3, form.height() - 3));
     QCOMPARE(panel.text(), QStringLiteral("background"));
     // The panel's text is replaced whole, also when it was changed by hand.
     panel.setText(QStringLiteral("stale"));
-    TestSupport::hover(&form, QPoint(form.width() - 4, form.height() - 4));
+    testsupport::hover(&form, QPoint(form.width() - 4, form.height() - 4));
     QCOMPARE(panel.text(), QStringLiteral("background"));
     HelpText::setPanel(nullptr);
 }

@@ -4,11 +4,14 @@
 
 #include <QtTest>
 
+using namespace corvane::common;
+using namespace corvane::converters;
+
 using NumberConversion::Fields;
 
-Q_DECLARE_METATYPE(std::optional<Message>)
-Q_DECLARE_METATYPE(NumberConversion::Fields)
-Q_DECLARE_METATYPE(MacConversion::Fields)
+Q_DECLARE_METATYPE(std::optional<corvane::common::Message>)
+Q_DECLARE_METATYPE(corvane::converters::NumberConversion::Fields)
+Q_DECLARE_METATYPE(corvane::converters::MacConversion::Fields)
 
 namespace QTest {
 template <>

@@ -17,6 +17,11 @@
 #include <QtTest>
 #include <memory>
 
+using namespace corvane;
+using namespace corvane::common;
+using namespace corvane::converters;
+using namespace corvane::app;
+
 namespace {
 
 const QColor red(255, 0, 0);
@@ -195,10 +200,10 @@ void ConvertersWindowsTest::binDecHexControls()
     if (auto *b = qobject_cast<QPushButton *>(w))
         QCOMPARE(b->text(), caption);
     m_panel.setText(noHelp);
-    TestSupport::hover(w);
+    testsupport::hover(w);
     QCOMPARE(m_panel.text(), help);
     // The window's own background clears the panel.
-    TestSupport::hover(form, QPoint(form->width() - 2, form->height() - 2));
+    testsupport::hover(form, QPoint(form->width() - 2, form->height() - 2));
     QCOMPARE(m_panel.text(), QString());
 }
 
@@ -218,7 +223,7 @@ void ConvertersWindowsTest::binDecHexLoad()
     QCOMPARE(control<QLineEdit>(form, QStringLiteral("Text2"))->maxLength(), 3);
     QCOMPARE(control<QLineEdit>(form, QStringLiteral("Text3"))->maxLength(), 2);
     QCOMPARE(form->focusWidget(), control<QWidget>(form, QStringLiteral("Text1")));
-    TestSupport::saveShot(form->frame(), QStringLiteral("bindechex-loaded"));
+    testsupport::saveShot(form->frame(), QStringLiteral("bindechex-loaded"));
 }
 
 // Each mode, chosen by its button or by entering its field: keypad keys, red caption, and the
@@ -410,7 +415,7 @@ void ConvertersWindowsTest::convertFlow()
     type(hex, QStringLiteral("0a"));
     click(form, QStringLiteral("SSCommand4"));
     QCOMPARE(fields(), (QStringList{"00001010", "10", "A"}));
-    TestSupport::saveShot(form->frame(), QStringLiteral("bindechex-converted"));
+    testsupport::saveShot(form->frame(), QStringLiteral("bindechex-converted"));
 
     click(form, QStringLiteral("SSCommand6"));
     click(form, QStringLiteral("SSCommand4"));
@@ -515,9 +520,9 @@ void ConvertersWindowsTest::macControls()
     else
         QCOMPARE(qobject_cast<QLineEdit *>(w)->maxLength(), 12);
     m_panel.setText(noHelp);
-    TestSupport::hover(w);
+    testsupport::hover(w);
     QCOMPARE(m_panel.text(), help);
-    TestSupport::hover(form, QPoint(form->width() - 2, form->height() - 2));
+    testsupport::hover(form, QPoint(form->width() - 2, form->height() - 2));
     QCOMPARE(m_panel.text(), QString());
 }
 
@@ -559,7 +564,7 @@ void ConvertersWindowsTest::macRoundTrip()
     click(form, QStringLiteral("SSCommand1"));
     QCOMPARE(nonCanonical->text(), QStringLiteral("482c6ad5b3f7"));
     QCOMPARE(canonical->text(), QStringLiteral("123456abcdef"));
-    TestSupport::saveShot(form->frame(), QStringLiteral("mac-converted"));
+    testsupport::saveShot(form->frame(), QStringLiteral("mac-converted"));
 
     // Entering the other field empties the first and turns the mode round.
     QTest::mouseClick(nonCanonical, Qt::LeftButton);

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace corvane::help;
+
 namespace {
 
 void writeFile(const QString &path, const QByteArray &content)

@@ -20,6 +20,11 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+using namespace corvane;
+using namespace corvane::common;
+using namespace corvane::help;
+using namespace corvane::app;
+
 namespace {
 
 const QString ask = QStringLiteral("I need to know where your Web browser is\n\rand what web browser you are using\n\r\n\r"
@@ -163,12 +168,12 @@ void HelpWindowsTest::helpWindowOpensOnContents()
                               "Common Lists", "Save", "Print", "help text", "subnet zero"})
         QVERIFY2(text.contains(QLatin1String(topic), Qt::CaseInsensitive), topic);
     QVERIFY(!window->findChild<QPushButton *>(QStringLiteral("BackButton"))->isEnabled());
-    TestSupport::saveShot(window, QStringLiteral("help-contents"));
+    testsupport::saveShot(window, QStringLiteral("help-contents"));
 
     // Asking again, from another page, brings the same window back to the contents page.
     window->browser()->setSource(QUrl(QStringLiteral("qrc:/help/subnetting.htm")));
     QVERIFY(window->windowTitle().endsWith(QStringLiteral("Subnetting")));
-    TestSupport::saveShot(window, QStringLiteral("help-subnetting"));
+    testsupport::saveShot(window, QStringLiteral("help-subnetting"));
     main.runCommand(QStringLiteral("SSCommand12"));
     QCOMPARE(main.findChildren<HelpWindow *>().size(), 1);
     QCOMPARE(main.findChild<HelpWindow *>(), window);

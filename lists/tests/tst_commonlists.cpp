@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+using namespace corvane::lists;
+
 namespace {
 
 // The keys and codes in the order the window shows them.

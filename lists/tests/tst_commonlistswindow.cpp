@@ -13,6 +13,11 @@
 #include <QScrollBar>
 #include <QtTest>
 
+using namespace corvane;
+using namespace corvane::common;
+using namespace corvane::lists;
+using namespace corvane::app;
+
 namespace {
 
 // What the help-text panel shows before a hover over a control without a help text.
@@ -151,7 +156,7 @@ void CommonListsWindowTest::controls()
     }
 
     f.main.helpPanel()->setText(unchanged);
-    TestSupport::hover(w);
+    testsupport::hover(w);
     QCOMPARE(f.main.helpPanel()->text(), help);
 }
 
@@ -275,12 +280,12 @@ void CommonListsWindowTest::listLinesUpColumns()
     QTest::mouseClick(control<QPushButton>(form, QStringLiteral("SSCommand2")), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowExposed(&f.main));
     list->scrollToItem(list->item(8));
-    TestSupport::saveShot(form->frame(), QStringLiteral("commonlists-ports"));
-    TestSupport::saveShot(&f.main, QStringLiteral("commonlists-main"));
+    testsupport::saveShot(form->frame(), QStringLiteral("commonlists-ports"));
+    testsupport::saveShot(&f.main, QStringLiteral("commonlists-main"));
     QTest::mouseClick(control<QPushButton>(form, QStringLiteral("SSCommand1")), Qt::LeftButton);
-    TestSupport::saveShot(form->frame(), QStringLiteral("commonlists-vendors"));
+    testsupport::saveShot(form->frame(), QStringLiteral("commonlists-vendors"));
     QTest::mouseClick(control<QPushButton>(form, QStringLiteral("SSCommand3")), Qt::LeftButton);
-    TestSupport::saveShot(form->frame(), QStringLiteral("commonlists-multicast"));
+    testsupport::saveShot(form->frame(), QStringLiteral("commonlists-multicast"));
 }
 
 void CommonListsWindowTest::windowSurfaceEmptiesHelpPanel()
@@ -289,7 +294,7 @@ void CommonListsWindowTest::windowSurfaceEmptiesHelpPanel()
     ChildForm *form = f.open();
     f.main.helpPanel()->setText(QStringLiteral("before"));
     // The strip between the panel and the buttons is bare window surface.
-    TestSupport::hover(form, Twips::point(2580, 300));
+    testsupport::hover(form, Twips::point(2580, 300));
     QCOMPARE(f.main.helpPanel()->text(), QString());
 }
 

@@ -18,6 +18,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace corvane::common;
+using namespace corvane::output;
+using namespace corvane::app;
+
 namespace {
 
 // A stand-in for the Subnetter window: its result controls under their names, some in frames.

@@ -6,10 +6,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace corvane::common;
+using namespace corvane::output;
+
 using namespace ResultsLayout;
 
-Q_DECLARE_METATYPE(ResultsLayout::SubnetterResults)
-Q_DECLARE_METATYPE(ResultsLayout::PrintLine)
+Q_DECLARE_METATYPE(corvane::output::ResultsLayout::SubnetterResults)
+Q_DECLARE_METATYPE(corvane::output::ResultsLayout::PrintLine)
 
 namespace {
 

@@ -17,6 +17,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace corvane::common;
+using namespace corvane::output;
+using namespace corvane::app;
+
 namespace {
 
 struct Program {

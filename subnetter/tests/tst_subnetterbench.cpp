@@ -7,6 +7,9 @@
 #include <QListWidget>
 #include <QtTest>
 
+using namespace corvane::common;
+using namespace corvane::subnetter;
+
 // How long the longest listing (10.0.0.0 with 17 subnet bits, 1534 lines) takes to build and to
 // show. Measured, not asserted: run with -median 9 or -iterations N for steadier figures.
 class SubnetterBench : public QObject

@@ -5,6 +5,9 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+using namespace corvane::common;
+using namespace corvane::subnetter;
+
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");

@@ -15,6 +15,11 @@
 #include <QPushButton>
 #include <QtTest>
 
+using namespace corvane;
+using namespace corvane::common;
+using namespace corvane::subnetter;
+using namespace corvane::app;
+
 namespace {
 
 const QColor blue(0, 0, 255);
@@ -245,10 +250,10 @@ void SubnetterWindowTest::helpTexts()
     QWidget *w = f.form.findChild<QWidget *>(control);
     QVERIFY(w);
     // A point of the control that no child covers (a frame's title, a list's viewport).
-    TestSupport::hover(w, qobject_cast<QGroupBox *>(w) ? QPoint(w->width() - 4, 6) : w->rect().center());
+    testsupport::hover(w, qobject_cast<QGroupBox *>(w) ? QPoint(w->width() - 4, 6) : w->rect().center());
     QCOMPARE(panel.text(), text.isEmpty() ? QStringLiteral("before") : text);
     // The window's own background.
-    TestSupport::hover(&f.form, QPoint(f.form.width() - 2, f.form.height() - 2));
+    testsupport::hover(&f.form, QPoint(f.form.width() - 2, f.form.height() - 2));
     QCOMPARE(panel.text(), QStringLiteral("Welcome to the TCP/IP Subnetter"));
     HelpText::setPanel(nullptr);
 }
@@ -849,8 +854,8 @@ void SubnetterWindowTest::screenshots()
         QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("SSCommand4")), Qt::LeftButton);
         QVERIFY(form->findChild<QListWidget *>(QStringLiteral("List1"))->count() > 0);
         QTest::qWait(20);
-        TestSupport::saveShot(form->frame(), name);
-        TestSupport::saveShot(&main, name + QStringLiteral("-main"));
+        testsupport::saveShot(form->frame(), name);
+        testsupport::saveShot(&main, name + QStringLiteral("-main"));
     };
     MessageRecorder rec;
     shoot({"192", "168", "1"}, QStringLiteral("6"), {}, QStringLiteral("subnetter-class-c"));

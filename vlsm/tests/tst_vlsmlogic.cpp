@@ -4,6 +4,9 @@
 
 #include <QtTest>
 
+using namespace corvane::common;
+using namespace corvane::vlsm;
+
 using namespace VlsmWizard;
 
 namespace {

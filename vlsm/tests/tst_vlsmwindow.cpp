@@ -15,6 +15,11 @@
 #include <QPushButton>
 #include <QtTest>
 
+using namespace corvane;
+using namespace corvane::common;
+using namespace corvane::vlsm;
+using namespace corvane::app;
+
 using namespace VlsmWizard;
 
 namespace {
@@ -242,16 +247,16 @@ void VlsmWindowTest::helpTexts()
     };
     for (const auto &[name, text] : texts) {
         panel.clear();
-        TestSupport::hover(name == QLatin1String("List1") ? w.list()->viewport() : w.control(name));
+        testsupport::hover(name == QLatin1String("List1") ? w.list()->viewport() : w.control(name));
         QCOMPARE(panel.text(), text);
     }
     // The frame's own area; then controls without a text leave the last text standing.
     const QString welcome = QStringLiteral("Welcome to the Class C Variable Subnet Wizard");
     auto *frame = w.control(QStringLiteral("SSFrame1"));
-    TestSupport::hover(frame, Twips::point(4000, 4300));
+    testsupport::hover(frame, Twips::point(4000, 4300));
     QCOMPARE(panel.text(), welcome);
     for (const char *name : {"SSCommand1", "Text1(0)", "SSPanel3", "Text1(3)"}) {
-        TestSupport::hover(w.control(QString::fromLatin1(name)));
+        testsupport::hover(w.control(QString::fromLatin1(name)));
         QCOMPARE(panel.text(), welcome);
     }
     HelpText::setPanel(nullptr);
@@ -313,7 +318,7 @@ void VlsmWindowTest::fullRun()
                                 QString(),
                         }));
     QVERIFY(rec.messages.isEmpty());
-    TestSupport::saveShot(&w.window, QStringLiteral("vlsm-results"));
+    testsupport::saveShot(&w.window, QStringLiteral("vlsm-results"));
 }
 
 void VlsmWindowTest::typedFractionalCount()
@@ -354,7 +359,7 @@ void VlsmWindowTest::thirtySegments()
     w.host(29)->setFocus();
     QTest::keyClick(w.host(29), Qt::Key_Tab);
     QVERIFY(w.control(QStringLiteral("SSCommand1"))->hasFocus());
-    TestSupport::saveShot(&w.window, QStringLiteral("vlsm-thirty-boxes"));
+    testsupport::saveShot(&w.window, QStringLiteral("vlsm-thirty-boxes"));
 }
 
 void VlsmWindowTest::addressRefusal_data()
@@ -621,7 +626,7 @@ void VlsmWindowTest::doneAndCloseBox()
     for (int i = 0; i < 3; ++i)
         QTest::keyClicks(find(controlName(QStringLiteral("Text1"), i)), address[i]);
     QTest::mouseClick(find(QStringLiteral("SSCommand1")), Qt::LeftButton);
-    TestSupport::saveShot(&main, QStringLiteral("vlsm-in-main-window"));
+    testsupport::saveShot(&main, QStringLiteral("vlsm-in-main-window"));
     QTest::mouseClick(find(QStringLiteral("SSCommand2")), Qt::LeftButton);
     QVERIFY(!form->frame()->isVisible());
     QVERIFY(main.activeFormName() != QLatin1String("Form10"));
