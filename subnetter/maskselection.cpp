@@ -97,10 +97,15 @@ qint64 decimalValue(QStringView digits)
     return value;
 }
 
-SubnetPlan planFor(QStringView classLetter, int subnetBits)
+std::optional<SubnetPlan> planFor(QStringView classLetter, int subnetBits)
 {
-    const ClassLimits limits = *classLimits(classLetter);
+    const std::optional<ClassLimits> found = classLimits(classLetter);
+    if (!found)
+        return std::nullopt;
+    const ClassLimits &limits = *found;
     const int b = limits.hostBits;
+    if (subnetBits != 0 && (subnetBits < 2 || subnetBits > b - 2))
+        return std::nullopt;
     SubnetPlan plan;
     plan.classLetter = classLetter.toString();
     plan.subnetBits = subnetBits;

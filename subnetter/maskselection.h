@@ -49,9 +49,9 @@ bool isDecimalText(QStringView text);
 // program are read as a number beyond every limit instead of overflowing.
 qint64 decimalValue(QStringView digits);
 
-// The plan for i subnet bits of a class (0: the network is not subnetted). i must lie within the
-// class's range, 2 to b - 2.
-SubnetPlan planFor(QStringView classLetter, int subnetBits);
+// The plan for i subnet bits of class "A", "B" or "C" (0: the network is not subnetted). None for
+// any other letter, or for an i outside 0 and the class's range of 2 to b - 2.
+std::optional<SubnetPlan> planFor(QStringView classLetter, int subnetBits);
 
 // Chooses the mask for a network of the class from the wanted number of subnets (when that text
 // is non-empty) or else the wanted number of hosts per subnet. Both texts hold decimal digits

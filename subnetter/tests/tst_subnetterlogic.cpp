@@ -22,9 +22,10 @@ QStringList octets(const QString &address)
     return address.split(u'.');
 }
 
+// The plan of a class and bit count that has one; an empty plan makes the comparisons fail.
 SubnetPlan planOf(const QString &cls, int bits)
 {
-    return planFor(cls, bits);
+    return planFor(cls, bits).value_or(SubnetPlan{});
 }
 
 quint32 addressValue(const QString &dotted)
@@ -44,6 +45,8 @@ class SubnetterLogicTest : public QObject
 private slots:
     void planRows_data();
     void planRows();
+    void noPlan_data();
+    void noPlan();
     void selection_data();
     void selection();
     void selectionErrors_data();
@@ -103,7 +106,8 @@ void SubnetterLogicTest::planRows()
 {
     QFETCH(QString, cls);
     QFETCH(int, bits);
-    const SubnetPlan plan = planFor(cls, bits);
+    QVERIFY(planFor(cls, bits));
+    const SubnetPlan plan = *planFor(cls, bits);
     QCOMPARE(plan.classLetter, cls);
     QCOMPARE(plan.subnetBits, bits);
     QTEST(plan.maskText, "mask");
@@ -112,6 +116,30 @@ void SubnetterLogicTest::planRows()
     QTEST(plan.hostsPerSubnet, "hosts");
     QTEST(plan.totalHosts, "total");
     QTEST(plan.hostsWasted, "wasted");
+}
+
+// A class letter other than A, B or C, or a bit count that no mask of the class has, has no plan.
+void SubnetterLogicTest::noPlan_data()
+{
+    QTest::addColumn<QString>("cls");
+    QTest::addColumn<int>("bits");
+    QTest::newRow("letter D") << "D" << 2;
+    QTest::newRow("no letter") << "" << 0;
+    QTest::newRow("small c") << "c" << 2;
+    QTest::newRow("two letters") << "CC" << 2;
+    QTest::newRow("C 1 bit") << "C" << 1;
+    QTest::newRow("C 7 bits") << "C" << 7;
+    QTest::newRow("B 15 bits") << "B" << 15;
+    QTest::newRow("A 23 bits") << "A" << 23;
+    QTest::newRow("A 40 bits") << "A" << 40;
+    QTest::newRow("A -1 bits") << "A" << -1;
+}
+
+void SubnetterLogicTest::noPlan()
+{
+    QFETCH(QString, cls);
+    QFETCH(int, bits);
+    QVERIFY(!planFor(cls, bits));
 }
 
 // Which mask a wanted number of subnets or hosts chooses.
@@ -169,7 +197,7 @@ void SubnetterLogicTest::selection()
     QVERIFY(result.ok());
     QCOMPARE(result.error, Message());
     QTEST(result.plan->maskText, "mask");
-    QCOMPARE(*result.plan, planFor(cls, bits));
+    QCOMPARE(*result.plan, planOf(cls, bits));
 }
 
 // Every selection error: its text (note the two blanks of the class C and B subnet texts) and title.
