@@ -37,9 +37,10 @@ AddressCheck checkSubnetterInput(const QStringList &octetTexts, const QString &s
         if (!isDecimalText(octetTexts[i]))
             return failure(invalidAddress, QStringLiteral("Address field %1 must hold the digits 0 to 9 only").arg(i + 1));
 
-    int values[4];
+    // Read whole: a pasted octet of many digits is a value far above 255, never one cut down to int.
+    qint64 values[4];
     for (int i = 0; i < 4; ++i)
-        values[i] = int(decimalValue(octetTexts[i]));
+        values[i] = decimalValue(octetTexts[i]);
 
     if (values[0] < 1 || values[0] > 223)
         return failure(invalidAddress, QStringLiteral("Address byte 1 outside range 1 to 223"), 0);
@@ -57,7 +58,7 @@ AddressCheck checkSubnetterInput(const QStringList &octetTexts, const QString &s
 
     AddressCheck check;
     check.ok = true;
-    check.classLetter = QString::fromLatin1(addressClassLetter(addressClassOf(values[0])));
+    check.classLetter = QString::fromLatin1(addressClassLetter(addressClassOf(int(values[0]))));
     return check;
 }
 

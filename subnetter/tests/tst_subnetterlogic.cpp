@@ -298,6 +298,11 @@ void SubnetterLogicTest::inputChecks_data()
     QTest::newRow("byte 3 is 300") << octets("192.168.300.0") << "2" << "" << field << 2 << "";
     QTest::newRow("bytes 3 and 4 out") << octets("192.1.300.999") << "2" << "" << field << 2 << "";
     QTest::newRow("byte 4 is 256") << octets("192.1.1.256") << "2" << "" << field << 3 << "";
+    // A pasted octet of many digits is read whole: no value of it wraps round into range.
+    QTest::newRow("byte 1 of 12 digits") << octets("214748364810.64.0.0") << "2" << "" << byte1 << 0 << "";
+    QTest::newRow("byte 2 of 10 digits") << octets("172.4294967424.0.0") << "2" << "" << field << 1 << "";
+    QTest::newRow("byte 3 of 10 digits") << octets("192.168.4294967297.0") << "2" << "" << field << 2 << "";
+    QTest::newRow("byte 4 of 20 digits") << octets("192.168.1.18446744073709551616") << "2" << "" << field << 3 << "";
     QTest::newRow("range before loopback") << octets("127.256.0.0") << "2" << "" << field << 1 << "";
     QTest::newRow("loopback") << octets("127.0.0.0") << "2" << "" << loopback << -1 << "";
     QTest::newRow("class A 1") << octets("1.0.0.0") << "2" << "" << "" << -1 << "A";
