@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QWidget>
 
 namespace corvane::common {
@@ -54,20 +55,44 @@ KeyHooks *KeyHooks::of(QWidget *control)
     return new KeyHooks(control);
 }
 
+void KeyHooks::addPressed(Pressed handler)
+{
+    if (handler)
+        m_pressed.append(std::move(handler));
+}
+
+void KeyHooks::addReleased(Released handler)
+{
+    if (handler)
+        m_released.append(std::move(handler));
+}
+
 bool KeyHooks::eventFilter(QObject *, QEvent *event)
 {
+    // A handler may show a message box, during which the control and these hooks can go: the run
+    // stops there, and the event goes no further.
+    QPointer<KeyHooks> alive(this);
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (!key->isAutoRepeat() && !m_down.contains(key->key()))
             m_down.append(key->key());
-        if (pressed && !pressed(infoOf(key)))
-            return true;
+        const KeyInfo info = infoOf(key);
+        const QList<Pressed> handlers = m_pressed;
+        for (const Pressed &handler : handlers) {
+            if (!handler(info) || !alive)
+                return true;
+        }
     } else if (event->type() == QEvent::KeyRelease) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->isAutoRepeat() || !m_down.removeOne(key->key()))
             return false;
-        if (released)
-            released(infoOf(key));
+        const KeyInfo info = infoOf(key);
+        const QList<Released> handlers = m_released;
+        for (const Released &handler : handlers) {
+            handler(info);
+            if (!alive)
+                return true;
+        }
     } else if (event->type() == QEvent::FocusOut) {
         // Keys still held when the focus leaves are released elsewhere.
         m_down.clear();

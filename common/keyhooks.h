@@ -25,15 +25,22 @@ struct KeyInfo {
 // releases are not reported, so a held key is released once. A key pressed in another control
 // and released here (the Tab that brought the focus, the Shift of a Shift+Tab) was not typed
 // into this control, and its release is not reported either.
+//
+// A control can have several handlers of each kind (a control's own check and its window's, say):
+// handlers are added, never replaced, and run in the order they were added. A pressed handler
+// that swallows the key ends the run; the handlers after it do not see the key.
 class KeyHooks : public QObject
 {
     Q_OBJECT
 public:
+    using Pressed = std::function<bool(const KeyInfo &)>;
+    using Released = std::function<void(const KeyInfo &)>;
+
     // The hooks of a control, made on first use.
     static KeyHooks *of(QWidget *control);
 
-    std::function<bool(const KeyInfo &)> pressed;
-    std::function<void(const KeyInfo &)> released;
+    void addPressed(Pressed handler);
+    void addReleased(Released handler);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -41,6 +48,8 @@ protected:
 private:
     explicit KeyHooks(QWidget *control);
 
+    QList<Pressed> m_pressed;
+    QList<Released> m_released;
     QList<int> m_down; // Qt keys pressed here and not released yet
 };
 

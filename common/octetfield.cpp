@@ -11,7 +11,7 @@ OctetField::OctetField(QWidget *parent)
     : QLineEdit(parent)
 {
     setMaxLength(3);
-    KeyHooks::of(this)->released = [this](const KeyInfo &key) { onReleased(key.code, key.shift); };
+    KeyHooks::of(this)->addReleased([this](const KeyInfo &key) { onReleased(key.code, key.shift); });
 }
 
 void OctetField::setKeyRule(std::function<bool(int code)> accepts, Message refusal)

@@ -83,12 +83,12 @@ BinDecHexWindow::BinDecHexWindow(QWidget *parent)
 
     for (QLineEdit *f : {m_binary, m_decimal, m_hex}) {
         KeyHooks *hooks = KeyHooks::of(f);
-        hooks->pressed = [this, f](const KeyInfo &key) {
+        hooks->addPressed([this, f](const KeyInfo &key) {
             emptyOthers(f);
             // The hexadecimal field takes its letters small.
             return !(f == m_hex && typeSmallLetter(f, key));
-        };
-        hooks->released = [this, f](const KeyInfo &key) { keyReleased(f, key); };
+        });
+        hooks->addReleased([this, f](const KeyInfo &key) { keyReleased(f, key); });
     }
 
     selectMode(QStringLiteral("bin"));

@@ -106,13 +106,13 @@ MacConverterWindow::MacConverterWindow(QWidget *parent)
 
     for (QLineEdit *f : {m_canonical, m_nonCanonical}) {
         KeyHooks *hooks = KeyHooks::of(f);
-        hooks->pressed = [this, f](const KeyInfo &key) {
+        hooks->addPressed([this, f](const KeyInfo &key) {
             // Typing in one field makes the other's result stale; moving about does not.
             if (key.typesCharacter())
                 otherField(f)->clear();
             return !typeSmallLetter(f, key);
-        };
-        hooks->released = [this, f](const KeyInfo &key) { keyReleased(f, key); };
+        });
+        hooks->addReleased([this, f](const KeyInfo &key) { keyReleased(f, key); });
     }
 }
 

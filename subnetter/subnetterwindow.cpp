@@ -88,7 +88,7 @@ SubnetterWindow::SubnetterWindow(QWidget *parent)
         field->setAutoAdvance(false);
         HelpText::set(field, octetHelp);
         connect(field, &OctetField::keyAccepted, this, [this, i](int code, int shift) { octetKeyReleased(i, code, shift); });
-        KeyHooks::of(field)->pressed = [this, field](const KeyInfo &key) { return inputKeyPressed(field, key); };
+        KeyHooks::of(field)->addPressed([this, field](const KeyInfo &key) { return inputKeyPressed(field, key); });
         m_octets[i] = field;
         setFieldLook(field, true);
     }
@@ -120,8 +120,8 @@ SubnetterWindow::SubnetterWindow(QWidget *parent)
         count->setFont(bold);
         setFieldLook(count, true);
         KeyHooks *hooks = KeyHooks::of(count);
-        hooks->pressed = [this, count](const KeyInfo &key) { return inputKeyPressed(count, key); };
-        hooks->released = [this, count](const KeyInfo &key) { countKeyReleased(count, key.code, key.shift); };
+        hooks->addPressed([this, count](const KeyInfo &key) { return inputKeyPressed(count, key); });
+        hooks->addReleased([this, count](const KeyInfo &key) { countKeyReleased(count, key.code, key.shift); });
     }
 
     auto *calculate = addControl<QPushButton>(input, QStringLiteral("SSCommand1"), 6840, 255, 1935, 405);

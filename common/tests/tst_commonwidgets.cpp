@@ -51,6 +51,7 @@ private slots:
     void octetFieldRefusesKey();
     void keyFromAnotherControlIsNotChecked();
     void modifierKeyStates();
+    void keyHandlersAddUp();
     void tabStaysInsideWindow();
     void helpTextWriteRule();
     void messageRecorderStacks();
@@ -119,11 +120,11 @@ void CommonWidgetsTest::modifierKeyStates()
 {
     QLineEdit edit;
     QList<QPair<int, int>> seen; // code, shift
-    KeyHooks::of(&edit)->pressed = [&](const KeyInfo &k) {
+    KeyHooks::of(&edit)->addPressed([&](const KeyInfo &k) {
         seen.append({k.code, k.shift});
         return true;
-    };
-    KeyHooks::of(&edit)->released = [&](const KeyInfo &k) { seen.append({k.code, k.shift}); };
+    });
+    KeyHooks::of(&edit)->addReleased([&](const KeyInfo &k) { seen.append({k.code, k.shift}); });
     // Platforms differ in what they report for a modifier's own events; the hooks do not.
     auto send = [&](QEvent::Type type, int key, Qt::KeyboardModifiers mods) {
         QKeyEvent event(type, key, mods);
@@ -137,6 +138,41 @@ void CommonWidgetsTest::modifierKeyStates()
     send(QEvent::KeyRelease, Qt::Key_A, Qt::ShiftModifier);
     const QList<QPair<int, int>> expected = {{16, 1}, {16, 0}, {17, 3}, {17, 1}, {65, 1}, {65, 1}};
     QCOMPARE(seen, expected);
+}
+
+// A window's own key handlers come on top of the octet field's check, which keeps working; a
+// pressed handler that swallows a key keeps it from the handlers after it and from the field.
+void CommonWidgetsTest::keyHandlersAddUp()
+{
+    OctetRow form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    MessageRecorder recorder;
+    OctetField *box = form.boxes[0];
+    QStringList seen;
+    KeyHooks *hooks = KeyHooks::of(box);
+    hooks->addPressed([&](const KeyInfo &k) {
+        seen << QStringLiteral("first down %1").arg(k.text);
+        return k.text != u"2";
+    });
+    hooks->addPressed([&](const KeyInfo &k) {
+        seen << QStringLiteral("second down %1").arg(k.text);
+        return true;
+    });
+    hooks->addReleased(
+        [&](const KeyInfo &k) { seen << QStringLiteral("window up %1 in \"%2\"").arg(k.text, box->text()); });
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("12"));
+    QCOMPARE(box->text(), QStringLiteral("1"));
+    QVERIFY(recorder.messages.isEmpty());
+    QTest::keyClick(box, Qt::Key_A);
+    // The field's own check ran first: it refused the letter and emptied the box.
+    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Digits only")});
+    QCOMPARE(box->text(), QString());
+    QCOMPARE(seen, (QStringList{QStringLiteral("first down 1"), QStringLiteral("second down 1"),
+                                QStringLiteral("window up 1 in \"1\""), QStringLiteral("first down 2"),
+                                QStringLiteral("window up 2 in \"1\""), QStringLiteral("first down a"),
+                                QStringLiteral("second down a"), QStringLiteral("window up a in \"\"")}));
 }
 
 void CommonWidgetsTest::tabStaysInsideWindow()
