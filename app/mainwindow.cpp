@@ -4,7 +4,6 @@
 #include "app/emblem.h"
 #include "common/childform.h"
 #include "common/helptext.h"
-#include "common/maskoctets.h"
 #include "common/twips.h"
 
 #include <QAction>
@@ -282,7 +281,6 @@ void MainWindow::refreshClock()
 void MainWindow::load()
 {
     centreOnScreen(this);
-    MaskOctets::fill();
     m_opener->open(QStringLiteral("Form11"));
 }
 

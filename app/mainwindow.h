@@ -29,8 +29,8 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // The load step: centres the window on the screen, fills the mask octet table and opens the
-    // Getting Started window. Runs once, before the window is first shown.
+    // The load step: centres the window on the screen and opens the Getting Started window. Runs
+    // once, before the window is first shown.
     void load();
 
     // Plugs a tool window into the toolbar button that opens it (and the menu item that shares

@@ -4,7 +4,6 @@
 #include "app/splashwindow.h"
 #include "app/tools.h"
 #include "common/formcontrols.h"
-#include "common/maskoctets.h"
 #include "common/twips.h"
 #include "testsupport/testsupport.h"
 
@@ -90,7 +89,6 @@ void ShellTest::startUpOrder()
         main->show();
         order << (main->opener().loaded(QStringLiteral("Form11")) ? QStringLiteral("getting started")
                                                                    : QStringLiteral("none"));
-        order << (MaskOctets::isFilled() ? QStringLiteral("table") : QStringLiteral("empty"));
     });
     splash->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<SplashWindow> watch(splash);
@@ -108,7 +106,7 @@ void ShellTest::startUpOrder()
     splash->timer()->setInterval(10);
     splash->timer()->start();
     QTRY_VERIFY(!watch);
-    QCOMPARE(order, (QStringList{QStringLiteral("main"), QStringLiteral("getting started"), QStringLiteral("table")}));
+    QCOMPARE(order, (QStringList{QStringLiteral("main"), QStringLiteral("getting started")}));
     QVERIFY(main && main->isVisible());
     QCOMPARE(main->windowTitle(), QStringLiteral("TCP/IP Corvane V4.01"));
     QCOMPARE(main->activeFormName(), QStringLiteral("Form11"));

@@ -2,7 +2,6 @@
 #include "calculator/binaryruns.h"
 #include "calculator/maskentry.h"
 #include "common/keycodes.h"
-#include "common/maskoctets.h"
 
 #include <QtTest>
 
@@ -44,7 +43,6 @@ class CalculatorLogicTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { MaskOctets::fill(); }
     void checkStops_data();
     void checkStops();
     void breakdown_data();

@@ -2,7 +2,6 @@
 #include "calculator/calculatorwindow.h"
 #include "common/formcontrols.h"
 #include "common/helptext.h"
-#include "common/maskoctets.h"
 #include "common/messagebox.h"
 #include "testsupport/testsupport.h"
 
@@ -111,7 +110,6 @@ private:
 void CalculatorWindowTest::initTestCase()
 {
     applyApplicationLook(*qApp);
-    MaskOctets::fill();
     HelpText::setPanel(&helpPanel);
     HelpText::installTracker();
 }

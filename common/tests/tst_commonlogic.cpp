@@ -54,8 +54,8 @@ void CommonLogicTest::addressClass()
 
 void CommonLogicTest::maskOctetTable()
 {
-    MaskOctets::fill();
-    QVERIFY(MaskOctets::isFilled());
+    // A constant: there before anything runs, whether or not a main window ever loads.
+    static_assert(MaskOctets::at(1) == 128 && MaskOctets::leadingOnes(255) == 8);
     const int expected[] = {0, 128, 192, 224, 240, 248, 252, 254, 255};
     for (int p = 0; p < MaskOctets::Size; ++p) {
         QCOMPARE(MaskOctets::at(p), expected[p]);
