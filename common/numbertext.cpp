@@ -1,6 +1,8 @@
 #include "common/numbertext.h"
 
+#include <charconv>
 #include <cmath>
+#include <string>
 
 namespace corvane::common {
 
@@ -28,24 +30,30 @@ double leadingNumberValue(QStringView text)
             sign = -1.0;
         ++i;
     }
-    double value = 0.0;
-    double scale = 0.0; // 0 while reading the whole part, then 0.1, 0.01, ...
+    // The digits and the point are gathered as they stand and converted once, so that the value
+    // is the nearest double to the whole run, however many digits it has.
+    std::string run;
+    bool point = false;
+    bool wholeDigit = false; // a digit other than 0 before the point
     for (; i < n; ++i) {
-        const QChar c = text[i];
-        if (c.isDigit() && c.unicode() < 128) {
-            const int d = c.unicode() - u'0';
-            if (scale == 0.0) {
-                value = value * 10.0 + d;
-            } else {
-                value += d * scale;
-                scale /= 10.0;
-            }
-        } else if (c == u'.' && scale == 0.0) {
-            scale = 0.1;
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            wholeDigit = wholeDigit || (!point && c != u'0');
+            run += char(c);
+        } else if (c == u'.' && !point) {
+            point = true;
+            run += '.';
         } else {
             break;
         }
     }
+    double value = 0.0;
+    const std::from_chars_result read =
+        std::from_chars(run.data(), run.data() + run.size(), value, std::chars_format::fixed);
+    if (read.ec == std::errc::result_out_of_range)
+        value = wholeDigit ? HUGE_VAL : 0.0; // too large for a double, or too small to tell from 0
+    else if (read.ec != std::errc())
+        value = 0.0; // no digit at all: "", "." or a sign alone
     return sign * value;
 }
 

@@ -153,6 +153,22 @@ void CommonLogicTest::leadingNumber_data()
     QTest::newRow("sign only") << QStringLiteral("-") << 0.0;
     QTest::newRow("blank inside stops") << QStringLiteral("1 2") << 1.0;
     QTest::newRow("point first") << QStringLiteral(".5") << 0.5;
+    QTest::newRow("point last") << QStringLiteral("3.") << 3.0;
+    QTest::newRow("point alone") << QStringLiteral(".") << 0.0;
+    QTest::newRow("leading zeros") << QStringLiteral("007") << 7.0;
+    QTest::newRow("tab, sign, fraction") << QStringLiteral("\t+.25") << 0.25;
+    QTest::newRow("blank after sign stops") << QStringLiteral("- 5") << 0.0;
+    QTest::newRow("no exponent") << QStringLiteral("1e3") << 1.0;
+    QTest::newRow("digit of another script") << QStringLiteral("\u0663") << 0.0;
+    QTest::newRow("many digits exactly") << QStringLiteral("123456789.125") << 123456789.125;
+    // Digits far behind the point add next to nothing, and never turn into whole digits.
+    QTest::newRow("0. and 323 zeros, then 7") << QStringLiteral("0.") + QString(323, u'0') + u'7' << 0.0;
+    QTest::newRow("1. and 325 zeros") << QStringLiteral("1.") + QString(325, u'0') << 1.0;
+    QTest::newRow("0. and 400 zeros, then 9.9") << QStringLiteral("0.") + QString(400, u'0') + QStringLiteral("9.9")
+                                                << 0.0;
+    QTest::newRow("2. and 330 nines") << QStringLiteral("2.") + QString(330, u'9') << 3.0;
+    QTest::newRow("400 whole digits") << QStringLiteral("1") + QString(400, u'0') << qInf();
+    QTest::newRow("400 whole digits, negative") << QStringLiteral("-1") + QString(400, u'0') << -qInf();
 }
 
 void CommonLogicTest::leadingNumber()

@@ -302,6 +302,11 @@ void VlsmLogicTest::segmentCount_data()
     QTest::newRow("30.5") << "30.5" << false << range << true << 0 << QString();
     QTest::newRow("not a number") << "x" << false << range << true << 0 << QString();
     QTest::newRow("a blank") << " " << false << range << true << 0 << QString();
+    // Long pasted fractions: the digits far behind the point count for next to nothing.
+    QTest::newRow("0. and 323 zeros, then 7") << QStringLiteral("0.") + QString(323, u'0') + u'7' << false << range
+                                               << true << 0 << QString();
+    QTest::newRow("1. and 325 zeros") << QStringLiteral("1.") + QString(325, u'0') << true << QString() << false << 1
+                                      << "Number of segments chosen is 1";
 }
 
 void VlsmLogicTest::segmentCount()
