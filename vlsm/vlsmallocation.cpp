@@ -35,7 +35,12 @@ int VlsmAllocation::takeBlock(const BlockRow &row)
     const int middle = row.blocks() / 2; // the block that starts at address 128
     bool upperOpen = true;
     bool lowerOpen = true;
-    const auto isFree = [&](int block) { return !m_taken[block * size + size - 1]; };
+    // A block is free only when every address in it is: an earlier run may have given out smaller
+    // blocks anywhere inside it.
+    const auto isFree = [&](int block) {
+        const auto first = m_taken.cbegin() + block * size;
+        return std::none_of(first, first + size, [](bool taken) { return taken; });
+    };
     for (int d = 0;; ++d) {
         const int lower = middle - d;
         const int upper = middle + d;

@@ -39,7 +39,8 @@ public:
     bool isTaken(int lastOctet) const;
 
     // Runs the allocation on the three octet texts (used as typed) and the host texts of the
-    // segments, in segment order. A rejection changes nothing.
+    // segments, in segment order. A rejection changes nothing. Blocks given out by earlier runs
+    // stay taken until freeAll(): a run never gives out an address that one of them holds.
     Result run(const QStringList &octetTexts, const QStringList &hostTexts);
 
 private:

@@ -47,6 +47,22 @@ QStringList expectedLines(const QStringList &hosts, const QStringList &placement
 
 const QStringList network{QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1")};
 
+// The blocks a run's lines give out on 192.168.1.0, as first and last address (subnet number
+// and broadcast address).
+QList<QPair<int, int>> blocksOf(const QStringList &lines)
+{
+    static const QRegularExpression lower(QStringLiteral("^Subnet \\d+ lower address is 192\\.168\\.1\\.(\\d+)$"));
+    static const QRegularExpression upper(QStringLiteral("^Subnet \\d+ upper address is 192\\.168\\.1\\.(\\d+)$"));
+    QList<QPair<int, int>> blocks;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const QRegularExpressionMatch low = lower.match(lines[i]);
+        const QRegularExpressionMatch high = upper.match(lines[i + 1]);
+        if (low.hasMatch() && high.hasMatch())
+            blocks.append({low.captured(1).toInt() - 1, high.captured(1).toInt() + 1});
+    }
+    return blocks;
+}
+
 } // namespace
 
 class VlsmLogicTest : public QObject
@@ -57,6 +73,8 @@ private slots:
     void placement_data();
     void placement();
     void octetsAsTyped();
+    void laterRunAvoidsEarlierBlocks();
+    void blocksNeverOverlap();
     void rejection_data();
     void rejection();
     void blockRow_data();
@@ -176,6 +194,55 @@ void VlsmLogicTest::octetsAsTyped()
                           QStringLiteral("Subnet 2 lower address is 192.010.001.125"),
                           QStringLiteral("Subnet 2 upper address is 192.010.001.126"),
                           QStringLiteral("Subnet mask for segment 2 is 255.255.255.252"), QString()}));
+}
+
+// A second run without freeing: the 30-host block would lie over both blocks of the first run
+// (128 to 143 and 124 to 127) at 128 and at 96, so it goes to 160.
+void VlsmLogicTest::laterRunAvoidsEarlierBlocks()
+{
+    VlsmAllocation allocation;
+    const QStringList first{QStringLiteral("1.5"), QStringLiteral("6.5")};
+    QCOMPARE(allocation.run(network, first).lines,
+             expectedLines(first, {QStringLiteral("2@128/16"), QStringLiteral("1@124/4")}));
+    const QStringList second{QStringLiteral("30")};
+    QCOMPARE(allocation.run(network, second).lines, expectedLines(second, {QStringLiteral("1@160/32")}));
+    for (int a = 0; a < 256; ++a)
+        QCOMPARE(allocation.isTaken(a), (a >= 124 && a <= 143) || (a >= 160 && a <= 191));
+}
+
+// Random runs, several on one allocation without freeing: no address is ever given out twice,
+// and neither subnet zero nor the all-ones subnet of any size.
+void VlsmLogicTest::blocksNeverOverlap()
+{
+    QRandomGenerator random(13);
+    for (int trial = 0; trial < 300; ++trial) {
+        VlsmAllocation allocation;
+        std::array<int, 256> owner{}; // the run that holds an address, 0 for none
+        const int runs = random.bounded(1, 5);
+        for (int run = 1; run <= runs; ++run) {
+            QStringList hosts;
+            const int segments = random.bounded(1, 7);
+            for (int s = 0; s < segments; ++s) {
+                // Whole counts of 1 to 62, and now and then a half.
+                const int whole = random.bounded(1, 63);
+                const bool half = whole < 62 && random.bounded(4) == 0;
+                hosts << (half ? QStringLiteral("%1.5").arg(whole) : QString::number(whole));
+            }
+            const VlsmAllocation::Result result = allocation.run(network, hosts);
+            QVERIFY(!result.rejected);
+            for (const auto &[start, end] : blocksOf(result.lines)) {
+                const int size = end - start + 1;
+                QVERIFY2(start > 0 && end < 255 && start % size == 0,
+                         qPrintable(QStringLiteral("%1 to %2 in %3").arg(start).arg(end).arg(hosts.join(u' '))));
+                for (int a = start; a <= end; ++a) {
+                    QVERIFY2(owner[a] == 0, qPrintable(QStringLiteral("address %1 given out twice (run %2 of trial %3)")
+                                                           .arg(a).arg(run).arg(trial)));
+                    owner[a] = run;
+                    QVERIFY(allocation.isTaken(a));
+                }
+            }
+        }
+    }
 }
 
 void VlsmLogicTest::rejection_data()
