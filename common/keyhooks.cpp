@@ -71,11 +71,11 @@ bool KeyHooks::eventFilter(QObject *, QEvent *event)
 {
     // A handler may show a message box, during which the control and these hooks can go: the run
     // stops there, and the event goes no further.
-    QPointer<KeyHooks> alive(this);
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (!key->isAutoRepeat() && !m_down.contains(key->key()))
             m_down.append(key->key());
+        const QPointer<KeyHooks> alive(this);
         const KeyInfo info = infoOf(key);
         const QList<Pressed> handlers = m_pressed;
         for (const Pressed &handler : handlers) {
@@ -86,6 +86,7 @@ bool KeyHooks::eventFilter(QObject *, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->isAutoRepeat() || !m_down.removeOne(key->key()))
             return false;
+        const QPointer<KeyHooks> alive(this);
         const KeyInfo info = infoOf(key);
         const QList<Released> handlers = m_released;
         for (const Released &handler : handlers) {
