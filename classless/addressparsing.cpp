@@ -1,6 +1,6 @@
 #include "classless/addressparsing.h"
 
-#include <QStringList>
+#include <QVarLengthArray>
 
 namespace corvane::classless {
 
@@ -36,33 +36,36 @@ int hexValue(QChar c)
 // text is not an octet.
 int readOctet(QStringView text, int position, QString &error)
 {
-    const QString which = QStringLiteral("octet %1").arg(position);
+    const auto which = [position] { return QStringLiteral("octet %1").arg(position); };
     if (text.isEmpty()) {
-        error = which + QStringLiteral(" is empty");
+        error = which() + QStringLiteral(" is empty");
         return -1;
     }
     for (QChar c : text) {
         if (!isDecimalDigit(c)) {
-            error = which + u' ' + quoted(text) + QStringLiteral(" is not a decimal number");
+            error = which() + u' ' + quoted(text) + QStringLiteral(" is not a decimal number");
             return -1;
         }
     }
     if (text.size() > 1 && text[0] == u'0') {
-        error = which + u' ' + quoted(text)
+        error = which() + u' ' + quoted(text)
             + QStringLiteral(" has a leading zero, which some tools read as octal; write it without");
         return -1;
     }
     if (text.size() > 3 || text.toInt() > 255) {
-        error = which + QStringLiteral(" is ") + text.toString() + QStringLiteral(", over 255");
+        error = which() + QStringLiteral(" is ") + text.toString() + QStringLiteral(", over 255");
         return -1;
     }
     return text.toInt();
 }
 
-// Splits the text at a separator without allocating more than the parts list.
-QList<QStringView> partsOf(QStringView text, QChar separator)
+// The parts of the text between separators; an address has few, kept off the heap.
+using Parts = QVarLengthArray<QStringView, 10>;
+using Groups = QVarLengthArray<quint16, 10>;
+
+Parts partsOf(QStringView text, QChar separator)
 {
-    QList<QStringView> parts;
+    Parts parts;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
         if (i == text.size() || text[i] == separator) {
@@ -76,11 +79,11 @@ QList<QStringView> partsOf(QStringView text, QChar separator)
 // The groups of one side of "::" (or of the whole address), each written as hex; the last may
 // be a dotted IPv4 part when lastMayBeIPv4 is set. firstNumber numbers the groups for messages.
 // Returns false with the error set.
-bool readGroups(QStringView side, bool lastMayBeIPv4, int firstNumber, QList<quint16> &groups, QString &error)
+bool readGroups(QStringView side, bool lastMayBeIPv4, int firstNumber, Groups &groups, QString &error)
 {
     if (side.isEmpty())
         return true;
-    const QList<QStringView> parts = partsOf(side, u':');
+    const Parts parts = partsOf(side, u':');
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const QStringView part = parts[i];
         const int number = firstNumber + int(i);
@@ -129,7 +132,7 @@ AddressReading readIPv4Address(QStringView text)
 {
     if (text.isEmpty())
         return failure(QStringLiteral("the address is empty"));
-    const QList<QStringView> parts = partsOf(text, u'.');
+    const Parts parts = partsOf(text, u'.');
     if (parts.size() != 4) {
         return failure(quoted(text) + QStringLiteral(" has %1 %2; an IPv4 address has 4 (shorthand is not read)")
                            .arg(parts.size())
@@ -164,7 +167,7 @@ AddressReading readIPv6Address(QStringView text)
     if (gap != text.size() - 2 && text.endsWith(u':'))
         return failure(QStringLiteral("a single \":\" at the end; a trailing run of zero groups is written \"::\""));
 
-    QList<quint16> head, tail;
+    Groups head, tail;
     QString error;
     if (gap < 0) {
         if (!readGroups(text, true, 1, head, error))

@@ -1,10 +1,12 @@
 #include "classless/prefix.h"
 
+#include <QStringBuilder>
+
 namespace corvane::classless {
 
 QString Prefix::toText() const
 {
-    return m_network.toText() + u'/' + QString::number(m_length);
+    return m_network.toText() % u'/' % QString::number(m_length);
 }
 
 ExactCount usableHostCount(Family family, int length, HostRule rule)

@@ -1,14 +1,16 @@
 #include "classless/prefixdetails.h"
 
+#include <QStringBuilder>
+
 namespace corvane::classless {
 
 namespace {
 
 constexpr char16_t hexDigits[] = u"0123456789abcdef";
 
-ResultRow row(const char *label, const QString &value, const QString &note = {})
+ResultRow row(const QString &label, const QString &value, const QString &note = {})
 {
-    return {QString::fromLatin1(label), value, note};
+    return {label, value, note};
 }
 
 } // namespace
@@ -85,20 +87,22 @@ QList<ResultRow> resultRows(const PrefixDetails &d)
     const bool v4 = d.prefix.family() == Family::IPv4;
     QList<ResultRow> rows;
     rows.reserve(16);
-    rows << row("Address", d.address.toText());
+    rows << row(QStringLiteral("Address"), d.address.toText());
     if (!v4)
-        rows << row("Expanded address", d.address.toExpandedText());
-    rows << row("Network", d.prefix.toText());
+        rows << row(QStringLiteral("Expanded address"), d.address.toExpandedText());
+    rows << row(QStringLiteral("Network"), d.prefix.toText());
     if (!v4)
-        rows << row("Expanded network", d.prefix.network().toExpandedText());
-    rows << row("Prefix length", QString::number(d.prefix.length()));
+        rows << row(QStringLiteral("Expanded network"), d.prefix.network().toExpandedText());
+    rows << row(QStringLiteral("Prefix length"), QString::number(d.prefix.length()));
     if (v4) {
-        rows << row("Netmask", d.netmask.toText());
-        rows << row("Wildcard mask", d.wildcard.toText());
-        rows << row("Broadcast", d.broadcast ? d.broadcast->toText() : QString(),
-                    d.broadcast ? QString() : QStringLiteral("none in a /%1 (RFC 3021)").arg(d.prefix.length()));
+        rows << row(QStringLiteral("Netmask"), d.netmask.toText());
+        rows << row(QStringLiteral("Wildcard mask"), d.wildcard.toText());
+        rows << row(QStringLiteral("Broadcast"), d.broadcast ? d.broadcast->toText() : QString(),
+                    d.broadcast ? QString()
+                                : QStringLiteral("none in a /") % QString::number(d.prefix.length())
+                            % QStringLiteral(" (RFC 3021)"));
     } else {
-        rows << row("Last address", d.lastAddress.toText());
+        rows << row(QStringLiteral("Last address"), d.lastAddress.toText());
     }
     QString hostNote;
     if (!v4)
@@ -107,19 +111,19 @@ QList<ResultRow> resultRows(const PrefixDetails &d)
         hostNote = QStringLiteral("a point-to-point link (RFC 3021)");
     else if (d.prefix.hostBits() == 0)
         hostNote = QStringLiteral("a single host");
-    rows << row("First host", d.hosts.first.toText());
-    rows << row("Last host", d.hosts.last.toText());
-    rows << row("Addresses", d.addressCount.toText());
-    rows << row("Usable hosts", d.hosts.count.toText(), hostNote);
-    rows << row("Kind", d.kind.text());
+    rows << row(QStringLiteral("First host"), d.hosts.first.toText());
+    rows << row(QStringLiteral("Last host"), d.hosts.last.toText());
+    rows << row(QStringLiteral("Addresses"), d.addressCount.toText());
+    rows << row(QStringLiteral("Usable hosts"), d.hosts.count.toText(), hostNote);
+    rows << row(QStringLiteral("Kind"), d.kind.text());
     if (d.addressClass)
-        rows << row("Classful class", QString(*d.addressClass), QStringLiteral("for reference"));
-    rows << row("Binary", d.binary.text);
-    rows << row("Reverse DNS zone", d.reverse.name,
+        rows << row(QStringLiteral("Classful class"), QString(*d.addressClass), QStringLiteral("for reference"));
+    rows << row(QStringLiteral("Binary"), d.binary.text);
+    rows << row(QStringLiteral("Reverse DNS zone"), d.reverse.name,
                 d.reverse.exact ? QString()
-                                : QStringLiteral("the zone that holds this /%1 (off the %2 boundaries)")
-                                      .arg(d.prefix.length())
-                                      .arg(v4 ? QStringLiteral("octet") : QStringLiteral("nibble")));
+                                : QStringLiteral("the zone that holds this /") % QString::number(d.prefix.length())
+                        % (v4 ? QStringLiteral(" (off the octet boundaries)")
+                              : QStringLiteral(" (off the nibble boundaries)")));
     return rows;
 }
 

@@ -2,7 +2,8 @@
 
 #include "classless/addressparsing.h"
 
-#include <QStringList>
+#include <QStringBuilder>
+#include <QVarLengthArray>
 
 namespace corvane::classless {
 
@@ -22,9 +23,11 @@ PrefixReading failure(const QString &reason)
     return r;
 }
 
-QList<QStringView> blankSeparated(QStringView text)
+using Words = QVarLengthArray<QStringView, 4>;
+
+Words blankSeparated(QStringView text)
 {
-    QList<QStringView> words;
+    Words words;
     qsizetype i = 0;
     while (i < text.size()) {
         while (i < text.size() && text[i].isSpace())
@@ -60,10 +63,10 @@ int firstBit(quint32 mask, int from, bool bit)
 QString hostInNetwork(Address address, const Prefix &prefix)
 {
     if (prefix.hostBits() == 0)
-        return QStringLiteral("a single host, ") + prefix.toText();
+        return QStringLiteral("a single host, ") % prefix.toText();
     if (address == prefix.network())
-        return QStringLiteral("network ") + prefix.toText();
-    return QStringLiteral("host ") + address.toText() + QStringLiteral(" in network ") + prefix.toText();
+        return QStringLiteral("network ") % prefix.toText();
+    return QStringLiteral("host ") % address.toText() % QStringLiteral(" in network ") % prefix.toText();
 }
 
 // Reads the part after "/" or a blank for an IPv4 address: a length, a dotted mask or a hex mask.
@@ -123,11 +126,11 @@ bool readIPv4Size(QStringView size, bool afterSlash, int &length, Form &form, QS
     const QString netmask = Address::ipv4(quint32(netmaskBits(Family::IPv4, length))).toText();
     if (m.wildcard) {
         form = hex ? Form::HexWildcard : Form::Wildcard;
-        note = QStringLiteral("read ") + maskText + QStringLiteral(" as a wildcard mask: netmask ") + netmask
-            + QStringLiteral(", /") + QString::number(length);
+        note = QStringLiteral("read ") % maskText % QStringLiteral(" as a wildcard mask: netmask ") % netmask
+            % QStringLiteral(", /") % QString::number(length);
     } else {
         form = hex ? Form::HexNetmask : Form::Netmask;
-        note = maskText + QStringLiteral(" is netmask ") + netmask + QStringLiteral(", /") + QString::number(length);
+        note = maskText % QStringLiteral(" is netmask ") % netmask % QStringLiteral(", /") % QString::number(length);
         if (m.ambiguous)
             note += QStringLiteral(" (read as a netmask; as a wildcard mask it would be /%1)").arg(32 - length);
     }
@@ -196,7 +199,7 @@ PrefixReading readPrefix(QStringView text)
         addressText = input.left(slash).trimmed();
         sizeText = input.mid(slash + 1).trimmed();
         afterSlash = true;
-        const QList<QStringView> words = blankSeparated(sizeText);
+        const Words words = blankSeparated(sizeText);
         if (words.isEmpty())
             return failure(QStringLiteral("nothing after \"/\"; give a prefix length"));
         if (words.size() > 1)
@@ -207,7 +210,7 @@ PrefixReading readPrefix(QStringView text)
         if (blankSeparated(addressText).size() > 1)
             return failure(QStringLiteral("unexpected blank inside the address ") + quoted(addressText));
     } else {
-        const QList<QStringView> words = blankSeparated(input);
+        const Words words = blankSeparated(input);
         if (words.size() > 2)
             return failure(QStringLiteral("unexpected ") + quoted(input.mid(words[2].data() - input.data()))
                            + QStringLiteral(" after the mask"));
@@ -242,8 +245,9 @@ PrefixReading readPrefix(QStringView text)
             return r;
     }
     r.prefix = Prefix::containing(r.address, length);
-    r.description = input.toString() + QStringLiteral(": ") + (note.isEmpty() ? QString() : note + QStringLiteral("; "))
-        + hostInNetwork(r.address, r.prefix);
+    if (!note.isEmpty())
+        note += QStringLiteral("; ");
+    r.description = input % QStringLiteral(": ") % note % hostInNetwork(r.address, r.prefix);
     return r;
 }
 
