@@ -36,7 +36,7 @@ public:
     constexpr int bitCount() const { return classless::bitCount(m_family); }
     constexpr bool isIPv4() const { return m_family == Family::IPv4; }
 
-    // The embedded IPv4 address of an IPv4-mapped IPv6 address (::ffff:a.b.c.d).
+    // Whether this is an IPv4-mapped IPv6 address (::ffff:a.b.c.d, ::ffff:0:0/96).
     constexpr bool isIPv4Mapped() const
     {
         return m_family == Family::IPv6 && (m_value >> 32) == 0xffff;

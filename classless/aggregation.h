@@ -33,7 +33,9 @@ struct Summary {
 // ("10.0.0.0/24", "10.0.0.0/255.255.255.0"), an address (a host) or a range of one family
 // ("10.0.0.5-10.0.0.9", or "10.0.0.5 - 10.0.0.9" with blanks around the dash). A prefix with host
 // bits set ("10.0.0.1/24") is an error that names its network: a summary covers what was
-// written, never a guess. IPv4 and IPv6 items may be mixed; each family gets its own summary
+// written, never a guess. So is a netmask parted from the IPv4 address before it by blanks alone
+// ("10.0.0.0 255.255.255.0"): it is the "address mask" form, not a second host, and the reason
+// says how to write either. IPv4 and IPv6 items may be mixed; each family gets its own summary
 // and supernet.
 Summary summariseText(QStringView text);
 

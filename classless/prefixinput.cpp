@@ -5,6 +5,8 @@
 #include <QStringBuilder>
 #include <QVarLengthArray>
 
+#include <algorithm>
+
 namespace corvane::classless {
 
 namespace {
@@ -43,12 +45,7 @@ Words blankSeparated(QStringView text)
 
 bool allDecimalDigits(QStringView text)
 {
-    if (text.isEmpty())
-        return false;
-    for (QChar c : text)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 // The first bit (1 = leftmost) at or after position `from` whose value is `bit`, or 0 for none.

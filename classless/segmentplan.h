@@ -65,6 +65,11 @@ struct SegmentPlan {
 // parent from its network address upwards without gaps, each aligned to its size; a segment
 // whose block is larger than the run left at the top does not fit and takes nothing, and the
 // smaller ones after it still get their turn. The run left at the end becomes the free blocks.
+// A request that cannot stand in this parent at all is a bad request, and the plan gives a reason
+// for each and places nothing: no hosts or no /64s, a prefix length shorter than the parent's or
+// over the family's width, more hosts than any IPv4 block holds, or a way of sizing that belongs
+// to the other family. A segment sized by hosts or /64s whose block outgrows the parent is not a
+// bad request: it does not fit, and says how many addresses it lacks.
 SegmentPlan planSegments(const Prefix &parent, const QList<SegmentRequest> &requests, PlanOptions options = {});
 
 } // namespace corvane::classless

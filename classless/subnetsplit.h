@@ -42,7 +42,8 @@ struct SplitReading {
 SplitReading splitByLength(const Prefix &parent, int newLength);
 // Into the fewest subnets, at least the number asked for (a power of two).
 SplitReading splitIntoAtLeast(const Prefix &parent, ExactCount subnets);
-// Into the smallest subnets that each hold the hosts asked for, counted by the host rule.
+// Into the smallest subnets that each hold the hosts asked for, counted by the host rule. By
+// default that is RFC 3021, as in a prefix's results: 2 hosts give /31s and 1 host /32s.
 SplitReading splitForHosts(const Prefix &parent, ExactCount hosts, HostRule rule = HostRule::PointToPointLinks);
 
 // The texts of one subnet's row: its prefix, first and last usable host (RFC 3021 for IPv4,

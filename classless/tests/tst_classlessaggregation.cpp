@@ -1,20 +1,11 @@
 #include "classless/aggregation.h"
 
+#include "classlesstesthelpers.h"
+
 #include <QtTest>
 
 using namespace corvane::classless;
-
-namespace {
-
-QString joined(const QList<Prefix> &prefixes)
-{
-    QStringList texts;
-    for (const Prefix &p : prefixes)
-        texts << p.toText();
-    return texts.join(u' ');
-}
-
-} // namespace
+using namespace corvane::classless::tests;
 
 class ClasslessAggregationTest : public QObject
 {

@@ -6,9 +6,12 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include "classlesstesthelpers.h"
+
 #include <QtTest>
 
 using namespace corvane::classless;
+using namespace corvane::classless::tests;
 
 // Puts the same questions to this library and to Python's ipaddress module (crosscheck.py) and
 // compares the answers line by line: a fixed table of edge cases and a seeded set of random
@@ -21,14 +24,6 @@ private slots:
 };
 
 namespace {
-
-QString joined(const QList<Prefix> &prefixes)
-{
-    QStringList texts;
-    for (const Prefix &p : prefixes)
-        texts << p.toText();
-    return texts.join(u' ');
-}
 
 // The questions, and this library's answers in the script's format.
 struct Questions {

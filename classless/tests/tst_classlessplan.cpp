@@ -1,22 +1,19 @@
+#include "classless/planfile.h"
 #include "classless/prefixinput.h"
-#include "classless/segmentplan.h"
+#include "classless/segmentlines.h"
 
 #include <QRandomGenerator>
+#include "classlesstesthelpers.h"
+
 #include <QtTest>
 
 using namespace corvane::classless;
+using namespace corvane::classless::tests;
 using Size = SegmentRequest::Size;
 
 Q_DECLARE_METATYPE(QList<SegmentRequest>)
 
 namespace {
-
-Prefix prefixOf(const QString &text)
-{
-    const PrefixReading r = readPrefix(text);
-    Q_ASSERT(r.ok());
-    return r.prefix;
-}
 
 SegmentRequest hosts(const char *name, quint64 n)
 {
@@ -43,14 +40,6 @@ QString segmentsText(const QList<PlannedSegment> &segments)
     return lines.join(u", ");
 }
 
-QString prefixesText(const QList<Prefix> &prefixes)
-{
-    QStringList texts;
-    for (const Prefix &p : prefixes)
-        texts << p.toText();
-    return texts.join(u' ');
-}
-
 } // namespace
 
 class ClasslessPlanTest : public QObject
@@ -63,6 +52,11 @@ private slots:
     void badRequests_data();
     void badRequests();
     void randomPlansNeverOverlapOrLeaveTheParent();
+    void pastedLines_data();
+    void pastedLines();
+    void planFileRoundTrip();
+    void planFileErrors_data();
+    void planFileErrors();
 };
 
 void ClasslessPlanTest::plans_data()
@@ -152,7 +146,7 @@ void ClasslessPlanTest::plans()
     QVERIFY2(plan.ok(), qPrintable(plan.errors.join(u'\n')));
     QTEST(segmentsText(plan.segments), "inRequestOrder");
     QTEST(segmentsText(plan.byAddress()), "byAddress");
-    QTEST(prefixesText(plan.freeBlocks), "free");
+    QTEST(joined(plan.freeBlocks), "free");
 }
 
 void ClasslessPlanTest::spareHostsAndTotals()
@@ -294,6 +288,116 @@ void ClasslessPlanTest::randomPlansNeverOverlapOrLeaveTheParent()
         for (qsizetype i = 1; i < ordered.size() && ordered[i].placed(); ++i)
             QVERIFY2(ordered[i].length >= ordered[i - 1].length, where);
     }
+}
+
+namespace {
+
+QString requestsText(const QList<SegmentRequest> &requests)
+{
+    static const char *kinds[] = {"hosts", "length", "/64s"};
+    QStringList texts;
+    for (const SegmentRequest &r : requests)
+        texts << r.name + u':' + QString::fromLatin1(kinds[int(r.size)]) + u'=' + QString::number(r.amount);
+    return texts.join(u", ");
+}
+
+} // namespace
+
+void ClasslessPlanTest::pastedLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("v4");
+    QTest::addColumn<QString>("requests");
+    QTest::addColumn<QStringList>("errors");
+    QTest::newRow("v4 hosts and lengths") << "Users 500\n  Voice over IP\t200 \n\nServers /27\n60" << true
+                                          << "Users:hosts=500, Voice over IP:hosts=200, Servers:length=27, :hosts=60"
+                                          << QStringList();
+    QTest::newRow("v6 lengths and /64s") << "Building 1 /56\r\nVLANs 40\r\n" << false
+                                         << "Building 1:length=56, VLANs:/64s=40" << QStringList();
+    QTest::newRow("bad lines, all named") << "Users five\nServers /x\nOk 5\nLinks 2.5" << true << ""
+                                          << QStringList{"line 1 \"Users five\": the line ends in \"five\", not a number of "
+                                                         "hosts or a prefix length such as /24",
+                                                         "line 2 \"Servers /x\": \"/x\" is not a prefix length",
+                                                         "line 4 \"Links 2.5\": the line ends in \"2.5\", not a number of "
+                                                         "hosts or a prefix length such as /24"};
+    QTest::newRow("v6 wording") << "VLANs many" << false << ""
+                                << QStringList{"line 1 \"VLANs many\": the line ends in \"many\", not a number of /64s or "
+                                               "a prefix length such as /56"};
+}
+
+void ClasslessPlanTest::pastedLines()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, v4);
+    const SegmentLines lines = readSegmentLines(text, v4 ? Family::IPv4 : Family::IPv6);
+    QTEST(requestsText(lines.requests), "requests");
+    QTEST(lines.errors, "errors");
+}
+
+void ClasslessPlanTest::planFileRoundTrip()
+{
+    const PlanDocument saved{prefixOf(u"10.0.0.0/22"_qs),
+                             {hosts("Users", 500), length("Servers", 27), hosts("Ünïcode \"quoted\"", 2), hosts("", 60)},
+                             {true}};
+    const PlanReading reopened = planFromJson(planToJson(saved));
+    QVERIFY2(reopened.ok(), qPrintable(reopened.error));
+    QCOMPARE(reopened.plan->parent, saved.parent);
+    QCOMPARE(reopened.plan->options.pointToPointLinks, true);
+    QCOMPARE(requestsText(reopened.plan->requests), requestsText(saved.requests));
+    const SegmentPlan before = planSegments(saved.parent, saved.requests, saved.options);
+    const SegmentPlan after = planSegments(reopened.plan->parent, reopened.plan->requests, reopened.plan->options);
+    QCOMPARE(segmentsText(after.segments), segmentsText(before.segments));
+    QCOMPARE(joined(after.freeBlocks), joined(before.freeBlocks));
+
+    // /64 counts beyond what a JSON number holds exactly come back whole.
+    const PlanDocument v6{prefixOf(u"::/0"_qs), {subnets64("Huge", 18446744073709551615ULL), subnets64("Exact", 1ULL << 53)}, {}};
+    const QByteArray json = planToJson(v6);
+    QVERIFY(json.contains("\"18446744073709551615\""));
+    QCOMPARE(requestsText(planFromJson(json).plan->requests), requestsText(v6.requests));
+}
+
+void ClasslessPlanTest::planFileErrors_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const QByteArray head = R"("format": "corvane-segment-plan", "version": 1, "parent": "10.0.0.0/22")";
+    // Where the JSON reader stops is its own affair: only the start of these reasons is compared.
+    QTest::newRow("not JSON") << QByteArray("Users 500\n") << "the file is not a plan: it is not JSON (illegal value at byte ";
+    QTest::newRow("cut short") << QByteArray("{\"format\": \"corvane-segment-plan\", \"vers")
+                               << "the file is not a plan: it is not JSON (unterminated string at byte ";
+    QTest::newRow("other JSON") << QByteArray(R"({"name": "something else"})") << "the file is not a segment plan";
+    QTest::newRow("a list") << QByteArray("[1, 2]") << "the file is not a segment plan";
+    QTest::newRow("newer version") << QByteArray(R"({"format": "corvane-segment-plan", "version": 2, "segments": []})")
+                                   << "the plan is of format version 2, newer than this program reads (1)";
+    QTest::newRow("no version") << QByteArray(R"({"format": "corvane-segment-plan"})") << "the plan has no valid format version";
+    QTest::newRow("bad parent") << QByteArray(R"({"format": "corvane-segment-plan", "version": 1, "parent": "10.0.0/22", "segments": []})")
+                                << "the plan's parent: \"10.0.0\" has 3 octets; an IPv4 address has 4 (shorthand is not read)";
+    QTest::newRow("parent with host bits") << QByteArray(R"({"format": "corvane-segment-plan", "version": 1, "parent": "10.0.0.1/22", "segments": []})")
+                                           << "the plan's parent has host bits set; its network is 10.0.0.0/22";
+    QTest::newRow("no segments") << "{" + head + "}" << "the plan has no list of segments";
+    QTest::newRow("two sizes") << "{" + head + R"(, "segments": [{"name": "A", "hosts": 5, "prefixLength": 24}]})"
+                               << "segment 1 of the plan: it needs exactly one of \"hosts\", \"prefixLength\" and \"subnets64\"";
+    QTest::newRow("negative hosts") << "{" + head + R"(, "segments": [{"name": "A", "hosts": 5}, {"hosts": -5}]})"
+                                    << "segment 2 of the plan: \"hosts\" is not a whole number";
+    QTest::newRow("fraction") << "{" + head + R"(, "segments": [{"hosts": 2.5}]})"
+                              << "segment 1 of the plan: \"hosts\" is not a whole number";
+    QTest::newRow("name not text") << "{" + head + R"(, "segments": [{"name": 7, "hosts": 2}]})"
+                                   << "segment 1 of the plan: its name is not text";
+    QTest::newRow("segment not an object") << "{" + head + R"(, "segments": [5]})" << "segment 1 of the plan: not an object";
+    QTest::newRow("links not a flag") << "{" + head + R"(, "pointToPointLinks": "yes", "segments": []})"
+                                      << "the plan's pointToPointLinks is not true or false";
+}
+
+void ClasslessPlanTest::planFileErrors()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const PlanReading r = planFromJson(bytes);
+    QVERIFY(!r.ok());
+    if (reason.endsWith(u' '))
+        QCOMPARE(r.error.left(reason.size()), reason);
+    else
+        QCOMPARE(r.error, reason);
 }
 
 QTEST_GUILESS_MAIN(ClasslessPlanTest)

@@ -2,18 +2,14 @@
 #include "classless/splittablemodel.h"
 
 #include <QAbstractItemModelTester>
+#include "classlesstesthelpers.h"
+
 #include <QtTest>
 
 using namespace corvane::classless;
+using namespace corvane::classless::tests;
 
 namespace {
-
-Prefix prefixOf(const QString &text)
-{
-    const PrefixReading r = readPrefix(text);
-    Q_ASSERT(r.ok());
-    return r.prefix;
-}
 
 Uint128 indexOf(const QString &decimal)
 {
