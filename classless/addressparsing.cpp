@@ -192,12 +192,12 @@ AddressReading readIPv6Address(QStringView text)
                                .arg(head.size() + tail.size()));
         }
     }
+    // The groups in place: the head from the top, the tail at the bottom, zeros between.
     Uint128 value = 0;
-    for (quint16 g : head)
-        value = (value << 16) | g;
-    value <<= 16 * (8 - head.size() - tail.size());
-    for (quint16 g : tail)
-        value = (value << 16) | g;
+    for (qsizetype i = 0; i < head.size(); ++i)
+        value |= Uint128(head[i]) << (16 * (7 - i));
+    for (qsizetype i = 0; i < tail.size(); ++i)
+        value |= Uint128(tail[i]) << (16 * (tail.size() - 1 - i));
     return {Address::ipv6(value), {}};
 }
 
