@@ -1,0 +1,130 @@
+#include "classless/prefixdetails.h"
+
+#include <QStringBuilder>
+
+namespace corvane::classless {
+
+namespace {
+
+constexpr char16_t hexDigits[] = u"0123456789abcdef";
+
+ResultRow row(const QString &label, const QString &value, const QString &note = {})
+{
+    return {label, value, note};
+}
+
+} // namespace
+
+BinaryForm binaryForm(Address address, int prefixLength)
+{
+    const int bits = address.bitCount();
+    const int group = address.isIPv4() ? 8 : 16;
+    const char16_t separator = address.isIPv4() ? u'.' : u':';
+    BinaryForm form;
+    form.text.resize(bits + bits / group - 1);
+    QChar *out = form.text.data();
+    for (int i = 0; i < bits; ++i) {
+        if (i > 0 && i % group == 0)
+            *out++ = separator;
+        *out++ = QChar((address.value() >> (bits - 1 - i)) & 1 ? u'1' : u'0');
+    }
+    form.boundary = prefixLength >= bits ? int(form.text.size()) : prefixLength + prefixLength / group;
+    return form;
+}
+
+ReverseZone reverseZone(const Prefix &prefix)
+{
+    const bool v4 = prefix.family() == Family::IPv4;
+    const int step = v4 ? 8 : 4;
+    ReverseZone zone;
+    zone.zoneLength = prefix.length() - prefix.length() % step;
+    zone.exact = zone.zoneLength == prefix.length();
+    const int bits = prefix.network().bitCount();
+    const Uint128 value = prefix.network().value();
+    for (int i = zone.zoneLength / step - 1; i >= 0; --i) {
+        const unsigned part = unsigned(value >> (bits - step * (i + 1))) & (v4 ? 0xff : 0xf);
+        zone.name += v4 ? QString::number(part) : QString(QChar(hexDigits[part]));
+        zone.name += u'.';
+    }
+    zone.name += v4 ? QStringLiteral("in-addr.arpa") : QStringLiteral("ip6.arpa");
+    return zone;
+}
+
+std::optional<QChar> classfulClass(Address address)
+{
+    if (!address.isIPv4())
+        return std::nullopt;
+    const unsigned top = unsigned(address.value() >> 28);
+    if (top < 0x8)
+        return QChar(u'A');
+    if (top < 0xc)
+        return QChar(u'B');
+    if (top < 0xe)
+        return QChar(u'C');
+    return QChar(top == 0xe ? u'D' : u'E');
+}
+
+PrefixDetails detailsOf(Address address, const Prefix &prefix)
+{
+    PrefixDetails d;
+    d.address = address;
+    d.prefix = prefix;
+    d.netmask = prefix.netmask();
+    d.wildcard = prefix.wildcard();
+    d.lastAddress = prefix.last();
+    d.broadcast = broadcastOf(prefix);
+    d.hosts = usableHosts(prefix);
+    d.addressCount = prefix.size();
+    d.kind = kindOf(prefix);
+    d.addressClass = classfulClass(address);
+    d.binary = binaryForm(address, prefix.length());
+    d.reverse = reverseZone(prefix);
+    return d;
+}
+
+QList<ResultRow> resultRows(const PrefixDetails &d)
+{
+    const bool v4 = d.prefix.family() == Family::IPv4;
+    QList<ResultRow> rows;
+    rows.reserve(16);
+    rows << row(QStringLiteral("Address"), d.address.toText());
+    if (!v4)
+        rows << row(QStringLiteral("Expanded address"), d.address.toExpandedText());
+    rows << row(QStringLiteral("Network"), d.prefix.toText());
+    if (!v4)
+        rows << row(QStringLiteral("Expanded network"), d.prefix.network().toExpandedText());
+    rows << row(QStringLiteral("Prefix length"), QString::number(d.prefix.length()));
+    if (v4) {
+        rows << row(QStringLiteral("Netmask"), d.netmask.toText());
+        rows << row(QStringLiteral("Wildcard mask"), d.wildcard.toText());
+        rows << row(QStringLiteral("Broadcast"), d.broadcast ? d.broadcast->toText() : QString(),
+                    d.broadcast ? QString()
+                                : QStringLiteral("none in a /") % QString::number(d.prefix.length())
+                            % QStringLiteral(" (RFC 3021)"));
+    } else {
+        rows << row(QStringLiteral("Last address"), d.lastAddress.toText());
+    }
+    QString hostNote;
+    if (!v4)
+        hostNote = QStringLiteral("IPv6 has no broadcast: every address counts");
+    else if (d.prefix.hostBits() == 1)
+        hostNote = QStringLiteral("a point-to-point link (RFC 3021)");
+    else if (d.prefix.hostBits() == 0)
+        hostNote = QStringLiteral("a single host");
+    rows << row(QStringLiteral("First host"), d.hosts.first.toText());
+    rows << row(QStringLiteral("Last host"), d.hosts.last.toText());
+    rows << row(QStringLiteral("Addresses"), d.addressCount.toText());
+    rows << row(QStringLiteral("Usable hosts"), d.hosts.count.toText(), hostNote);
+    rows << row(QStringLiteral("Kind"), d.kind.text());
+    if (d.addressClass)
+        rows << row(QStringLiteral("Classful class"), QString(*d.addressClass), QStringLiteral("for reference"));
+    rows << row(QStringLiteral("Binary"), d.binary.text);
+    rows << row(QStringLiteral("Reverse DNS zone"), d.reverse.name,
+                d.reverse.exact ? QString()
+                                : QStringLiteral("the zone that holds this /") % QString::number(d.prefix.length())
+                        % (v4 ? QStringLiteral(" (off the octet boundaries)")
+                              : QStringLiteral(" (off the nibble boundaries)")));
+    return rows;
+}
+
+} // namespace corvane::classless

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "classless/addresskind.h"
+#include "classless/prefix.h"
+
+#include <QList>
+
+namespace corvane::classless {
+
+// The bits of an address, grouped as the address is written (octets joined by ".", 16-bit groups
+// by ":"), and where the host part starts, so that a window can colour the two parts.
+struct BinaryForm {
+    QString text;     // "00001010.00010100.00011110.00101000"
+    int boundary = 0; // index in text of the first host bit; text.size() when there is none
+};
+BinaryForm binaryForm(Address address, int prefixLength);
+
+// The reverse-DNS zone of a prefix: octet boundaries under in-addr.arpa, nibble boundaries
+// under ip6.arpa. A prefix off those boundaries gets the smallest zone that holds it (a /22 the
+// zone of its /16; delegating its own part needs the zone's operator, as in RFC 2317).
+struct ReverseZone {
+    QString name;       // "2.0.192.in-addr.arpa", "8.b.d.0.1.0.0.2.ip6.arpa"
+    bool exact = false; // the prefix is exactly the zone
+    int zoneLength = 0; // the prefix length the zone stands for
+};
+ReverseZone reverseZone(const Prefix &prefix);
+
+// The class an IPv4 address would have in classful addressing, shown for reference only: 'A'
+// (first bit 0), 'B' (10), 'C' (110), 'D' (1110, multicast), 'E' (1111); nothing for IPv6.
+// Unlike the classic tools, 0 and 127 count as class A here: the class is the leading bits alone.
+std::optional<QChar> classfulClass(Address address);
+
+// Everything about one prefix and the address typed in it.
+struct PrefixDetails {
+    Address address; // as typed; may have host bits set
+    Prefix prefix;
+    Address netmask;
+    Address wildcard;
+    std::optional<Address> broadcast; // IPv4 only, and not for /31 and /32 (RFC 3021)
+    Address lastAddress;
+    HostRange hosts; // RFC 3021 for IPv4; every address for IPv6
+    ExactCount addressCount;
+    KindInfo kind; // of the prefix
+    std::optional<QChar> addressClass;
+    BinaryForm binary; // of the address typed
+    ReverseZone reverse;
+};
+PrefixDetails detailsOf(Address address, const Prefix &prefix);
+
+// One line of the results: a label, the value as it is copied, and an optional note on it.
+struct ResultRow {
+    QString label;
+    QString value;
+    QString note;
+};
+// The results as label and value rows, in the order a window or a report lists them.
+QList<ResultRow> resultRows(const PrefixDetails &details);
+
+} // namespace corvane::classless
