@@ -7,6 +7,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace corvane::lists {
 
@@ -36,113 +38,150 @@ bool startsRecord(QByteArrayView line)
     return false;
 }
 
-// Reads RFC 4180 records one at a time.
+// Reads RFC 4180 records one at a time. It walks the bytes with plain pointers: the registries
+// are large, and the first look-up waits for them.
 class CsvReader
 {
 public:
     enum Result { Record, Blank, Malformed };
 
     explicit CsvReader(QByteArrayView data)
-        : m_data(data)
+        : m_at(data.data())
+        , m_end(data.data() + data.size())
     {
     }
 
-    bool atEnd() const { return m_pos >= m_data.size(); }
+    bool atEnd() const { return m_at >= m_end; }
 
-    Result next(QList<QByteArray> &fields)
+    // A field as it stands: the bytes between its quotes when quoted, doubled quotes left as they are.
+    struct Field {
+        QByteArrayView raw;
+        bool quoted = false;
+    };
+    static constexpr int MostFields = 4;
+
+    // The next record; `count` may pass MostFields, though only that many fields are kept.
+    Result next(std::array<Field, MostFields> &fields, int &count)
     {
-        fields.clear();
-        if (atLineEnd(m_pos)) {
+        count = 0;
+        if (atLineEnd(m_at)) {
             skipLine();
             return Blank;
         }
         for (;;) {
-            if (m_data[m_pos] == '"') {
-                QByteArray field;
-                if (!readQuoted(field))
+            Field field;
+            if (m_at < m_end && *m_at == '"') {
+                if (!readQuoted(field.raw))
                     return Malformed;
-                fields << field;
+                field.quoted = true;
             } else {
-                qsizetype end = m_pos;
-                while (end < m_data.size() && m_data[end] != ',' && !atLineEnd(end)) {
-                    if (m_data[end] == '"') {
-                        skipLine();
-                        return Malformed;
-                    }
+                const char *end = m_at;
+                while (end < m_end && *end != ',' && *end != '\n' && *end != '"')
                     ++end;
+                if (end < m_end && *end == '"') {
+                    skipLine();
+                    return Malformed;
                 }
-                fields << m_data.sliced(m_pos, end - m_pos).toByteArray();
-                m_pos = end;
+                if (end > m_at && end[-1] == '\r' && (end == m_end || *end == '\n'))
+                    --end;
+                field.raw = QByteArrayView(m_at, end);
+                m_at = end;
             }
+            if (count < MostFields)
+                fields[count] = field;
+            ++count;
             if (atEnd())
                 return Record;
-            if (m_data[m_pos] == ',') {
-                ++m_pos;
+            if (*m_at == ',') {
+                ++m_at;
                 continue;
             }
-            if (atLineEnd(m_pos)) {
-                skipLine();
-                return Record;
-            }
-            skipLine(); // text after a closing quote
-            return Malformed;
+            const bool lineEnd = atLineEnd(m_at);
+            skipLine(); // to the next line, or past text after a closing quote
+            return lineEnd ? Record : Malformed;
         }
     }
 
 private:
     // At the end of the data, at a line break, or at the CR of a CR LF.
-    bool atLineEnd(qsizetype at) const
+    bool atLineEnd(const char *at) const
     {
-        const qsizetype n = m_data.size();
-        return at >= n || m_data[at] == '\n' || (m_data[at] == '\r' && (at + 1 == n || m_data[at + 1] == '\n'));
+        return at >= m_end || *at == '\n' || (*at == '\r' && (at + 1 == m_end || at[1] == '\n'));
     }
 
     void skipLine()
     {
-        const qsizetype lineBreak = m_data.indexOf('\n', m_pos);
-        m_pos = lineBreak < 0 ? m_data.size() : lineBreak + 1;
+        const void *lineBreak = std::memchr(m_at, '\n', m_end - m_at);
+        m_at = lineBreak ? static_cast<const char *>(lineBreak) + 1 : m_end;
     }
 
-    // A quoted field from its opening quote; false, standing after the damage, when it is never closed.
-    bool readQuoted(QByteArray &field)
+    // A quoted field from its opening quote: the bytes up to its closing quote, which may lie on a
+    // later line. False, standing after the damage, when it is never closed.
+    bool readQuoted(QByteArrayView &raw)
     {
-        ++m_pos;
+        const char *const start = ++m_at;
         for (;;) {
-            const qsizetype quote = m_data.indexOf('"', m_pos);
-            const qsizetype lineBreak = m_data.indexOf('\n', m_pos);
-            if (lineBreak >= 0 && (quote < 0 || lineBreak < quote)) {
-                if (startsRecord(m_data.sliced(lineBreak + 1))) {
-                    m_pos = lineBreak + 1;
-                    return false;
-                }
-                field += m_data.sliced(m_pos, lineBreak + 1 - m_pos);
-                m_pos = lineBreak + 1;
-                continue;
-            }
-            if (quote < 0) {
-                m_pos = m_data.size();
+            const char *stop = m_at;
+            while (stop < m_end && *stop != '"' && *stop != '\n')
+                ++stop;
+            if (stop == m_end) {
+                m_at = m_end;
                 return false;
             }
-            field += m_data.sliced(m_pos, quote - m_pos);
-            if (quote + 1 < m_data.size() && m_data[quote + 1] == '"') {
-                field += '"';
-                m_pos = quote + 2;
+            if (*stop == '\n') {
+                m_at = stop + 1;
+                if (startsRecord(QByteArrayView(m_at, m_end)))
+                    return false;
                 continue;
             }
-            m_pos = quote + 1;
+            if (stop + 1 < m_end && stop[1] == '"') {
+                m_at = stop + 2;
+                continue;
+            }
+            raw = QByteArrayView(start, stop);
+            m_at = stop + 1;
             return true;
         }
     }
 
-    QByteArrayView m_data;
-    qsizetype m_pos = 0;
+    const char *m_at;
+    const char *const m_end;
 };
 
-bool isHexDigits(QByteArrayView text)
+// The value of a field of hexadecimal digits, or -1 when it holds anything else.
+qint64 hexNumber(QByteArrayView text)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-    });
+    qint64 value = 0;
+    for (const char c : text) {
+        int digit;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = 10 + (c - 'a');
+        else if (c >= 'A' && c <= 'F')
+            digit = 10 + (c - 'A');
+        else
+            return -1;
+        value = value << 4 | digit;
+    }
+    return value;
+}
+
+bool hasText(QByteArrayView field)
+{
+    for (const char c : field) {
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            return true;
+    }
+    return false;
+}
+
+QString decodeField(QByteArrayView raw, bool quoted)
+{
+    QString text = QString::fromUtf8(raw);
+    if (quoted)
+        text.replace(QLatin1String("\"\""), QLatin1String("\""));
+    return std::move(text).simplified();
 }
 
 QString missingRegistries(const QString &folder)
@@ -192,9 +231,9 @@ IeeeRegistries IeeeRegistries::read(const QString &folder)
             (QFileInfo::exists(path) ? problems : missing) << read.problem;
             continue;
         }
-        const qsizetype before = registries.m_assignments.size();
+        const qsizetype before = registries.size();
         const int skipped = registries.add(file, read.content);
-        if (registries.m_assignments.size() == before)
+        if (registries.size() == before)
             problems << damagedDatabase(path, package);
         else if (skipped > 0)
             problems << skippedLines(path, skipped);
@@ -204,44 +243,57 @@ IeeeRegistries IeeeRegistries::read(const QString &folder)
     else
         registries.m_notes << missing;
     registries.m_notes << problems;
-    registries.buildIndex();
+    for (auto &entries : registries.m_entries) {
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const Entry &a, const Entry &b) { return a.block < b.block; });
+    }
     return registries;
 }
 
-int IeeeRegistries::add(const RegistryFile &file, QByteArrayView content)
+qsizetype IeeeRegistries::size() const
 {
-    CsvReader reader(content);
-    QList<QByteArray> fields;
+    qsizetype count = 0;
+    for (const auto &entries : m_entries)
+        count += qsizetype(entries.size());
+    return count;
+}
+
+int IeeeRegistries::add(const RegistryFile &file, const QByteArray &content)
+{
+    const QByteArray &kept = m_contents.emplace_back(content); // the entries point into it
+    std::vector<Entry> &entries = m_entries[indexSlot(file.digits)];
+    CsvReader reader(kept);
+    std::array<CsvReader::Field, CsvReader::MostFields> fields;
+    int count = 0;
     int skipped = 0;
     while (!reader.atEnd()) {
-        const CsvReader::Result result = reader.next(fields);
+        const CsvReader::Result result = reader.next(fields, count);
         if (result == CsvReader::Blank)
             continue;
-        if (result == CsvReader::Record && fields.size() == 4 && fields[0] == "Registry" && fields[1] == "Assignment")
+        const bool record = result == CsvReader::Record && count == 4;
+        if (record && fields[0].raw == "Registry" && fields[1].raw == "Assignment")
             continue;
-        const bool valid = result == CsvReader::Record && fields.size() == 4 && fields[0] == file.name
-                && fields[1].size() == file.digits && isHexDigits(fields[1]);
-        const QString organization = valid ? QString::fromUtf8(fields[2]).simplified() : QString();
-        if (organization.isEmpty()) {
+        const qint64 block = record && fields[1].raw.size() == file.digits ? hexNumber(fields[1].raw) : -1;
+        if (block < 0 || fields[0].raw != file.name || !hasText(fields[2].raw)) {
             ++skipped;
             continue;
         }
-        m_assignments.append(Assignment{file.registry, QString::fromLatin1(fields[1]).toUpper(), organization,
-                                        QString::fromUtf8(fields[3]).simplified()});
+        entries.push_back(Entry{quint64(block), fields[2].raw, fields[3].raw, fields[2].quoted, fields[3].quoted,
+                                file.registry});
     }
     return skipped;
 }
 
-void IeeeRegistries::buildIndex()
+Assignment IeeeRegistries::decode(const Entry &entry)
 {
-    for (auto &slot : m_index)
-        slot.clear();
-    for (qsizetype i = 0; i < m_assignments.size(); ++i) {
-        const QString &prefix = m_assignments[i].prefix;
-        m_index[indexSlot(int(prefix.size()))].emplace_back(MacAddressText{prefix}.value(), i);
+    const RegistryFile *file = nullptr;
+    for (const RegistryFile &candidate : registryFiles()) {
+        if (candidate.registry == entry.registry)
+            file = &candidate;
     }
-    for (auto &slot : m_index)
-        std::sort(slot.begin(), slot.end());
+    return Assignment{entry.registry,
+                      QStringLiteral("%1").arg(entry.block, file->digits, 16, QChar(u'0')).toUpper(),
+                      decodeField(entry.name, entry.quotedName), decodeField(entry.address, entry.quotedAddress)};
 }
 
 QList<Assignment> IeeeRegistries::longestMatch(QStringView digits) const
@@ -251,11 +303,12 @@ QList<Assignment> IeeeRegistries::longestMatch(QStringView digits) const
         const int length = IndexDigits[slot];
         if (digits.size() < length)
             continue;
-        const quint64 key = MacAddressText{digits.first(length).toString()}.value();
-        const auto &index = m_index[slot];
-        auto it = std::lower_bound(index.begin(), index.end(), std::make_pair(key, qsizetype(0)));
-        for (; it != index.end() && it->first == key; ++it)
-            found << m_assignments[it->second];
+        const quint64 block = MacAddressText{digits.first(length).toString()}.value();
+        const auto &entries = m_entries[slot];
+        auto it = std::lower_bound(entries.begin(), entries.end(), block,
+                                   [](const Entry &entry, quint64 value) { return entry.block < value; });
+        for (; it != entries.end() && it->block == block; ++it)
+            found << decode(*it);
     }
     return found;
 }

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-#include <utility>
 #include <vector>
 
 // The IEEE registries of MAC address blocks as package ieee-data installs them: one CSV file each,
@@ -52,8 +51,8 @@ public:
     // registries read from the others still answer.
     static IeeeRegistries read(const QString &folder = QString::fromUtf16(IeeeDataFolder));
 
-    bool isEmpty() const { return m_assignments.isEmpty(); }
-    qsizetype size() const { return m_assignments.size(); }
+    bool isEmpty() const { return size() == 0; }
+    qsizetype size() const;
     // Lines for the user: the files missing, unreadable or damaged, malformed lines skipped.
     const QStringList &notes() const { return m_notes; }
 
@@ -62,13 +61,24 @@ public:
     QList<Assignment> longestMatch(QStringView digits) const;
 
 private:
-    // Reads one file's text; gives the number of malformed records skipped.
-    int add(const RegistryFile &file, QByteArrayView content);
-    void buildIndex();
+    // An assignment as it stands in its file: names and addresses are only decoded when asked for,
+    // so that reading the registries costs little more than reading their bytes.
+    struct Entry {
+        quint64 block;        // the assignment's digits as a number
+        QByteArrayView name;  // the fields as they stand in the file, inside their quotes if quoted
+        QByteArrayView address;
+        bool quotedName;
+        bool quotedAddress;
+        Registry registry;
+    };
 
-    QList<Assignment> m_assignments;
-    // Per block length (6, 7 and 9 digits): the blocks' values and their assignment, sorted.
-    std::vector<std::pair<quint64, qsizetype>> m_index[3];
+    // Reads one file's text, which the registries keep; gives the number of malformed records skipped.
+    int add(const RegistryFile &file, const QByteArray &content);
+    static Assignment decode(const Entry &entry);
+
+    QList<QByteArray> m_contents;
+    // Per block length (9, 7 and 6 digits), sorted by block and then by their order in the files.
+    std::vector<Entry> m_entries[3];
     QStringList m_notes;
 };
 
