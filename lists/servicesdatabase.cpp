@@ -3,7 +3,6 @@
 #include "lists/builtinlookup.h"
 #include "lists/databasefile.h"
 
-#include <QRegularExpression>
 #include <QStringTokenizer>
 
 #include <algorithm>
@@ -59,7 +58,6 @@ ServicesDatabase ServicesDatabase::read(const QString &path)
 
 ServicesDatabase ServicesDatabase::parse(QByteArrayView content, const QString &path)
 {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
     ServicesDatabase database;
     database.m_path = path;
     const QString text = QString::fromUtf8(content);
@@ -70,7 +68,7 @@ ServicesDatabase ServicesDatabase::parse(QByteArrayView content, const QString &
         line = line.trimmed();
         if (line.isEmpty())
             continue;
-        const QStringList fields = line.toString().split(blanks, Qt::SkipEmptyParts);
+        const QStringList fields = line.toString().simplified().split(u' ');
         const qsizetype slash = fields.size() >= 2 ? fields[1].indexOf(u'/') : -1;
         const int port = slash > 0 ? portNumber(QStringView(fields[1]).first(slash)) : -1;
         const QString protocol = slash > 0 ? fields[1].sliced(slash + 1) : QString();

@@ -473,25 +473,30 @@ void LookupTest::answersWhenRead()
     ReferenceLookup lookup({fixture(QStringLiteral("services")), fixture(QStringLiteral("ieee-data"))});
     QSignalSpy registriesRead(&lookup, &ReferenceLookup::registriesRead);
     QObject window;
-    QList<VendorAnswer> answers;
-    const auto keep = [&answers](const VendorAnswer &answer) { answers << answer; };
+    QList<VendorAnswer> first;
+    QList<VendorAnswer> second;
 
-    // Asked before the registries are read: no answer yet, one for each question once they are.
-    lookup.lookUpVendor(QStringLiteral("00:00:0C"), &window, keep);
-    lookup.lookUpVendor(QStringLiteral("70B3D5F2F"), &window, keep);
-    QCOMPARE(answers.size(), 0);
-    QTRY_COMPARE(answers.size(), 2);
-    QCOMPARE(answers[0].vendors.value(0).organization, QStringLiteral("Cisco Systems, Inc"));
-    QCOMPARE(answers[1].source, QStringLiteral("IEEE registry (MA-S)"));
+    // Asked before the registries are read: no answer yet, one for each question once they are. The
+    // second question may find them read already.
+    lookup.lookUpVendor(QStringLiteral("00:00:0C"), &window, [&first](const VendorAnswer &a) { first << a; });
+    QCOMPARE(first.size(), 0);
+    lookup.lookUpVendor(QStringLiteral("70B3D5F2F"), &window, [&second](const VendorAnswer &a) { second << a; });
+    QTRY_COMPARE(first.size(), 1);
+    QTRY_COMPARE(second.size(), 1);
+    QCOMPARE(first[0].vendors.value(0).organization, QStringLiteral("Cisco Systems, Inc"));
+    QCOMPARE(second[0].source, QStringLiteral("IEEE registry (MA-S)"));
     QCOMPARE(registriesRead.size(), 1);
     QVERIFY(lookup.hasRegistries());
 
     // Read: answered before the call returns.
-    lookup.lookUpVendor(QStringLiteral("080030"), &window, keep);
-    QCOMPARE(answers.size(), 3);
-    QCOMPARE(answers[2].vendors.size(), 2);
+    lookup.lookUpVendor(QStringLiteral("080030"), &window, [&first](const VendorAnswer &a) { first << a; });
+    QCOMPARE(first.size(), 2);
+    QCOMPARE(first[1].vendors.size(), 2);
+    QCoreApplication::processEvents();
+    QCOMPARE(first.size(), 2);
+    QCOMPARE(second.size(), 1);
 
-    // A query that is no address is refused at once, before any database is read.
+    // A query that is no port or name is refused at once, without reading the database.
     QVERIFY(!lookup.hasServices());
     QList<ServiceAnswer> services;
     lookup.lookUpService(QStringLiteral("80/"), &window, [&services](const ServiceAnswer &a) { services << a; });
