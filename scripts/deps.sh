@@ -10,6 +10,7 @@ packages=(
     xvfb xauth
     desktop-file-utils appstream
     poppler-utils dpkg-dev file
+    ieee-data
 )
 
 missing=()
