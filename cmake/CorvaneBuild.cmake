@@ -5,6 +5,18 @@ if(CORVANE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Fuzzing with libFuzzer, which only clang has: all code is instrumented for it and runs under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and every finding stops the run. Qt's own
+# assertions stay on (a Debug build), optimised a little so that the fuzzers run fast.
+if(CORVANE_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "CORVANE_FUZZ needs clang (-DCMAKE_CXX_COMPILER=clang++), not ${CMAKE_CXX_COMPILER_ID}")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+                        -fno-omit-frame-pointer -O1)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 # Link-time optimisation with GCC's one-definition-rule checks as errors: two different types or
 # functions of one name anywhere in a program fail its link. GCC reports them while it links, so
 # the options go to the linker as well as the compiler.

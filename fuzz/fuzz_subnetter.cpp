@@ -1,0 +1,115 @@
+// The Subnetter: the checks of its inputs, the choice of a mask and the address range listing.
+
+#include "fuzz/fuzzinput.h"
+#include "subnetter/addresscheck.h"
+#include "subnetter/maskselection.h"
+#include "subnetter/rangelisting.h"
+
+using namespace corvane::subnetter;
+using corvane::fuzz::expect;
+using corvane::fuzz::Input;
+
+namespace {
+
+const QString subnetWord = QStringLiteral("Subnet ");
+
+// The listing of a plan the selection chose: one line for a network without subnets; otherwise a
+// line for every subnet, numbered from 1, or the start of that list between the big-list header
+// and footer.
+void checkListing(const SubnetPlan &plan, const QStringList &octets)
+{
+    const QStringList lines = addressRangeListing(plan, octets);
+    if (plan.subnetBits == 0) {
+        expect(lines.size() == 1, "a network without subnets lists one line");
+        return;
+    }
+    const bool big = lines.startsWith(bigListHeader().constFirst());
+    qint64 subnets = 0;
+    for (const QString &line : lines) {
+        if (!line.startsWith(subnetWord))
+            continue;
+        ++subnets;
+        const QString number = line.mid(subnetWord.size()).section(u' ', 0, 0, QString::SectionSkipEmpty);
+        expect(number.toLongLong() == subnets, "the subnets are numbered 1, 2, 3, ... in order");
+        expect(line.contains(octets.value(0) + u'.'), "a subnet line holds the network as typed");
+    }
+    const qint64 planned = plan.subnets.toLongLong();
+    if (big) {
+        expect(lines.size() == subnets + bigListHeader().size() + bigListFooter().size(),
+               "a big list holds its header, its subnet lines and its footer");
+        expect(subnets > 0 && subnets < planned, "a big list holds the start of the subnets");
+    } else {
+        expect(lines.size() == subnets && subnets == planned, "a listing has a line for every subnet of the plan");
+    }
+}
+
+// The "Calculate Mask" and "Display Address Range" path: the checks, then the mask, then the list.
+void calculate(const QStringList &fields)
+{
+    const QStringList octets = fields.mid(0, 4);
+    const QString &subnetsText = fields[4];
+    const QString &hostsText = fields[5];
+    const AddressCheck check = checkSubnetterInput(octets, subnetsText, hostsText);
+    if (!check.ok) {
+        expect(!check.message.text.isEmpty(), "a refused input says why");
+        return;
+    }
+    expect(check.classLetter == u"A" || check.classLetter == u"B" || check.classLetter == u"C",
+           "an accepted network is of class A, B or C");
+    const MaskSelection selection = selectMask(check.classLetter, subnetsText, hostsText);
+    if (!selection.ok()) {
+        expect(!selection.error.text.isEmpty(), "a count beyond the class says why");
+        return;
+    }
+    const SubnetPlan &plan = *selection.plan;
+    // The mask chosen gives at least what was asked for.
+    if (!subnetsText.isEmpty()) {
+        const qint64 wanted = decimalValue(subnetsText);
+        expect(wanted == 0 || plan.subnets.toLongLong() >= wanted, "the mask gives the subnets asked for");
+    } else if (plan.subnetBits > 0) {
+        expect(plan.hostsPerSubnet.toLongLong() >= decimalValue(hostsText), "the mask gives the hosts asked for");
+    }
+    checkListing(plan, octets);
+}
+
+// The selection and the listing fed directly, with texts the windows would never pass.
+void selectAndList(const QStringList &fields)
+{
+    const MaskSelection selection = selectMask(fields[0], fields[1], fields[2]);
+    if (selection.ok())
+        checkListing(*selection.plan, fields[3].split(u'.'));
+}
+
+// A plan by class and bit count, or else any plan at all, and its listing.
+void planAndList(const QStringList &fields)
+{
+    const QStringList octets = fields[3].split(u'.');
+    if (const std::optional<SubnetPlan> plan = planFor(fields[0], fields[1].toInt())) {
+        checkListing(*plan, octets);
+        return;
+    }
+    SubnetPlan plan;
+    plan.classLetter = fields[0];
+    plan.subnetBits = fields[1].toInt();
+    plan.maskOctet = fields[2].toInt();
+    addressRangeListing(plan, octets);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const Input input(data, size);
+    switch (input.choice(3)) {
+    case 0:
+        calculate(input.fields(6));
+        break;
+    case 1:
+        selectAndList(input.fields(4));
+        break;
+    case 2:
+        planAndList(input.fields(4));
+        break;
+    }
+    return 0;
+}

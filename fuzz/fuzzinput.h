@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+// How the fuzz targets read libFuzzer's bytes. The first byte chooses the entry point, by its value
+// modulo the number of entry points, so that a seed may begin with a readable digit ("0", "1", ...).
+// The rest is the entry point's input: raw bytes for the file readers, otherwise UTF-8 text whose
+// lines are the fields in order, the last field taking whatever follows.
+namespace corvane::fuzz {
+
+class Input
+{
+public:
+    Input(const std::uint8_t *data, std::size_t size)
+        : m_choice(size > 0 ? data[0] : 0)
+        , m_rest(size > 0 ? QByteArray(reinterpret_cast<const char *>(data) + 1, qsizetype(size) - 1) : QByteArray())
+    {
+    }
+
+    // Which of `count` entry points the input is for.
+    int choice(int count) const { return m_choice % count; }
+
+    const QByteArray &bytes() const { return m_rest; }
+    QString text() const { return QString::fromUtf8(m_rest); }
+
+    // The bytes cut at the first count - 1 separators; fields the input does not reach are empty.
+    QList<QByteArray> byteFields(int count, char separator = '\n') const
+    {
+        return cut(m_rest, count, separator);
+    }
+
+    QStringList fields(int count) const
+    {
+        QStringList texts;
+        for (const QByteArray &field : byteFields(count))
+            texts << QString::fromUtf8(field);
+        return texts;
+    }
+
+    static QList<QByteArray> cut(const QByteArray &bytes, int count, char separator)
+    {
+        QList<QByteArray> parts;
+        qsizetype start = 0;
+        while (parts.size() < count - 1) {
+            const qsizetype end = bytes.indexOf(separator, start);
+            if (end < 0)
+                break;
+            parts << bytes.mid(start, end - start);
+            start = end + 1;
+        }
+        parts << bytes.mid(start);
+        while (parts.size() < count)
+            parts << QByteArray();
+        return parts;
+    }
+
+private:
+    int m_choice;
+    QByteArray m_rest;
+};
+
+// Stops the run when an invariant does not hold; libFuzzer reports it as a crash and keeps the input.
+inline void expect(bool holds, const char *invariant)
+{
+    if (!holds) {
+        std::fprintf(stderr, "Invariant broken: %s\n", invariant);
+        std::abort();
+    }
+}
+
+} // namespace corvane::fuzz

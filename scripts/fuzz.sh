@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets of fuzz/ with clang (libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs each in turn.
+#   scripts/fuzz.sh [SECONDS [TARGET...]]
+# SECONDS is each target's time (20 when not given); TARGET names targets to run (fuzz_vlsm, ...),
+# all of them when none is named. Each target starts from its seeds in fuzz/corpus/<target>/ and
+# from what earlier runs found, kept in build/fuzz/corpus/<target>/. A crash, a leak, a sanitizer
+# error, a broken invariant or a hang fails the run; the input that caused it is written to
+# build/fuzz/findings/<target>/, and the target replays it: build/fuzz/fuzz/<target> <file>.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+
+seconds=${1:-20}
+if ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
+    echo "usage: $0 [SECONDS [TARGET...]]" >&2
+    exit 2
+fi
+shift || true
+
+"$top/scripts/deps.sh"
+# clang, and the sanitizer and libFuzzer runtimes of its version, which clang only recommends.
+installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+apt_install() {
+    echo "Installing: $*"
+    local sudo_cmd=()
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo_cmd=(sudo)
+    fi
+    "${sudo_cmd[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "$@"
+}
+installed clang || apt_install clang
+runtimes="libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
+installed "$runtimes" || apt_install "$runtimes"
+
+build="$top/build/fuzz"
+options=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCORVANE_FUZZ=ON -DBUILD_TESTING=OFF)
+if command -v ccache >/dev/null 2>&1; then
+    options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S "$top" -B "$build" -G Ninja "${options[@]}"
+cmake --build "$build" --parallel 2
+
+targets=("$@")
+if ((${#targets[@]} == 0)); then
+    for source in "$top"/fuzz/fuzz_*.cpp; do
+        targets+=("$(basename "$source" .cpp)")
+    done
+fi
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+failed=()
+for target in "${targets[@]}"; do
+    program="$build/fuzz/$target"
+    if [ ! -x "$program" ]; then
+        echo "No fuzz target $target" >&2
+        exit 2
+    fi
+    corpus="$build/corpus/$target"
+    findings="$build/findings/$target"
+    mkdir -p "$corpus" "$findings"
+    echo "== $target: $seconds seconds"
+    # One process each: the machine's cores are shared.
+    if ! (cd "$findings" && "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+            -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "$top/fuzz/corpus/$target" \
+            >"$findings/log.txt" 2>&1); then
+        tail -n 40 "$findings/log.txt"
+        failed+=("$target")
+    else
+        grep -E '^(stat::number_of_executed_units|Done)' "$findings/log.txt" || true
+    fi
+done
+
+if ((${#failed[@]})); then
+    echo
+    echo "Fuzzing found faults in: ${failed[*]}"
+    for target in "${failed[@]}"; do
+        find "$build/findings/$target" -maxdepth 1 -type f ! -name log.txt -printf '  %p\n'
+    done
+    exit 1
+fi
+echo "No crash, leak or sanitizer error in ${#targets[@]} targets."
