@@ -6,6 +6,8 @@
 #include "common/maskoctets.h"
 #include "fuzz/fuzzinput.h"
 
+#include <algorithm>
+
 using namespace corvane::calculator;
 using corvane::fuzz::expect;
 using corvane::fuzz::Input;
@@ -99,8 +101,9 @@ void breakDown(const QStringList &fields)
     const int networkOctets = 1 + int(fields[8].toUInt() % 3);
     const OctetTexts texts = octetTexts(fields);
     for (int i = 0; i < 4; ++i) {
-        bool ok = false;
-        if (texts[i].size() > 3 || texts[i].toUInt(&ok) > 255 || !ok)
+        const QString &t = texts[i];
+        if (t.isEmpty() || t.size() > 3 || t.toUInt() > 255
+            || !std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
             return;
     }
     for (int i = 4; i < 8; ++i) {

@@ -56,6 +56,11 @@ void calculate(const QStringList &fields)
     }
     expect(check.classLetter == u"A" || check.classLetter == u"B" || check.classLetter == u"C",
            "an accepted network is of class A, B or C");
+    for (int i = 0; i < 4; ++i) {
+        const qint64 octet = decimalValue(octets[i]);
+        expect(i == 0 ? octet >= 1 && octet <= 223 && octet != 127 : octet <= 255,
+               "an accepted network address has octets 0 to 255, the first 1 to 223 and not 127");
+    }
     const MaskSelection selection = selectMask(check.classLetter, subnetsText, hostsText);
     if (!selection.ok()) {
         expect(!selection.error.text.isEmpty(), "a count beyond the class says why");

@@ -50,7 +50,11 @@ if ((${#targets[@]} == 0)); then
     done
 fi
 
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export ASAN_OPTIONS=detect_leaks=1
+# The readers of files read what the targets write first; in memory when the machine allows it.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    export TMPDIR=/dev/shm
+fi
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 failed=()
 for target in "${targets[@]}"; do
@@ -62,6 +66,7 @@ for target in "${targets[@]}"; do
     corpus="$build/corpus/$target"
     findings="$build/findings/$target"
     mkdir -p "$corpus" "$findings"
+    touch "$findings/.started" # what this run finds is newer
     echo "== $target: $seconds seconds"
     # One process each: the machine's cores are shared.
     if ! (cd "$findings" && "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
@@ -78,7 +83,8 @@ if ((${#failed[@]})); then
     echo
     echo "Fuzzing found faults in: ${failed[*]}"
     for target in "${failed[@]}"; do
-        find "$build/findings/$target" -maxdepth 1 -type f ! -name log.txt -printf '  %p\n'
+        find "$build/findings/$target" -maxdepth 1 -type f -newer "$build/findings/$target/.started" \
+            ! -name log.txt -printf '  %p\n'
     done
     exit 1
 fi
