@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringTokenizer>
 #include <QTemporaryDir>
 
@@ -30,10 +31,22 @@ int serviceLines(const QString &text)
     return count;
 }
 
+// A file of the given bytes in the targets' own folder.
+QString fileWith(const QString &name, const QByteArray &content)
+{
+    static const QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(name);
+    QFile file(path);
+    expect(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size(),
+           "the database file is written");
+    return path;
+}
+
 // The first line is the query, the rest the file's text.
 void services(const QList<QByteArray> &parts)
 {
-    const ServicesDatabase database = ServicesDatabase::parse(parts[1], QStringLiteral("/etc/services"));
+    const ServicesDatabase database = ServicesDatabase::read(fileWith(QStringLiteral("services"), parts[1]));
+    expect(!database.entries().isEmpty() || !database.notes().isEmpty(), "a file without entries says why");
     expect(database.entries().size() + database.skippedLines() == serviceLines(QString::fromUtf8(parts[1])),
            "every line of a services file is an entry or is counted as skipped");
     for (const ServiceEntry &entry : database.entries())
@@ -61,20 +74,16 @@ void services(const QList<QByteArray> &parts)
 // parted by form feeds. A file the input does not reach is missing.
 void registries(const QList<QByteArray> &parts)
 {
-    static const QTemporaryDir folder;
     const QList<QByteArray> files = Input::cut(parts[1], int(registryFiles().size()), '\f');
     const qsizetype present = parts[1].count('\f') + 1;
+    QString folder;
     for (qsizetype i = 0; i < registryFiles().size(); ++i) {
-        const QString path = QDir(folder.path()).filePath(registryFiles()[i].fileName.toString());
-        if (i >= present) {
+        const QString path = fileWith(registryFiles()[i].fileName.toString(), files[i]);
+        folder = QFileInfo(path).absolutePath();
+        if (i >= present)
             QFile::remove(path);
-            continue;
-        }
-        QFile file(path);
-        expect(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(files[i]) == files[i].size(),
-               "the registry file is written");
     }
-    const IeeeRegistries read = IeeeRegistries::read(folder.path());
+    const IeeeRegistries read = IeeeRegistries::read(folder);
     const VendorAnswer answer = lookUpVendor(read, QString::fromUtf8(parts[0]));
     if (answer.refusal.isEmpty() && !answer.source.isEmpty()) {
         expect(!answer.vendors.isEmpty(), "an answer from a source names a vendor");
