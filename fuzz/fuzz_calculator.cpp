@@ -152,17 +152,9 @@ void maskEntry(const QStringList &fields)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const Input input(data, size);
-    switch (input.choice(3)) {
-    case 0:
-        validate(input.fields(10));
-        break;
-    case 1:
-        breakDown(input.fields(10));
-        break;
-    case 2:
-        maskEntry(input.fields(4));
-        break;
-    }
-    return 0;
+    return corvane::fuzz::run(data, size, {
+        [](const Input &in) { validate(in.fields(10)); },
+        [](const Input &in) { breakDown(in.fields(10)); },
+        [](const Input &in) { maskEntry(in.fields(4)); },
+    });
 }

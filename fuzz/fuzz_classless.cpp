@@ -256,26 +256,12 @@ void planFile(const QByteArray &bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const Input input(data, size);
-    switch (input.choice(6)) {
-    case 0:
-        prefix(input.text());
-        break;
-    case 1:
-        summary(input.text());
-        break;
-    case 2:
-        range(input.text());
-        break;
-    case 3:
-        split(input.fields(4));
-        break;
-    case 4:
-        segmentLines(input.fields(3));
-        break;
-    case 5:
-        planFile(input.bytes());
-        break;
-    }
-    return 0;
+    return corvane::fuzz::run(data, size, {
+        [](const Input &in) { prefix(in.text()); },
+        [](const Input &in) { summary(in.text()); },
+        [](const Input &in) { range(in.text()); },
+        [](const Input &in) { split(in.fields(4)); },
+        [](const Input &in) { segmentLines(in.fields(3)); },
+        [](const Input &in) { planFile(in.bytes()); },
+    });
 }

@@ -80,14 +80,8 @@ void leadingNumber(const QString &text)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const Input input(data, size);
-    switch (input.choice(2)) {
-    case 0:
-        macText(input.text());
-        break;
-    case 1:
-        leadingNumber(input.text());
-        break;
-    }
-    return 0;
+    return corvane::fuzz::run(data, size, {
+        [](const Input &in) { macText(in.text()); },
+        [](const Input &in) { leadingNumber(in.text()); },
+    });
 }

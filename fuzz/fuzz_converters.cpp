@@ -75,14 +75,8 @@ void mac(const QStringList &texts)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const Input input(data, size);
-    switch (input.choice(2)) {
-    case 0:
-        numbers(input.fields(4));
-        break;
-    case 1:
-        mac(input.fields(2));
-        break;
-    }
-    return 0;
+    return corvane::fuzz::run(data, size, {
+        [](const Input &in) { numbers(in.fields(4)); },
+        [](const Input &in) { mac(in.fields(2)); },
+    });
 }

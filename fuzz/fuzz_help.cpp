@@ -74,14 +74,8 @@ void command(const QList<QByteArray> &parts)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const Input input(data, size);
-    switch (input.choice(2)) {
-    case 0:
-        settings(input.bytes());
-        break;
-    case 1:
-        command(input.byteFields(2));
-        break;
-    }
-    return 0;
+    return corvane::fuzz::run(data, size, {
+        [](const Input &in) { settings(in.bytes()); },
+        [](const Input &in) { command(in.byteFields(2)); },
+    });
 }

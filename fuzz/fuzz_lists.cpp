@@ -106,17 +106,9 @@ void builtIn(const QStringList &fields)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const Input input(data, size);
-    switch (input.choice(3)) {
-    case 0:
-        services(input.byteFields(2));
-        break;
-    case 1:
-        registries(input.byteFields(2));
-        break;
-    case 2:
-        builtIn(input.fields(3));
-        break;
-    }
-    return 0;
+    return corvane::fuzz::run(data, size, {
+        [](const Input &in) { services(in.byteFields(2)); },
+        [](const Input &in) { registries(in.byteFields(2)); },
+        [](const Input &in) { builtIn(in.fields(3)); },
+    });
 }

@@ -103,17 +103,9 @@ void pages(const QStringList &fields)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const Input input(data, size);
-    switch (input.choice(3)) {
-    case 0:
-        subnetter(input.fields(10));
-        break;
-    case 1:
-        vlsm(input.text());
-        break;
-    case 2:
-        pages(input.fields(4));
-        break;
-    }
-    return 0;
+    return corvane::fuzz::run(data, size, {
+        [](const Input &in) { subnetter(in.fields(10)); },
+        [](const Input &in) { vlsm(in.text()); },
+        [](const Input &in) { pages(in.fields(4)); },
+    });
 }

@@ -104,17 +104,9 @@ void planAndList(const QStringList &fields)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const Input input(data, size);
-    switch (input.choice(3)) {
-    case 0:
-        calculate(input.fields(6));
-        break;
-    case 1:
-        selectAndList(input.fields(4));
-        break;
-    case 2:
-        planAndList(input.fields(4));
-        break;
-    }
-    return 0;
+    return corvane::fuzz::run(data, size, {
+        [](const Input &in) { calculate(in.fields(6)); },
+        [](const Input &in) { selectAndList(in.fields(4)); },
+        [](const Input &in) { planAndList(in.fields(4)); },
+    });
 }

@@ -89,14 +89,8 @@ void allocate(const QStringList &lines)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const Input input(data, size);
-    switch (input.choice(2)) {
-    case 0:
-        questions(input.fields(5));
-        break;
-    case 1:
-        allocate(input.text().split(u'\n'));
-        break;
-    }
-    return 0;
+    return corvane::fuzz::run(data, size, {
+        [](const Input &in) { questions(in.fields(5)); },
+        [](const Input &in) { allocate(in.text().split(u'\n')); },
+    });
 }

@@ -9,11 +9,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 
-// How the fuzz targets read libFuzzer's bytes. The first byte chooses the entry point, by its value
-// modulo the number of entry points, so that a seed may begin with a readable digit ("0", "1", ...).
-// The rest is the entry point's input: raw bytes for the file readers, otherwise UTF-8 text whose
-// lines are the fields in order, the last field taking whatever follows.
+// How the fuzz targets read libFuzzer's bytes. The first byte chooses the entry point: the digit
+// "0" the first, "1" the second and so on, any other byte by its distance from "0" modulo the number
+// of entry points. The rest is the entry point's input: raw bytes for the file readers, otherwise
+// UTF-8 text whose lines are the fields in order, the last field taking whatever follows.
 namespace corvane::fuzz {
 
 class Input
@@ -26,7 +27,7 @@ public:
     }
 
     // Which of `count` entry points the input is for.
-    int choice(int count) const { return m_choice % count; }
+    int choice(int count) const { return ((m_choice - '0') % count + count) % count; }
 
     const QByteArray &bytes() const { return m_rest; }
     QString text() const { return QString::fromUtf8(m_rest); }
@@ -66,6 +67,16 @@ private:
     int m_choice;
     QByteArray m_rest;
 };
+
+using EntryPoint = void (*)(const Input &);
+
+// The body of LLVMFuzzerTestOneInput: runs the entry point the input chooses.
+inline int run(const std::uint8_t *data, std::size_t size, std::initializer_list<EntryPoint> entryPoints)
+{
+    const Input input(data, size);
+    entryPoints.begin()[input.choice(int(entryPoints.size()))](input);
+    return 0;
+}
 
 // Stops the run when an invariant does not hold; libFuzzer reports it as a crash and keeps the input.
 inline void expect(bool holds, const char *invariant)
