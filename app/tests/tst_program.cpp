@@ -211,6 +211,7 @@ void ProgramTest::save(QStringList *lines)
     });
     MessageRecorder rec;
     QTest::mouseClick(toolbarButton(QStringLiteral("SSCommand8")), Qt::LeftButton);
+    app::CommonDialog::setTestAnswer({});
     QCOMPARE(filter, QStringLiteral("Text Files (*.txt)"));
     QCOMPARE(rec.texts(), QStringList{QStringLiteral("File Successfully Written")});
     *lines = fileLines(path);
@@ -228,6 +229,7 @@ void ProgramTest::print(QStringList *lines)
                                            {}});
     MessageRecorder rec;
     QTest::mouseClick(toolbarButton(QStringLiteral("SSCommand9")), Qt::LeftButton);
+    output::ResultsOutput::setTestPrinter({});
     QCOMPARE(rec.texts(), QStringList{QStringLiteral("Results Successfully Printed")});
     QVERIFY(QFileInfo(pdf).size() > 0);
     *lines = pdfLines(pdf);
