@@ -230,6 +230,10 @@ void segmentLines(const QStringList &fields)
         expect(lines.requests.isEmpty(), "segment lines with an error give no segments");
         return;
     }
+    qsizetype written = 0;
+    for (QStringView line : QStringView(fields[2]).tokenize(u'\n'))
+        written += line.trimmed().isEmpty() ? 0 : 1;
+    expect(lines.requests.size() == written, "every line that is not blank is a segment");
     if (!parent.ok())
         return;
     PlanDocument document;

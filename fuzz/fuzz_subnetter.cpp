@@ -51,7 +51,8 @@ void calculate(const QStringList &fields)
     const QString &hostsText = fields[5];
     const AddressCheck check = checkSubnetterInput(octets, subnetsText, hostsText);
     if (!check.ok) {
-        expect(!check.message.text.isEmpty(), "a refused input says why");
+        expect(!check.message.text.isEmpty() && check.fieldSetToOne >= -1 && check.fieldSetToOne < 4,
+               "a refused input says why, and names an octet field if any");
         return;
     }
     expect(check.classLetter == u"A" || check.classLetter == u"B" || check.classLetter == u"C",
