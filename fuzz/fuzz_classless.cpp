@@ -19,8 +19,7 @@ using corvane::fuzz::Input;
 
 namespace {
 
-// The addresses from one prefix's network to another's last address, as a prefix of the family
-// would hold them: used to compare covers.
+// A run of addresses of one family, from first to last.
 struct Span {
     Family family;
     Uint128 first;
