@@ -5,9 +5,7 @@
 #include "help/htmlhelp.h"
 #include "help/settingsfile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include <QFileInfo>
 
 using namespace corvane::help;
 using corvane::fuzz::expect;
@@ -15,15 +13,10 @@ using corvane::fuzz::Input;
 
 namespace {
 
-// A settings file with the given bytes, in a folder of its own.
+// A settings file with the given bytes.
 SettingsFile settingsWith(const QByteArray &content)
 {
-    static const QTemporaryDir folder;
-    const SettingsFile settings(folder.path());
-    QFile file(QDir(folder.path()).filePath(QStringLiteral("crv.ini")));
-    expect(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size(),
-           "the settings file is written");
-    return settings;
+    return SettingsFile(QFileInfo(corvane::fuzz::fileWith(QStringLiteral("crv.ini"), content)).absolutePath());
 }
 
 QStringList readLines(const SettingsFile &settings)

@@ -7,14 +7,13 @@
 #include "lists/ieeeregistry.h"
 #include "lists/servicesdatabase.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringTokenizer>
-#include <QTemporaryDir>
 
 using namespace corvane::lists;
 using corvane::fuzz::expect;
+using corvane::fuzz::fileWith;
 using corvane::fuzz::Input;
 
 namespace {
@@ -29,17 +28,6 @@ int serviceLines(const QString &text)
             ++count;
     }
     return count;
-}
-
-// A file of the given bytes in the targets' own folder.
-QString fileWith(const QString &name, const QByteArray &content)
-{
-    static const QTemporaryDir folder;
-    const QString path = QDir(folder.path()).filePath(name);
-    QFile file(path);
-    expect(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size(),
-           "the database file is written");
-    return path;
 }
 
 // The first line is the query, the rest the file's text.

@@ -5,9 +5,7 @@
 #include "output/resultsfile.h"
 #include "output/resultslayout.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -20,8 +18,7 @@ namespace {
 // Writes the lines as a save does and reads the file back: it holds the lines, each ended by CR LF.
 void checkFile(const QStringList &lines)
 {
-    static const QTemporaryDir folder;
-    const QString path = QDir(folder.path()).filePath(QStringLiteral("results.txt"));
+    const QString path = corvane::fuzz::fileWith(QStringLiteral("results.txt"), {});
     const QByteArray bytes = ResultsLayout::fileBytes(lines);
     expect(bytes.count("\r\n") == lines.size(), "every line of the file ends in CR LF");
     expect(ResultsFile::save(path, [&] { return std::optional<QStringList>(lines); }) == ResultsLayout::fileWritten(),

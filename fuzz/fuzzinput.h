@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
@@ -85,6 +88,18 @@ inline void expect(bool holds, const char *invariant)
         std::fprintf(stderr, "Invariant broken: %s\n", invariant);
         std::abort();
     }
+}
+
+// Writes a file of the given bytes, for a reader of files, into a folder that the target keeps to
+// itself while it runs (under $TMPDIR), and gives its path.
+inline QString fileWith(const QString &name, const QByteArray &content)
+{
+    static const QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(name);
+    QFile file(path);
+    expect(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size(),
+           "the file for the reader is written");
+    return path;
 }
 
 } // namespace corvane::fuzz
