@@ -24,15 +24,10 @@ QList<Column> columnsOf(const QStringList &keys, const QStringList &numeric)
     return columns;
 }
 
-int networkOctets(const QString &classLetter)
-{
-    return classLetter == u"A" ? 1 : classLetter == u"B" ? 2 : 3;
-}
-
 // The Subnetter takes network addresses only: the octets after the class's network part are 0.
 QString notANetwork(const QStringList &octets, const QString &classLetter)
 {
-    const int shared = networkOctets(classLetter);
+    const int shared = 4 - subnetter::classLimits(classLetter).value_or(subnetter::ClassLimits{}).hostBits / 8;
     for (int i = shared; i < 4; ++i) {
         if (subnetter::decimalValue(octets[i]) != 0) {
             QStringList network = octets.mid(0, shared);
@@ -235,15 +230,12 @@ Outcome runVlsm(const Invocation &inv)
         {QStringLiteral("all_allocated"), {}, pass.allocation.allPlaced()},
     };
     const QList<QStringList> rows = ResultTables::vlsmRows(network, pass.allocation);
-    report.table = Table{QStringLiteral("segments"),
-                         columnsOf(ResultTables::vlsmColumns(),
-                                   {QStringLiteral("segment"), QStringLiteral("hosts_usable"), QStringLiteral("prefix")}),
-                         [rows](const RowSink &row) {
-                             for (const QStringList &cells : rows)
-                                 row(cells);
-                         }};
+    report.table = Table::of(QStringLiteral("segments"),
+                             columnsOf(ResultTables::vlsmColumns(),
+                                       {QStringLiteral("segment"), QStringLiteral("hosts_usable"), QStringLiteral("prefix")}),
+                             rows);
     const QStringList lines = ResultsLayout::vlsmFileLines(pass.lines);
-    report.text = [lines](TextWriter &out) { out.lines(lines); };
+    report.setTextLines(lines);
     report.status = pass.allocation.allPlaced() ? 0 : 3;
     return Outcome::done(report);
 }

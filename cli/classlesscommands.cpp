@@ -40,6 +40,14 @@ QList<Column> prefixColumns(Family family)
             {QStringLiteral("addresses"), QStringLiteral("Addresses"), Column::Kind::Text, 0}};
 }
 
+QStringList texts(const QList<Prefix> &prefixes)
+{
+    QStringList list;
+    for (const Prefix &p : prefixes)
+        list << p.toText();
+    return list;
+}
+
 Table prefixTable(const QList<Prefix> &prefixes)
 {
     const Family family = prefixes.isEmpty() ? Family::IPv4 : prefixes.constFirst().family();
@@ -57,32 +65,27 @@ std::optional<ExactCount> amount(const QString &text)
 
 SplitReading splitAsked(const Invocation &inv, const Prefix &prefix, QString &refusal)
 {
-    if (inv.isSet(QStringLiteral("split"))) {
-        QString text = inv.value(QStringLiteral("split")).trimmed();
-        if (text.startsWith(u'/'))
+    // The option's number, or the reason it is none.
+    const auto number = [&](const QString &option, const QString &what) -> std::optional<ExactCount> {
+        QString text = inv.value(option).trimmed();
+        if (option == u"split" && text.startsWith(u'/'))
             text.remove(0, 1);
-        const std::optional<ExactCount> length = amount(text);
-        if (!length || !length->fitsIn(8)) {
-            refusal = QStringLiteral("\"%1\" is not a prefix length").arg(inv.value(QStringLiteral("split")));
-            return {};
-        }
-        return splitByLength(prefix, int(length->value()));
+        const std::optional<ExactCount> n = amount(text);
+        if (!n || (option == u"split" && !n->fitsIn(8)))
+            refusal = QStringLiteral("\"%1\" is not %2").arg(inv.value(option), what);
+        return refusal.isEmpty() ? n : std::nullopt;
+    };
+    if (inv.isSet(QStringLiteral("split"))) {
+        const std::optional<ExactCount> length = number(QStringLiteral("split"), QStringLiteral("a prefix length"));
+        return length ? splitByLength(prefix, int(length->value())) : SplitReading{};
     }
     if (inv.isSet(QStringLiteral("subnets"))) {
-        const std::optional<ExactCount> subnets = amount(inv.value(QStringLiteral("subnets")));
-        if (!subnets) {
-            refusal = QStringLiteral("\"%1\" is not a number of subnets").arg(inv.value(QStringLiteral("subnets")));
-            return {};
-        }
-        return splitIntoAtLeast(prefix, *subnets);
+        const std::optional<ExactCount> subnets = number(QStringLiteral("subnets"), QStringLiteral("a number of subnets"));
+        return subnets ? splitIntoAtLeast(prefix, *subnets) : SplitReading{};
     }
     if (inv.isSet(QStringLiteral("hosts"))) {
-        const std::optional<ExactCount> hosts = amount(inv.value(QStringLiteral("hosts")));
-        if (!hosts) {
-            refusal = QStringLiteral("\"%1\" is not a number of hosts").arg(inv.value(QStringLiteral("hosts")));
-            return {};
-        }
-        return splitForHosts(prefix, *hosts);
+        const std::optional<ExactCount> hosts = number(QStringLiteral("hosts"), QStringLiteral("a number of hosts"));
+        return hosts ? splitForHosts(prefix, *hosts) : SplitReading{};
     }
     // --find alone looks in the prefix itself.
     return splitByLength(prefix, prefix.length());
@@ -217,16 +220,13 @@ Outcome runPlan(const Invocation &inv)
     if (!plan.ok())
         return Outcome::refused(plan.errors.join(QStringLiteral("; ")));
 
-    QStringList freeBlocks;
-    for (const Prefix &block : plan.freeBlocks)
-        freeBlocks << block.toText();
     Report report;
     report.fields = {
         {QStringLiteral("parent"), QStringLiteral("Parent"), parent.toText()},
         {QStringLiteral("point_to_point_links"), QStringLiteral("Point-to-point links"), options.pointToPointLinks},
         {QStringLiteral("used_addresses"), QStringLiteral("Used addresses"), count(plan.usedAddresses)},
         {QStringLiteral("free_addresses"), QStringLiteral("Free addresses"), count(plan.freeAddresses)},
-        {QStringLiteral("free_blocks"), QStringLiteral("Free blocks"), freeBlocks},
+        {QStringLiteral("free_blocks"), QStringLiteral("Free blocks"), texts(plan.freeBlocks)},
         {QStringLiteral("all_allocated"), QStringLiteral("All allocated"), plan.allPlaced()},
     };
     QList<QStringList> rows;
@@ -237,20 +237,17 @@ Outcome runPlan(const Invocation &inv)
                      s.placed() && byHosts ? s.spareHosts.toText() : QString(), s.placed() ? QString() : s.lacks.toText(),
                      s.placed() ? QStringLiteral("allocated") : QStringLiteral("no room")});
     }
-    report.table = Table{QStringLiteral("segments"),
-                         {{QStringLiteral("segment"), QStringLiteral("Segment"), Column::Kind::Number},
-                          {QStringLiteral("name"), QStringLiteral("Name")},
-                          {QStringLiteral("size"), QStringLiteral("Size")},
-                          {QStringLiteral("block_length"), QStringLiteral("Length"), Column::Kind::Number},
-                          {QStringLiteral("block"), QStringLiteral("Block")},
-                          {QStringLiteral("usable_hosts"), QStringLiteral("Usable hosts")},
-                          {QStringLiteral("spare_hosts"), QStringLiteral("Spare hosts")},
-                          {QStringLiteral("lacks"), QStringLiteral("Lacks")},
-                          {QStringLiteral("status"), QStringLiteral("Status")}},
-                         [rows](const RowSink &row) {
-                             for (const QStringList &cells : rows)
-                                 row(cells);
-                         }};
+    report.table = Table::of(QStringLiteral("segments"),
+                             {{QStringLiteral("segment"), QStringLiteral("Segment"), Column::Kind::Number},
+                              {QStringLiteral("name"), QStringLiteral("Name")},
+                              {QStringLiteral("size"), QStringLiteral("Size")},
+                              {QStringLiteral("block_length"), QStringLiteral("Length"), Column::Kind::Number},
+                              {QStringLiteral("block"), QStringLiteral("Block")},
+                              {QStringLiteral("usable_hosts"), QStringLiteral("Usable hosts")},
+                              {QStringLiteral("spare_hosts"), QStringLiteral("Spare hosts")},
+                              {QStringLiteral("lacks"), QStringLiteral("Lacks")},
+                              {QStringLiteral("status"), QStringLiteral("Status")}},
+                             rows);
     report.status = plan.allPlaced() ? 0 : 3;
     return Outcome::done(report);
 }
@@ -260,13 +257,10 @@ Outcome runSummarise(const Invocation &inv)
     const Summary summary = summariseText(inv.args.join(u'\n'));
     if (!summary.errors.isEmpty())
         return Outcome::refused(summary.errors.join(QStringLiteral("; ")));
-    QStringList supernets;
-    for (const Prefix &p : summary.supernets)
-        supernets << p.toText();
     Report report;
     report.fields = {
         {QStringLiteral("items"), QStringLiteral("Items"), qint64(summary.items.size())},
-        {QStringLiteral("supernets"), QStringLiteral("Supernet"), supernets},
+        {QStringLiteral("supernets"), QStringLiteral("Supernet"), texts(summary.supernets)},
     };
     report.table = prefixTable(summary.prefixes);
     return Outcome::done(report);

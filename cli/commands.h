@@ -18,6 +18,10 @@ struct Invocation {
 
     bool isSet(const QString &option) const { return parser->isSet(option); }
     QString value(const QString &option) const { return parser->value(option); }
+    QString valueOr(const QString &option, const QString &fallback) const
+    {
+        return isSet(option) ? value(option) : fallback;
+    }
 };
 
 // What a subcommand gives: its report; or the reason the input was refused (exit status 1); or

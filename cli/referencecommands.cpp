@@ -24,7 +24,7 @@ bool allOf(QStringView text, QStringView digits)
 
 Outcome runConvert(const Invocation &inv)
 {
-    const QString from = inv.isSet(QStringLiteral("from")) ? inv.value(QStringLiteral("from")) : QStringLiteral("dec");
+    const QString from = inv.valueOr(QStringLiteral("from"), QStringLiteral("dec"));
     const QString value = inv.args[0];
     NumberConversion::Fields fields;
     // Each field takes the digits of its base only, and no more than it holds.
@@ -122,21 +122,18 @@ Outcome runList(const Invocation &inv)
     }
     Report report;
     report.fields = {{QStringLiteral("list"), {}, name}, {QStringLiteral("header"), {}, header}};
-    report.table = Table{QStringLiteral("entries"),
-                         {{QStringLiteral("key"), QStringLiteral("Key")}, {QStringLiteral("description"), QStringLiteral("Description")}},
-                         [entries](const RowSink &row) {
-                             for (const QStringList &entry : entries)
-                                 row(entry);
-                         }};
-    report.text = [lines](TextWriter &out) { out.lines(lines); };
+    report.table = Table::of(QStringLiteral("entries"),
+                             {{QStringLiteral("key"), QStringLiteral("Key")},
+                              {QStringLiteral("description"), QStringLiteral("Description")}},
+                             entries);
+    report.setTextLines(lines);
     return Outcome::done(report);
 }
 
 Outcome lookUpPort(const Invocation &inv, const QString &query)
 {
-    const QString path = inv.isSet(QStringLiteral("services")) ? inv.value(QStringLiteral("services"))
-                                                               : QString::fromUtf16(lists::ServicesPath);
-    const lists::ServicesDatabase database = lists::ServicesDatabase::read(path);
+    const lists::ServicesDatabase database =
+        lists::ServicesDatabase::read(inv.valueOr(QStringLiteral("services"), QString::fromUtf16(lists::ServicesPath)));
     const lists::ServiceAnswer answer = lists::lookUpService(database, query);
     if (!answer.refusal.isEmpty())
         return Outcome::refused(answer.refusal);
@@ -154,25 +151,21 @@ Outcome lookUpPort(const Invocation &inv, const QString &query)
     QList<QStringList> rows;
     for (const lists::ServiceEntry &entry : answer.services)
         rows.append({entry.name, QString::number(entry.port), entry.protocol, entry.aliases.join(u' ')});
-    report.table = Table{QStringLiteral("services"),
-                         {{QStringLiteral("name"), QStringLiteral("Name")},
-                          {QStringLiteral("port"), QStringLiteral("Port"), Column::Kind::Number},
-                          {QStringLiteral("protocol"), QStringLiteral("Protocol")},
-                          {QStringLiteral("aliases"), QStringLiteral("Aliases"), Column::Kind::Words}},
-                         [rows](const RowSink &row) {
-                             for (const QStringList &cells : rows)
-                                 row(cells);
-                         }};
+    report.table = Table::of(QStringLiteral("services"),
+                             {{QStringLiteral("name"), QStringLiteral("Name")},
+                              {QStringLiteral("port"), QStringLiteral("Port"), Column::Kind::Number},
+                              {QStringLiteral("protocol"), QStringLiteral("Protocol")},
+                              {QStringLiteral("aliases"), QStringLiteral("Aliases"), Column::Kind::Words}},
+                             rows);
     const QStringList lines = lists::serviceAnswerLines(answer);
-    report.text = [lines](TextWriter &out) { out.lines(lines); };
+    report.setTextLines(lines);
     return Outcome::done(report);
 }
 
 Outcome lookUpMac(const Invocation &inv, const QString &query)
 {
-    const QString folder = inv.isSet(QStringLiteral("ieee-data")) ? inv.value(QStringLiteral("ieee-data"))
-                                                                  : QString::fromUtf16(lists::IeeeDataFolder);
-    const lists::IeeeRegistries registries = lists::IeeeRegistries::read(folder);
+    const lists::IeeeRegistries registries =
+        lists::IeeeRegistries::read(inv.valueOr(QStringLiteral("ieee-data"), QString::fromUtf16(lists::IeeeDataFolder)));
     const lists::VendorAnswer answer = lists::lookUpVendor(registries, query);
     if (!answer.refusal.isEmpty())
         return Outcome::refused(answer.refusal);
@@ -191,16 +184,13 @@ Outcome lookUpMac(const Invocation &inv, const QString &query)
     QList<QStringList> rows;
     for (const lists::Vendor &vendor : answer.vendors)
         rows.append({vendor.organization, vendor.address, vendor.remark});
-    report.table = Table{QStringLiteral("vendors"),
-                         {{QStringLiteral("organization"), QStringLiteral("Organization")},
-                          {QStringLiteral("address"), QStringLiteral("Address")},
-                          {QStringLiteral("remark"), QStringLiteral("Remark")}},
-                         [rows](const RowSink &row) {
-                             for (const QStringList &cells : rows)
-                                 row(cells);
-                         }};
+    report.table = Table::of(QStringLiteral("vendors"),
+                             {{QStringLiteral("organization"), QStringLiteral("Organization")},
+                              {QStringLiteral("address"), QStringLiteral("Address")},
+                              {QStringLiteral("remark"), QStringLiteral("Remark")}},
+                             rows);
     const QStringList lines = lists::vendorAnswerLines(answer);
-    report.text = [lines](TextWriter &out) { out.lines(lines); };
+    report.setTextLines(lines);
     return Outcome::done(report);
 }
 

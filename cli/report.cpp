@@ -275,9 +275,22 @@ Value Value::numberOrNull(const QString &digits)
     return ok && isWholeNumber(digits) ? Value(number) : Value();
 }
 
+Table Table::of(const QString &key, const QList<Column> &columns, const QList<QStringList> &rows)
+{
+    return Table{key, columns, [rows](const RowSink &row) {
+                     for (const QStringList &cells : rows)
+                         row(cells);
+                 }};
+}
+
 bool Table::streamed() const
 {
     return std::all_of(columns.cbegin(), columns.cend(), [](const Column &c) { return c.width > 0; });
+}
+
+void Report::setTextLines(const QStringList &lines)
+{
+    text = [lines](TextWriter &out) { out.lines(lines); };
 }
 
 TextWriter::TextWriter(Sink &sink, bool colour)

@@ -115,6 +115,9 @@ struct Table {
     QList<Column> columns;
     std::function<void(const RowSink &)> rows;
 
+    // A table of rows made beforehand, for the few rows of an answer.
+    static Table of(const QString &key, const QList<Column> &columns, const QList<QStringList> &rows);
+
     bool streamed() const;
 };
 
@@ -129,6 +132,9 @@ struct Report {
     // fields, aligned, then the table.
     std::function<void(TextWriter &)> text;
     int status = 0;
+
+    // The text format as these lines.
+    void setTextLines(const QStringList &lines);
 };
 
 // Writes text lines, in colour where it is wanted.

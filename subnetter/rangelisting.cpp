@@ -24,13 +24,6 @@ const QStringList &footerLines()
     return lines;
 }
 
-// The octets of the network that a class's addresses share: 1 for A, 2 for B, 3 for C; 0 for
-// anything else.
-int networkOctets(QStringView classLetter)
-{
-    return classLetter == u"A" ? 1 : classLetter == u"B" ? 2 : classLetter == u"C" ? 3 : 0;
-}
-
 // A line's bytes, built up before they go out in one piece.
 using LineBytes = QVarLengthArray<char, 256>;
 
@@ -117,8 +110,10 @@ RangeListing::RangeListing(const SubnetPlan &plan, const QStringList &octetTexts
     , m_maskOctet(plan.maskOctet)
     , m_extent(extent)
 {
-    const int shared = networkOctets(m_class);
-    m_valid = shared > 0 && m_maskOctet >= 0 && m_maskOctet <= 255;
+    // The octets of the network that the addresses share: 1 for class A, 2 for B, 3 for C.
+    const std::optional<ClassLimits> limits = classLimits(m_class);
+    const int shared = limits ? 4 - limits->hostBits / 8 : 0;
+    m_valid = limits && m_maskOctet >= 0 && m_maskOctet <= 255;
     for (int i = 0; i < shared; ++i) {
         m_prefix += octetTexts.value(i).toUtf8();
         m_prefix += '.';

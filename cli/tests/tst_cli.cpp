@@ -159,6 +159,7 @@ private slots:
     void listingsByClass_data();
     void listingsByClass();
     void longListingsStreamWithFlatMemory();
+    void failedWriteIsReported();
     void colourOnlyOnATerminal();
     void helpAndVersion();
     void manualPageRendersAndNamesEveryField();
@@ -304,6 +305,7 @@ void CliTest::statusesAndReasons_data()
     row("cidr length", words("cidr 10.0.0.0/33"), 1, "prefix length 33 is over 32, the most for IPv4");
     row("cidr shorter split", words("cidr 10.0.0.0/8 --split 7"), 1, "the new prefix length 7 is shorter than the /8 being split");
     row("cidr find outside", words("cidr 10.0.0.0/8 --find 11.0.0.1"), 1, "11.0.0.1 is not in 10.0.0.0/8");
+    row("cidr split of letters", words("cidr 10.0.0.0/8 --split x"), 1, "\"x\" is not a prefix length");
     row("cidr two splits", words("cidr 10.0.0.0/8 --split 9 --subnets 4"), 2, "give one of --split, --subnets and --hosts");
     row("plan", words("plan 10.0.0.0/22 Users=500 Servers=/27 Links=2"), 0, {}, "All allocated         yes");
     row("plan no room", words("plan 10.0.0.0/24 A=200 B=100"), 3, {}, "All allocated         no");
@@ -606,6 +608,17 @@ void CliTest::longListingsStreamWithFlatMemory()
     QCOMPARE(process.state(), QProcess::Running);
     process.kill();
     process.waitForFinished();
+}
+
+// An answer that could not be written out is never reported as success.
+void CliTest::failedWriteIsReported()
+{
+    QProcess process;
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(program, words("list ports"));
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY(process.readAllStandardError().startsWith("corvane-cli: the output could not be written: "));
 }
 
 void CliTest::colourOnlyOnATerminal()

@@ -1,75 +1,34 @@
 // The Subnetter's and the VLSM Assistant's results saved from their windows, line for line the
 // text corvane-cli writes for the same input: the file's lines end in CR LF, the program's in LF.
 #include "app/commondialog.h"
-#include "app/mainwindow.h"
-#include "app/tools.h"
 #include "common/formcontrols.h"
 #include "common/messagebox.h"
+#include "testsupport/program.h"
 
 #include <QComboBox>
-#include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QProcess>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace corvane::app;
 using namespace corvane::common;
+using namespace corvane::testsupport;
 
 namespace {
 
-struct Program {
-    Program()
-    {
-        plugInTools(main);
-        main.show();
-    }
-    QWidget *open(const QString &button, const QString &form)
-    {
-        main.button(button)->click();
-        return main.activeFormName() == form ? main.mdiArea()->activeSubWindow()->widget() : nullptr;
-    }
-    // Save As from the toolbar into a new file; its bytes.
-    QByteArray saveAs()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("results.txt"));
-        CommonDialog::setTestAnswer([&](CommonDialog::Kind, const QString &, const QString &) { return std::optional(path); });
-        MessageRecorder rec;
-        main.button(QStringLiteral("SSCommand8"))->click();
-        CommonDialog::setTestAnswer({});
-        if (rec.texts() != QStringList{QStringLiteral("File Successfully Written")})
-            return {};
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    MainWindow main;
-};
-
-template <class W>
-W *control(QWidget *form, const QString &name)
+// Save As from the toolbar into a new file; its bytes.
+QByteArray saveAs(Program &program)
 {
-    auto *w = form->findChild<W *>(name);
-    if (!w)
-        qFatal("no control %s", qPrintable(name));
-    return w;
-}
-
-// Types over what the field holds (the Subnetter puts a "0" in the octet fields that a class A
-// first octet closes, and keeps it when a later digit opens them again).
-void type(QWidget *form, const QString &name, const QString &text)
-{
-    auto *edit = control<QLineEdit>(form, name);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
-
-void click(QWidget *form, const QString &name)
-{
-    QTest::mouseClick(control<QPushButton>(form, name), Qt::LeftButton);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("results.txt"));
+    CommonDialog::setTestAnswer([&](CommonDialog::Kind, const QString &, const QString &) { return std::optional(path); });
+    MessageRecorder rec;
+    program.main.button(QStringLiteral("SSCommand8"))->click();
+    CommonDialog::setTestAnswer({});
+    if (rec.texts() != QStringList{QStringLiteral("File Successfully Written")})
+        return {};
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 struct Run {
@@ -141,7 +100,7 @@ void SameResultsTest::subnetter()
     }
     if (listed)
         click(form, QStringLiteral("SSCommand4"));
-    const QByteArray saved = program.saveAs();
+    const QByteArray saved = saveAs(program);
     QCOMPARE(saved.count("\r\n"), lines);
 
     QStringList address = typed;
@@ -188,7 +147,7 @@ void SameResultsTest::vlsm()
         click(form, QStringLiteral("SSCommand1"));
         QCOMPARE(rec.texts(), QStringList());
     }
-    const QByteArray saved = program.saveAs();
+    const QByteArray saved = saveAs(program);
     QVERIFY(saved.startsWith("TCP/IP Corvane for Win95 V4.01\r\n"));
 
     const Run run = cli(QStringList{QStringLiteral("vlsm"), QStringLiteral("192.168.1.0")} + hosts);
