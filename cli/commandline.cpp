@@ -79,10 +79,28 @@ QString topHelp()
     return help;
 }
 
+// A reason as one line on standard error: control characters that came with the input (line breaks,
+// terminal escapes) are written as escapes, never passed to the terminal.
+QString reasonLine(const QString &reason)
+{
+    QString line;
+    for (const QChar c : reason) {
+        if (c == u'\n')
+            line += QStringLiteral("\\n");
+        else if (c == u'\r')
+            line += QStringLiteral("\\r");
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7f || (c.unicode() >= 0x80 && c.unicode() < 0xa0))
+            line += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            line += c;
+    }
+    return program + QStringLiteral(": ") + line + u'\n';
+}
+
 // The usage line after the reason: what a wrong command line gets on standard error.
 int wrongUsage(const QString &reason, const QString &usage)
 {
-    writeTo(STDERR_FILENO, program + QStringLiteral(": ") + reason + u'\n' + usage + u'\n');
+    writeTo(STDERR_FILENO, reasonLine(reason) + usage + u'\n');
     return WrongUsage;
 }
 
@@ -119,14 +137,14 @@ int runSubcommand(const Subcommand &command, const QStringList &rest, std::optio
     if (outcome.kind == Outcome::Kind::WrongUsage)
         return wrongUsage(outcome.reason, usageOf(command));
     if (outcome.kind == Outcome::Kind::Refused) {
-        writeTo(STDERR_FILENO, program + QStringLiteral(": ") + outcome.reason + u'\n');
+        writeTo(STDERR_FILENO, reasonLine(outcome.reason));
         return Refused;
     }
     Sink out(STDOUT_FILENO);
     const bool colour = useColour(out.isTerminal(), qgetenv("NO_COLOR"));
     render(outcome.report, format.value_or(Format::Text), out, colour);
     if (!out.flush()) {
-        writeTo(STDERR_FILENO, program + QStringLiteral(": the output could not be written: ") + out.error() + u'\n');
+        writeTo(STDERR_FILENO, reasonLine(QStringLiteral("the output could not be written: ") + out.error()));
         return Refused;
     }
     return outcome.report.status;

@@ -245,6 +245,8 @@ void CliTest::statusesAndReasons_data()
     row("calc empty field", words("calc 10..1.1 255.0.0.0"), 1, "Please enter data in all fields");
     row("calc five octets", words("calc 10.1.1.1.1 255.0.0.0"), 1,
         "\"10.1.1.1.1\" is not an address of four octets separated by dots");
+    row("calc, control characters typed", {"calc", "10\n\x1b[31m1.1.1", "255.0.0.0"}, 1,
+        "\"10\\n\\x1b[31m1.1.1\" is not an address of four octets separated by dots");
     row("calc refused as JSON", words("calc 192.168.1.5 255.255.255.192 --format json"), 1,
         "Invalid IP Address - Reason: Using subnet zero");
     row("calc one argument", words("calc 10.1.1.1"), 2, "missing arguments");
