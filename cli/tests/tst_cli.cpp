@@ -594,7 +594,9 @@ void CliTest::listingsByClass()
 void CliTest::longListingsStreamWithFlatMemory()
 {
     // The sanitizers' quarantine of freed memory would grow with the run; it plays no part here.
-    qputenv("ASAN_OPTIONS", "detect_leaks=0:quarantine_size_mb=1");
+    const QByteArray sanitizer = qgetenv("ASAN_OPTIONS");
+    qputenv("ASAN_OPTIONS", sanitizer + (sanitizer.isEmpty() ? "" : ":") + "quarantine_size_mb=1");
+    const auto restore = qScopeGuard([&] { qputenv("ASAN_OPTIONS", sanitizer); });
     const long small = maxResidentKb(words("subnet 10.0.0.0 --subnets 2 --list --all --format json"));
     QVERIFY(small > 0);
     for (const char *format : {"text", "json", "csv"}) {

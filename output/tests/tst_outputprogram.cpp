@@ -4,11 +4,11 @@
 #include "common/messagebox.h"
 #include "output/resultscommands.h"
 #include "testsupport/program.h"
+#include "testsupport/testsupport.h"
 
 #include <QComboBox>
 #include <QListWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -25,20 +25,6 @@ QStringList entries(QWidget *form)
     auto *list = control<QListWidget>(form, QStringLiteral("List1"));
     for (int i = 0; i < list->count(); ++i)
         lines.append(list->item(i)->text());
-    return lines;
-}
-
-QStringList printedLines(const QString &pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    process.waitForFinished(30000);
-    QStringList lines;
-    for (const QString &line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        const QString text = QString(line).remove(QLatin1Char('\f')).simplified();
-        if (!text.isEmpty())
-            lines.append(text);
-    }
     return lines;
 }
 
@@ -62,8 +48,7 @@ void OutputProgramTest::saveVlsmResults()
 {
     Program program;
     QWidget *vlsm = program.open(QStringLiteral("SSCommand5"), QStringLiteral("Form10"));
-    if (!vlsm)
-        QSKIP("The program has no VLSM Assistant yet");
+    QVERIFY2(vlsm, "the toolbar opens no VLSM Assistant");
     type(vlsm, controlName(QStringLiteral("Text1"), 0), QStringLiteral("192"));
     type(vlsm, controlName(QStringLiteral("Text1"), 1), QStringLiteral("168"));
     type(vlsm, controlName(QStringLiteral("Text1"), 2), QStringLiteral("1"));
@@ -95,8 +80,7 @@ void OutputProgramTest::printLongestSubnetterListing()
 {
     Program program;
     QWidget *subnetter = program.open(QStringLiteral("SSCommand4"), QStringLiteral("Form5"));
-    if (!subnetter)
-        QSKIP("The program has no Subnetter yet");
+    QVERIFY2(subnetter, "the toolbar opens no Subnetter");
     // Class A with 17 subnet bits: the longest listing the Subnetter makes.
     type(subnetter, controlName(QStringLiteral("Text1"), 0), QStringLiteral("10"));
     type(subnetter, QStringLiteral("Text2"), QStringLiteral("100000"));
@@ -116,11 +100,8 @@ void OutputProgramTest::printLongestSubnetterListing()
     MessageRecorder rec;
     program.main.button(QStringLiteral("SSCommand9"))->click();
     QCOMPARE(rec.texts(), QStringList{QStringLiteral("Results Successfully Printed")});
-    QStringList expected;
-    for (const QString &line : listing)
-        if (!line.simplified().isEmpty())
-            expected.append(line.simplified());
-    const QStringList printed = printedLines(pdf);
+    const QStringList expected = evenedLines(listing);
+    const QStringList printed = pdfLines(pdf);
     QCOMPARE(printed.mid(printed.size() - expected.size()), expected);
     QCOMPARE(printed.first(), QStringLiteral("TCP/IP Corvane for Win95 V4.01"));
     QCOMPARE(printed.at(1), QStringLiteral("TCP/IP Network Address: 10.0.0.0"));
