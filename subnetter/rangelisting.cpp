@@ -2,6 +2,8 @@
 
 #include <QVarLengthArray>
 
+#include <cstring>
+
 namespace corvane::subnetter {
 
 namespace {
@@ -22,26 +24,6 @@ const QStringList &footerLines()
 {
     static const QStringList lines{QString(), QStringLiteral("Phew,..That was hard work,..I'll stop here now thanks!!!")};
     return lines;
-}
-
-// A line's bytes, built up before they go out in one piece.
-using LineBytes = QVarLengthArray<char, 256>;
-
-void appendNumber(LineBytes &out, quint32 value)
-{
-    char digits[10];
-    int start = sizeof digits;
-    do {
-        digits[--start] = char('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    out.append(digits + start, qsizetype(sizeof digits) - start);
-}
-
-template <qsizetype N>
-void appendLiteral(LineBytes &out, const char (&text)[N])
-{
-    out.append(text, N - 1);
 }
 
 // Hands out the lines of one listing, numbering its subnets.
@@ -215,20 +197,66 @@ void RangeListing::walkEverything(const Visit &visit) const
         l.block(i * size, size);
 }
 
+// A line's bytes, written one after the other into room made for the longest line, and then
+// sent on in one piece: a listing of millions of lines spends its time on nothing else.
+class RangeListing::LineBytes
+{
+public:
+    explicit LineBytes(qsizetype room)
+        : m_bytes(room)
+        , m_end(m_bytes.data())
+    {
+    }
+
+    template <qsizetype N>
+    void literal(const char (&text)[N])
+    {
+        std::memcpy(m_end, text, N - 1);
+        m_end += N - 1;
+    }
+    void bytes(const char *data, qsizetype size)
+    {
+        std::memcpy(m_end, data, size_t(size));
+        m_end += size;
+    }
+    void put(char c) { *m_end++ = c; }
+    void number(quint32 value)
+    {
+        char digits[10];
+        int start = sizeof digits;
+        do {
+            digits[--start] = char('0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        bytes(digits + start, qsizetype(sizeof digits) - start);
+    }
+    void appendTo(QByteArray &out) const { out.append(m_bytes.constData(), m_end - m_bytes.constData()); }
+
+private:
+    QVarLengthArray<char, 512> m_bytes;
+    char *m_end;
+};
+
+qsizetype RangeListing::lineRoom(const ListingLine &line) const
+{
+    // Three addresses with their typed part, the longest fixed pieces, a subnet number, a line feed.
+    return line.kind == ListingLine::Kind::Text ? 4 * line.text.size() + 1 : 3 * (m_prefix.size() + 12) + 100;
+}
+
 void RangeListing::appendAddress(QByteArray &out, quint32 value) const
 {
-    LineBytes bytes;
+    LineBytes bytes(m_prefix.size() + 12);
     appendAddress(bytes, value);
-    out.append(bytes.constData(), bytes.size());
+    bytes.appendTo(out);
 }
 
 void RangeListing::appendAddress(LineBytes &out, quint32 value) const
 {
-    out.append(m_prefix.constData(), m_prefix.size());
+    out.bytes(m_prefix.constData(), m_prefix.size());
     for (int i = m_computedOctets - 1; i >= 0; --i) {
-        appendNumber(out, (value >> (8 * i)) & 0xff);
+        out.number((value >> (8 * i)) & 0xff);
         if (i > 0)
-            out.append('.');
+            out.put('.');
     }
 }
 
@@ -241,58 +269,56 @@ QString RangeListing::address(quint32 value) const
 
 void RangeListing::appendText(QByteArray &out, const ListingLine &line) const
 {
-    LineBytes bytes;
+    LineBytes bytes(lineRoom(line));
     appendText(bytes, line);
-    out.append(bytes.constData(), bytes.size());
+    bytes.appendTo(out);
 }
 
 void RangeListing::appendLine(QByteArray &out, const ListingLine &line) const
 {
-    LineBytes bytes;
+    LineBytes bytes(lineRoom(line));
     appendText(bytes, line);
-    bytes.append('\n');
-    out.append(bytes.constData(), bytes.size());
+    bytes.put('\n');
+    bytes.appendTo(out);
 }
 
 void RangeListing::appendText(LineBytes &bytes, const ListingLine &line) const
 {
-    if (line.kind == Kind::Text) {
+    switch (line.kind) {
+    case Kind::Text: {
         const QByteArray text = line.text.toUtf8();
-        bytes.append(text.constData(), text.size());
+        bytes.bytes(text.constData(), text.size());
         return;
     }
-    switch (line.kind) {
     case Kind::Subnet:
-        appendLiteral(bytes, "Subnet ");
-        appendNumber(bytes, quint32(line.number));
-        appendLiteral(bytes, " - Address Range => ");
+        bytes.literal("Subnet ");
+        bytes.number(quint32(line.number));
+        bytes.literal(" - Address Range => ");
         break;
     case Kind::FirstHalf:
-        appendLiteral(bytes, "Subnet  1 - Address Range => ");
+        bytes.literal("Subnet  1 - Address Range => ");
         break;
     case Kind::NoSubnetsC:
-        appendLiteral(bytes, "No subnets - - Address Range => ");
+        bytes.literal("No subnets - - Address Range => ");
         break;
     case Kind::NoSubnetsB:
-        appendLiteral(bytes, "No subnets - Address range is => ");
+        bytes.literal("No subnets - Address range is => ");
         break;
     case Kind::NoSubnetsA:
-        appendLiteral(bytes, "No subnets - Address range is ");
-        break;
-    case Kind::Text:
+        bytes.literal("No subnets - Address range is ");
         break;
     }
     appendAddress(bytes, line.first);
     if (line.gap == Gap::To)
-        appendLiteral(bytes, " to ");
+        bytes.literal(" to ");
     else if (line.gap == Gap::WideTo)
-        appendLiteral(bytes, "  to  ");
+        bytes.literal("  to  ");
     else
-        appendLiteral(bytes, "  to ");
+        bytes.literal("  to ");
     appendAddress(bytes, line.last);
     if (line.kind == Kind::NoSubnetsA)
-        appendLiteral(bytes, "  "); // three blanks before the dash that follows
-    appendLiteral(bytes, " - Broadcast Address is => ");
+        bytes.literal("  "); // three blanks before the dash that follows
+    bytes.literal(" - Broadcast Address is => ");
     appendAddress(bytes, line.broadcast);
 }
 

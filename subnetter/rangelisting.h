@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QStringList>
 #include <QStringView>
-#include <QVarLengthArray>
 
 #include <functional>
 
@@ -72,8 +71,10 @@ public:
     QString address(quint32 value) const;
 
 private:
-    void appendAddress(QVarLengthArray<char, 256> &out, quint32 value) const;
-    void appendText(QVarLengthArray<char, 256> &out, const ListingLine &line) const;
+    class LineBytes;
+    qsizetype lineRoom(const ListingLine &line) const;
+    void appendAddress(LineBytes &out, quint32 value) const;
+    void appendText(LineBytes &out, const ListingLine &line) const;
     void walkWindow(const std::function<void(const ListingLine &)> &visit) const;
     void walkEverything(const std::function<void(const ListingLine &)> &visit) const;
 
