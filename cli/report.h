@@ -82,13 +82,13 @@ struct Field {
     QString note;
     // The text format shows these spans in place of the value (coloured binary).
     QList<Span> spans;
-    // Shown in the text format only (no key), or in JSON and CSV only (no label).
+    // A field without a key is for people only, one without a label for programs only.
     bool inText() const { return !label.isEmpty(); }
     bool inData() const { return !key.isEmpty(); }
 };
 
-// A column of a table. A cell is a text; the kind says how JSON writes it, and an empty cell is
-// null there.
+// A column of a table. A cell is a text; the kind says how JSON writes it: a string, a number, or
+// the cell's blank-separated words as a list. An empty cell of text or a number is null there.
 struct Column {
     enum class Kind { Text, Number, Words };
 
