@@ -7,7 +7,7 @@
 #include "common/keyhooks.h"
 #include "common/messagebox.h"
 #include "common/octetfield.h"
-#include "subnetter/addresscheck.h"
+#include "subnetter/calculation.h"
 #include "subnetter/rangelisting.h"
 
 #include <QApplication>
@@ -312,7 +312,8 @@ void SubnetterWindow::clearAfterError()
 void SubnetterWindow::calculateMask()
 {
     QPointer<SubnetterWindow> self(this);
-    const AddressCheck check = checkSubnetterInput(octetTexts(), m_subnets->text(), m_hosts->text());
+    const Calculation calculation = subnetter::calculateMask(octetTexts(), m_subnets->text(), m_hosts->text());
+    const AddressCheck &check = calculation.check;
     if (!check.ok) {
         showMessage(check.message);
         if (self && check.fieldSetToOne >= 0)
@@ -320,14 +321,13 @@ void SubnetterWindow::calculateMask()
         return;
     }
     m_class->setText(check.classLetter);
-    const MaskSelection selection = selectMask(check.classLetter, m_subnets->text(), m_hosts->text());
-    if (!selection.ok()) {
-        showMessage(selection.error);
+    if (!calculation.selection.ok()) {
+        showMessage(calculation.selection.error);
         if (self)
             clearAfterError();
         return;
     }
-    const SubnetPlan &plan = *selection.plan;
+    const SubnetPlan &plan = *calculation.selection.plan;
     m_mask->setText(plan.maskText);
     m_subnetCount->setText(plan.subnets);
     m_hostsPerSubnet->setText(plan.hostsPerSubnet);

@@ -1,19 +1,14 @@
 // Save and Print driven through the program's real windows, as the toolbar plugs them in.
 #include "app/commondialog.h"
-#include "app/mainwindow.h"
-#include "app/tools.h"
 #include "common/formcontrols.h"
 #include "common/messagebox.h"
 #include "output/resultscommands.h"
+#include "testsupport/program.h"
 #include "testsupport/testsupport.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPrinter>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -23,42 +18,6 @@ using namespace corvane::app;
 using namespace corvane::testsupport;
 
 namespace {
-
-struct Program {
-    Program()
-    {
-        plugInTools(main);
-        main.show();
-    }
-    // Opens a tool from its toolbar button; null when the program has no such tool.
-    QWidget *open(const QString &button, const QString &form)
-    {
-        main.button(button)->click();
-        return main.activeFormName() == form ? main.mdiArea()->activeSubWindow()->widget() : nullptr;
-    }
-    MainWindow main;
-};
-
-template <class W>
-W *control(QWidget *form, const QString &name)
-{
-    auto *w = form->findChild<W *>(name);
-    if (!w)
-        qFatal("no control %s", qPrintable(name));
-    return w;
-}
-
-void type(QWidget *form, const QString &name, const QString &text)
-{
-    auto *edit = control<QLineEdit>(form, name);
-    edit->setFocus();
-    QTest::keyClicks(edit, text);
-}
-
-void click(QWidget *form, const QString &name)
-{
-    QTest::mouseClick(control<QPushButton>(form, name), Qt::LeftButton);
-}
 
 QStringList entries(QWidget *form)
 {
