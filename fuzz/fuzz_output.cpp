@@ -1,14 +1,21 @@
 // The results writers: the layouts in which the Subnetter's and the VLSM Assistant's results are
-// saved and printed, the saved file's bytes and the placing of printed lines on pages.
+// saved and printed, the saved file's bytes, the placing of printed lines on pages, and the
+// tables and CSV records of the exports.
 
 #include "fuzz/fuzzinput.h"
+#include "output/csv.h"
 #include "output/resultsfile.h"
 #include "output/resultslayout.h"
+#include "output/resulttables.h"
+#include "subnetter/calculation.h"
+#include "subnetter/rangelisting.h"
+#include "vlsm/vlsmallocation.h"
 
 #include <QFile>
 
 #include <cmath>
 
+using namespace corvane;
 using namespace corvane::output;
 using corvane::fuzz::expect;
 using corvane::fuzz::Input;
@@ -31,7 +38,7 @@ void checkFile(const QStringList &lines)
 
 // The Subnetter's controls, one a line: the octets (dotted), the two counts, the five result
 // panels, then the range list.
-void subnetter(const QStringList &fields)
+void subnetterFile(const QStringList &fields)
 {
     ResultsLayout::SubnetterResults r;
     r.octets = fields[0].split(u'.');
@@ -55,7 +62,7 @@ void subnetter(const QStringList &fields)
     checkFile(lines);
 }
 
-void vlsm(const QString &text)
+void vlsmFile(const QString &text)
 {
     const QStringList results = text.isEmpty() ? QStringList() : text.split(u'\n');
     if (!ResultsLayout::hasResults(results))
@@ -96,13 +103,88 @@ void pages(const QStringList &fields)
            "the commands name the window");
 }
 
+// Reads a record as Csv::record writes it back into its fields; nothing when it is no record.
+std::optional<QList<QByteArray>> readRecord(const QByteArray &bytes)
+{
+    QList<QByteArray> fields;
+    QByteArray field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (quoted && c == '"' && i + 1 < bytes.size() && bytes[i + 1] == '"') {
+            field += '"';
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (!quoted && c == ',') {
+            fields << field;
+            field.clear();
+        } else if (!quoted && c == '\n') {
+            if (i + 1 != bytes.size())
+                return std::nullopt;
+            fields << field;
+            return fields;
+        } else {
+            field += c;
+        }
+    }
+    return std::nullopt;
+}
+
+// The fields of a CSV record, parted by tabs: written and read again, they are the same.
+void csv(const QString &text)
+{
+    const QStringList fields = text.split(u'\t');
+    QList<QByteArray> expected;
+    for (const QString &field : fields)
+        expected << field.toUtf8();
+    expect(readRecord(Csv::record(fields)) == expected, "a CSV record reads back as its fields");
+}
+
+// The export tables of a Subnetter calculation (its inputs one a line) and of a VLSM run (the
+// octets dotted, the host texts parted by tabs).
+void tables(const QStringList &fields)
+{
+    const QStringList octets = fields.mid(0, 4);
+    const subnetter::Calculation calculation = subnetter::calculateMask(octets, fields[4], fields[5]);
+    if (calculation.ok()) {
+        const subnetter::SubnetPlan &plan = *calculation.selection.plan;
+        const ResultsLayout::SubnetterResults results = ResultTables::subnetterResults(octets, fields[4], fields[5], plan);
+        expect(ResultsLayout::hasResults(results), "a calculation has results");
+        const subnetter::RangeListing listing(plan, octets);
+        listing.forEachLine([&](const subnetter::ListingLine &line) {
+            const std::optional<QStringList> row = ResultTables::subnetterRow(listing, line, plan.maskText);
+            expect(row.has_value() == line.isRange(), "every subnet line is a row");
+            expect(!row || row->size() == ResultTables::subnetterColumns().size(), "a row fills every column");
+        });
+    }
+
+    const QStringList vlsmOctets = fields[6].split(u'.');
+    const QStringList hostTexts = fields[7].split(u'\t');
+    vlsm::VlsmAllocation allocation;
+    const vlsm::VlsmAllocation::Result run = allocation.run(vlsmOctets, hostTexts);
+    if (run.rejected)
+        return;
+    const QList<QStringList> rows = ResultTables::vlsmRows(vlsmOctets, run);
+    expect(rows.size() == hostTexts.size(), "every segment is a row");
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        expect(rows[i].size() == ResultTables::vlsmColumns().size(), "a row fills every column");
+        expect(rows[i][1] == hostTexts[i], "a row keeps the hosts as typed");
+        expect((rows[i].last() == ResultTables::allocatedStatus()) == run.placements[i].placed(),
+               "a row says whether its segment found a block");
+        Csv::record(rows[i]);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     return corvane::fuzz::run(data, size, {
-        [](const Input &in) { subnetter(in.fields(10)); },
-        [](const Input &in) { vlsm(in.text()); },
+        [](const Input &in) { subnetterFile(in.fields(10)); },
+        [](const Input &in) { vlsmFile(in.text()); },
         [](const Input &in) { pages(in.fields(4)); },
+        [](const Input &in) { csv(in.text()); },
+        [](const Input &in) { tables(in.fields(8)); },
     });
 }

@@ -1,7 +1,9 @@
-// The Subnetter: the checks of its inputs, the choice of a mask and the address range listing.
+// The Subnetter: the checks of its inputs, the choice of a mask and the address range listings of
+// the window and of the exports.
 
 #include "fuzz/fuzzinput.h"
 #include "subnetter/addresscheck.h"
+#include "subnetter/calculation.h"
 #include "subnetter/maskselection.h"
 #include "subnetter/rangelisting.h"
 
@@ -43,15 +45,47 @@ void checkListing(const SubnetPlan &plan, const QStringList &octets)
     }
 }
 
+// Every subnet of a plan, as the exports list them: a line for each subnet of the plan, numbered
+// in order, each block after the one before it; where the window's listing is whole, the same
+// lines. Plans of more than 65534 subnets are left out, to keep each run short.
+void checkEverything(const SubnetPlan &plan, const QStringList &octets)
+{
+    const qint64 planned = plan.subnetBits == 0 ? 1 : plan.subnets.toLongLong();
+    if (planned > 65534)
+        return;
+    const RangeListing everything(plan, octets, ListingExtent::Everything);
+    expect(everything.isComplete(), "a listing of everything is complete");
+    qint64 lines = 0;
+    qint64 previousBroadcast = -1;
+    bool ordered = true;
+    QByteArray text;
+    everything.forEachLine([&](const ListingLine &line) {
+        ++lines;
+        ordered = ordered && line.isRange() && line.number == (plan.subnetBits == 0 ? 0 : lines)
+            && line.first <= line.last && line.last < line.broadcast && qint64(line.network()) > previousBroadcast;
+        previousBroadcast = line.broadcast;
+        everything.appendLine(text, line);
+    });
+    expect(lines == planned, "a listing of everything has a line for every subnet of the plan");
+    expect(ordered, "a listing of everything numbers its subnets in order, each block after the one before");
+    const RangeListing window(plan, octets);
+    if (window.isComplete()) {
+        QByteArray windowText;
+        window.forEachLine([&](const ListingLine &line) { window.appendLine(windowText, line); });
+        expect(windowText == text, "where the window's listing is whole, it is the listing of everything");
+    }
+}
+
 // The "Calculate Mask" and "Display Address Range" path: the checks, then the mask, then the list.
 void calculate(const QStringList &fields)
 {
     const QStringList octets = fields.mid(0, 4);
     const QString &subnetsText = fields[4];
     const QString &hostsText = fields[5];
-    const AddressCheck check = checkSubnetterInput(octets, subnetsText, hostsText);
-    if (!check.ok) {
-        expect(!check.message.text.isEmpty() && check.fieldSetToOne >= -1 && check.fieldSetToOne < 4,
+    const Calculation calculation = calculateMask(octets, subnetsText, hostsText);
+    const AddressCheck &check = calculation.check;
+    if (!calculation.ok()) {
+        expect(!calculation.message().text.isEmpty() && check.fieldSetToOne >= -1 && check.fieldSetToOne < 4,
                "a refused input says why, and names an octet field if any");
         return;
     }
@@ -62,12 +96,7 @@ void calculate(const QStringList &fields)
         expect(i == 0 ? octet >= 1 && octet <= 223 && octet != 127 : octet <= 255,
                "an accepted network address has octets 0 to 255, the first 1 to 223 and not 127");
     }
-    const MaskSelection selection = selectMask(check.classLetter, subnetsText, hostsText);
-    if (!selection.ok()) {
-        expect(!selection.error.text.isEmpty(), "a count beyond the class says why");
-        return;
-    }
-    const SubnetPlan &plan = *selection.plan;
+    const SubnetPlan &plan = *calculation.selection.plan;
     // The mask chosen gives at least what was asked for.
     if (!subnetsText.isEmpty()) {
         const qint64 wanted = decimalValue(subnetsText);
@@ -76,14 +105,17 @@ void calculate(const QStringList &fields)
         expect(plan.hostsPerSubnet.toLongLong() >= decimalValue(hostsText), "the mask gives the hosts asked for");
     }
     checkListing(plan, octets);
+    checkEverything(plan, octets);
 }
 
 // The selection and the listing fed directly, with texts the windows would never pass.
 void selectAndList(const QStringList &fields)
 {
     const MaskSelection selection = selectMask(fields[0], fields[1], fields[2]);
-    if (selection.ok())
+    if (selection.ok()) {
         checkListing(*selection.plan, fields[3].split(u'.'));
+        checkEverything(*selection.plan, fields[3].split(u'.'));
+    }
 }
 
 // A plan by class and bit count, or else any plan at all, and its listing.
@@ -92,6 +124,7 @@ void planAndList(const QStringList &fields)
     const QStringList octets = fields[3].split(u'.');
     if (const std::optional<SubnetPlan> plan = planFor(fields[0], fields[1].toInt())) {
         checkListing(*plan, octets);
+        checkEverything(*plan, octets);
         return;
     }
     SubnetPlan plan;
@@ -99,6 +132,11 @@ void planAndList(const QStringList &fields)
     plan.subnetBits = fields[1].toInt();
     plan.maskOctet = fields[2].toInt();
     addressRangeListing(plan, octets);
+    if (plan.subnetBits <= 16) {
+        const RangeListing everything(plan, octets, ListingExtent::Everything);
+        QByteArray text;
+        everything.forEachLine([&](const ListingLine &line) { everything.appendLine(text, line); });
+    }
 }
 
 } // namespace

@@ -85,6 +85,24 @@ void allocate(const QStringList &lines)
     }
 }
 
+// One pass of the wizard: the octets (dotted), the segment count, then the host texts parted by tabs.
+void pass(const QStringList &fields)
+{
+    const QStringList hostTexts = fields[2].split(u'\t');
+    const VlsmWizard::Pass pass = VlsmWizard::runPass(fields[0].split(u'.'), fields[1], hostTexts);
+    if (!pass.ok())
+        return;
+    const VlsmWizard::SegmentCountCheck count = VlsmWizard::checkSegmentCount(fields[1]);
+    expect(count.accepted && pass.allocation.placements.size() == count.boxes,
+           "a pass places one segment for each host box shown");
+    for (qsizetype i = 0; i < pass.allocation.placements.size(); ++i) {
+        const VlsmAllocation::Placement &p = pass.allocation.placements[i];
+        expect(p.hostText == hostTexts.value(i), "a placement keeps its host text as typed");
+        expect(!p.placed() || (p.start % p.row.size == 0 && p.start > 0 && p.start + p.row.size < 256),
+               "a placement is an aligned block, never subnet zero or the all-ones subnet");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -92,5 +110,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     return corvane::fuzz::run(data, size, {
         [](const Input &in) { questions(in.fields(5)); },
         [](const Input &in) { allocate(in.text().split(u'\n')); },
+        [](const Input &in) { pass(in.fields(3)); },
     });
 }
