@@ -83,6 +83,21 @@ bool isHexKey(int code)
     return isNumericKey(code) || (code >= 65 && code <= 70);
 }
 
+OctetKeyVerdict octetKey(QStringView fieldText, int code, int shift, OctetKeyStyle style)
+{
+    const bool full = fieldText.size() >= 3;
+    const bool sideways = code == Left || code == Right;
+    if (style == OctetKeyStyle::Eager) {
+        if (code == Shift)
+            return {};
+        return {true, isNumericKey(code) && shift != ShiftBit, full && !sideways && (shift == 0 || shift == ShiftBit)};
+    }
+    if (code == Tab || fieldText.isEmpty() || code == Backspace || code == Enter)
+        return {};
+    const bool taken = isNumericKey(code) && (shift != ShiftBit || code == Shift);
+    return {true, taken, taken && full && !sideways && code != Shift && shift == 0};
+}
+
 } // namespace KeyCodes
 
 } // namespace corvane::common

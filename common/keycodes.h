@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringView>
 #include <Qt>
 
 namespace corvane::common {
@@ -28,6 +29,28 @@ int shiftState(Qt::KeyboardModifiers modifiers);
 bool isNumericKey(int code);
 // The numeric key set plus the letters A to F.
 bool isHexKey(int code);
+
+// How the windows' octet fields treat a key once the field has taken it.
+enum class OctetKeyStyle {
+    // A field left empty, Backspace, Enter and Tab are passed over; a full field moves on after a
+    // taken key other than Shift and the arrows Left and Right, with no modifier held.
+    Checked,
+    // Every key but Shift is checked; a full field moves on after any key but Left and Right, with
+    // no modifier or Shift alone held, refused or not.
+    Eager,
+};
+
+// What the octet key rule makes of a released key.
+struct OctetKeyVerdict {
+    bool checked = false; // the rule looked at the key at all
+    bool taken = false;   // the numeric key set, without Shift alone
+    bool moveOn = false;  // the focus moves on to the next field, as a Tab would
+    bool refused() const { return checked && !taken; }
+};
+
+// The octet key rule: a key released in an octet field holding fieldText (the key's character
+// included), with its shift state.
+OctetKeyVerdict octetKey(QStringView fieldText, int code, int shift, OctetKeyStyle style);
 
 } // namespace KeyCodes
 

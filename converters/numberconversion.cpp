@@ -1,7 +1,6 @@
 #include "converters/numberconversion.h"
 
 #include "common/keycodes.h"
-#include "common/numbertext.h"
 
 #include <algorithm>
 
@@ -111,25 +110,6 @@ QString hexText(int value)
     return QString::number(value, 16).toUpper();
 }
 
-std::optional<qint64> decimalValue(QStringView text)
-{
-    QStringView rest = text.trimmed();
-    bool negative = false;
-    if (!rest.isEmpty() && (rest.front() == u'+' || rest.front() == u'-')) {
-        negative = rest.front() == u'-';
-        rest = rest.mid(1);
-    }
-    if (rest.isEmpty())
-        return std::nullopt;
-    qint64 value = 0;
-    for (QChar c : rest) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = std::min(ValueCap, value * 10 + (c.unicode() - u'0'));
-    }
-    return negative ? -value : value;
-}
-
 Outcome convertBinary(const Fields &fields)
 {
     const std::optional<int> value = binaryValue(fields.binary);
@@ -140,7 +120,7 @@ Outcome convertBinary(const Fields &fields)
 
 Outcome convertDecimal(const Fields &fields)
 {
-    const std::optional<qint64> value = decimalValue(fields.decimal);
+    const std::optional<double> value = readNumber(fields.decimal, decimalNumber);
     if (!value)
         return {fields, decimalNotANumber()};
     if (*value < 0 || *value > 255)
@@ -197,12 +177,16 @@ Message hexKeyRefused()
     return Message{QStringLiteral("Please enter a hexidecimal number"), Message::Plain, errorTitle};
 }
 
-int enabledKeypadKeys(QStringView mode)
+int enabledKeypadKeys(Base mode)
 {
-    if (mode == u"dec")
+    switch (mode) {
+    case Base::Decimal:
         return 10;
-    if (mode == u"hex")
+    case Base::Hex:
         return 16;
+    case Base::Binary:
+        break;
+    }
     return 2;
 }
 

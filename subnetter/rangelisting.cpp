@@ -49,9 +49,9 @@ public:
     QStringList lines;
 };
 
-QString prefixOf(QStringView classLetter, const QStringList &octets)
+QString prefixOf(common::AddressClass addressClass, const QStringList &octets)
 {
-    const int count = classLetter == u"A" ? 1 : classLetter == u"B" ? 2 : 3;
+    const int count = common::networkOctets(addressClass);
     QString prefix;
     for (int i = 0; i < count; ++i)
         prefix += octets.value(i) + u'.';
@@ -234,16 +234,16 @@ QStringList addressRangeListing(const SubnetPlan &plan, const QStringList &octet
 {
     if (plan.maskOctet < 0 || plan.maskOctet > 255)
         return {};
-    Listing listing(prefixOf(plan.classLetter, octetTexts));
+    Listing listing(prefixOf(plan.addressClass, octetTexts));
     // The unsubnetted network has one line, whatever the bit count says.
     const int bits = plan.maskOctet == 0 ? 0 : plan.subnetBits;
     const int d = 256 - plan.maskOctet;
     listing.lines.reserve(1536);
-    if (plan.classLetter == u"C")
+    if (plan.addressClass == common::AddressClass::C)
         classC(listing, bits, d);
-    else if (plan.classLetter == u"B")
+    else if (plan.addressClass == common::AddressClass::B)
         classB(listing, bits, d);
-    else if (plan.classLetter == u"A")
+    else if (plan.addressClass == common::AddressClass::A)
         classA(listing, bits, d);
     return listing.lines;
 }

@@ -24,7 +24,7 @@ private slots:
 
 void SubnetterBench::buildLongestListing()
 {
-    const SubnetPlan plan = *planFor(u"A", 17);
+    const SubnetPlan plan = *planFor(corvane::common::AddressClass::A, 17);
     const QStringList octets = {QStringLiteral("10"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
     QStringList lines;
     QBENCHMARK {
@@ -35,7 +35,7 @@ void SubnetterBench::buildLongestListing()
 
 void SubnetterBench::fillListWithLongestListing()
 {
-    const QStringList lines = addressRangeListing(*planFor(u"A", 17), {"10", "0", "0", "0"});
+    const QStringList lines = addressRangeListing(*planFor(corvane::common::AddressClass::A, 17), {"10", "0", "0", "0"});
     QListWidget list;
     list.setUniformItemSizes(true);
     list.resize(580, 110);
