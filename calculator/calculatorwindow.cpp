@@ -132,7 +132,8 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
         m_fields[static_cast<std::size_t>(i)] = field;
     }
     auto *validate = addButtonAt(entry, QStringLiteral("SSCommand1"), 254, 16, 104, 42,
-                                 QStringLiteral("Validate Address"), QStringLiteral("Click here to validate the IP address"));
+                                 QStringLiteral("Validate Address"),
+                                 QStringLiteral("Click here to validate the IP address"));
     connect(validate, &QPushButton::clicked, this, &CalculatorWindow::validateAddress);
 
     m_slider = addControl<QSlider>(entry, QStringLiteral("Slider1"), g(86), g(60), g(164), g(18));
@@ -224,9 +225,11 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
                              QStringLiteral("Click here to end the calculator"));
     connect(done, &QPushButton::clicked, this, &ChildForm::hideWindow);
     auto *clearInputButton = addButtonAt(this, QStringLiteral("SSCommand3"), 490, 248, 106, 28,
-                                         QStringLiteral("Clear Input"), QStringLiteral("Click here to clear the input fields"));
+                                         QStringLiteral("Clear Input"),
+                                         QStringLiteral("Click here to clear the input fields"));
     connect(clearInputButton, &QPushButton::clicked, this, &CalculatorWindow::clearInput);
-    auto *clearAllButton = addButtonAt(this, QStringLiteral("SSCommand4"), 490, 284, 106, 28, QStringLiteral("Clear All"),
+    auto *clearAllButton = addButtonAt(this, QStringLiteral("SSCommand4"), 490, 284, 106, 28,
+                                       QStringLiteral("Clear All"),
                                        QStringLiteral("Click here to clear all the fields"));
     connect(clearAllButton, &QPushButton::clicked, this, &CalculatorWindow::clearAll);
 

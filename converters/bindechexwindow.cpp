@@ -178,7 +178,9 @@ void BinDecHexWindow::keyReleased(QLineEdit *field, const KeyInfo &key)
                                             : hexFieldAccepts(key.code);
     if (accepted)
         return;
-    refuseInput(field, field == m_binary ? binaryKeyRefused() : field == m_decimal ? decimalKeyRefused() : hexKeyRefused());
+    refuseInput(field, field == m_binary ? binaryKeyRefused()
+                       : field == m_decimal ? decimalKeyRefused()
+                                            : hexKeyRefused());
 }
 
 } // namespace corvane::converters

@@ -40,7 +40,9 @@ MacConverterWindow::MacConverterWindow(QWidget *parent)
     HelpText::set(this, QString());
 
     auto button = [this](const QString &name, double left, double top, double width, const QString &caption,
-                         const QString &help) { return addButton(this, name, left, top, width, rowHeight, caption, help); };
+                         const QString &help) {
+        return addButton(this, name, left, top, width, rowHeight, caption, help);
+    };
     auto field = [this](const QString &name, double top, BitOrder order, const QString &help) {
         auto *f = addControl<QLineEdit>(this, name, fieldLeft, top, fieldWidth, rowHeight);
         f->setMaxLength(AddressLength);

@@ -37,7 +37,8 @@ AddressCheck checkSubnetterInput(const QStringList &octetTexts, const QString &s
     for (int i = 0; i < 4; ++i) {
         const std::optional<double> value = readNumber(octetTexts[i], subnetterDigits);
         if (!value)
-            return failure(invalidAddress, QStringLiteral("Address field %1 must hold the digits 0 to 9 only").arg(i + 1));
+            return failure(invalidAddress,
+                           QStringLiteral("Address field %1 must hold the digits 0 to 9 only").arg(i + 1));
         values[i] = qint64(*value);
     }
 

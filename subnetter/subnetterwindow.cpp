@@ -129,8 +129,8 @@ SubnetterWindow::SubnetterWindow(QWidget *parent)
         hooks->addReleased([this, count](const KeyInfo &key) { countKeyReleased(count, key.code, key.shift); });
     }
 
-    auto *calculate = addButton(input, QStringLiteral("SSCommand1"), 6840, 255, 1935, 405,
-                                QStringLiteral("Calculate Mask"), QStringLiteral("Click here to perform the Calculation"));
+    auto *calculate = addButton(input, QStringLiteral("SSCommand1"), 6840, 255, 1935, 405, QStringLiteral("Calculate Mask"),
+                                QStringLiteral("Click here to perform the Calculation"));
     connect(calculate, &QPushButton::clicked, this, &SubnetterWindow::calculateMask);
 
     auto *clear = addButton(input, QStringLiteral("SSCommand2"), 6840, 705, 1935, 405,

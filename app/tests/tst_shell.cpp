@@ -113,7 +113,8 @@ void ShellTest::startUpOrder()
     QCOMPARE(splash->size(), Twips::size(6495, 3495));
     // The version, made from the project's version 4.1.0, as the splash window writes it.
     QCOMPARE(splash->windowTitle(), QStringLiteral("TCP/IP Corvane V4.01"));
-    QCOMPARE(splash->findChild<QLabel *>(QStringLiteral("SSPanel2"))->text(), QStringLiteral("TCP/IP Corvane V4.01 for Win95"));
+    QCOMPARE(splash->findChild<QLabel *>(QStringLiteral("SSPanel2"))->text(),
+             QStringLiteral("TCP/IP Corvane V4.01 for Win95"));
     QCOMPARE(splash->findChild<QLabel *>(QStringLiteral("SSPanel3"))->text(), QStringLiteral("Version 4.01"));
     // Clicking the splash window does not end it early.
     QTest::mouseClick(splash, Qt::LeftButton);

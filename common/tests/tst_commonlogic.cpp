@@ -232,8 +232,8 @@ void CommonLogicTest::octetKey()
     QFETCH(int, shift);
     QFETCH(bool, eager);
     QFETCH(QString, verdict);
-    const KeyCodes::OctetKeyVerdict v =
-        KeyCodes::octetKey(text, code, shift, eager ? KeyCodes::OctetKeyStyle::Eager : KeyCodes::OctetKeyStyle::Checked);
+    const auto style = eager ? KeyCodes::OctetKeyStyle::Eager : KeyCodes::OctetKeyStyle::Checked;
+    const KeyCodes::OctetKeyVerdict v = KeyCodes::octetKey(text, code, shift, style);
     QStringList what;
     if (v.moveOn)
         what << QStringLiteral("move on");

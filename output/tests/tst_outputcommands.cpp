@@ -289,22 +289,17 @@ void OutputCommandsTest::initTestCase()
              "pdftotext (Debian's poppler-utils) reads the printouts back");
 }
 
+// A window without results to offer says so, under its own name (the names: tst_outputlogic).
 void OutputCommandsTest::otherWindowsDoNotSupport_data()
 {
     QTest::addColumn<QString>("form");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("Form1") << QStringLiteral("Form1") << QStringLiteral("Bin/Dec/Hex calculator");
-    QTest::newRow("Form3") << QStringLiteral("Form3") << QStringLiteral("Mac Converter");
-    QTest::newRow("Form6") << QStringLiteral("Form6") << QStringLiteral("TCP/IP Calculator");
-    QTest::newRow("Form9") << QStringLiteral("Form9") << QStringLiteral("Common Lists");
-    QTest::newRow("Form2") << QStringLiteral("Form2") << QStringLiteral("current active window");
-    QTest::newRow("Form11") << QStringLiteral("Form11") << QStringLiteral("current active window");
+    for (const char *form : {"Form1", "Form3", "Form6", "Form9", "Form2", "Form11"})
+        QTest::newRow(form) << QString::fromLatin1(form);
 }
 
 void OutputCommandsTest::otherWindowsDoNotSupport()
 {
     QFETCH(QString, form);
-    QFETCH(QString, name);
     Shell shell;
     shell.vlsm()->run(); // results elsewhere do not count
     shell.host.opener.open(form);
@@ -317,9 +312,8 @@ void OutputCommandsTest::otherWindowsDoNotSupport()
 
     shell.clickSave();
     shell.clickPrint();
-    QCOMPARE(rec.messages,
-             (QList<Message>{{QStringLiteral("The ") + name + QStringLiteral(" does not support the Save option"), 0, {}},
-                             {QStringLiteral("The ") + name + QStringLiteral(" does not support the Print option"), 0, {}}}));
+    QCOMPARE(rec.messages, (QList<Message>{ResultsLayout::unsupported(form, ResultsLayout::Command::Save),
+                                           ResultsLayout::unsupported(form, ResultsLayout::Command::Print)}));
     QCOMPARE(save.shown.size(), 0);
     QCOMPARE(print.shown, 0);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
