@@ -21,7 +21,9 @@ struct PrintLine {
 // A window that has results to take out of the program. The commands that write results out
 // (Save, Print) ask the active child window for them; a window offers them by deriving from this
 // and answers from its own state as it is at the moment of asking, so that what leaves the
-// program is always what the window shows.
+// program is always what the window shows. Another form of the results (a table, say) comes as
+// one more function here with an answer for windows that do not give it, and leaves the commands
+// that use the others as they are.
 class ResultsSource
 {
 public:
