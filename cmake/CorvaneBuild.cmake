@@ -5,6 +5,15 @@ if(CORVANE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# What every test and every build step that runs a program of the project gets in its environment.
+# Under the sanitizers a leak fails the run; the suppressions name only allocations that Qt and the
+# system libraries make for themselves and keep until the process ends.
+set(CORVANE_RUN_ENVIRONMENT QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
+if(CORVANE_SANITIZE)
+    list(APPEND CORVANE_RUN_ENVIRONMENT ASAN_OPTIONS=detect_leaks=1
+         LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp:print_suppressions=0)
+endif()
+
 # Link-time optimisation with GCC's one-definition-rule checks as errors: two different types or
 # functions of one name anywhere in a program fail its link. GCC reports them while it links, so
 # the options go to the linker as well as the compiler.
@@ -52,7 +61,7 @@ function(corvane_add_test)
     corvane_set_warnings(${T_NAME})
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
     set_tests_properties(${T_NAME} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;LC_ALL=C.UTF-8"
+        ENVIRONMENT "${CORVANE_RUN_ENVIRONMENT};LC_ALL=C.UTF-8"
         TIMEOUT 300)
 endfunction()
 

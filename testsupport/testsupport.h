@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointingDevice>
+#include <QProcess>
+#include <QStringList>
 #include <QWidget>
 
 namespace corvane::testsupport {
@@ -31,6 +33,35 @@ inline void saveShot(QWidget *widget, const QString &name)
         return;
     QDir().mkpath(folder);
     widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+// Runs pdftotext with the given arguments and returns what it writes, or a text that says it failed.
+inline QString pdfToText(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QStringLiteral("<pdftotext failed: %1>").arg(process.errorString());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Lines as pdftotext gives printed lines back: page breaks dropped, runs of blanks made one,
+// blanks at the ends cut, and the lines left empty left out.
+inline QStringList evenedLines(const QStringList &lines)
+{
+    QStringList out;
+    for (const QString &line : lines) {
+        const QString evened = QString(line).remove(QLatin1Char('\f')).simplified();
+        if (!evened.isEmpty())
+            out.append(evened);
+    }
+    return out;
+}
+
+// The printed text of a PDF file, one entry per line that holds text, blanks evened out.
+inline QStringList pdfLines(const QString &pdf)
+{
+    return evenedLines(pdfToText({pdf, QStringLiteral("-")}).split(QLatin1Char('\n')));
 }
 
 } // namespace corvane::testsupport

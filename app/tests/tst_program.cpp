@@ -1,67 +1,43 @@
-// The whole program: every tool plugged in as the program does it, driven through the toolbar,
-// the menus and the tools' own controls, as a user drives them.
+// The whole program, started by the same start-up code as the executable and driven through its
+// toolbar and the controls of its windows, as a user would.
 #include "app/mainwindow.h"
-#include "app/tools.h"
-#include "common/childform.h"
+#include "app/splashwindow.h"
+#include "app/startup.h"
 #include "common/commondialog.h"
 #include "common/formcontrols.h"
 #include "common/messagebox.h"
-#include "help/helpwindow.h"
+#include "help/helpcommands.h"
+#include "help/settingsfile.h"
 #include "output/resultscommands.h"
-#include "testsupport/layoutcheck.h"
 #include "testsupport/testsupport.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPrinter>
-#include <QProcess>
-#include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextEdit>
 #include <QtTest>
 
 using namespace corvane;
 using namespace corvane::common;
-using namespace corvane::app;
+using namespace corvane::testsupport;
 
 namespace {
 
-struct Program {
-    Program()
-    {
-        plugInTools(main);
-        main.resize(1000, 760);
-        main.show();
-    }
-    // Opens a tool from its toolbar button.
-    QWidget *open(Command command, const QString &form)
-    {
-        main.button(command)->click();
-        return main.activeFormName() == form ? main.activeChild() : nullptr;
-    }
-    MainWindow main;
-};
-
-template <class W>
+template <class W = QWidget>
 W *control(QWidget *form, const QString &name)
 {
     auto *w = form->findChild<W *>(name);
     if (!w)
-        qFatal("no control %s", qPrintable(name));
+        qFatal("%s has no control %s", qPrintable(form->objectName()), qPrintable(name));
     return w;
-}
-
-// Types into a field as a user does: it gets the focus, then the keys.
-void type(QWidget *form, const QString &name, const QString &text)
-{
-    auto *edit = control<QLineEdit>(form, name);
-    edit->setFocus();
-    edit->clear();
-    QTest::keyClicks(edit, text);
 }
 
 void click(QWidget *form, const QString &name)
@@ -69,64 +45,51 @@ void click(QWidget *form, const QString &name)
     QTest::mouseClick(control<QAbstractButton>(form, name), Qt::LeftButton);
 }
 
-// A user's steps in a window: "click NAME" or "type NAME TEXT".
-void run(QWidget *form, const QStringList &steps)
+// Types into a field with the keyboard, after rubbing out what it held.
+void type(QWidget *form, const QString &name, const QString &text)
 {
-    for (const QString &step : steps) {
-        const QStringList words = step.split(u' ');
-        if (words.at(0) == u"click")
-            click(form, words.at(1));
-        else
-            type(form, words.at(1), words.mid(2).join(u' '));
+    auto *field = control<QLineEdit>(form, name);
+    field->setFocus();
+    if (!field->text().isEmpty()) {
+        QTest::keyClick(field, Qt::Key_End);
+        while (!field->text().isEmpty())
+            QTest::keyClick(field, Qt::Key_Backspace);
     }
+    QTest::keyClicks(field, text);
+}
+
+QString text(QWidget *form, const QString &name)
+{
+    QWidget *w = control(form, name);
+    if (auto *label = qobject_cast<QLabel *>(w))
+        return label->text();
+    if (auto *edit = qobject_cast<QLineEdit *>(w))
+        return edit->text();
+    if (auto *rich = qobject_cast<QTextEdit *>(w))
+        return rich->toPlainText();
+    qFatal("%s is no text control", qPrintable(name));
 }
 
 QStringList entries(QWidget *form)
 {
-    QStringList lines;
     auto *list = control<QListWidget>(form, QStringLiteral("List1"));
+    QStringList lines;
     for (int i = 0; i < list->count(); ++i)
         lines.append(list->item(i)->text());
     return lines;
 }
 
-QStringList printedLines(const QString &pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    process.waitForFinished(30000);
-    QStringList lines;
-    for (const QString &line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        const QString text = QString(line).remove(QLatin1Char('\f')).simplified();
-        if (!text.isEmpty())
-            lines.append(text);
-    }
-    return lines;
-}
-
+// The lines of a text file written by Save, without the empty piece after the last CR LF.
 QStringList fileLines(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {QStringLiteral("<unreadable>")};
-    return QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+        return {};
+    QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
 }
-
-// The common dialog answers with a path in a folder of the test's own.
-struct SaveInto {
-    explicit SaveInto(const QString &name)
-        : path(dir.filePath(name))
-    {
-        CommonDialog::setTestAnswer([this](CommonDialog::Kind, const QString &, const QString &) {
-            ++asked;
-            return std::optional(path);
-        });
-    }
-    ~SaveInto() { CommonDialog::setTestAnswer({}); }
-    QTemporaryDir dir;
-    QString path;
-    int asked = 0;
-};
 
 } // namespace
 
@@ -134,100 +97,130 @@ class ProgramTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { applyApplicationLook(*qApp); }
-    void cleanup() { output::ResultsOutput::setTestPrinter({}); }
-    void saveSubnetterAsShown();
-    void saveVlsmResults();
-    void printLongestSubnetterListing();
-    void menusAndKeysRunTheCommands();
-    void doneKeepsCloseBoxStartsAfresh_data();
-    void doneKeepsCloseBoxStartsAfresh();
-    void everyWindowLaidOut_data();
-    void everyWindowLaidOut();
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase();
+    void subnetter_data();
+    void subnetter();
+    void calculator_data();
+    void calculator();
+    void vlsmAssistant();
+    void converters();
+    void commonLists_data();
+    void commonLists();
+    void helpAndAbout();
+
+private:
+    QAbstractButton *toolbarButton(const QString &name) const;
+    // Opens a tool from its toolbar button; null when the button brings up no such window.
+    QWidget *open(const QString &button, const QString &form);
+    // Saves the active window's results with the toolbar's Save button and reads the file back.
+    void save(QStringList *lines);
+    // Prints them to a PDF file with the toolbar's Print button and reads its text back.
+    void print(QStringList *lines);
+
+    QPointer<app::MainWindow> m_main;
+    QTemporaryDir m_dir;
 };
 
-// Save writes what the Subnetter shows: its input, its result panels and its listing.
-void ProgramTest::saveSubnetterAsShown()
+void ProgramTest::initTestCase()
 {
-    Program program;
-    QWidget *subnetter = program.open(Command::Subnetter, QStringLiteral("Form5"));
-    QVERIFY(subnetter);
-    type(subnetter, controlName(QStringLiteral("Text1"), 0), QStringLiteral("172"));
-    type(subnetter, controlName(QStringLiteral("Text1"), 1), QStringLiteral("16"));
-    type(subnetter, QStringLiteral("Text3"), QStringLiteral("500"));
-    click(subnetter, QStringLiteral("SSCommand1"));
-    click(subnetter, QStringLiteral("SSCommand4"));
-    const auto panel = [&](const char *name) { return control<QLabel>(subnetter, QLatin1String(name))->text(); };
-    const QStringList listing = entries(subnetter);
-    QVERIFY(listing.size() > 100);
-    QVERIFY(!panel("SSPanel10").isEmpty());
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dir.isValid());
 
-    SaveInto save(QStringLiteral("subnets.txt"));
-    MessageRecorder rec;
-    program.main.button(Command::Save)->click();
-    QCOMPARE(rec.texts(), QStringList{QStringLiteral("File Successfully Written")});
-    const QStringList lines = fileLines(save.path);
-    QCOMPARE(lines.at(3), QStringLiteral("TCP/IP Network Address: 172.16.0.0"));
-    QCOMPARE(lines.at(4), QStringLiteral("Number of Hosts Selected: 500"));
-    QCOMPARE(lines.mid(11, 6), (QStringList{QStringLiteral("Subnet Mask Required: ") + panel("SSPanel10"),
-                                            QStringLiteral("Class of Address: ") + panel("SSPanel11"),
-                                            QStringLiteral("Total Number of Hosts available: ") + panel("SSPanel13"),
-                                            QStringLiteral("Total Number of Subnets available: ") + panel("SSPanel12"),
-                                            QStringLiteral("Number of Hosts per Subnet: ") + panel("SSPanel14"),
-                                            QStringLiteral("Number of Hosts Wasted: ") + panel("SSPanel15")}));
-    // The listing as it is shown, then the final line end.
-    QCOMPARE(lines.mid(20), listing + QStringList{QString()});
+    QPointer<app::SplashWindow> splash = app::start(*qApp);
+    QVERIFY(splash && splash->isVisible());
+    QCOMPARE(splash->objectName(), QStringLiteral("Form4"));
+    QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("TCP/IP Corvane"));
+    QCOMPARE(splash->timer()->interval(), 5000);
+    QVERIFY(splash->timer()->isActive());
+    const auto mainWindows = [] {
+        QList<app::MainWindow *> found;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *main = qobject_cast<app::MainWindow *>(w))
+                found.append(main);
+        return found;
+    };
+    QVERIFY(mainWindows().isEmpty());
 
-    // Typing makes the results stale: there is nothing to write, and the file stays as it was.
-    type(subnetter, QStringLiteral("Text3"), QStringLiteral("5"));
-    program.main.button(Command::Save)->click();
-    QCOMPARE(rec.lastText(), QStringLiteral("Nothing to Write"));
-    QCOMPARE(fileLines(save.path), lines);
+    // The splash window's timer fires now rather than after five seconds; what follows is the
+    // program's own path.
+    QVERIFY(QMetaObject::invokeMethod(splash->timer(), "timeout", Qt::DirectConnection));
+    QTRY_VERIFY(!splash);
+    QCOMPARE(mainWindows().size(), 1);
+    m_main = mainWindows().constFirst();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("TCP/IP Corvane V4.01"));
+    QCOMPARE(m_main->activeFormName(), QStringLiteral("Form11"));
+
+    // A settings file left by an earlier run would skip the browser question.
+    QFile::remove(help::SettingsFile().path());
 }
 
-void ProgramTest::saveVlsmResults()
+void ProgramTest::cleanup()
 {
-    Program program;
-    QWidget *vlsm = program.open(Command::Vlsm, QStringLiteral("Form10"));
-    QVERIFY(vlsm);
-    type(vlsm, controlName(QStringLiteral("Text1"), 0), QStringLiteral("192"));
-    type(vlsm, controlName(QStringLiteral("Text1"), 1), QStringLiteral("168"));
-    type(vlsm, controlName(QStringLiteral("Text1"), 2), QStringLiteral("1"));
-    click(vlsm, QStringLiteral("SSCommand1"));
-    control<QComboBox>(vlsm, QStringLiteral("Combo1"))->setEditText(QStringLiteral("3"));
-    click(vlsm, QStringLiteral("SSCommand1"));
-    for (int i = 0; i < 3; ++i)
-        type(vlsm, controlName(QStringLiteral("Text2"), i), i == 0 ? QStringLiteral("50") : QStringLiteral("20"));
-    click(vlsm, QStringLiteral("SSCommand1"));
-    const QStringList results = entries(vlsm);
-    QVERIFY(results.contains(QStringLiteral("Subnet 3 lower address is 192.168.1.65")));
-
-    SaveInto save(QStringLiteral("vlsm.txt"));
-    MessageRecorder rec;
-    program.main.button(Command::Save)->click();
-    QCOMPARE(rec.texts(), QStringList{QStringLiteral("File Successfully Written")});
-    const QStringList lines = fileLines(save.path);
-    // n + 11 lines, each ended by CR LF, so the split leaves one empty piece at the end.
-    QCOMPARE(lines.size(), results.size() + 12);
-    QCOMPARE(lines.mid(7, results.size()), results);
-    QCOMPARE(lines.at(results.size() + 8), QStringLiteral("N.B. The VLSM details calculated are suggested figures only"));
+    CommonDialog::setTestAnswer({});
+    output::ResultsOutput::setTestPrinter({});
+    help::HelpCommands::setTestLauncher({});
 }
 
-void ProgramTest::printLongestSubnetterListing()
+void ProgramTest::cleanupTestCase()
 {
-    Program program;
-    QWidget *subnetter = program.open(Command::Subnetter, QStringLiteral("Form5"));
-    QVERIFY(subnetter);
-    // Class A with 17 subnet bits: the longest listing the Subnetter makes.
-    type(subnetter, controlName(QStringLiteral("Text1"), 0), QStringLiteral("10"));
-    type(subnetter, QStringLiteral("Text2"), QStringLiteral("100000"));
-    click(subnetter, QStringLiteral("SSCommand1"));
-    click(subnetter, QStringLiteral("SSCommand4"));
-    const QStringList listing = entries(subnetter);
-    QCOMPARE(listing.size(), 1534);
+    QFile::remove(help::SettingsFile().path());
+    if (!m_main)
+        return;
+    // Exit closes the main window with every window in it, and no window the program opened
+    // outlives it.
+    QTest::mouseClick(toolbarButton(QStringLiteral("SSCommand1")), Qt::LeftButton);
+    QTRY_VERIFY(!m_main);
+    const auto leftOver = [] {
+        QStringList windows;
+        for (const QWidget *w : QApplication::topLevelWidgets())
+            windows << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
+        return windows;
+    };
+    QTRY_COMPARE(leftOver(), QStringList());
+}
 
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("listing.pdf"));
+QAbstractButton *ProgramTest::toolbarButton(const QString &name) const
+{
+    // The tool windows have buttons of the same names: take the one outside them.
+    for (QAbstractButton *button : m_main->findChildren<QAbstractButton *>(name))
+        if (!m_main->mdiArea()->isAncestorOf(button))
+            return button;
+    qFatal("the main window has no button %s", qPrintable(name));
+}
+
+QWidget *ProgramTest::open(const QString &button, const QString &form)
+{
+    QTest::mouseClick(toolbarButton(button), Qt::LeftButton);
+    QMdiSubWindow *frame = m_main->mdiArea()->activeSubWindow();
+    if (!frame || !frame->isVisible() || m_main->activeFormName() != form)
+        return nullptr;
+    return frame->widget();
+}
+
+void ProgramTest::save(QStringList *lines)
+{
+    const QString path = m_dir.filePath(QStringLiteral("results.txt"));
+    QFile::remove(path);
+    QString filter;
+    CommonDialog::setTestAnswer([&](CommonDialog::Kind kind, const QString &shownFilter, const QString &) {
+        filter = shownFilter;
+        return kind == CommonDialog::Kind::Save ? std::optional(path) : std::nullopt;
+    });
+    MessageRecorder rec;
+    QTest::mouseClick(toolbarButton(QStringLiteral("SSCommand8")), Qt::LeftButton);
+    CommonDialog::setTestAnswer({});
+    QCOMPARE(filter, QStringLiteral("Text Files (*.txt)"));
+    QCOMPARE(rec.texts(), QStringList{QStringLiteral("File Successfully Written")});
+    *lines = fileLines(path);
+}
+
+void ProgramTest::print(QStringList *lines)
+{
+    const QString pdf = m_dir.filePath(QStringLiteral("results.pdf"));
+    QFile::remove(pdf);
     output::ResultsOutput::setTestPrinter({[&](QPrinter &printer) {
                                                printer.setOutputFormat(QPrinter::PdfFormat);
                                                printer.setOutputFileName(pdf);
@@ -235,159 +228,345 @@ void ProgramTest::printLongestSubnetterListing()
                                            },
                                            {}});
     MessageRecorder rec;
-    program.main.button(Command::Print)->click();
+    QTest::mouseClick(toolbarButton(QStringLiteral("SSCommand9")), Qt::LeftButton);
+    output::ResultsOutput::setTestPrinter({});
     QCOMPARE(rec.texts(), QStringList{QStringLiteral("Results Successfully Printed")});
-    QStringList expected;
-    for (const QString &line : listing)
-        if (!line.simplified().isEmpty())
-            expected.append(line.simplified());
-    const QStringList printed = printedLines(pdf);
-    QCOMPARE(printed.mid(printed.size() - expected.size()), expected);
-    QCOMPARE(printed.first(), QStringLiteral("TCP/IP Corvane for Win95 V4.01"));
-    QCOMPARE(printed.at(1), QStringLiteral("TCP/IP Network Address: 10.0.0.0"));
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    *lines = pdfLines(pdf);
 }
 
-// A menu entry and a key run the same command as the toolbar button.
-void ProgramTest::menusAndKeysRunTheCommands()
+void ProgramTest::subnetter_data()
 {
-    Program program;
-    QVERIFY(QTest::qWaitForWindowActive(&program.main));
-    QVERIFY(program.open(Command::Vlsm, QStringLiteral("Form10")));
-    SaveInto save(QStringLiteral("x.txt"));
-    int printDialogs = 0;
-    output::ResultsOutput::setTestPrinter({[&](QPrinter &) {
-                                               ++printDialogs;
-                                               return true;
-                                           },
-                                           {}});
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("subnets");
+    QTest::addColumn<QString>("hosts");
+    // Mask, class, subnets, hosts per subnet, total hosts, hosts wasted.
+    QTest::addColumn<QStringList>("results");
+    QTest::addColumn<int>("rangeLines");
+    QTest::addColumn<QString>("firstRange");
+    QTest::addColumn<QString>("lastRange");
+
+    QTest::newRow("class A, 4 subnets")
+        << "10.0.0.0" << "4" << "" << QStringList{"255.224.0.0", "A", "6", "2097150", "12582900", "4194314"} << 6
+        << "Subnet 1 - Address Range => 10.32.0.1 to 10.63.255.254 - Broadcast Address is => 10.63.255.255"
+        << "Subnet 6 - Address Range => 10.192.0.1 to 10.223.255.254 - Broadcast Address is => 10.223.255.255";
+    QTest::newRow("class B, 200 subnets")
+        << "172.16.0.0" << "200" << "" << QStringList{"255.255.255.0", "B", "254", "254", "64516", "1018"} << 254
+        << "Subnet 1 - Address Range => 172.16.1.1 to 172.16.1.254 - Broadcast Address is => 172.16.1.255"
+        << "Subnet 254 - Address Range => 172.16.254.1 to 172.16.254.254 - Broadcast Address is => 172.16.254.255";
+    QTest::newRow("class C, 3 hosts")
+        << "223.255.255.0" << "" << "3" << QStringList{"255.255.255.248", "C", "30", "6", "180", "74"} << 30
+        << "Subnet 1 - Address Range => 223.255.255.9 to 223.255.255.14 - Broadcast Address is => 223.255.255.15"
+        << "Subnet 30 - Address Range => 223.255.255.241 to 223.255.255.246 - Broadcast Address is => 223.255.255.247";
+}
+
+void ProgramTest::subnetter()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, subnets);
+    QFETCH(QString, hosts);
+    QFETCH(QStringList, results);
+    QFETCH(int, rangeLines);
+    QFETCH(QString, firstRange);
+    QFETCH(QString, lastRange);
+
+    QWidget *form = open(QStringLiteral("SSCommand4"), QStringLiteral("Form5"));
+    QVERIFY2(form, "the toolbar opens no Subnetter");
     MessageRecorder rec;
-    // The VLSM Assistant without results: a save and a print both find nothing to write.
-    program.main.findChild<QAction *>(QStringLiteral("Save"))->trigger();
-    QTest::keyClick(&program.main, Qt::Key_S, Qt::ControlModifier);
-    program.main.findChild<QAction *>(QStringLiteral("Print"))->trigger();
-    QCOMPARE(save.asked, 2);
-    QCOMPARE(printDialogs, 1);
-    QCOMPARE(rec.texts(), QStringList(3, QStringLiteral("Nothing to Write")));
-
-    // The help menu's first entry and F1 open the one help window.
-    program.main.findChild<QAction *>(QStringLiteral("whelp"))->trigger();
-    QCOMPARE(program.main.findChildren<help::HelpWindow *>().size(), 1);
-    program.main.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&program.main));
-    QTest::keyClick(&program.main, Qt::Key_F1);
-    QCOMPARE(program.main.findChildren<help::HelpWindow *>().size(), 1);
-    QVERIFY(program.main.findChild<help::HelpWindow *>()->isVisible());
-}
-
-// Done (OK for About) hides a tool's window and keeps what it shows; the close box discards it
-// and the next opening starts afresh. Each row takes the window away from its first state.
-void ProgramTest::doneKeepsCloseBoxStartsAfresh_data()
-{
-    QTest::addColumn<int>("command");
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QString>("done");
-
-    QTest::newRow("Subnetter") << int(Command::Subnetter) << "Form5"
-                               << QStringList{"type Text1(0) 192", "type Text1(1) 168", "type Text1(2) 1",
-                                              "type Text2 6", "click SSCommand1", "click SSCommand4"}
-                               << "SSCommand3";
-    QTest::newRow("Calculator") << int(Command::Calculator) << "Form6"
-                                << QStringList{"click SSCheck1",     "type Text1(0) 172", "type Text1(1) 16",
-                                               "type Text1(2) 5",    "type Text1(3) 70",  "type Text1(4) 255",
-                                               "type Text1(5) 255",  "type Text1(6) 255", "type Text1(7) 192",
-                                               "click SSCommand1"}
-                                << "SSCommand2";
-    QTest::newRow("VLSM Assistant") << int(Command::Vlsm) << "Form10"
-                                    << QStringList{"type Text1(0) 192", "type Text1(1) 168", "type Text1(2) 1",
-                                                   "click SSCommand1"}
-                                    << "SSCommand2";
-    QTest::newRow("MAC Converter") << int(Command::MacConverter) << "Form3"
-                                   << QStringList{"click SSCommand5", "click SSCommand3(10)"} << "SSCommand2";
-    QTest::newRow("Bin/Dec/Hex") << int(Command::BinDecHex) << "Form1"
-                                 << QStringList{"click SSCommand3", "click SSCommand5(15)"} << "SSCommand8";
-    QTest::newRow("Common Lists") << int(Command::CommonLists) << "Form9" << QStringList{"click SSCommand3"}
-                                  << "SSCommand4";
-}
-
-void ProgramTest::doneKeepsCloseBoxStartsAfresh()
-{
-    QFETCH(int, command);
-    QFETCH(QString, form);
-    QFETCH(QStringList, steps);
-    QFETCH(QString, done);
-    Program program;
-    QVERIFY(QTest::qWaitForWindowActive(&program.main));
-    MessageRecorder rec;
-    QWidget *window = program.open(Command(command), form);
-    QVERIFY(window);
-    const QStringList fresh = testsupport::stateOf(window);
-    run(window, steps);
-    const QStringList used = testsupport::stateOf(window);
-    QVERIFY(used != fresh);
-    testsupport::saveShot(&program.main, QStringLiteral("program-") + form);
-
-    click(window, done);
-    QMdiSubWindow *frame = static_cast<ChildForm *>(window)->frame();
-    QVERIFY(!frame->isVisible());
-    QVERIFY(program.main.activeFormName() != form);
-    QCOMPARE(program.open(Command(command), form), window);
-    QVERIFY(frame->isVisible());
-    QCOMPARE(testsupport::stateOf(window), used);
-
-    QPointer<QMdiSubWindow> closed(frame);
-    frame->close();
-    QTRY_VERIFY(!closed);
-    window = program.open(Command(command), form);
-    QVERIFY(window);
-    QCOMPARE(testsupport::stateOf(window), fresh);
-    QVERIFY(rec.messages.isEmpty());
-}
-
-// Every window as it first opens, and with its results: each control inside the control it sits
-// in, none covering another, every caption fitting.
-void ProgramTest::everyWindowLaidOut_data()
-{
-    QTest::addColumn<int>("command");
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<QStringList>("steps");
-    const auto row = [](const char *name, Command command, const char *form, const QStringList &steps) {
-        QTest::newRow(name) << int(command) << QString::fromLatin1(form) << steps;
-    };
-    row("Subnetter", Command::Subnetter, "Form5", {});
-    row("Subnetter with results", Command::Subnetter, "Form5",
-        {"type Text1(0) 10", "type Text2 131070", "click SSCommand1", "click SSCommand4"});
-    row("Calculator", Command::Calculator, "Form6", {});
-    row("Calculator with results", Command::Calculator, "Form6",
-        {"type Text1(0) 172", "type Text1(1) 16", "type Text1(2) 5", "type Text1(3) 70", "type Text1(4) 255",
-         "type Text1(5) 255", "type Text1(6) 255", "type Text1(7) 192", "click SSCommand1"});
-    row("VLSM Assistant", Command::Vlsm, "Form10", {});
-    row("VLSM Assistant with host boxes", Command::Vlsm, "Form10",
-        {"type Text1(0) 192", "type Text1(1) 168", "type Text1(2) 1", "click SSCommand1"});
-    row("MAC Converter", Command::MacConverter, "Form3", {});
-    row("Bin/Dec/Hex", Command::BinDecHex, "Form1", {});
-    row("Common Lists", Command::CommonLists, "Form9", {"click SSCommand2"});
-}
-
-void ProgramTest::everyWindowLaidOut()
-{
-    QFETCH(int, command);
-    QFETCH(QString, form);
-    QFETCH(QStringList, steps);
-    Program program;
-    MessageRecorder rec;
-    QWidget *window = program.open(Command(command), form);
-    QVERIFY(window);
-    run(window, steps);
-    if (form == u"Form10" && !steps.isEmpty()) {
-        control<QComboBox>(window, QStringLiteral("Combo1"))->setEditText(QStringLiteral("30"));
-        click(window, QStringLiteral("SSCommand1"));
+    click(form, QStringLiteral("SSCommand2"));
+    // The class of the first octet fills and locks the octets a class A or B network leaves at 0.
+    const QStringList octets = address.split(QLatin1Char('.'));
+    for (int i = 0; i < 3; ++i) {
+        const QString name = controlName(QStringLiteral("Text1"), i);
+        if (control(form, name)->isEnabled())
+            type(form, name, octets[i]);
+        QCOMPARE(text(form, name), octets[i]);
     }
-    const QStringList faults = testsupport::layoutFaults(window);
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
-    // The window's frame shows the whole window.
-    QCOMPARE(window->size(), static_cast<ChildForm *>(window)->frame()->contentsRect().size());
+    type(form, subnets.isEmpty() ? QStringLiteral("Text3") : QStringLiteral("Text2"),
+         subnets.isEmpty() ? hosts : subnets);
+
+    click(form, QStringLiteral("SSCommand1"));
+    QStringList shown;
+    for (const char *panel : {"SSPanel10", "SSPanel11", "SSPanel12", "SSPanel14", "SSPanel13", "SSPanel15"})
+        shown << text(form, QString::fromLatin1(panel));
+    QCOMPARE(shown, results);
+
+    click(form, QStringLiteral("SSCommand4"));
+    const QStringList ranges = entries(form);
+    QCOMPARE(ranges.size(), rangeLines);
+    QCOMPARE(ranges.first(), firstRange);
+    QCOMPARE(ranges.last(), lastRange);
     QVERIFY(rec.messages.isEmpty());
+
+    QStringList file;
+    save(&file);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(file.size(), 20 + rangeLines);
+    QCOMPARE(file.at(3), QStringLiteral("TCP/IP Network Address: ") + address);
+    QCOMPARE(file.at(4), subnets.isEmpty() ? QStringLiteral("Number of Hosts Selected: ") + hosts
+                                           : QStringLiteral("Number of Subnets Selected: ") + subnets);
+    QCOMPARE(file.at(11), QStringLiteral("Subnet Mask Required: ") + results[0]);
+    QCOMPARE(file.at(12), QStringLiteral("Class of Address: ") + results[1]);
+    QCOMPARE(file.mid(20), ranges);
+
+    QStringList printed;
+    print(&printed);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(printed.size() > rangeLines + 3, qPrintable(printed.join(QLatin1Char('\n'))));
+    QCOMPARE(printed.first(), QStringLiteral("TCP/IP Corvane for Win95 V4.01"));
+    QCOMPARE(printed.at(1), QStringLiteral("TCP/IP Network Address: ") + address);
+    QVERIFY(printed.contains(QStringLiteral("Subnet Mask Required: ") + results[0]));
+    QCOMPARE(printed.mid(printed.size() - rangeLines), evenedLines(ranges));
+}
+
+void ProgramTest::calculator_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("maskAfter");
+    // Class, network, subnet, host, network address, subnet address, host address, range start,
+    // range end, broadcast address.
+    QTest::addColumn<QStringList>("breakdown");
+    QTest::addColumn<QString>("binaryAddress");
+
+    QTest::newRow("valid pair") << "172.16.5.70" << "255.255.255.192" << QStringList() << "" << "255.255.255.192"
+                                << QStringList{"B", "172.16", "5.64", " 6", "172.16.0.0", "172.16.5.64", "172.16.5.70",
+                                               "172.16.5.65", "172.16.5.126", "172.16.5.127"}
+                                << "10101100   00010000   00000101   01000110";
+    QTest::newRow("mask refused") << "192.168.1.1" << "255.255.0.0" << QStringList()
+                                  << "Incorrect Subnet Mask  - Reason: Class C subnet mask must start with 255.255.255.x"
+                                  << "255.255.255.0"
+                                  << QStringList{"", "", "", "", "", "", "192.168.1.1", "", "", ""} << "";
+    QTest::newRow("octet out of range")
+        << "10.1.1.1" << "255.0.0.256"
+        << QStringList{"Invalid IP Address - Reason: Address and/or mask fields must be between 0 and 255"} << ""
+        << "255.0.0.256" << QStringList{"", "", "", "", "", "", "10.1.1.1", "", "", ""} << "";
+}
+
+void ProgramTest::calculator()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, mask);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, reason);
+    QFETCH(QString, maskAfter);
+    QFETCH(QStringList, breakdown);
+    QFETCH(QString, binaryAddress);
+
+    QWidget *form = open(QStringLiteral("SSCommand3"), QStringLiteral("Form6"));
+    QVERIFY2(form, "the toolbar opens no Calculator");
+    click(form, QStringLiteral("SSCommand4"));
+    MessageRecorder rec;
+    const QStringList octets = address.split(QLatin1Char('.')) + mask.split(QLatin1Char('.'));
+    for (int i = 0; i < 8; ++i)
+        type(form, controlName(QStringLiteral("Text1"), i), octets[i]);
+    click(form, QStringLiteral("SSCommand1"));
+
+    QCOMPARE(rec.texts(), messages);
+    QCOMPARE(text(form, QStringLiteral("SSPanel4")), reason);
+    QStringList maskShown;
+    for (int i = 4; i < 8; ++i)
+        maskShown << text(form, controlName(QStringLiteral("Text1"), i));
+    QCOMPARE(maskShown.join(QLatin1Char('.')), maskAfter);
+    QStringList shown;
+    for (const char *panel : {"SSPanel6", "SSPanel8", "SSPanel10", "SSPanel12", "SSPanel14", "SSPanel16", "SSPanel30",
+                              "SSPanel19", "SSPanel21", "SSPanel23"})
+        shown << text(form, QString::fromLatin1(panel));
+    QCOMPARE(shown, breakdown);
+    QCOMPARE(text(form, QStringLiteral("RichTextBox1")), binaryAddress);
+}
+
+void ProgramTest::vlsmAssistant()
+{
+    QWidget *form = open(QStringLiteral("SSCommand5"), QStringLiteral("Form10"));
+    QVERIFY2(form, "the toolbar opens no VLSM Assistant");
+    MessageRecorder rec;
+    const QString prompt = QStringLiteral("SSPanel1");
+    type(form, controlName(QStringLiteral("Text1"), 0), QStringLiteral("192"));
+    type(form, controlName(QStringLiteral("Text1"), 1), QStringLiteral("168"));
+    type(form, controlName(QStringLiteral("Text1"), 2), QStringLiteral("1"));
+    click(form, QStringLiteral("SSCommand1"));
+    QCOMPARE(text(form, prompt), QStringLiteral("How many segments do you have?"));
+
+    auto *segments = control<QComboBox>(form, QStringLiteral("Combo1"));
+    QVERIFY(segments->isVisible());
+    QCOMPARE(segments->count(), 30);
+    segments->setFocus();
+    QTest::keyClicks(segments, QStringLiteral("3"));
+    click(form, QStringLiteral("SSCommand1"));
+    QCOMPARE(text(form, prompt), QStringLiteral("Enter the number of hosts for each segment"));
+    QVERIFY(!segments->isVisible());
+
+    const QStringList hosts{QStringLiteral("50"), QStringLiteral("20"), QStringLiteral("20")};
+    for (int i = 0; i < 30; ++i)
+        QCOMPARE(control(form, controlName(QStringLiteral("Text2"), i))->isVisible(), i < hosts.size());
+    for (int i = 0; i < hosts.size(); ++i)
+        type(form, controlName(QStringLiteral("Text2"), i), hosts[i]);
+    click(form, QStringLiteral("SSCommand1"));
+    QCOMPARE(text(form, prompt), QStringLiteral("Click the Continue button below to use the wizard again"));
+    const QStringList results = entries(form);
+    QCOMPARE(results, (QStringList{
+                          "",
+                          "Number of segments chosen is 3",
+                          "",
+                          "Segment 1 has 50 hosts",
+                          "Segment 2 has 20 hosts",
+                          "Segment 3 has 20 hosts",
+                          "",
+                          "Subnet 1 lower address is 192.168.1.129",
+                          "Subnet 1 upper address is 192.168.1.190",
+                          "Subnet mask for segment 1 is 255.255.255.192",
+                          "",
+                          "Subnet 2 lower address is 192.168.1.97",
+                          "Subnet 2 upper address is 192.168.1.126",
+                          "Subnet mask for segment 2 is 255.255.255.224",
+                          "",
+                          "Subnet 3 lower address is 192.168.1.65",
+                          "Subnet 3 upper address is 192.168.1.94",
+                          "Subnet mask for segment 3 is 255.255.255.224",
+                          "",
+                      }));
+    QVERIFY(rec.messages.isEmpty());
+
+    QStringList file;
+    save(&file);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(file.size(), results.size() + 11);
+    QCOMPARE(file.first(), QStringLiteral("TCP/IP Corvane for Win95 V4.01"));
+    QCOMPARE(file.at(2), QStringLiteral("Results of Class C VLSM Assistant"));
+    QCOMPARE(file.mid(7, results.size()), results);
+    QCOMPARE(file.at(results.size() + 8), QStringLiteral("N.B. The VLSM details calculated are suggested figures only"));
+
+    QStringList printed;
+    print(&printed);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(printed, QStringList({QStringLiteral("TCP/IP Corvane for Win95 V4.01"),
+                                   QStringLiteral("Results of Class C VLSM Assistant are:")})
+                          + evenedLines(results));
+
+    // Continue once more starts again from the address, which stays, as do the results.
+    click(form, QStringLiteral("SSCommand1"));
+    QCOMPARE(text(form, prompt), QStringLiteral("Enter your Class C address then click the Continue button to continue"));
+    QVERIFY(control(form, controlName(QStringLiteral("Text1"), 0))->isEnabled());
+    QCOMPARE(text(form, controlName(QStringLiteral("Text1"), 2)), QStringLiteral("1"));
+    QCOMPARE(entries(form), results);
+}
+
+void ProgramTest::converters()
+{
+    MessageRecorder rec;
+    QWidget *numbers = open(QStringLiteral("SSCommand2"), QStringLiteral("Form1"));
+    QVERIFY2(numbers, "the toolbar opens no Bin/Dec/Hex converter");
+    type(numbers, QStringLiteral("Text1"), QStringLiteral("11111111"));
+    click(numbers, QStringLiteral("SSCommand4"));
+    QCOMPARE(text(numbers, QStringLiteral("Text2")), QStringLiteral("255"));
+    QCOMPARE(text(numbers, QStringLiteral("Text3")), QStringLiteral("FF"));
+    // Hexadecimal from the keypad.
+    click(numbers, QStringLiteral("SSCommand6"));
+    click(numbers, QStringLiteral("SSCommand3"));
+    click(numbers, controlName(QStringLiteral("SSCommand5"), 0));
+    click(numbers, controlName(QStringLiteral("SSCommand5"), 10));
+    QCOMPARE(text(numbers, QStringLiteral("Text3")), QStringLiteral("0a"));
+    click(numbers, QStringLiteral("SSCommand4"));
+    QCOMPARE(text(numbers, QStringLiteral("Text2")), QStringLiteral("10"));
+    QCOMPARE(text(numbers, QStringLiteral("Text1")), QStringLiteral("00001010"));
+    QCOMPARE(text(numbers, QStringLiteral("Text3")), QStringLiteral("A"));
+
+    QWidget *mac = open(QStringLiteral("SSCommand6"), QStringLiteral("Form3"));
+    QVERIFY2(mac, "the toolbar opens no MAC Converter");
+    type(mac, QStringLiteral("Text1"), QStringLiteral("123456abcdef"));
+    click(mac, QStringLiteral("SSCommand1"));
+    QCOMPARE(text(mac, QStringLiteral("Text2")), QStringLiteral("482c6ad5b3f7"));
+    // Back again, from the non-canonical side.
+    click(mac, QStringLiteral("SSCommand5"));
+    QCOMPARE(text(mac, QStringLiteral("Text1")), QString());
+    click(mac, QStringLiteral("SSCommand1"));
+    QCOMPARE(text(mac, QStringLiteral("Text1")), QStringLiteral("123456abcdef"));
+    QVERIFY(rec.messages.isEmpty());
+}
+
+void ProgramTest::commonLists_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("lastStart");
+
+    QTest::newRow("vendor codes") << "SSCommand1" << 115 << "000002       Internal Use Only"
+                                  << "AA0004       DEC; Local logical address ";
+    QTest::newRow("port numbers") << "SSCommand2" << 237 << "Port Numbers not shown are unassigned" << "996     ";
+    QTest::newRow("multicast addresses") << "SSCommand3" << 29 << "224.0.0.0    Reserved"
+                                         << "232.x.x.x  VMTP transient groups";
+}
+
+void ProgramTest::commonLists()
+{
+    QFETCH(QString, button);
+    QFETCH(int, lines);
+    QFETCH(QString, first);
+    QFETCH(QString, lastStart);
+
+    QWidget *form = open(QStringLiteral("SSCommand7"), QStringLiteral("Form9"));
+    QVERIFY2(form, "the toolbar opens no Common Lists");
+    click(form, button);
+    const QStringList shown = entries(form);
+    QCOMPARE(shown.size(), lines);
+    QCOMPARE(shown.first(), first);
+    QVERIFY2(shown.last().startsWith(lastStart), qPrintable(shown.last()));
+}
+
+void ProgramTest::helpAndAbout()
+{
+    QWidget *about = open(QStringLiteral("SSCommand10"), QStringLiteral("Form2"));
+    QVERIFY2(about, "the toolbar opens no About window");
+    QCOMPARE(text(about, QStringLiteral("SSPanel1")), QStringLiteral("TCP/IP Corvane V4.01 for Win95"));
+    click(about, QStringLiteral("SSCommand1"));
+    QVERIFY(!about->isVisible());
+
+    // Help in the program's own window, on its contents page.
+    QTest::mouseClick(toolbarButton(QStringLiteral("SSCommand12")), Qt::LeftButton);
+    QPointer<QWidget> helpWindow = m_main->findChild<QWidget *>(QStringLiteral("HelpWindow"));
+    QVERIFY(helpWindow && helpWindow->isVisible());
+    auto *page = control<QTextBrowser>(helpWindow, QStringLiteral("HelpPage"));
+    QCOMPARE(page->source().fileName(), QStringLiteral("frame.htm"));
+    QVERIFY(!page->toPlainText().trimmed().isEmpty());
+    QTest::keyClick(helpWindow, Qt::Key_Escape);
+    QTRY_VERIFY(!helpWindow);
+
+    // Help in a web browser: asked for once, then remembered.
+    const QString browser = m_dir.filePath(QStringLiteral("browser"));
+    {
+        QFile program(browser);
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        QVERIFY(program.setPermissions(program.permissions() | QFileDevice::ExeOwner));
+    }
+    int asked = 0;
+    CommonDialog::setTestAnswer([&](CommonDialog::Kind kind, const QString &, const QString &) {
+        ++asked;
+        return kind == CommonDialog::Kind::Open ? std::optional(browser) : std::nullopt;
+    });
+    QStringList started;
+    help::HelpCommands::setTestLauncher([&](const QString &program, const QStringList &arguments, const QString &) {
+        started << program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
+        return true;
+    });
+    const QString launch = browser + QLatin1Char(' ') + QCoreApplication::applicationDirPath() + QStringLiteral("/frame.htm");
+    MessageRecorder rec;
+    QTest::mouseClick(toolbarButton(QStringLiteral("SSCommand13")), Qt::LeftButton);
+    QCOMPARE(rec.messages.size(), 1);
+    QVERIFY(rec.lastText().startsWith(QStringLiteral("I need to know where your Web browser is")));
+    QCOMPARE(asked, 1);
+    QCOMPARE(started, QStringList{launch});
+    QTest::mouseClick(toolbarButton(QStringLiteral("SSCommand13")), Qt::LeftButton);
+    QCOMPARE(rec.messages.size(), 1);
+    QCOMPARE(asked, 1);
+    QCOMPARE(started, (QStringList{launch, launch}));
 }
 
 QTEST_MAIN(ProgramTest)

@@ -5,6 +5,7 @@
 #include "common/resultssource.h"
 #include "output/resultscommands.h"
 #include "output/resultslayout.h"
+#include "testsupport/testsupport.h"
 #include "testsupport/toolhost.h"
 
 #include <QMdiArea>
@@ -18,6 +19,7 @@
 using namespace corvane;
 using namespace corvane::common;
 using namespace corvane::output;
+using namespace corvane::testsupport;
 
 namespace {
 
@@ -175,36 +177,6 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
-QString runPdfToText(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return QStringLiteral("<pdftotext failed: %1>").arg(process.errorString());
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The printed text, one entry per line that holds text, blanks evened out.
-QStringList printedLines(const QString &pdf)
-{
-    QStringList lines;
-    for (const QString &line : runPdfToText({pdf, QStringLiteral("-")}).split(QLatin1Char('\n'))) {
-        const QString text = QString(line).remove(QLatin1Char('\f')).simplified();
-        if (!text.isEmpty())
-            lines.append(text);
-    }
-    return lines;
-}
-
-QStringList evened(const QStringList &lines)
-{
-    QStringList out;
-    for (const QString &line : lines)
-        if (!line.simplified().isEmpty())
-            out.append(line.simplified());
-    return out;
-}
-
 // The words of a PDF with their boxes, in points from the top-left corner of their page.
 struct Word {
     QString text;
@@ -218,7 +190,7 @@ QList<Word> printedWords(const QString &pdf)
     static const QRegularExpression pattern(QStringLiteral(
         R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     int page = -1;
-    auto it = pattern.globalMatch(runPdfToText({QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+    auto it = pattern.globalMatch(pdfToText({QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
         if (m.captured(0) == QLatin1String("<page ")) {
@@ -510,7 +482,7 @@ void OutputCommandsTest::printSubnetter()
     QVERIFY(!QApplication::overrideCursor());
     const QString pdf = dir.filePath(QStringLiteral("copy1.pdf"));
     keepPrintout(pdf, QStringLiteral("subnetter"));
-    QCOMPARE(printedLines(pdf), evened(QStringList{
+    QCOMPARE(pdfLines(pdf), evenedLines(QStringList{
                                     QStringLiteral("TCP/IP Corvane for Win95 V4.01"),
                                     QStringLiteral("TCP/IP Network Address: 192.168.1.0"),
                                     QStringLiteral("Number of Subnets Selected: 2"),
@@ -558,10 +530,10 @@ void OutputCommandsTest::printVlsm()
     QCOMPARE(rec.texts(), QStringList{QStringLiteral("Results Successfully Printed")});
     const QString pdf = dir.filePath(QStringLiteral("copy1.pdf"));
     keepPrintout(pdf, QStringLiteral("vlsm"));
-    QCOMPARE(printedLines(pdf),
-             evened(QStringList{QStringLiteral("TCP/IP Corvane for Win95 V4.01"),
-                                QStringLiteral("Results of Class C VLSM Assistant are:")}
-                    + VlsmFixture::oneSegment()));
+    QCOMPARE(pdfLines(pdf),
+             evenedLines(QStringList{QStringLiteral("TCP/IP Corvane for Win95 V4.01"),
+                                     QStringLiteral("Results of Class C VLSM Assistant are:")}
+                         + VlsmFixture::oneSegment()));
 
     // The empty lines are printed too: the list's own first empty line and the one under the
     // heading stand between the heading and "Number of segments ...", two lines apart from the
@@ -591,10 +563,10 @@ void OutputCommandsTest::printCopiesAreJobs()
     QCOMPARE(print.busy, QList<bool>(3, true));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
              (QStringList{QStringLiteral("copy1.pdf"), QStringLiteral("copy2.pdf"), QStringLiteral("copy3.pdf")}));
-    const QStringList first = printedLines(dir.filePath(QStringLiteral("copy1.pdf")));
+    const QStringList first = pdfLines(dir.filePath(QStringLiteral("copy1.pdf")));
     QCOMPARE(first.size(), 13);
     for (const char *copy : {"copy2.pdf", "copy3.pdf"})
-        QCOMPARE(printedLines(dir.filePath(QString::fromLatin1(copy))), first);
+        QCOMPARE(pdfLines(dir.filePath(QString::fromLatin1(copy))), first);
 }
 
 void OutputCommandsTest::printWithoutResults_data()
@@ -662,8 +634,8 @@ void OutputCommandsTest::printLongListingOnPages()
     QCOMPARE(rec.texts(), QStringList{QStringLiteral("Results Successfully Printed")});
     const QString pdf = dir.filePath(QStringLiteral("copy1.pdf"));
     keepPrintout(pdf, QStringLiteral("long-listing"));
-    const QStringList printed = printedLines(pdf);
-    QCOMPARE(printed.mid(printed.size() - (listing.size() - 2)), evened(listing));
+    const QStringList printed = pdfLines(pdf);
+    QCOMPARE(printed.mid(printed.size() - (listing.size() - 2)), evenedLines(listing));
 
     // Every page starts 1 cm below the top margin and keeps 1 cm above the bottom one.
     const QList<Word> words = printedWords(pdf);

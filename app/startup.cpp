@@ -1,0 +1,30 @@
+#include "app/startup.h"
+
+#include "app/mainwindow.h"
+#include "app/splashwindow.h"
+#include "app/tools.h"
+#include "common/formcontrols.h"
+
+#include <QApplication>
+
+namespace corvane::app {
+
+SplashWindow *start(QApplication &app)
+{
+    QApplication::setApplicationName(QStringLiteral("corvane"));
+    QApplication::setApplicationDisplayName(QStringLiteral("TCP/IP Corvane"));
+    QApplication::setDesktopFileName(QStringLiteral("corvane"));
+    common::applyApplicationLook(app);
+
+    auto *splash = new SplashWindow([] {
+        auto *main = new MainWindow;
+        plugInTools(*main);
+        main->load();
+        main->show();
+    });
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->show();
+    return splash;
+}
+
+} // namespace corvane::app
