@@ -25,8 +25,14 @@ int virtualKey(int qtKey, Qt::KeyboardModifiers modifiers);
 // The Shift, Ctrl and Alt bits of the modifiers.
 int shiftState(Qt::KeyboardModifiers modifiers);
 
-// The numeric key set: editing and navigation keys, the main-keyboard digits and F1..F12.
+// The editing and navigation keys with F1..F12: Backspace, Tab, line feed, Shift, Ctrl, Alt,
+// Caps Lock, Esc, the page and arrow keys, Home, End, Insert, Delete.
+bool isEditingKey(int code);
+// The numeric key set: the editing keys, Enter and the main-keyboard digits.
 bool isNumericKey(int code);
+// A key released with its shift state that numeric typing takes: the numeric key set, unless
+// Shift alone is held.
+bool isNumericTyping(int code, int shift);
 // The numeric key set plus the letters A to F.
 bool isHexKey(int code);
 

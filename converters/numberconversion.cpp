@@ -21,13 +21,6 @@ int digitValue(QChar c)
     return c >= u'0' && c <= u'9' ? c.unicode() - u'0' : 0;
 }
 
-// The keys every field of the converter takes: editing and navigation keys and F1 to F12.
-bool isEditingKey(int code)
-{
-    return code == 8 || code == 9 || code == 10 || (code >= 16 && code <= 18) || code == 20 || code == 27
-        || (code >= 33 && code <= 40) || code == 45 || code == 46 || (code >= 112 && code <= 123);
-}
-
 } // namespace
 
 Message binaryNotEntered()
@@ -149,17 +142,17 @@ Outcome convert(const Fields &fields)
 
 bool binaryFieldAccepts(int code)
 {
-    return isEditingKey(code) || code == KeyCodes::Enter || code == 48 || code == 49;
+    return KeyCodes::isEditingKey(code) || code == KeyCodes::Enter || code == 48 || code == 49;
 }
 
 bool decimalFieldAccepts(int code)
 {
-    return isEditingKey(code) || code == KeyCodes::Enter || (code >= 48 && code <= 57);
+    return KeyCodes::isNumericKey(code);
 }
 
 bool hexFieldAccepts(int code)
 {
-    return isEditingKey(code) || (code >= 48 && code <= 57) || (code >= 65 && code <= 70);
+    return KeyCodes::isHexKey(code) && code != KeyCodes::Enter;
 }
 
 Message binaryKeyRefused()

@@ -251,7 +251,7 @@ void SubnetterWindow::countKeyReleased(QLineEdit *field, int code, int shift)
 {
     if (code == KeyCodes::Tab || code == KeyCodes::Shift)
         return;
-    if (KeyCodes::isNumericKey(code) && shift != KeyCodes::ShiftBit)
+    if (KeyCodes::isNumericTyping(code, shift))
         return;
     refuseInput(field, invalidInput());
 }
