@@ -9,6 +9,7 @@
 #include "common/messagebox.h"
 #include "help/helpwindow.h"
 #include "output/resultscommands.h"
+#include "testsupport/drive.h"
 #include "testsupport/layoutcheck.h"
 #include "testsupport/testsupport.h"
 
@@ -27,6 +28,7 @@
 using namespace corvane;
 using namespace corvane::common;
 using namespace corvane::app;
+using namespace corvane::testsupport;
 
 namespace {
 
@@ -46,29 +48,6 @@ struct Program {
     MainWindow main;
 };
 
-template <class W>
-W *control(QWidget *form, const QString &name)
-{
-    auto *w = form->findChild<W *>(name);
-    if (!w)
-        qFatal("no control %s", qPrintable(name));
-    return w;
-}
-
-// Types into a field as a user does: it gets the focus, then the keys.
-void type(QWidget *form, const QString &name, const QString &text)
-{
-    auto *edit = control<QLineEdit>(form, name);
-    edit->setFocus();
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
-
-void click(QWidget *form, const QString &name)
-{
-    QTest::mouseClick(control<QAbstractButton>(form, name), Qt::LeftButton);
-}
-
 // A user's steps in a window: "click NAME" or "type NAME TEXT".
 void run(QWidget *form, const QStringList &steps)
 {
@@ -79,23 +58,6 @@ void run(QWidget *form, const QStringList &steps)
         else
             type(form, words.at(1), words.mid(2).join(u' '));
     }
-}
-
-QStringList entries(QWidget *form)
-{
-    QStringList lines;
-    auto *list = control<QListWidget>(form, QStringLiteral("List1"));
-    for (int i = 0; i < list->count(); ++i)
-        lines.append(list->item(i)->text());
-    return lines;
-}
-
-QStringList fileLines(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {QStringLiteral("<unreadable>")};
-    return QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
 }
 
 // The common dialog answers with a path in a folder of the test's own.
@@ -152,7 +114,7 @@ void ToolsTest::saveSubnetterAsShown()
     MessageRecorder rec;
     program.main.button(Command::Save)->click();
     QCOMPARE(rec.texts(), QStringList{QStringLiteral("File Successfully Written")});
-    const QStringList lines = fileLines(save.path);
+    const QStringList lines = savedLines(save.path);
     QCOMPARE(lines.at(3), QStringLiteral("TCP/IP Network Address: 172.16.0.0"));
     QCOMPARE(lines.at(4), QStringLiteral("Number of Hosts Selected: 500"));
     QCOMPARE(lines.mid(11, 6), (QStringList{QStringLiteral("Subnet Mask Required: ") + panel("SSPanel10"),
@@ -161,14 +123,14 @@ void ToolsTest::saveSubnetterAsShown()
                                             QStringLiteral("Total Number of Subnets available: ") + panel("SSPanel12"),
                                             QStringLiteral("Number of Hosts per Subnet: ") + panel("SSPanel14"),
                                             QStringLiteral("Number of Hosts Wasted: ") + panel("SSPanel15")}));
-    // The listing as it is shown, then the final line end.
-    QCOMPARE(lines.mid(20), listing + QStringList{QString()});
+    // The listing as it is shown.
+    QCOMPARE(lines.mid(20), listing);
 
     // Typing makes the results stale: there is nothing to write, and the file stays as it was.
     type(subnetter, QStringLiteral("Text3"), QStringLiteral("5"));
     program.main.button(Command::Save)->click();
     QCOMPARE(rec.lastText(), QStringLiteral("Nothing to Write"));
-    QCOMPARE(fileLines(save.path), lines);
+    QCOMPARE(savedLines(save.path), lines);
 }
 
 void ToolsTest::saveVlsmResults()
@@ -192,9 +154,9 @@ void ToolsTest::saveVlsmResults()
     MessageRecorder rec;
     program.main.button(Command::Save)->click();
     QCOMPARE(rec.texts(), QStringList{QStringLiteral("File Successfully Written")});
-    const QStringList lines = fileLines(save.path);
-    // n + 11 lines, each ended by CR LF, so the split leaves one empty piece at the end.
-    QCOMPARE(lines.size(), results.size() + 12);
+    const QStringList lines = savedLines(save.path);
+    // The n lines of the list and 11 more.
+    QCOMPARE(lines.size(), results.size() + 11);
     QCOMPARE(lines.mid(7, results.size()), results);
     QCOMPARE(lines.at(results.size() + 8), QStringLiteral("N.B. The VLSM details calculated are suggested figures only"));
 }
