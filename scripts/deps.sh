@@ -11,6 +11,7 @@ packages=(
     desktop-file-utils appstream
     poppler-utils dpkg-dev file
     ieee-data
+    man-db
 )
 
 missing=()

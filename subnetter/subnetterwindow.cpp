@@ -8,7 +8,8 @@
 #include "common/messagebox.h"
 #include "common/numbertext.h"
 #include "common/octetfield.h"
-#include "subnetter/addresscheck.h"
+#include "output/resulttables.h"
+#include "subnetter/calculation.h"
 #include "subnetter/rangelisting.h"
 
 #include <QApplication>
@@ -294,7 +295,8 @@ void SubnetterWindow::clearAfterError()
 void SubnetterWindow::calculateMask()
 {
     QPointer<SubnetterWindow> self(this);
-    const AddressCheck check = checkSubnetterInput(octetTexts(), m_subnets->text(), m_hosts->text());
+    const Calculation calculation = subnetter::calculateMask(octetTexts(), m_subnets->text(), m_hosts->text());
+    const AddressCheck &check = calculation.check;
     if (!check.ok) {
         showMessage(check.message);
         if (self && check.fieldSetToOne >= 0)
@@ -302,14 +304,13 @@ void SubnetterWindow::calculateMask()
         return;
     }
     m_class->setText(addressClassLetter(check.addressClass));
-    const MaskSelection selection = selectMask(check.addressClass, m_subnets->text(), m_hosts->text());
-    if (!selection.ok()) {
-        showMessage(selection.error);
+    if (!calculation.selection.ok()) {
+        showMessage(calculation.selection.error);
         if (self)
             clearAfterError();
         return;
     }
-    const SubnetPlan &plan = *selection.plan;
+    const SubnetPlan &plan = *calculation.selection.plan;
     m_mask->setText(plan.maskText);
     m_subnetCount->setText(plan.subnets);
     m_hostsPerSubnet->setText(plan.hostsPerSubnet);
@@ -340,18 +341,8 @@ void SubnetterWindow::displayAddressRange()
 
 output::ResultsLayout::SubnetterResults SubnetterWindow::shownResults() const
 {
-    output::ResultsLayout::SubnetterResults r;
-    r.octets = octetTexts();
-    r.subnetsWanted = m_subnets->text();
-    r.hostsWanted = m_hosts->text();
-    if (m_plan) {
-        r.mask = m_plan->maskText;
-        r.addressClass = addressClassLetter(m_plan->addressClass);
-        r.subnets = m_plan->subnets;
-        r.totalHosts = m_plan->totalHosts;
-        r.hostsPerSubnet = m_plan->hostsPerSubnet;
-        r.hostsWasted = m_plan->hostsWasted;
-    }
+    output::ResultsLayout::SubnetterResults r = output::ResultTables::subnetterResults(
+        octetTexts(), m_subnets->text(), m_hosts->text(), m_plan.value_or(SubnetPlan{}));
     r.ranges.reserve(m_list->count());
     for (int row = 0; row < m_list->count(); ++row)
         r.ranges.append(m_list->item(row)->text());

@@ -19,6 +19,11 @@ VlsmAllocation::BlockRow VlsmAllocation::blockRowFor(double hosts)
     return BlockRow{size, 256 - size};
 }
 
+bool VlsmAllocation::Result::allPlaced() const
+{
+    return std::all_of(placements.cbegin(), placements.cend(), [](const Placement &p) { return p.placed(); });
+}
+
 void VlsmAllocation::freeAll()
 {
     m_taken.fill(false);
@@ -100,10 +105,14 @@ VlsmAllocation::Result VlsmAllocation::run(const QStringList &octetTexts, const 
 
     // Addresses are written with the octets exactly as typed (001 stays 001).
     const QString prefix = octetTexts.value(0) + u'.' + octetTexts.value(1) + u'.' + octetTexts.value(2) + u'.';
+    result.placements.reserve(n);
+    for (qsizetype i = 0; i < n; ++i)
+        result.placements.append(Placement{hostTexts[i], blockRowFor(hosts[i]), -1});
     for (int i : order) {
         const QString segment = plainNumber(qint64(i) + 1);
-        const BlockRow row = blockRowFor(hosts[i]);
+        const BlockRow row = result.placements[i].row;
         const int start = takeBlock(row);
+        result.placements[i].start = start;
         if (start < 0) {
             result.lines << QStringLiteral("Cannot assign a subnet mask to subnet ") + segment << QString();
             continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -15,21 +16,35 @@ namespace corvane::vlsm {
 class VlsmAllocation
 {
 public:
-    // What a run answers: either a rejection (a message, and the segment whose host box is to
-    // be emptied, 0 for none) or the result lines for the results list.
-    struct Result {
-        bool rejected = false;
-        QString message;
-        int segmentToEmpty = 0;
-        QStringList lines;
-    };
-
     // The block row for a host value of 1 to 62: 2^k addresses for the smallest k with
     // 2^k - 2 >= hosts, and the mask octet 256 - 2^k.
     struct BlockRow {
         int size;
         int maskOctet;
         int blocks() const { return 256 / size; }
+    };
+
+    // Where one segment went: the block of its row that starts at last-octet address `start`, or
+    // no block (start -1) when none was free.
+    struct Placement {
+        QString hostText; // as typed
+        BlockRow row;
+        int start = -1;
+
+        bool placed() const { return start >= 0; }
+    };
+
+    // What a run answers: either a rejection (a message, and the segment whose host box is to
+    // be emptied, 0 for none) or the result lines for the results list, with the segments'
+    // placements in segment order.
+    struct Result {
+        bool rejected = false;
+        QString message;
+        int segmentToEmpty = 0;
+        QStringList lines;
+        QList<Placement> placements;
+
+        bool allPlaced() const;
     };
     static BlockRow blockRowFor(double hosts);
 

@@ -71,6 +71,36 @@ QStringList segmentCountLines(double count)
     return {QString(), QStringLiteral("Number of segments chosen is ") + plainNumber(count), QString()};
 }
 
+Pass runPass(const QStringList &octetTexts, const QString &segmentCountText, const QStringList &hostTexts)
+{
+    Pass pass;
+    const AddressCheck address = checkAddress(octetTexts);
+    if (address.outcome != AddressCheck::Accepted) {
+        // An empty field makes the window wait without a word; here it is refused like a wrong one.
+        pass.refusal = address.outcome == AddressCheck::Refused ? address.message
+                                                                : QStringLiteral("Please enter a class C address");
+        return pass;
+    }
+    const SegmentCountCheck count = checkSegmentCount(segmentCountText);
+    if (!count.accepted) {
+        pass.refusal = count.message;
+        return pass;
+    }
+    VlsmAllocation allocation;
+    allocation.freeAll();
+    // The host boxes shown: one per whole segment; a box without a text is an empty box.
+    QStringList boxes = hostTexts.mid(0, count.boxes);
+    while (boxes.size() < count.boxes)
+        boxes.append(QString());
+    pass.allocation = allocation.run(octetTexts, boxes);
+    if (pass.allocation.rejected) {
+        pass.refusal = pass.allocation.message;
+        return pass;
+    }
+    pass.lines = segmentCountLines(count.count) + pass.allocation.lines;
+    return pass;
+}
+
 } // namespace VlsmWizard
 
 } // namespace corvane::vlsm

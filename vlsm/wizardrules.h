@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vlsm/vlsmallocation.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +40,19 @@ SegmentCountCheck checkSegmentCount(const QString &text);
 
 // The results lines written when a segment count is accepted.
 QStringList segmentCountLines(double count);
+
+// One pass of the wizard with these answers, as the window makes it after accepting an address:
+// the segment count, then the host counts of that many segments. Either the message of the first
+// answer refused (the pass stops there), or the lines the results list then holds and the run
+// that made them.
+struct Pass {
+    QString refusal; // empty when every answer was taken
+    QStringList lines;
+    VlsmAllocation::Result allocation;
+
+    bool ok() const { return refusal.isEmpty(); }
+};
+Pass runPass(const QStringList &octetTexts, const QString &segmentCountText, const QStringList &hostTexts);
 
 } // namespace VlsmWizard
 

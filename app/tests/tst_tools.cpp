@@ -1,8 +1,7 @@
 // Every tool plugged in as the program does it, driven through the commands of the toolbar, the
 // menus and the keys, and through the tools' own controls: results that leave the program, what
 // Done and the close box keep, and every window's layout.
-#include "app/mainwindow.h"
-#include "app/tools.h"
+#include "app/tests/program.h"
 #include "common/childform.h"
 #include "common/commondialog.h"
 #include "common/formcontrols.h"
@@ -31,22 +30,6 @@ using namespace corvane::app;
 using namespace corvane::testsupport;
 
 namespace {
-
-struct Program {
-    Program()
-    {
-        plugInTools(main);
-        main.resize(1000, 760);
-        main.show();
-    }
-    // Opens a tool from its toolbar button.
-    QWidget *open(Command command, const QString &form)
-    {
-        main.button(command)->click();
-        return main.activeFormName() == form ? main.activeChild() : nullptr;
-    }
-    MainWindow main;
-};
 
 // A user's steps in a window: "click NAME" or "type NAME TEXT".
 void run(QWidget *form, const QStringList &steps)

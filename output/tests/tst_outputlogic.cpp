@@ -1,5 +1,9 @@
+#include "output/csv.h"
 #include "output/resultsfile.h"
 #include "output/resultslayout.h"
+#include "output/resulttables.h"
+#include "subnetter/calculation.h"
+#include "vlsm/wizardrules.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,6 +138,12 @@ private slots:
     void saveRetriesOnceFromTheStart();
     void saveFailureIsReported_data();
     void saveFailureIsReported();
+    void csvFields_data();
+    void csvFields();
+    void subnetterRows_data();
+    void subnetterRows();
+    void vlsmRows();
+    void subnetterResultsFromInputs();
 };
 
 void OutputLogicTest::subnetterFile_data()
@@ -400,6 +410,104 @@ void OutputLogicTest::saveFailureIsReported()
     QCOMPARE(failed.style, 0);
     QVERIFY(!QFileInfo(path).isFile());
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+// RFC 4180: a field is quoted only when it holds a comma, a double quote or a line break, and its
+// double quotes are doubled; text goes out in UTF-8.
+void OutputLogicTest::csvFields_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QByteArray>("record");
+
+    QTest::newRow("plain") << QStringList{"1", "192.168.1.32", "255.255.255.224"} << QByteArray("1,192.168.1.32,255.255.255.224\n");
+    QTest::newRow("empty fields") << QStringList{"3", "", "", "no room"} << QByteArray("3,,,no room\n");
+    QTest::newRow("comma") << QStringList{"Cisco Systems, Inc", "x"} << QByteArray("\"Cisco Systems, Inc\",x\n");
+    QTest::newRow("quotes") << QStringList{"JSC \"MASSA-K\""} << QByteArray("\"JSC \"\"MASSA-K\"\"\"\n");
+    QTest::newRow("line break") << QStringList{"160 E Tasman Dr\nSan Jose", "a\rb"}
+                                << QByteArray("\"160 E Tasman Dr\nSan Jose\",\"a\rb\"\n");
+    QTest::newRow("blanks kept") << QStringList{" padded "} << QByteArray(" padded \n");
+    QTest::newRow("UTF-8") << QStringList{QStringLiteral("M\u00fcnchen")} << QByteArray("M\xc3\xbcnchen\n");
+}
+
+void OutputLogicTest::csvFields()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QByteArray, record);
+    QCOMPARE(Csv::record(fields), record);
+}
+
+// One row per subnet line of a listing, with the network below the first host; none for the lines
+// around a listing cut short, and no subnet number for a network without subnets.
+void OutputLogicTest::subnetterRows_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("subnets");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QStringList>("last");
+
+    QTest::newRow("C") << "192.168.1.0" << "6" << 6
+                       << QStringList{"1", "192.168.1.32", "192.168.1.33", "192.168.1.62", "192.168.1.63", "255.255.255.224"}
+                       << QStringList{"6", "192.168.1.192", "192.168.1.193", "192.168.1.222", "192.168.1.223", "255.255.255.224"};
+    QTest::newRow("not subnetted") << "172.16.0.0" << "0" << 1
+                                   << QStringList{"", "172.16.0.0", "172.16.0.1", "172.16.255.254", "172.16.255.255", "255.255.0.0"}
+                                   << QStringList{"", "172.16.0.0", "172.16.0.1", "172.16.255.254", "172.16.255.255", "255.255.0.0"};
+    QTest::newRow("cut short") << "010.0.0.0" << "131070" << 1528
+                               << QStringList{"1", "010.0.0.128", "010.0.0.129", "010.0.0.254", "010.0.0.255", "255.255.255.128"}
+                               << QStringList{"1528", "010.2.255.0", "010.2.255.1", "010.2.255.126", "010.2.255.127", "255.255.255.128"};
+}
+
+void OutputLogicTest::subnetterRows()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, subnets);
+    QFETCH(int, rows);
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, last);
+    const QStringList octets = address.split(u'.');
+    const corvane::subnetter::Calculation calculation = corvane::subnetter::calculateMask(octets, subnets, QString());
+    QVERIFY(calculation.ok());
+    const corvane::subnetter::RangeListing listing(*calculation.selection.plan, octets);
+    QList<QStringList> table;
+    listing.forEachLine([&](const corvane::subnetter::ListingLine &line) {
+        if (const std::optional<QStringList> row = ResultTables::subnetterRow(listing, line, calculation.selection.plan->maskText))
+            table << *row;
+    });
+    QCOMPARE(ResultTables::subnetterColumns(), QStringLiteral("subnet,network,first_host,last_host,broadcast,mask").split(u','));
+    QCOMPARE(table.size(), rows);
+    QCOMPARE(table.first(), first);
+    QCOMPARE(table.last(), last);
+}
+
+// The VLSM Assistant's rows in the order the segments were entered, whatever order they were placed in.
+void OutputLogicTest::vlsmRows()
+{
+    const QStringList octets{QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("001")};
+    const corvane::vlsm::VlsmWizard::Pass pass =
+        corvane::vlsm::VlsmWizard::runPass(octets, QStringLiteral("4"), {"20", "62", "62", "62"});
+    QVERIFY(pass.ok());
+    QCOMPARE(ResultTables::vlsmColumns(),
+             QStringLiteral("segment,hosts_wanted,hosts_usable,network,prefix,mask,first_host,last_host,broadcast,status").split(u','));
+    const QList<QStringList> rows = ResultTables::vlsmRows(octets, pass.allocation);
+    QCOMPARE(rows.size(), 4);
+    // Placed last, in the first block of 32 left free outward from the middle.
+    QCOMPARE(rows[0], (QStringList{"1", "20", "30", "192.168.001.192", "27", "255.255.255.224", "192.168.001.193",
+                                   "192.168.001.222", "192.168.001.223", "allocated"}));
+    QCOMPARE(rows[1], (QStringList{"2", "62", "62", "192.168.001.128", "26", "255.255.255.192", "192.168.001.129",
+                                   "192.168.001.190", "192.168.001.191", "allocated"}));
+    QCOMPARE(rows[2][3], QStringLiteral("192.168.001.64"));
+    QCOMPARE(rows[3], (QStringList{"4", "62", "", "", "", "", "", "", "", "no room"}));
+}
+
+// The Subnetter's results worked out from its inputs, as Save As lays them out.
+void OutputLogicTest::subnetterResultsFromInputs()
+{
+    const QStringList octets{QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1"), QStringLiteral("0")};
+    const corvane::subnetter::Calculation calculation = corvane::subnetter::calculateMask(octets, QStringLiteral("6"), {});
+    QVERIFY(calculation.ok());
+    SubnetterResults results = ResultTables::subnetterResults(octets, QStringLiteral("6"), {}, *calculation.selection.plan);
+    results.ranges = corvane::subnetter::addressRangeListing(*calculation.selection.plan, octets);
+    QCOMPARE(subnetterFileLines(results), subnetterFileLines(sixSubnets()));
 }
 
 QTEST_GUILESS_MAIN(OutputLogicTest)

@@ -32,6 +32,27 @@ else
     [ "$(readlink -f "$link")" = "$(readlink -f "$program")" ] || fail "bin/corvane does not lead to the program"
 fi
 
+# The command-line program on the PATH, its manual page and its bash completion.
+cli=$root/bin/corvane-cli
+if [ ! -x "$cli" ] || ! head -c 4 "$cli" | grep -q ELF; then
+    fail "no executable bin/corvane-cli"
+else
+    [ "$("$cli" --version)" = "corvane-cli $version" ] || fail "corvane-cli --version does not say $version"
+fi
+manual=$root/share/man/man1/corvane-cli.1.gz
+if [ ! -f "$manual" ]; then
+    fail "no share/man/man1/corvane-cli.1.gz"
+else
+    zcat "$manual" | cmp -s - "$source/cli/corvane-cli.1" || fail "the installed manual page is not cli/corvane-cli.1"
+fi
+completion=$root/share/bash-completion/completions/corvane-cli
+if [ ! -f "$completion" ]; then
+    fail "no share/bash-completion/completions/corvane-cli"
+else
+    bash -c 'source "$1" && complete -p corvane-cli' _ "$completion" >/dev/null 2>&1 ||
+        fail "the installed completion does not complete corvane-cli"
+fi
+
 # The HTML help beside the program: frame.htm and every page and picture of the help folder.
 pages=$source/help/pages
 if [ -d "$pages" ]; then

@@ -20,6 +20,7 @@ private slots:
     void buildLongestListing();
     void fillListWithLongestListing();
     void displayAddressRangeInWindow();
+    void writeEverySubnetOfClassA17();
 };
 
 void SubnetterBench::buildLongestListing()
@@ -70,6 +71,28 @@ void SubnetterBench::displayAddressRangeInWindow()
     }
     QCOMPARE(list->count(), 1534);
     QCOMPARE(rec.messages.size(), 0);
+}
+
+// The text of all 131,070 subnets of 10.0.0.0 with 17 subnet bits, as the command-line program
+// writes it: a block at a time, never the whole listing.
+void SubnetterBench::writeEverySubnetOfClassA17()
+{
+    const RangeListing listing(*planFor(corvane::common::AddressClass::A, 17), {"10", "0", "0", "0"}, ListingExtent::Everything);
+    QByteArray block;
+    qint64 lines = 0;
+    QBENCHMARK {
+        lines = 0;
+        listing.forEachLine([&](const ListingLine &line) {
+            listing.appendLine(block, line);
+            if (block.size() >= 1 << 16) {
+                lines += block.count('\n');
+                block.resize(0);
+            }
+        });
+        lines += block.count('\n');
+        block.resize(0);
+    }
+    QCOMPARE(lines, qint64(131070));
 }
 
 QTEST_MAIN(SubnetterBench)

@@ -1,4 +1,5 @@
 #include "subnetter/addresscheck.h"
+#include "subnetter/calculation.h"
 #include "subnetter/maskselection.h"
 #include "subnetter/rangelisting.h"
 
@@ -73,6 +74,9 @@ private slots:
     void listingRangesAreSound_data();
     void listingRangesAreSound();
     void listingKeepsOctetsAsTyped();
+    void listingOfEverySubnet_data();
+    void listingOfEverySubnet();
+    void calculationChecksBeforeSelecting();
 };
 
 // The plan for each class and bit count: mask, mask octet and the four counts.
@@ -571,6 +575,74 @@ void SubnetterLogicTest::listingKeepsOctetsAsTyped()
     QCOMPARE(b.first(), QStringLiteral("No subnets - Address range is => 0172.016.0.1 to 0172.016.255.254 - Broadcast Address is => 0172.016.255.255"));
     const QStringList c = addressRangeListing(planOf(QStringLiteral("C"), 3), {"192", "168", "001", "0"});
     QVERIFY(c.first().startsWith(QLatin1String("Subnet 1 - Address Range => 192.168.001.33 to 192.168.001.62")));
+}
+
+// Every subnet of a plan, in order and with no stop: the blocks follow each other from subnet 1 to
+// the one before the all-ones subnet, and where the window's listing is whole it is the same text.
+void SubnetterLogicTest::listingOfEverySubnet_data()
+{
+    QTest::addColumn<QString>("cls");
+    QTest::addColumn<int>("bits");
+    const char *classes[] = {"C", "B", "A"};
+    const int maxBits[] = {6, 14, 22};
+    for (int c = 0; c < 3; ++c)
+        for (int i = 0; i <= maxBits[c]; ++i)
+            if (i != 1)
+                QTest::addRow("%s %d", classes[c], i) << QString::fromLatin1(classes[c]) << i;
+}
+
+void SubnetterLogicTest::listingOfEverySubnet()
+{
+    QFETCH(QString, cls);
+    QFETCH(int, bits);
+    const SubnetPlan plan = planOf(cls, bits);
+    const QStringList typed = octets(QStringLiteral("10.20.30.0"));
+    const RangeListing everything(plan, typed, ListingExtent::Everything);
+    const RangeListing window(plan, typed, ListingExtent::Window);
+    const int hostBits = cls == u"A" ? 24 : cls == u"B" ? 16 : 8;
+    const bool windowWhole = bits == 0 || bits <= 9 || cls == u"C";
+    QVERIFY(everything.isComplete());
+    QCOMPARE(window.isComplete(), windowWhole);
+
+    const quint32 size = quint32(1) << (hostBits - bits);
+    qint64 count = 0;
+    bool sound = true;
+    everything.forEachLine([&](const ListingLine &line) {
+        ++count;
+        const quint32 network = bits == 0 ? 0 : quint32(count) * size;
+        sound = sound && line.isRange() && line.number == (bits == 0 ? 0 : count) && line.network() == network
+            && line.last == network + size - 2 && line.broadcast == network + size - 1;
+    });
+    QVERIFY(sound);
+    QCOMPARE(count, bits == 0 ? 1 : (qint64(1) << bits) - 2);
+    if (windowWhole) {
+        QStringList lines;
+        QByteArray text;
+        everything.forEachLine([&](const ListingLine &line) {
+            text.resize(0);
+            everything.appendText(text, line);
+            lines << QString::fromUtf8(text);
+        });
+        QCOMPARE(lines, addressRangeListing(plan, typed));
+    }
+}
+
+// "Calculate Mask" answers the address checks first and chooses a mask only when they pass.
+void SubnetterLogicTest::calculationChecksBeforeSelecting()
+{
+    const Calculation refused = calculateMask(octets(QStringLiteral("127.0.0.0")), QStringLiteral("99"), QString());
+    QVERIFY(!refused.ok());
+    QCOMPARE(refused.message().text, QStringLiteral("Address used for loopback - invalid as address"));
+    QVERIFY(!refused.selection.ok());
+
+    const Calculation noPlan = calculateMask(octets(QStringLiteral("192.168.1.0")), QStringLiteral("63"), QString());
+    QVERIFY(noPlan.check.ok);
+    QVERIFY(!noPlan.ok());
+    QCOMPARE(noPlan.message(), selectMask(AddressClass::C, u"63", u"").error);
+
+    const Calculation planned = calculateMask(octets(QStringLiteral("172.16.0.0")), QString(), QStringLiteral("500"));
+    QVERIFY(planned.ok());
+    QCOMPARE(*planned.selection.plan, planOf(QStringLiteral("B"), 7));
 }
 
 QTEST_APPLESS_MAIN(SubnetterLogicTest)

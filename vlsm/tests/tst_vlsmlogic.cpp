@@ -83,6 +83,8 @@ private slots:
     void addressCheck();
     void segmentCount_data();
     void segmentCount();
+    void wizardPass_data();
+    void wizardPass();
 };
 
 void VlsmLogicTest::workedExample()
@@ -389,6 +391,52 @@ void VlsmLogicTest::segmentCount()
     if (accepted) {
         QCOMPARE(check.boxes, boxes);
         QCOMPARE(segmentCountLines(check.count), (QStringList{QString(), countLine, QString()}));
+    }
+}
+
+// One pass of the wizard's three answers: the first answer refused gives its message, and a pass
+// that is taken fills the results list as the window does.
+void VlsmLogicTest::wizardPass_data()
+{
+    QTest::addColumn<QStringList>("octets");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QStringList>("hosts");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QStringList>("firstLines");
+
+    const QStringList c{"192", "168", "1"};
+    QTest::newRow("not class C") << QStringList{"191", "168", "1"} << "2" << QStringList{"70", "5"}
+                                 << "Please enter a class C address" << QStringList();
+    QTest::newRow("empty octet") << QStringList{"192", "", "1"} << "1" << QStringList{"5"} << "Please enter a class C address"
+                                 << QStringList();
+    QTest::newRow("octet 256") << QStringList{"192", "168", "256"} << "1" << QStringList{"5"}
+                               << "Entered number must be between 0 and 255" << QStringList();
+    QTest::newRow("31 segments") << c << "31" << QStringList(31, "2") << "Number of subnets mudt be 1 to 30 - Try again"
+                                 << QStringList();
+    QTest::newRow("no count") << c << "" << QStringList{"5"} << "Please choose a value" << QStringList();
+    QTest::newRow("63 hosts") << c << "1" << QStringList{"63"}
+                              << "Class C segment cant handle 63\r\nhosts in a subnet\r\nPlease enter a number between 1 and 62"
+                              << QStringList();
+    QTest::newRow("a box left empty") << c << "2" << QStringList{"5"} << "Please enter data in all fields" << QStringList();
+    QTest::newRow("two and a half") << c << "2.5" << QStringList{"5", "6", "7"} << QString()
+                                    << QStringList{"", "Number of segments chosen is 2.5", "", "Segment 1 has 5 hosts",
+                                                   "Segment 2 has 6 hosts", "", "Subnet 2 lower address is 192.168.1.129"};
+}
+
+void VlsmLogicTest::wizardPass()
+{
+    QFETCH(QStringList, octets);
+    QFETCH(QString, count);
+    QFETCH(QStringList, hosts);
+    QFETCH(QString, refusal);
+    QFETCH(QStringList, firstLines);
+    const VlsmWizard::Pass pass = VlsmWizard::runPass(octets, count, hosts);
+    QCOMPARE(pass.refusal, refusal);
+    QCOMPARE(pass.ok(), refusal.isEmpty());
+    QCOMPARE(pass.lines.mid(0, firstLines.size()), firstLines);
+    if (pass.ok()) {
+        QCOMPARE(pass.allocation.placements.size(), 2);
+        QVERIFY(pass.allocation.allPlaced());
     }
 }
 

@@ -1,0 +1,160 @@
+// The Subnetter's and the VLSM Assistant's results saved from their windows, line for line the
+// text corvane-cli writes for the same input: the file's lines end in CR LF, the program's in LF.
+#include "app/tests/program.h"
+#include "common/commondialog.h"
+#include "common/formcontrols.h"
+#include "common/messagebox.h"
+#include "testsupport/drive.h"
+
+#include <QComboBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace corvane::app;
+using namespace corvane::common;
+using namespace corvane::testsupport;
+
+namespace {
+
+// Save As from the toolbar into a new file; its bytes.
+QByteArray saveAs(Program &program)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("results.txt"));
+    CommonDialog::setTestAnswer([&](CommonDialog::Kind, const QString &, const QString &) { return std::optional(path); });
+    MessageRecorder rec;
+    program.main.button(Command::Save)->click();
+    CommonDialog::setTestAnswer({});
+    if (rec.texts() != QStringList{QStringLiteral("File Successfully Written")})
+        return {};
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct Run {
+    int status = -1;
+    QByteArray out;
+};
+
+Run cli(const QStringList &args)
+{
+    QProcess process;
+    process.start(QStringLiteral(CORVANE_CLI), args);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput()};
+}
+
+QByteArray withLineFeeds(QByteArray bytes)
+{
+    return bytes.replace("\r\n", "\n");
+}
+
+} // namespace
+
+class SameResultsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { applyApplicationLook(*qApp); }
+    void subnetter_data();
+    void subnetter();
+    void vlsm_data();
+    void vlsm();
+};
+
+void SameResultsTest::subnetter_data()
+{
+    QTest::addColumn<QStringList>("typed"); // the octet fields the class leaves open
+    QTest::addColumn<QString>("count");     // Text2 (subnets) or Text3 (hosts)
+    QTest::addColumn<QString>("wanted");
+    QTest::addColumn<bool>("listed");
+    QTest::addColumn<int>("lines");
+
+    QTest::newRow("C, 6 subnets") << QStringList{"192", "168", "1"} << "Text2" << "6" << true << 20 + 6;
+    QTest::newRow("C, not listed") << QStringList{"192", "168", "1"} << "Text2" << "6" << false << 20;
+    QTest::newRow("C, not subnetted") << QStringList{"192", "168", "1"} << "Text3" << "100" << true << 20 + 1;
+    QTest::newRow("B, 500 hosts") << QStringList{"172", "16"} << "Text3" << "500" << true << 20 + 126;
+    QTest::newRow("B, half blocks") << QStringList{"172", "16"} << "Text2" << "300" << true << 20 + 510;
+    QTest::newRow("A, the longest listing") << QStringList{"10"} << "Text2" << "100000" << true << 20 + 1534;
+    QTest::newRow("A, typed with a leading zero") << QStringList{"010"} << "Text2" << "4" << true << 20 + 6;
+}
+
+void SameResultsTest::subnetter()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QString, count);
+    QFETCH(QString, wanted);
+    QFETCH(bool, listed);
+    QFETCH(int, lines);
+
+    Program program;
+    QWidget *form = program.open(Command::Subnetter, QStringLiteral("Form5"));
+    QVERIFY(form);
+    for (int i = 0; i < typed.size(); ++i)
+        type(form, controlName(QStringLiteral("Text1"), i), typed[i]);
+    type(form, count, wanted);
+    {
+        MessageRecorder rec;
+        click(form, QStringLiteral("SSCommand1"));
+        QCOMPARE(rec.texts(), QStringList());
+    }
+    if (listed)
+        click(form, QStringLiteral("SSCommand4"));
+    const QByteArray saved = saveAs(program);
+    QCOMPARE(saved.count("\r\n"), lines);
+
+    QStringList address = typed;
+    while (address.size() < 4)
+        address << QStringLiteral("0");
+    QStringList args{QStringLiteral("subnet"), address.join(u'.'),
+                     count == u"Text2" ? QStringLiteral("--subnets") : QStringLiteral("--hosts"), wanted};
+    if (listed)
+        args << QStringLiteral("--list");
+    const Run run = cli(args);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, withLineFeeds(saved));
+}
+
+void SameResultsTest::vlsm_data()
+{
+    QTest::addColumn<QStringList>("hosts");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("three segments") << QStringList{"50", "20", "20"} << 0;
+    QTest::newRow("one without room") << QStringList{"62", "62", "62", "2"} << 3;
+    QTest::newRow("thirty segments") << QStringList(30, QStringLiteral("2")) << 0;
+    QTest::newRow("texts as typed") << QStringList{"05", "1"} << 0;
+}
+
+void SameResultsTest::vlsm()
+{
+    QFETCH(QStringList, hosts);
+    QFETCH(int, status);
+
+    Program program;
+    QWidget *form = program.open(Command::Vlsm, QStringLiteral("Form10"));
+    QVERIFY(form);
+    const QStringList octets{QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1")};
+    for (int i = 0; i < 3; ++i)
+        type(form, controlName(QStringLiteral("Text1"), i), octets[i]);
+    click(form, QStringLiteral("SSCommand1"));
+    control<QComboBox>(form, QStringLiteral("Combo1"))->setEditText(QString::number(hosts.size()));
+    click(form, QStringLiteral("SSCommand1"));
+    for (int i = 0; i < hosts.size(); ++i)
+        type(form, controlName(QStringLiteral("Text2"), i), hosts[i]);
+    {
+        MessageRecorder rec;
+        click(form, QStringLiteral("SSCommand1"));
+        QCOMPARE(rec.texts(), QStringList());
+    }
+    const QByteArray saved = saveAs(program);
+    QVERIFY(saved.startsWith("TCP/IP Corvane for Win95 V4.01\r\n"));
+
+    const Run run = cli(QStringList{QStringLiteral("vlsm"), QStringLiteral("192.168.1.0")} + hosts);
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.out, withLineFeeds(saved));
+}
+
+QTEST_MAIN(SameResultsTest)
+#include "tst_clisameresults.moc"

@@ -1,0 +1,72 @@
+#include "cli/sink.h"
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+namespace corvane::cli {
+
+namespace {
+
+constexpr qsizetype blockSize = 1 << 16;
+
+} // namespace
+
+Sink::Sink(int fd)
+    : m_fd(fd)
+{
+    m_block.reserve(blockSize + 4096);
+}
+
+Sink::~Sink()
+{
+    flush();
+}
+
+void Sink::write(QByteArrayView bytes)
+{
+    m_block.append(bytes);
+    written();
+}
+
+void Sink::written()
+{
+    if (m_block.size() >= blockSize)
+        writeOut();
+}
+
+bool Sink::flush()
+{
+    writeOut();
+    return !failed();
+}
+
+bool Sink::isTerminal() const
+{
+    return ::isatty(m_fd) == 1;
+}
+
+void Sink::writeOut()
+{
+    // After a failure nothing more is written: what follows would not make sense without it.
+    if (failed()) {
+        m_block.resize(0);
+        return;
+    }
+    const char *data = m_block.constData();
+    qsizetype left = m_block.size();
+    while (left > 0) {
+        const ssize_t n = ::write(m_fd, data, size_t(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            m_error = QString::fromLocal8Bit(std::strerror(errno));
+            break;
+        }
+        data += n;
+        left -= n;
+    }
+    m_block.resize(0);
+}
+
+} // namespace corvane::cli

@@ -1,0 +1,35 @@
+#include "output/csv.h"
+
+namespace corvane::output {
+
+namespace Csv {
+
+QByteArray field(QStringView text)
+{
+    QByteArray bytes = text.toUtf8();
+    if (!bytes.contains(',') && !bytes.contains('"') && !bytes.contains('\n') && !bytes.contains('\r'))
+        return bytes;
+    bytes.replace('"', "\"\"");
+    return '"' + bytes + '"';
+}
+
+void appendRecord(QByteArray &out, const QStringList &fields)
+{
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        out += field(fields[i]);
+    }
+    out += '\n';
+}
+
+QByteArray record(const QStringList &fields)
+{
+    QByteArray out;
+    appendRecord(out, fields);
+    return out;
+}
+
+} // namespace Csv
+
+} // namespace corvane::output

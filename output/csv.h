@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+#include <QStringView>
+
+namespace corvane::output {
+
+// Tables as comma-separated values (RFC 4180), in UTF-8, each record ended by a line feed.
+namespace Csv {
+
+// One field: as it stands, or in double quotes with its double quotes doubled when it holds a
+// comma, a double quote or a line break.
+QByteArray field(QStringView text);
+
+// One record: the fields joined by commas, then a line feed.
+void appendRecord(QByteArray &out, const QStringList &fields);
+QByteArray record(const QStringList &fields);
+
+} // namespace Csv
+
+} // namespace corvane::output
