@@ -26,6 +26,7 @@ struct CommandLook {
     const char *menuEntry = nullptr; // the object name of its menu entry, if it has one
     ToolbarPlace button = {};
     bool alwaysChecked = false; // its menu entry carries a check mark that choosing it keeps
+    bool opensTool = false;     // it opens one of the tool windows
 };
 
 // Every command of the program; those with a toolbar button first, left to right. A row: the
@@ -36,24 +37,24 @@ const CommandLook looks[] = {
      nullptr, QKeySequence::Quit, "Exit", {"SSCommand1", 0, 375}},
     {Command::Calculator, "TCP/IP Calculator", "TCP/IP Calculator", "calculator",
      "Click here to start the TCP/IP Calculator for validation of an IP address against a subnet mask",
-     "Ctrl+Shift+C", QKeySequence::UnknownKey, nullptr, {"SSCommand3", 600, 375}},
+     "Ctrl+Shift+C", QKeySequence::UnknownKey, nullptr, {"SSCommand3", 600, 375}, false, true},
     {Command::Subnetter, "TCP/IP Subnetter", "TCP/IP Subnetter", "subnetter",
      "Click here to start the TCP/IP Subnetter for calculating the right subnet mask to use for a given network "
      "address",
-     "Ctrl+Shift+S", QKeySequence::UnknownKey, nullptr, {"SSCommand4", 960, 375}},
+     "Ctrl+Shift+S", QKeySequence::UnknownKey, nullptr, {"SSCommand4", 960, 375}, false, true},
     {Command::Vlsm, "Class C VLSM Assistant", "Class C VLSM Assistant", "vlsm",
      "Click here to calculate VLSM for up to 30 subnets for a Class C IP Address",
-     "Ctrl+Shift+V", QKeySequence::UnknownKey, nullptr, {"SSCommand5", 1320, 375}},
+     "Ctrl+Shift+V", QKeySequence::UnknownKey, nullptr, {"SSCommand5", 1320, 375}, false, true},
     {Command::MacConverter, "MAC Converter", "MAC Converter", "mac",
      "Click here for the MAC address conversion utility",
-     "Ctrl+Shift+M", QKeySequence::UnknownKey, nullptr, {"SSCommand6", 1680, 375}},
+     "Ctrl+Shift+M", QKeySequence::UnknownKey, nullptr, {"SSCommand6", 1680, 375}, false, true},
     {Command::BinDecHex, "Bin/Dec/Hex", "Bin/Dec/Hex", "bindechex",
      "Click here for a Binary/Decimal/Hexadecimal Calculator",
-     "Ctrl+Shift+B", QKeySequence::UnknownKey, nullptr, {"SSCommand2", 2040, 375}},
+     "Ctrl+Shift+B", QKeySequence::UnknownKey, nullptr, {"SSCommand2", 2040, 375}, false, true},
     {Command::CommonLists, "Common Lists", "Common Lists", "lists",
      "Click here for commmon listings of TCP/UDP port numbers, TCP/IP Multicast addresses and ethernet MAC vendor "
      "codes",
-     "Ctrl+Shift+L", QKeySequence::UnknownKey, nullptr, {"SSCommand7", 2400, 375}},
+     "Ctrl+Shift+L", QKeySequence::UnknownKey, nullptr, {"SSCommand7", 2400, 375}, false, true},
     {Command::Save, "Save As...", "Save results", "save",
      "Click here to save the results of the Subnetter and VLSM output to an ASCII file",
      nullptr, QKeySequence::Save, "Save", {"SSCommand8", 3000, 375}},
@@ -139,6 +140,15 @@ QList<Command> Commands::toolbar()
     QList<Command> commands;
     for (const CommandLook &look : looks)
         if (look.button.name)
+            commands.append(look.command);
+    return commands;
+}
+
+QList<Command> Commands::tools()
+{
+    QList<Command> commands;
+    for (const CommandLook &look : looks)
+        if (look.opensTool)
             commands.append(look.command);
     return commands;
 }

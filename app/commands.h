@@ -54,6 +54,8 @@ public:
     static ToolbarPlace toolbarPlace(Command command);
     // Every command with a toolbar button, left to right.
     static QList<Command> toolbar();
+    // Every command that opens a tool window, in the order of the toolbar.
+    static QList<Command> tools();
 
     // Gives a command what it does, in place of what it did before.
     void setHandler(Command command, std::function<void()> handler);
