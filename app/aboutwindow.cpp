@@ -3,6 +3,7 @@
 #include "app/emblem.h"
 #include "common/formcontrols.h"
 #include "common/helptext.h"
+#include "common/version.h"
 
 #include <QIcon>
 #include <QLinearGradient>
@@ -21,7 +22,7 @@ AboutWindow::AboutWindow(QWidget *parent)
     addEmblemPicture(this, QStringLiteral("Image1"), 120, 120, 1095, 975);
 
     QLabel *title = addPanel(this, QStringLiteral("SSPanel1"), 1320, 0, 3975, 375,
-                             QStringLiteral("TCP/IP Corvane V4.01 for Win95"));
+                             programCaption() + QStringLiteral(" for Win95"));
     QFont bold = title->font();
     bold.setBold(true);
     bold.setPointSize(10);
@@ -34,10 +35,9 @@ AboutWindow::AboutWindow(QWidget *parent)
     addPanel(this, QStringLiteral("SSPanel8"), 1320, 1320, 5175, 735,
              QStringLiteral("It sends and receives nothing over the network: every result is worked out on this "
                             "computer and can be saved or printed."));
-    addPanel(this, QStringLiteral("SSPanel3"), 3240, 2760, 3255, 255, QStringLiteral("Version 4.01"));
+    addPanel(this, QStringLiteral("SSPanel3"), 3240, 2760, 3255, 255, QStringLiteral("Version ") + versionText());
 
-    auto *ok = addControl<QPushButton>(this, QStringLiteral("SSCommand1"), 0, 2400, 1095, 495);
-    ok->setText(QStringLiteral("OK"));
+    QPushButton *ok = addButton(this, QStringLiteral("SSCommand1"), 0, 2400, 1095, 495, QStringLiteral("OK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &ChildForm::hideWindow);
 }

@@ -3,6 +3,7 @@
 #include "app/emblem.h"
 #include "common/formcontrols.h"
 #include "common/numbertext.h"
+#include "common/version.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -39,10 +40,10 @@ GettingStartedWindow::GettingStartedWindow(QWidget *parent)
     addPanel(this, QStringLiteral("SSPanel4"), 120, 2520, 2295, 375, QStringLiteral("This window will self destruct in"));
     m_countdown = addPanel(this, QStringLiteral("SSPanel5"), 2400, 2520, 255, 375, QStringLiteral("45"));
     addPanel(this, QStringLiteral("SSPanel6"), 2640, 2520, 615, 375, QStringLiteral("seconds"));
-    addPanel(this, QStringLiteral("SSPanel3"), 4560, 3120, 2415, 240, QStringLiteral("TCP/IP Corvane V4.01"));
+    addPanel(this, QStringLiteral("SSPanel3"), 4560, 3120, 2415, 240, programCaption());
 
-    auto *close = addControl<QPushButton>(this, QStringLiteral("SSCommand1"), 120, 3000, 2175, 375);
-    close->setText(QStringLiteral("Close This Window"));
+    QPushButton *close =
+        addButton(this, QStringLiteral("SSCommand1"), 120, 3000, 2175, 375, QStringLiteral("Close This Window"));
     connect(close, &QPushButton::clicked, this, &ChildForm::unloadWindow);
 
     m_timer = new QTimer(this);

@@ -1,10 +1,11 @@
 #include "app/mainwindow.h"
 
-#include "app/commondialog.h"
 #include "app/emblem.h"
 #include "common/childform.h"
+#include "common/commondialog.h"
 #include "common/helptext.h"
 #include "common/twips.h"
+#include "common/version.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -16,7 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPushButton>
+#include <QToolButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTime>
@@ -30,46 +31,6 @@ using namespace common;
 namespace {
 
 const QString welcome = QStringLiteral("Welcome to the New TCP/IP Corvane");
-
-struct ToolbarButton {
-    const char *name;
-    int left; // twips
-    int height;
-    const char *icon;
-    const char *label; // accessible name and tool tip
-    const char *help;
-    const char *shortcut = nullptr; // for the tools, which have no menu item
-};
-
-// Left to right, as the strip shows them.
-const ToolbarButton toolbar[] = {
-    {"SSCommand1", 0, 375, "exit", "Exit", "Click here to quit the application"},
-    {"SSCommand3", 600, 375, "calculator", "TCP/IP Calculator",
-     "Click here to start the TCP/IP Calculator for validation of an IP address against a subnet mask",
-     "Ctrl+Shift+C"},
-    {"SSCommand4", 960, 375, "subnetter", "TCP/IP Subnetter",
-     "Click here to start the TCP/IP Subnetter for calculating the right subnet mask to use for a given network "
-     "address",
-     "Ctrl+Shift+S"},
-    {"SSCommand5", 1320, 375, "vlsm", "Class C VLSM Assistant",
-     "Click here to calculate VLSM for up to 30 subnets for a Class C IP Address", "Ctrl+Shift+V"},
-    {"SSCommand6", 1680, 375, "mac", "MAC Converter", "Click here for the MAC address conversion utility",
-     "Ctrl+Shift+M"},
-    {"SSCommand2", 2040, 375, "bindechex", "Bin/Dec/Hex",
-     "Click here for a Binary/Decimal/Hexadecimal Calculator", "Ctrl+Shift+B"},
-    {"SSCommand7", 2400, 375, "lists", "Common Lists",
-     "Click here for commmon listings of TCP/UDP port numbers, TCP/IP Multicast addresses and ethernet MAC vendor "
-     "codes",
-     "Ctrl+Shift+L"},
-    {"SSCommand8", 3000, 375, "save", "Save results",
-     "Click here to save the results of the Subnetter and VLSM output to an ASCII file"},
-    {"SSCommand9", 3360, 375, "print", "Print results", "Click here to print the results of the Subnetter and VLSM output"},
-    {"SSCommand10", 3960, 375, "about", "About", "Click here to details about the program"},
-    {"SSCommand12", 4920, 375, "help", "Help", "Click here for Windows Help"},
-    {"SSCommand13", 5280, 375, "webhelp", "Web help", "Click here for help in HTML (web) format"},
-    {"SSCommand14", 5880, 360, "helppanel", "Show or hide the help text",
-     "Click here hide/show the help text area immediately below this button"},
-};
 
 } // namespace
 
@@ -87,9 +48,11 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("MDIForm1"));
-    setWindowTitle(QStringLiteral("TCP/IP Corvane V4.01"));
+    setWindowTitle(programCaption());
     setWindowIcon(emblem());
     setAttribute(Qt::WA_DeleteOnClose);
+
+    m_commands = new Commands(this);
 
     auto *central = new QWidget(this);
     auto *column = new QVBoxLayout(central);
@@ -129,8 +92,12 @@ MainWindow::MainWindow(QWidget *parent)
     buildStatusBar();
     resize(Twips::size(9450, 5880));
 
-    setCommand(QStringLiteral("SSCommand1"), [this] { close(); });
-    setCommand(QStringLiteral("SSCommand14"), [this] { toggleHelpPanel(); });
+    setCommand(Command::Exit, [this] { close(); });
+    setCommand(Command::HelpPanel, [this] { toggleHelpPanel(); });
+    setCommand(Command::Cascade, [this] { cascade(); });
+    setCommand(Command::TileHorizontally, [this] { tileHorizontally(); });
+    setCommand(Command::TileVertically, [this] { tileVertically(); });
+    setCommand(Command::Arrange, [this] { arrangeIcons(); });
 
     HelpText::installTracker();
 }
@@ -148,88 +115,53 @@ void MainWindow::buildToolbar()
     strip->setFixedHeight(Twips::toPixels(495));
     strip->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     HelpText::set(strip, welcome);
-    for (const ToolbarButton &b : toolbar) {
-        auto *button = new QPushButton(strip);
-        const QString name = QString::fromLatin1(b.name);
-        button->setObjectName(name);
-        button->setGeometry(Twips::rect(b.left, 0, 375, b.height));
-        button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(b.icon))));
+    for (const Command command : Commands::toolbar()) {
+        const ToolbarPlace place = Commands::toolbarPlace(command);
+        QAction *action = m_commands->action(command);
+        auto *button = new QToolButton(strip);
+        button->setObjectName(QString::fromLatin1(place.name));
+        button->setDefaultAction(action);
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button->setGeometry(Twips::rect(place.left, 0, 375, place.height));
         button->setIconSize(button->size() - QSize(6, 6));
         button->setFocusPolicy(Qt::NoFocus);
-        button->setAccessibleName(QString::fromLatin1(b.label));
-        // The tools have no menu items: a key opens each of them too.
-        QString tip = QString::fromLatin1(b.label);
-        if (b.shortcut) {
-            button->setShortcut(QKeySequence(QString::fromLatin1(b.shortcut)));
-            tip += QStringLiteral(" (%1)").arg(button->shortcut().toString(QKeySequence::NativeText));
-        }
-        button->setToolTip(tip);
-        HelpText::set(button, QString::fromLatin1(b.help));
-        connect(button, &QPushButton::clicked, this, [this, name] { runCommand(name); });
-        m_buttons.insert(name, button);
+        button->setAccessibleName(action->iconText());
+        HelpText::set(button, HelpText::of(action));
+        m_buttons[std::size_t(command)] = button;
     }
 }
 
 void MainWindow::buildMenus()
 {
-    auto addItem = [](QMenu *menu, const char *name, const QString &caption) {
-        QAction *action = menu->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
-        return action;
+    auto addMenu = [this](const char *name, const QString &caption) {
+        QMenu *menu = menuBar()->addMenu(caption);
+        menu->setObjectName(QString::fromLatin1(name));
+        return menu;
     };
 
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("File"));
-    QAction *save = addItem(file, "Save", QStringLiteral("Save As..."));
-    save->setShortcut(QKeySequence::Save);
-    connect(save, &QAction::triggered, this,
-            [this] { runCommand(QStringLiteral("SSCommand8")); });
-    QAction *print = addItem(file, "Print", QStringLiteral("Print"));
-    print->setShortcut(QKeySequence::Print);
-    connect(print, &QAction::triggered, this,
-            [this] { runCommand(QStringLiteral("SSCommand9")); });
+    QMenu *file = addMenu("File", QStringLiteral("&File"));
+    file->addAction(action(Command::Save));
+    file->addAction(action(Command::Print));
     file->addSeparator()->setObjectName(QStringLiteral("Break"));
-    QAction *exit = addItem(file, "Exit", QStringLiteral("Exit"));
-    exit->setShortcut(QKeySequence::Quit);
-    connect(exit, &QAction::triggered, this,
-            [this] { runCommand(QStringLiteral("SSCommand1")); });
+    file->addAction(action(Command::Exit));
 
-    m_windowMenu = menuBar()->addMenu(QStringLiteral("&Window"));
-    m_windowMenu->setObjectName(QStringLiteral("Window"));
+    m_windowMenu = addMenu("Window", QStringLiteral("&Window"));
     connect(m_windowMenu, &QMenu::aboutToShow, this, &MainWindow::fillWindowList);
     fillWindowList();
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("Help"));
-    QAction *contents = addItem(help, "whelp", QStringLiteral("Help (Windows format)"));
-    contents->setShortcut(QKeySequence::HelpContents);
-    connect(contents, &QAction::triggered, this,
-            [this] { runCommand(QStringLiteral("SSCommand12")); });
-    connect(addItem(help, "hhelp", QStringLiteral("Help (WWW format)")), &QAction::triggered, this,
-            [this] { runCommand(QStringLiteral("SSCommand13")); });
+    QMenu *help = addMenu("Help", QStringLiteral("&Help"));
+    help->addAction(action(Command::Help));
+    help->addAction(action(Command::WebHelp));
     help->addSeparator();
-    connect(addItem(help, "About", QStringLiteral("About")), &QAction::triggered, this,
-            [this] { runCommand(QStringLiteral("SSCommand10")); });
+    help->addAction(action(Command::About));
 }
 
 // The Window menu: the four arrangements, then the open child windows with the active one checked.
 void MainWindow::fillWindowList()
 {
     m_windowMenu->clear();
-    auto addItem = [this](const char *name, const QString &caption, void (MainWindow::*command)()) {
-        QAction *action = m_windowMenu->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, command);
-        return action;
-    };
-    addItem("Cas", QStringLiteral("Cascade"), &MainWindow::cascade);
-    addItem("th", QStringLiteral("Tile Horizontally"), &MainWindow::tileHorizontally);
-    QAction *tv = addItem("tv", QStringLiteral("Tile Vertically"), &MainWindow::tileVertically);
-    tv->setCheckable(true);
-    tv->setChecked(true);
-    // The check mark is part of the item, not a state: choosing the item keeps it.
-    connect(tv, &QAction::toggled, tv, [tv] { tv->setChecked(true); });
-    addItem("Arr", QStringLiteral("Arrange"), &MainWindow::arrangeIcons);
+    for (Command command : {Command::Cascade, Command::TileHorizontally, Command::TileVertically, Command::Arrange})
+        m_windowMenu->addAction(action(command));
 
     QList<QMdiSubWindow *> open;
     for (QMdiSubWindow *sub : m_area->subWindowList())
@@ -240,10 +172,10 @@ void MainWindow::fillWindowList()
     m_windowMenu->addSeparator();
     int number = 1;
     for (QMdiSubWindow *sub : open) {
-        QAction *action = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(sub->windowTitle()));
-        action->setCheckable(true);
-        action->setChecked(sub == m_area->activeSubWindow());
-        connect(action, &QAction::triggered, this, [this, sub = QPointer<QMdiSubWindow>(sub)] {
+        QAction *entry = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(sub->windowTitle()));
+        entry->setCheckable(true);
+        entry->setChecked(sub == m_area->activeSubWindow());
+        connect(entry, &QAction::triggered, this, [this, sub = QPointer<QMdiSubWindow>(sub)] {
             if (sub)
                 m_area->setActiveSubWindow(sub);
         });
@@ -284,49 +216,47 @@ void MainWindow::load()
     m_opener->open(QStringLiteral("Form11"));
 }
 
-void MainWindow::plugInTool(const QString &button, const QString &formName, ToolOpener::Factory factory,
+void MainWindow::plugInTool(Command command, const QString &formName, ToolOpener::Factory factory,
                             QList<GeometryStep> geometry)
 {
     m_opener->add(formName, std::move(factory), std::move(geometry));
-    setCommand(button, [this, formName] { m_opener->open(formName); });
+    setCommand(command, [this, formName] { m_opener->open(formName); });
 }
 
-void MainWindow::setCommand(const QString &button, std::function<void()> command)
+void MainWindow::setCommand(Command command, std::function<void()> handler)
 {
-    m_commands.insert(button, std::move(command));
+    m_commands->setHandler(command, std::move(handler));
 }
 
-void MainWindow::runCommand(const QString &button)
+QAbstractButton *MainWindow::button(Command command) const
 {
-    const auto it = m_commands.constFind(button);
-    if (it != m_commands.cend() && *it)
-        (*it)();
+    return m_buttons[std::size_t(command)];
 }
 
-QPushButton *MainWindow::button(const QString &name) const
+QWidget *MainWindow::activeChild() const
 {
-    return m_buttons.value(name);
+    QMdiSubWindow *sub = m_area->activeSubWindow();
+    return sub ? sub->widget() : nullptr;
 }
 
 ChildForm *MainWindow::activeForm() const
 {
-    QMdiSubWindow *sub = m_area->activeSubWindow();
-    return sub ? qobject_cast<ChildForm *>(sub->widget()) : nullptr;
+    return qobject_cast<ChildForm *>(activeChild());
 }
 
 QString MainWindow::activeFormName() const
 {
-    QMdiSubWindow *sub = m_area->activeSubWindow();
-    return sub && sub->widget() ? sub->widget()->objectName() : QString();
+    const QWidget *child = activeChild();
+    return child ? child->objectName() : QString();
 }
 
 void MainWindow::toggleHelpPanel()
 {
-    if (m_helpPanelFlag == QLatin1String("n")) {
-        m_helpPanelFlag = QStringLiteral("y");
+    if (m_helpPanelFlag == HelpPanelFlag::Hidden) {
+        m_helpPanelFlag = HelpPanelFlag::Shown;
         m_helpPanel->show();
     } else {
-        m_helpPanelFlag = QStringLiteral("n");
+        m_helpPanelFlag = HelpPanelFlag::Hidden;
         m_helpPanel->hide();
     }
 }

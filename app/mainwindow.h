@@ -1,27 +1,27 @@
 #pragma once
 
-#include "app/toolopener.h"
+#include "app/commands.h"
+#include "common/toolopener.h"
 
-#include <QHash>
 #include <QMainWindow>
 #include <functional>
 
+class QAbstractButton;
 class QLabel;
 class QMdiArea;
 class QMenu;
-class QPushButton;
 class QTimer;
 
 namespace corvane::common {
 class ChildForm;
+class CommonDialog;
 } // namespace corvane::common
 
 namespace corvane::app {
 
-class CommonDialog;
-
 // The main window: a frame for the tool windows, with the toolbar of picture buttons, the
 // help-text panel under it, the status bar with time and date, and the menus File, Window, Help.
+// Toolbar buttons and menu entries are the program's commands (commands.h).
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -33,30 +33,34 @@ public:
     // once, before the window is first shown.
     void load();
 
-    // Plugs a tool window into the toolbar button that opens it (and the menu item that shares
-    // the button's command).
-    void plugInTool(const QString &button, const QString &formName, ToolOpener::Factory factory,
-                    QList<GeometryStep> geometry = {});
-    // Gives a toolbar button (and its menu item) its command.
-    void setCommand(const QString &button, std::function<void()> command);
-    // Runs the command of a toolbar button; a button without a command does nothing.
-    void runCommand(const QString &button);
+    // Plugs a tool window into the command that opens it.
+    void plugInTool(Command command, const QString &formName, common::ToolOpener::Factory factory,
+                    QList<common::GeometryStep> geometry = {});
+    // Gives a command what it does.
+    void setCommand(Command command, std::function<void()> handler);
 
-    ToolOpener &opener() { return *m_opener; }
-    CommonDialog &commonDialog() { return *m_commonDialog; }
+    // The command's action, shared by its toolbar button, its menu entry and its key.
+    QAction *action(Command command) const { return m_commands->action(command); }
+    // The command's toolbar button, or null for a command without one.
+    QAbstractButton *button(Command command) const;
+
+    common::ToolOpener &opener() { return *m_opener; }
+    common::CommonDialog &commonDialog() { return *m_commonDialog; }
     QMdiArea *mdiArea() const { return m_area; }
     QLabel *helpPanel() const { return m_helpPanel; }
-    QPushButton *button(const QString &name) const;
 
-    // The active child window, or null when there is none.
+    // The window hosted by the active child window (whatever its class), or null when there is none.
+    QWidget *activeChild() const;
+    // The active child window as a tool window, or null.
     common::ChildForm *activeForm() const;
     // Its name (such as "Form5"), or an empty text when there is none.
     QString activeFormName() const;
 
     // The show/hide command of the help-text panel.
     void toggleHelpPanel();
-    // The help-panel flag: "y", "n", or empty while the toggle was never used.
-    QString helpPanelFlag() const { return m_helpPanelFlag; }
+    // The help-panel flag: untouched until the toggle is first used, then whether it shows the panel.
+    enum class HelpPanelFlag { Untouched, Shown, Hidden };
+    HelpPanelFlag helpPanelFlag() const { return m_helpPanelFlag; }
 
     // The Window menu's arrangements.
     void cascade();
@@ -71,17 +75,17 @@ private:
     void refreshClock();
     void fillWindowList();
 
+    Commands *m_commands = nullptr;
     QMdiArea *m_area = nullptr;
     QLabel *m_helpPanel = nullptr;
     QMenu *m_windowMenu = nullptr;
     QLabel *m_time = nullptr;
     QLabel *m_date = nullptr;
     QTimer *m_clock = nullptr;
-    CommonDialog *m_commonDialog = nullptr;
-    ToolOpener *m_opener = nullptr;
-    QHash<QString, QPushButton *> m_buttons;
-    QHash<QString, std::function<void()>> m_commands;
-    QString m_helpPanelFlag;
+    common::CommonDialog *m_commonDialog = nullptr;
+    common::ToolOpener *m_opener = nullptr;
+    std::array<QAbstractButton *, commandCount> m_buttons{};
+    HelpPanelFlag m_helpPanelFlag = HelpPanelFlag::Untouched;
 };
 
 // Centres a top-level window on its screen: left = (screen width - window width) / 2, and so on.

@@ -3,6 +3,7 @@
 #include "app/emblem.h"
 #include "app/mainwindow.h"
 #include "common/formcontrols.h"
+#include "common/version.h"
 
 #include <QIcon>
 #include <QTimer>
@@ -16,7 +17,7 @@ SplashWindow::SplashWindow(std::function<void()> openMain, QWidget *parent)
     , m_openMain(std::move(openMain))
 {
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("TCP/IP Corvane V4.01"));
+    setWindowTitle(programCaption());
     setFixedSize(Twips::size(6495, 3495));
 
     QLabel *back = addPanel(this, QStringLiteral("SSPanel1"), 0, 0, 6495, 3495);
@@ -24,14 +25,14 @@ SplashWindow::SplashWindow(std::function<void()> openMain, QWidget *parent)
     back->setLineWidth(2);
 
     QLabel *title = addPanel(back, QStringLiteral("SSPanel2"), 2400, 240, 3855, 1935,
-                             QStringLiteral("TCP/IP Corvane V4.01 for Win95"));
+                             programCaption() + QStringLiteral(" for Win95"));
     QFont big = title->font();
     big.setPointSize(18);
     big.setBold(true);
     title->setFont(big);
     setTextColor(title, QColor(0, 0, 128));
 
-    addPanel(back, QStringLiteral("SSPanel3"), 2880, 3000, 2895, 375, QStringLiteral("Version 4.01"));
+    addPanel(back, QStringLiteral("SSPanel3"), 2880, 3000, 2895, 375, QStringLiteral("Version ") + versionText());
     addPanel(back, QStringLiteral("SSPanel5"), 600, 2280, 5175, 855,
              QStringLiteral("Subnet masks, address ranges, VLSM plans and conversions for IPv4 networks, "
                             "worked out on your own desk."));

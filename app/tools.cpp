@@ -14,31 +14,31 @@
 
 namespace corvane::app {
 
-// One line for each tool window: the toolbar button that opens it, its form name, how to make it
-// and the geometry set on every opening (in twips, in this order).
+using common::GeometryStep;
+
+// One line for each tool window: the command that opens it, its form name, how to make it and
+// the geometry set on every opening (in twips, in this order). Then the commands that work on
+// the main window's child windows and dialogs.
 void plugInTools(MainWindow &main)
 {
     main.opener().add(QStringLiteral("Form11"), [] { return new GettingStartedWindow; });
-    main.plugInTool(QStringLiteral("SSCommand10"), QStringLiteral("Form2"), [] { return new AboutWindow; });
-    main.plugInTool(QStringLiteral("SSCommand4"), QStringLiteral("Form5"),
-                    [] { return new subnetter::SubnetterWindow; });
-    main.plugInTool(QStringLiteral("SSCommand7"), QStringLiteral("Form9"), [] { return new lists::CommonListsWindow; },
+    main.plugInTool(Command::About, QStringLiteral("Form2"), [] { return new AboutWindow; });
+    main.plugInTool(Command::Subnetter, QStringLiteral("Form5"), [] { return new subnetter::SubnetterWindow; });
+    main.plugInTool(Command::CommonLists, QStringLiteral("Form9"), [] { return new lists::CommonListsWindow; },
                     {{GeometryStep::Height, 4365}, {GeometryStep::Width, 6885}});
-    main.plugInTool(QStringLiteral("SSCommand5"), QStringLiteral("Form10"), [] { return new vlsm::VlsmWindow; },
+    main.plugInTool(Command::Vlsm, QStringLiteral("Form10"), [] { return new vlsm::VlsmWindow; },
                     {{GeometryStep::Height, 5640}, {GeometryStep::Width, 9525}});
-    main.plugInTool(QStringLiteral("SSCommand3"), QStringLiteral("Form6"),
-                    [] { return new calculator::CalculatorWindow; },
+    main.plugInTool(Command::Calculator, QStringLiteral("Form6"), [] { return new calculator::CalculatorWindow; },
                     {{GeometryStep::Width, 9405}, {GeometryStep::Height, 5295}});
-    main.plugInTool(QStringLiteral("SSCommand2"), QStringLiteral("Form1"),
-                    [] { return new converters::BinDecHexWindow; },
+    main.plugInTool(Command::BinDecHex, QStringLiteral("Form1"), [] { return new converters::BinDecHexWindow; },
                     {{GeometryStep::Left, 100}, {GeometryStep::Top, 100}});
-    main.plugInTool(QStringLiteral("SSCommand6"), QStringLiteral("Form3"),
-                    [] { return new converters::MacConverterWindow; },
+    main.plugInTool(Command::MacConverter, QStringLiteral("Form3"), [] { return new converters::MacConverterWindow; },
                     {{GeometryStep::Top, 1000}, {GeometryStep::Left, 3000}});
-    main.setCommand(QStringLiteral("SSCommand12"), [&main] { help::HelpCommands::showHelpWindow(main); });
-    main.setCommand(QStringLiteral("SSCommand13"), [&main] { help::HelpCommands::showWebHelp(main); });
-    main.setCommand(QStringLiteral("SSCommand8"), [&main] { output::ResultsOutput::save(main); });
-    main.setCommand(QStringLiteral("SSCommand9"), [&main] { output::ResultsOutput::print(main); });
+    main.setCommand(Command::Help, [&main] { help::HelpCommands::showHelpWindow(&main); });
+    main.setCommand(Command::WebHelp, [&main] { help::HelpCommands::showWebHelp(main.commonDialog()); });
+    main.setCommand(Command::Save,
+                    [&main] { output::ResultsOutput::save(main.activeChild(), main.commonDialog()); });
+    main.setCommand(Command::Print, [&main] { output::ResultsOutput::print(main.activeChild(), &main); });
 }
 
 } // namespace corvane::app

@@ -1,6 +1,6 @@
 #include "calculator/addresscheck.h"
 
-#include "common/addressclass.h"
+#include "common/numbertext.h"
 
 #include <algorithm>
 
@@ -39,29 +39,23 @@ const QStringList allowedMaskTexts{QStringLiteral("0"),   QStringLiteral("128"),
                                    QStringLiteral("224"), QStringLiteral("240"), QStringLiteral("248"),
                                    QStringLiteral("252"), QStringLiteral("254"), QStringLiteral("255")};
 
-// The value of a field that spells a decimal number; none for any other text (a pasted "1a" or
-// " 5" fails the range tests instead of being read as some number).
-std::optional<int> decimalValue(const QString &text)
+// The value of a field that spells a decimal number of at most three digits; none for any other
+// text (a pasted "1a" or " 5" fails the range tests instead of being read as some number).
+std::optional<int> fieldValue(const QString &text)
 {
-    if (text.isEmpty() || text.size() > 3)
-        return std::nullopt;
-    int value = 0;
-    for (QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    return value;
+    static constexpr NumberRules field{.mostDigits = 3};
+    const std::optional<double> value = readNumber(text, field);
+    return value ? std::optional<int>(int(*value)) : std::nullopt;
 }
 
 int valueOf(const QString &text)
 {
-    return decimalValue(text).value_or(0);
+    return fieldValue(text).value_or(0);
 }
 
 bool inRange(const QString &text, int low, int high)
 {
-    const std::optional<int> v = decimalValue(text);
+    const std::optional<int> v = fieldValue(text);
     return v && *v >= low && *v <= high;
 }
 
@@ -133,15 +127,15 @@ struct WholeOctetMask {
     int subnetBits;
 };
 
-Breakdown breakDown(const OctetTexts &t, const QString &subnetZero, int k)
+Breakdown breakDown(const OctetTexts &t, bool subnetZero, AddressClass addressClass)
 {
-    static const QString letters[] = {QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    const int k = networkOctets(addressClass);
     Breakdown r;
     r.networkOctets = k;
     ResultPanels &p = r.panels;
     const QStringList typed{t[0], t[1], t[2], t[3]};
 
-    p.classLetter = letters[k];
+    p.classLetter = addressClassLetter(addressClass);
     p.networkComponent = dotted(typed.mid(0, k));
     p.networkAddress = addressOf(typed.mid(0, k), 0, 0);
 
@@ -181,7 +175,7 @@ Breakdown breakDown(const OctetTexts &t, const QString &subnetZero, int k)
             p.validity = Texts::hostAllZeroesWhole;
         else if (all(hostOctets, 255))
             p.validity = Texts::hostBroadcast;
-        else if (subnetZero != u"yes" && all(subnetOctets, 0))
+        else if (!subnetZero && all(subnetOctets, 0))
             p.validity = Texts::subnetZeroWhole;
         else if (all(subnetOctets, 255))
             p.validity = Texts::subnetBroadcast;
@@ -201,7 +195,7 @@ Breakdown breakDown(const OctetTexts &t, const QString &subnetZero, int k)
     const QString hostPart = variableAddress.mid(n);
     if (allOf(subnetPart, u'1'))
         p.validity = Texts::subnetBroadcast;
-    else if (subnetZero != u"yes" && allOf(subnetPart, u'0'))
+    else if (!subnetZero && allOf(subnetPart, u'0'))
         p.validity = Texts::subnetZero;
     else if (allOf(hostPart, u'1'))
         p.validity = Texts::hostBroadcast;
@@ -217,19 +211,19 @@ Breakdown breakDown(const OctetTexts &t, const QString &subnetZero, int k)
 
 } // namespace
 
-Breakdown BreakDownClassA(const OctetTexts &fields, const QString &subnetZero)
+Breakdown BreakDownClassA(const OctetTexts &fields, bool subnetZero)
 {
-    return breakDown(fields, subnetZero, 1);
+    return breakDown(fields, subnetZero, AddressClass::A);
 }
 
-Breakdown BreakDownClassB(const OctetTexts &fields, const QString &subnetZero)
+Breakdown BreakDownClassB(const OctetTexts &fields, bool subnetZero)
 {
-    return breakDown(fields, subnetZero, 2);
+    return breakDown(fields, subnetZero, AddressClass::B);
 }
 
-Breakdown BreakDownClassC(const OctetTexts &fields, const QString &subnetZero)
+Breakdown BreakDownClassC(const OctetTexts &fields, bool subnetZero)
 {
-    return breakDown(fields, subnetZero, 3);
+    return breakDown(fields, subnetZero, AddressClass::C);
 }
 
 AddressCheck ValidateAddress(const AddressCheckInput &input)
@@ -240,7 +234,6 @@ AddressCheck ValidateAddress(const AddressCheckInput &input)
     const OctetTexts &t = input.fields;
 
     r.panels.hostAddress = dotted({t[0], t[1], t[2], t[3]});
-    r.subnetZero = input.subnetZero == u"yes" ? QStringLiteral("yes") : QStringLiteral("no");
 
     if (std::any_of(t.cbegin(), t.cend(), [](const QString &f) { return f.isEmpty(); })) {
         r.message = Message{Texts::emptyField, Message::Information, Texts::emptyFieldTitle};
@@ -290,18 +283,16 @@ AddressCheck ValidateAddress(const AddressCheckInput &input)
     Breakdown b;
     switch (cls) {
     case AddressClass::A:
-        r.addressClass = QStringLiteral("a");
-        b = BreakDownClassA(t, r.subnetZero);
+        b = BreakDownClassA(t, input.subnetZero);
         break;
     case AddressClass::B:
-        r.addressClass = QStringLiteral("b");
-        b = BreakDownClassB(t, r.subnetZero);
+        b = BreakDownClassB(t, input.subnetZero);
         break;
     default:
-        r.addressClass = QStringLiteral("c");
-        b = BreakDownClassC(t, r.subnetZero);
+        b = BreakDownClassC(t, input.subnetZero);
         break;
     }
+    r.addressClass = cls;
     const QString hostAddress = r.panels.hostAddress;
     r.panels = b.panels;
     r.panels.hostAddress = hostAddress;

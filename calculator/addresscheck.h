@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculator/binaryruns.h"
+#include "common/addressclass.h"
 #include "common/message.h"
 
 #include <QString>
@@ -42,17 +43,17 @@ struct Breakdown {
     bool hostMask = false;
 };
 
-// The splits of an address under its mask, by class. subnetZero is "yes" when the all-zeros
-// subnet is allowed. The fields have passed the address check: values in range, the mask starts
+// The splits of an address under its mask, by class. subnetZero is whether the all-zeros subnet
+// is allowed. The fields have passed the address check: values in range, the mask starts
 // with the class's 255 octets and every mask octet is an allowed text.
-Breakdown BreakDownClassA(const OctetTexts &fields, const QString &subnetZero);
-Breakdown BreakDownClassB(const OctetTexts &fields, const QString &subnetZero);
-Breakdown BreakDownClassC(const OctetTexts &fields, const QString &subnetZero);
+Breakdown BreakDownClassA(const OctetTexts &fields, bool subnetZero);
+Breakdown BreakDownClassB(const OctetTexts &fields, bool subnetZero);
+Breakdown BreakDownClassC(const OctetTexts &fields, bool subnetZero);
 
 // The input of the "Validate Address" action.
 struct AddressCheckInput {
     OctetTexts fields;
-    QString subnetZero;      // "yes" enables subnet zero; anything else counts as "no"
+    bool subnetZero = false; // the "Enable Subnet Zero" option
     bool showBinary = false; // the "Show Address/Mask in Binary " option
 };
 
@@ -61,8 +62,7 @@ struct AddressCheck {
     ResultPanels panels;
     std::optional<common::Message> message; // the box to show, if any
     OctetTexts fields;               // the fields afterwards: a wrong mask start rewrites the mask
-    QString subnetZero;              // "yes" or "no"
-    QString addressClass;            // "a", "b", "c", or "" when the check stopped before the class
+    common::AddressClass addressClass = common::AddressClass::None; // A, B or C once the class is decided
     bool showBinary = false;         // the option afterwards (a host mask turns it off)
     std::optional<BinaryLines> binary; // the lines to draw; none leaves both lines empty
 };

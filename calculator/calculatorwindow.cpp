@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTextCursor>
@@ -57,11 +56,10 @@ QLabel *addColouredPanel(QWidget *parent, const QString &name, int left, int top
     return panel;
 }
 
-QPushButton *addButton(QWidget *parent, const QString &name, int left, int top, int width, int height,
-                       const QString &caption)
+QPushButton *addButtonAt(QWidget *parent, const QString &name, int left, int top, int width, int height,
+                         const QString &caption, const QString &help)
 {
-    auto *button = addControl<QPushButton>(parent, name, g(left), g(top), g(width), g(height));
-    button->setText(caption);
+    QPushButton *button = addButton(parent, name, g(left), g(top), g(width), g(height), caption, help);
     // Enter on a focused button presses it, as Space does.
     button->setAutoDefault(true);
     return button;
@@ -84,7 +82,7 @@ QTextEdit *addBinaryLine(QWidget *parent, const QString &name, int left, int top
     return box;
 }
 
-const QString numericsOnly = QStringLiteral("Invalid Input - Enter Numerics Only");
+const Message numericsOnly{QStringLiteral("Invalid Input - Enter Numerics Only"), Message::Plain, {}};
 
 } // namespace
 
@@ -104,9 +102,6 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     m_subnetZero = addControl<QCheckBox>(options, QStringLiteral("SSCheck1"), g(8), g(42), g(184), g(18));
     m_subnetZero->setText(QStringLiteral("Enable Subnet Zero"));
     HelpText::set(m_subnetZero, QStringLiteral("Click this field to enable subnet zero calculations"));
-    m_subnetZeroFlag = m_subnetZero->isChecked() ? QStringLiteral("yes") : QStringLiteral("no");
-    connect(m_subnetZero, &QCheckBox::toggled, this,
-            [this](bool on) { m_subnetZeroFlag = on ? QStringLiteral("yes") : QStringLiteral("no"); });
 
     // The class boundaries, beside the options.
     QGroupBox *reference =
@@ -128,16 +123,17 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     for (int i = 0; i < 8; ++i) {
         auto *field = addControl<OctetField>(entry, controlName(QStringLiteral("Text1"), i), g(90 + (i % 4) * 40),
                                              g(i < 4 ? 16 : 38), g(36), g(20));
-        field->setAutoAdvance(false);
+        field->setKeyRule(KeyCodes::OctetKeyStyle::Eager, numericsOnly);
         HelpText::set(field, i < 4 ? QStringLiteral("Enter the TCP/IP Address in the top four (4) fields")
                                    : QStringLiteral("Enter the TCP/IP subnet mask in the bottom four (4) fields"));
-        connect(field, &OctetField::keyAccepted, this,
-                [this, i](int code, int shift) { fieldKeyReleased(i, code, shift); });
+        // Every key in any field moves the slider's bound with the first field, before anything else.
+        connect(field, &OctetField::keyReleased, this, &CalculatorWindow::setSliderLowerBound);
+        connect(field, &OctetField::keyChecked, this, [this, i] { fieldKeyChecked(i); });
         m_fields[static_cast<std::size_t>(i)] = field;
     }
-    auto *validate =
-        addButton(entry, QStringLiteral("SSCommand1"), 254, 16, 104, 42, QStringLiteral("Validate Address"));
-    HelpText::set(validate, QStringLiteral("Click here to validate the IP address"));
+    auto *validate = addButtonAt(entry, QStringLiteral("SSCommand1"), 254, 16, 104, 42,
+                                 QStringLiteral("Validate Address"),
+                                 QStringLiteral("Click here to validate the IP address"));
     connect(validate, &QPushButton::clicked, this, &CalculatorWindow::validateAddress);
 
     m_slider = addControl<QSlider>(entry, QStringLiteral("Slider1"), g(86), g(60), g(164), g(18));
@@ -225,16 +221,16 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
         addColouredPanel(details, QStringLiteral("SSPanel23"), 6, 143, 134, 18, QString(), CalculatorColours::Details);
 
     // The buttons, stacked at the bottom right.
-    auto *done = addButton(this, QStringLiteral("SSCommand2"), 490, 212, 106, 28, QStringLiteral("Done"));
-    HelpText::set(done, QStringLiteral("Click here to end the calculator"));
+    auto *done = addButtonAt(this, QStringLiteral("SSCommand2"), 490, 212, 106, 28, QStringLiteral("Done"),
+                             QStringLiteral("Click here to end the calculator"));
     connect(done, &QPushButton::clicked, this, &ChildForm::hideWindow);
-    auto *clearInputButton =
-        addButton(this, QStringLiteral("SSCommand3"), 490, 248, 106, 28, QStringLiteral("Clear Input"));
-    HelpText::set(clearInputButton, QStringLiteral("Click here to clear the input fields"));
+    auto *clearInputButton = addButtonAt(this, QStringLiteral("SSCommand3"), 490, 248, 106, 28,
+                                         QStringLiteral("Clear Input"),
+                                         QStringLiteral("Click here to clear the input fields"));
     connect(clearInputButton, &QPushButton::clicked, this, &CalculatorWindow::clearInput);
-    auto *clearAllButton =
-        addButton(this, QStringLiteral("SSCommand4"), 490, 284, 106, 28, QStringLiteral("Clear All"));
-    HelpText::set(clearAllButton, QStringLiteral("Click here to clear all the fields"));
+    auto *clearAllButton = addButtonAt(this, QStringLiteral("SSCommand4"), 490, 284, 106, 28,
+                                       QStringLiteral("Clear All"),
+                                       QStringLiteral("Click here to clear all the fields"));
     connect(clearAllButton, &QPushButton::clicked, this, &CalculatorWindow::clearAll);
 
     // The eight fields in reading order, then the button they lead to.
@@ -256,7 +252,7 @@ void CalculatorWindow::validateAddress()
     AddressCheckInput input;
     for (std::size_t i = 0; i < 8; ++i)
         input.fields[i] = m_fields[i]->text();
-    input.subnetZero = m_subnetZeroFlag;
+    input.subnetZero = subnetZeroEnabled();
     input.showBinary = m_showBinary->isChecked();
     const AddressCheck check = ValidateAddress(input);
 
@@ -269,7 +265,6 @@ void CalculatorWindow::validateAddress()
     for (std::size_t i = 0; i < 8; ++i)
         if (m_fields[i]->text() != check.fields[i])
             m_fields[i]->setText(check.fields[i]);
-    m_subnetZeroFlag = check.subnetZero;
     m_addressClass = check.addressClass;
     m_showBinary->setChecked(check.showBinary);
     if (check.binary) {
@@ -303,25 +298,19 @@ bool CalculatorWindow::eventFilter(QObject *watched, QEvent *event)
     return ChildForm::eventFilter(watched, event);
 }
 
-// The key checks of the octet fields, in their order; they run after the field took the key.
-void CalculatorWindow::fieldKeyReleased(int index, int code, int shift)
+bool CalculatorWindow::subnetZeroEnabled() const
 {
-    QPointer<CalculatorWindow> self(this);
-    OctetField *field = m_fields[static_cast<std::size_t>(index)];
-    setSliderLowerBound();
-    if (code == KeyCodes::Shift)
-        return;
-    if (MaskEntry::movesOn(code, shift, int(field->text().size())))
-        sendTab(field);
+    return m_subnetZero->isChecked();
+}
+
+// A key the octet key rule checked in field `index`: typing the second address field fills in an
+// empty mask with the natural mask of the first field's class.
+void CalculatorWindow::fieldKeyChecked(int index)
+{
     if (index == 1 && m_fields[5]->text().isEmpty() && m_fields[6]->text().isEmpty() && m_fields[7]->text().isEmpty()) {
         if (const auto mask = MaskEntry::naturalMask(m_fields[0]->text()))
             for (std::size_t i = 0; i < 4; ++i)
                 m_fields[4 + i]->setText((*mask)[i]);
-    }
-    if (!MaskEntry::acceptsKey(code, shift)) {
-        showMessage(numericsOnly);
-        if (self)
-            field->clear();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculator/binaryruns.h"
+#include "common/addressclass.h"
 #include "common/childform.h"
 
 #include <array>
@@ -26,10 +27,10 @@ class CalculatorWindow : public common::ChildForm
 public:
     explicit CalculatorWindow(QWidget *parent = nullptr);
 
-    // "yes" while "Enable Subnet Zero" is ticked, else "no".
-    QString subnetZeroFlag() const { return m_subnetZeroFlag; }
-    // "a", "b" or "c" for the class the last check decided, "" before that.
-    QString addressClass() const { return m_addressClass; }
+    // Whether "Enable Subnet Zero" is ticked.
+    bool subnetZeroEnabled() const;
+    // The class the last check decided; None before that.
+    common::AddressClass addressClass() const { return m_addressClass; }
 
     // The "Validate Address" button.
     void validateAddress();
@@ -42,7 +43,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void fieldKeyReleased(int index, int code, int shift);
+    void fieldKeyChecked(int index);
     void sliderMoved();
     void setSliderLowerBound();
     void clearBinaryLines();
@@ -57,8 +58,7 @@ private:
     // Validity, class, network, subnet, host, network address, subnet address, host address,
     // range start, range end, broadcast address.
     std::array<QLabel *, 11> m_results{};
-    QString m_subnetZeroFlag;
-    QString m_addressClass;
+    common::AddressClass m_addressClass = common::AddressClass::None;
 };
 
 } // namespace corvane::calculator

@@ -1,7 +1,6 @@
 #include "calculator/maskentry.h"
 
 #include "common/addressclass.h"
-#include "common/keycodes.h"
 #include "common/maskoctets.h"
 #include "common/numbertext.h"
 
@@ -36,10 +35,11 @@ std::array<QString, 4> sliderMask(int position)
 
 std::optional<std::array<QString, 4>> naturalMask(const QString &firstField)
 {
-    bool ok = false;
-    const int value = firstField.toInt(&ok);
-    if (!ok)
+    static constexpr NumberRules wholeNumber{.blanks = true, .sign = true, .cap = 1e9};
+    const std::optional<double> read = readNumber(firstField, wholeNumber);
+    if (!read)
         return std::nullopt;
+    const auto value = int(*read);
     const QString full = QStringLiteral("255"), zero = QStringLiteral("0");
     switch (addressClassOf(value)) {
     case AddressClass::A:
@@ -51,17 +51,6 @@ std::optional<std::array<QString, 4>> naturalMask(const QString &firstField)
     default:
         return std::nullopt;
     }
-}
-
-bool acceptsKey(int code, int shift)
-{
-    return KeyCodes::isNumericKey(code) && shift != KeyCodes::ShiftBit;
-}
-
-bool movesOn(int code, int shift, int length)
-{
-    return code != KeyCodes::Left && code != KeyCodes::Right && length >= 3
-        && (shift == 0 || shift == KeyCodes::ShiftBit);
 }
 
 } // namespace MaskEntry

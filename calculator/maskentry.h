@@ -6,7 +6,8 @@
 
 namespace corvane::calculator {
 
-// The rules of the Calculator's mask entry: the slider and the octet keys.
+// The rules of the Calculator's mask entry: the slider and the natural mask. (Its octet fields
+// take keys by the octet key rule, common/keycodes.h.)
 namespace MaskEntry {
 
 constexpr int SliderMaximum = 22;
@@ -20,15 +21,8 @@ int sliderLowerBound(const QString &firstField);
 std::array<QString, 4> sliderMask(int position);
 
 // The natural mask of the class of the first address field's number, or none when the field is
-// empty, spells no number or has no class.
+// empty, spells no whole number (blanks around it and a sign allowed) or has no class.
 std::optional<std::array<QString, 4>> naturalMask(const QString &firstField);
-
-// Whether an octet field takes a released key: the numeric key set, without Shift alone.
-bool acceptsKey(int code, int shift);
-
-// Whether a key release in a field holding `length` characters moves the focus on: not for the
-// Left and Right arrows, and only with no modifier or Shift alone.
-bool movesOn(int code, int shift, int length);
 
 } // namespace MaskEntry
 

@@ -25,16 +25,16 @@ QList<Column> columnsOf(const QStringList &keys, const QStringList &numeric)
 }
 
 // The Subnetter takes network addresses only: the octets after the class's network part are 0.
-QString notANetwork(const QStringList &octets, const QString &classLetter)
+QString notANetwork(const QStringList &octets, common::AddressClass addressClass)
 {
-    const int shared = 4 - subnetter::classLimits(classLetter).value_or(subnetter::ClassLimits{}).hostBits / 8;
+    const int shared = common::networkOctets(addressClass);
     for (int i = shared; i < 4; ++i) {
-        if (subnetter::decimalValue(octets[i]) != 0) {
+        if (common::readNumber(octets[i], subnetter::subnetterDigits).value_or(0) != 0) {
             QStringList network = octets.mid(0, shared);
             while (network.size() < 4)
                 network << QStringLiteral("0");
             return QStringLiteral("%1 is not a class %2 network address: use %3")
-                .arg(octets.join(u'.'), classLetter, network.join(u'.'));
+                .arg(octets.join(u'.'), common::addressClassLetter(addressClass), network.join(u'.'));
         }
     }
     return {};
@@ -57,7 +57,7 @@ Outcome runSubnet(const Invocation &inv)
     const subnetter::Calculation calculation = subnetter::calculateMask(*octets, subnets, hosts);
     if (!calculation.check.ok)
         return Outcome::refused(oneLine(calculation.check.message.text));
-    if (const QString reason = notANetwork(*octets, calculation.check.classLetter); !reason.isEmpty())
+    if (const QString reason = notANetwork(*octets, calculation.check.addressClass); !reason.isEmpty())
         return Outcome::refused(reason);
     if (!calculation.selection.ok())
         return Outcome::refused(oneLine(calculation.selection.error.text));
@@ -68,7 +68,7 @@ Outcome runSubnet(const Invocation &inv)
         {QStringLiteral("network_address"), {}, octets->join(u'.')},
         {QStringLiteral("subnets_wanted"), {}, Value::numberOrNull(subnets)},
         {QStringLiteral("hosts_wanted"), {}, Value::numberOrNull(hosts)},
-        {QStringLiteral("class"), {}, plan.classLetter},
+        {QStringLiteral("class"), {}, common::addressClassLetter(plan.addressClass)},
         {QStringLiteral("mask"), {}, plan.maskText},
         {QStringLiteral("subnet_bits"), {}, plan.subnetBits},
         {QStringLiteral("subnets"), {}, Value::numberOrNull(plan.subnets)},
@@ -156,7 +156,7 @@ Outcome runCalc(const Invocation &inv)
         input.fields[4 + i] = (*mask)[i];
     }
     const bool subnetZero = inv.isSet(QStringLiteral("subnet-zero"));
-    input.subnetZero = subnetZero ? QStringLiteral("yes") : QStringLiteral("no");
+    input.subnetZero = subnetZero;
     input.showBinary = true;
     const calculator::AddressCheck check = calculator::ValidateAddress(input);
     if (check.message)
@@ -214,7 +214,7 @@ Outcome runVlsm(const Invocation &inv)
         return Outcome::refused(address.message);
     // The window's fourth octet is always 0.
     const QString last = octets->at(3);
-    if (!subnetter::isDecimalText(last) || subnetter::decimalValue(last) != 0)
+    if (common::readNumber(last, subnetter::subnetterDigits).value_or(-1) != 0)
         return Outcome::refused(QStringLiteral("%1 is not a class C network address: use %2.0")
                                     .arg(inv.args[0], network.join(u'.')));
 

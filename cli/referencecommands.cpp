@@ -55,7 +55,7 @@ Outcome runConvert(const Invocation &inv)
         {QStringLiteral("binary"), QStringLiteral("Binary"), f.binary},
         {QStringLiteral("decimal"), QStringLiteral("Decimal"), f.decimal},
         {QStringLiteral("hexadecimal"), QStringLiteral("Hexadecimal"), f.hex},
-        {QStringLiteral("value"), {}, qint64(NumberConversion::decimalValue(f.decimal).value_or(0))},
+        {QStringLiteral("value"), {}, qint64(common::readNumber(f.decimal, NumberConversion::decimalNumber).value_or(0))},
     };
     return Outcome::done(report);
 }

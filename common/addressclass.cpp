@@ -15,17 +15,31 @@ AddressClass addressClassOf(int firstOctet)
     return AddressClass::None;
 }
 
-const char *addressClassLetter(AddressClass c)
+QString addressClassLetter(AddressClass c)
 {
     switch (c) {
     case AddressClass::A:
-        return "A";
+        return QStringLiteral("A");
     case AddressClass::B:
-        return "B";
+        return QStringLiteral("B");
     case AddressClass::C:
-        return "C";
+        return QStringLiteral("C");
     default:
-        return "";
+        return QString();
+    }
+}
+
+int networkOctets(AddressClass c)
+{
+    switch (c) {
+    case AddressClass::A:
+        return 1;
+    case AddressClass::B:
+        return 2;
+    case AddressClass::C:
+        return 3;
+    default:
+        return 0;
     }
 }
 

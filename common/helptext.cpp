@@ -85,8 +85,18 @@ void write(const QString &text)
 
 void set(QWidget *control, const QString &text)
 {
-    control->setProperty(textProperty, text);
+    set(static_cast<QObject *>(control), text);
     control->setMouseTracking(true);
+}
+
+void set(QObject *action, const QString &text)
+{
+    action->setProperty(textProperty, text);
+}
+
+QString of(const QObject *object)
+{
+    return object->property(textProperty).toString();
 }
 
 void installTracker()

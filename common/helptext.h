@@ -3,6 +3,7 @@
 #include <QString>
 
 class QLabel;
+class QObject;
 class QWidget;
 
 namespace corvane::common {
@@ -22,6 +23,10 @@ void write(const QString &text);
 
 // Gives a control, or a window's background, the text that a mouse move over it writes.
 void set(QWidget *control, const QString &text);
+// Gives a command's action the text that the controls made for it carry.
+void set(QObject *action, const QString &text);
+// The text given to a control or an action; an empty text when it has none.
+QString of(const QObject *object);
 
 // Watches mouse moves everywhere in the application, without a button held too. Called once,
 // by the main window; calling it again does nothing.

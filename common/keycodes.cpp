@@ -71,16 +71,41 @@ int shiftState(Qt::KeyboardModifiers modifiers)
     return state;
 }
 
+bool isEditingKey(int code)
+{
+    return (code >= Backspace && code <= LineFeed) || (code >= Shift && code <= Alt) || code == CapsLock
+        || code == Escape || (code >= PageUp && code <= Down) || code == Insert || code == Delete
+        || (code >= 112 && code <= 123);
+}
+
 bool isNumericKey(int code)
 {
-    return (code >= 8 && code <= 10) || code == 13 || (code >= 16 && code <= 18) || code == 20
-        || code == 27 || (code >= 33 && code <= 40) || code == 45 || code == 46
-        || (code >= 48 && code <= 57) || (code >= 112 && code <= 123);
+    return isEditingKey(code) || code == Enter || (code >= 48 && code <= 57);
+}
+
+bool isNumericTyping(int code, int shift)
+{
+    return isNumericKey(code) && shift != ShiftBit;
 }
 
 bool isHexKey(int code)
 {
     return isNumericKey(code) || (code >= 65 && code <= 70);
+}
+
+OctetKeyVerdict octetKey(QStringView fieldText, int code, int shift, OctetKeyStyle style)
+{
+    const bool full = fieldText.size() >= 3;
+    const bool sideways = code == Left || code == Right;
+    if (style == OctetKeyStyle::Eager) {
+        if (code == Shift)
+            return {};
+        return {true, isNumericTyping(code, shift), full && !sideways && (shift == 0 || shift == ShiftBit)};
+    }
+    if (code == Tab || fieldText.isEmpty() || code == Backspace || code == Enter)
+        return {};
+    const bool taken = isNumericTyping(code, shift) || code == Shift;
+    return {true, taken, taken && full && !sideways && code != Shift && shift == 0};
 }
 
 } // namespace KeyCodes

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringView>
 #include <Qt>
 
 namespace corvane::common {
@@ -24,10 +25,38 @@ int virtualKey(int qtKey, Qt::KeyboardModifiers modifiers);
 // The Shift, Ctrl and Alt bits of the modifiers.
 int shiftState(Qt::KeyboardModifiers modifiers);
 
-// The numeric key set: editing and navigation keys, the main-keyboard digits and F1..F12.
+// The editing and navigation keys with F1..F12: Backspace, Tab, line feed, Shift, Ctrl, Alt,
+// Caps Lock, Esc, the page and arrow keys, Home, End, Insert, Delete.
+bool isEditingKey(int code);
+// The numeric key set: the editing keys, Enter and the main-keyboard digits.
 bool isNumericKey(int code);
+// A key released with its shift state that numeric typing takes: the numeric key set, unless
+// Shift alone is held.
+bool isNumericTyping(int code, int shift);
 // The numeric key set plus the letters A to F.
 bool isHexKey(int code);
+
+// How the windows' octet fields treat a key once the field has taken it.
+enum class OctetKeyStyle {
+    // A field left empty, Backspace, Enter and Tab are passed over; a full field moves on after a
+    // taken key other than Shift and the arrows Left and Right, with no modifier held.
+    Checked,
+    // Every key but Shift is checked; a full field moves on after any key but Left and Right, with
+    // no modifier or Shift alone held, refused or not.
+    Eager,
+};
+
+// What the octet key rule makes of a released key.
+struct OctetKeyVerdict {
+    bool checked = false; // the rule looked at the key at all
+    bool taken = false;   // the numeric key set, without Shift alone
+    bool moveOn = false;  // the focus moves on to the next field, as a Tab would
+    bool refused() const { return checked && !taken; }
+};
+
+// The octet key rule: a key released in an octet field holding fieldText (the key's character
+// included), with its shift state.
+OctetKeyVerdict octetKey(QStringView fieldText, int code, int shift, OctetKeyStyle style);
 
 } // namespace KeyCodes
 

@@ -1,7 +1,9 @@
 #include "common/messagebox.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace corvane::common {
 
@@ -34,6 +36,14 @@ void showMessage(const Message &message)
 void showMessage(const QString &text, int style, const QString &title)
 {
     showMessage(Message{text, style, title});
+}
+
+void refuseInput(QLineEdit *field, const Message &message)
+{
+    const QPointer<QLineEdit> alive(field);
+    showMessage(message);
+    if (alive)
+        field->clear();
 }
 
 MessageRecorder::MessageRecorder()

@@ -14,26 +14,29 @@ OctetField::OctetField(QWidget *parent)
     KeyHooks::of(this)->addReleased([this](const KeyInfo &key) { onReleased(key.code, key.shift); });
 }
 
-void OctetField::setKeyRule(std::function<bool(int code)> accepts, Message refusal)
+void OctetField::setKeyRule(KeyCodes::OctetKeyStyle style, Message refusal)
 {
-    m_accepts = std::move(accepts);
+    m_style = style;
     m_refusal = std::move(refusal);
 }
 
 void OctetField::onReleased(int code, int shift)
 {
+    // A handler may show a message box, during which the window can go.
     QPointer<OctetField> self(this);
-    if (m_accepts && !m_accepts(code)) {
-        showMessage(m_refusal);
-        if (!self)
-            return;
-        clear();
-        emit keyRefused(code, shift);
+    emit keyReleased(code, shift);
+    if (!self)
         return;
-    }
-    emit keyAccepted(code, shift);
-    if (self && m_autoAdvance && text().size() >= 3 && hasFocus())
+    const KeyCodes::OctetKeyVerdict verdict = KeyCodes::octetKey(text(), code, shift, m_style);
+    if (!verdict.checked)
+        return;
+    emit keyChecked(code, shift, verdict.taken);
+    if (!self)
+        return;
+    if (verdict.moveOn)
         sendTab(this);
+    if (verdict.refused())
+        refuseInput(this, m_refusal);
 }
 
 } // namespace corvane::common

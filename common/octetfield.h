@@ -1,39 +1,36 @@
 #pragma once
 
+#include "common/keycodes.h"
 #include "common/message.h"
 
 #include <QLineEdit>
-#include <functional>
 
 namespace corvane::common {
 
 // A box that takes one decimal octet of a dotted-quad address: at most three characters. Each
-// key is checked when it is released; a refused key is answered with the window's message and an
-// emptied box, and a box that holds three characters moves the focus on, as a Tab would.
+// key is checked by the octet key rule (common/keycodes.h) when it is released: a full box moves
+// the focus on, as a Tab would, and a refused key is answered with the window's message and an
+// emptied box.
 class OctetField : public QLineEdit
 {
     Q_OBJECT
 public:
     explicit OctetField(QWidget *parent = nullptr);
 
-    // The keys the box takes, and what it says about the others. Without a rule every key is taken.
-    void setKeyRule(std::function<bool(int code)> accepts, Message refusal);
-
-    // Whether three characters move the focus on (on unless a window handles that itself).
-    void setAutoAdvance(bool on) { m_autoAdvance = on; }
+    // The style of the rule and what the box says about a refused key.
+    void setKeyRule(KeyCodes::OctetKeyStyle style, Message refusal);
 
 signals:
-    // A key was released and the rule took it; sent before the focus moves on.
-    void keyAccepted(int code, int shift);
-    // A key was released and the rule refused it; sent after the message, with the box emptied.
-    void keyRefused(int code, int shift);
+    // Every key released in the box, before the rule looks at it.
+    void keyReleased(int code, int shift);
+    // A key the rule looked at: sent before the focus moves on and before a refusal.
+    void keyChecked(int code, int shift, bool taken);
 
 private:
     void onReleased(int code, int shift);
 
-    std::function<bool(int)> m_accepts;
+    KeyCodes::OctetKeyStyle m_style = KeyCodes::OctetKeyStyle::Checked;
     Message m_refusal;
-    bool m_autoAdvance = true;
 };
 
 } // namespace corvane::common

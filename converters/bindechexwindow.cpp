@@ -1,17 +1,15 @@
 #include "converters/bindechexwindow.h"
 
+#include "common/entering.h"
 #include "common/formcontrols.h"
 #include "common/helptext.h"
 #include "common/keycodes.h"
 #include "common/keyhooks.h"
 #include "common/messagebox.h"
-#include "converters/numberconversion.h"
 #include "converters/smallletters.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 
 namespace corvane::converters {
@@ -32,24 +30,27 @@ BinDecHexWindow::BinDecHexWindow(QWidget *parent)
 
     auto button = [this](const QString &name, double left, double top, double width, const QString &caption,
                          const QString &help) { return addButton(this, name, left, top, width, 375, caption, help); };
-    auto field = [this](const QString &name, double top, int limit, const QString &help) {
+    auto field = [this](const QString &name, double top, int limit, Base base, const QString &help) {
         auto *f = addControl<QLineEdit>(this, name, 1200, top, 1575, 375);
         f->setMaxLength(limit);
         HelpText::set(f, help);
-        f->installEventFilter(this);
+        // Entering a field chooses its mode.
+        whenEntered(f, [this, base] { selectMode(base); });
         return f;
     };
 
     m_binaryMode = button(QStringLiteral("SSCommand1"), 120, 120, 975, QStringLiteral("BINARY"),
                           QStringLiteral("Click here to calculate binary conversions"));
-    m_binary = field(QStringLiteral("Text1"), 120, BinaryLength,
+    m_binary = field(QStringLiteral("Text1"), 120, BinaryLength, Base::Binary,
                      QStringLiteral("Enter a Binary number up to eight (8) digits in length"));
     m_decimalMode = button(QStringLiteral("SSCommand2"), 120, 480, 975, QStringLiteral("DECIMAL"),
                            QStringLiteral("Click here to calculate decimal conversions"));
-    m_decimal = field(QStringLiteral("Text2"), 480, DecimalLength, QStringLiteral("Enter a Decimal number from 0 to 255"));
+    m_decimal = field(QStringLiteral("Text2"), 480, DecimalLength, Base::Decimal,
+                      QStringLiteral("Enter a Decimal number from 0 to 255"));
     m_hexMode = button(QStringLiteral("SSCommand3"), 120, 840, 975, QStringLiteral("HEX"),
                        QStringLiteral("Click here to calculate hexadecimal conversions"));
-    m_hex = field(QStringLiteral("Text3"), 840, HexLength, QStringLiteral("Enter a Hexadecimal number from 0 to FF"));
+    m_hex = field(QStringLiteral("Text3"), 840, HexLength, Base::Hex,
+                  QStringLiteral("Enter a Hexadecimal number from 0 to FF"));
 
     auto *back = button(QStringLiteral("SSCommand7"), 120, 1320, 1095, QStringLiteral("Back One"),
                         QStringLiteral("Click here to remove the last number entered in the input field"));
@@ -65,17 +66,16 @@ BinDecHexWindow::BinDecHexWindow(QWidget *parent)
     for (int row = 3; row >= 0; --row) {
         for (int column = 0; column < 4; ++column) {
             const int index = row * 4 + column;
-            auto *key = addControl<QPushButton>(this, controlName(QStringLiteral("SSCommand5"), index),
-                                                240 + column * 600, 3600 - row * 480, 615, 495);
-            key->setText(keypadCaption(index));
+            auto *key = addButton(this, controlName(QStringLiteral("SSCommand5"), index), 240 + column * 600,
+                                  3600 - row * 480, 615, 495, keypadCaption(index));
             connect(key, &QPushButton::clicked, this, [this, index] { keypadKey(index); });
             m_keys[index] = key;
         }
     }
 
-    connect(m_binaryMode, &QPushButton::clicked, this, [this] { selectMode(QStringLiteral("bin")); });
-    connect(m_decimalMode, &QPushButton::clicked, this, [this] { selectMode(QStringLiteral("dec")); });
-    connect(m_hexMode, &QPushButton::clicked, this, [this] { selectMode(QStringLiteral("hex")); });
+    connect(m_binaryMode, &QPushButton::clicked, this, [this] { selectMode(Base::Binary); });
+    connect(m_decimalMode, &QPushButton::clicked, this, [this] { selectMode(Base::Decimal); });
+    connect(m_hexMode, &QPushButton::clicked, this, [this] { selectMode(Base::Hex); });
     connect(back, &QPushButton::clicked, this, &BinDecHexWindow::backOne);
     connect(clear, &QPushButton::clicked, this, &BinDecHexWindow::clearFields);
     connect(done, &QPushButton::clicked, this, &ChildForm::hideWindow);
@@ -91,7 +91,7 @@ BinDecHexWindow::BinDecHexWindow(QWidget *parent)
         hooks->addReleased([this, f](const KeyInfo &key) { keyReleased(f, key); });
     }
 
-    selectMode(QStringLiteral("bin"));
+    selectMode(Base::Binary);
 }
 
 void BinDecHexWindow::load()
@@ -102,44 +102,28 @@ void BinDecHexWindow::load()
     m_binary->setFocus(Qt::OtherFocusReason);
 }
 
-bool BinDecHexWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusIn) {
-        // Entering a field chooses its mode; the focus coming back with its window (after a
-        // message box, or from another window) is no entering.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            if (watched == m_binary)
-                selectMode(QStringLiteral("bin"));
-            else if (watched == m_decimal)
-                selectMode(QStringLiteral("dec"));
-            else if (watched == m_hex)
-                selectMode(QStringLiteral("hex"));
-        }
-    }
-    return ChildForm::eventFilter(watched, event);
-}
-
-void BinDecHexWindow::selectMode(const QString &mode)
+void BinDecHexWindow::selectMode(Base mode)
 {
     m_mode = mode;
     emptyOthers(modeField());
     const int enabled = enabledKeypadKeys(mode);
     for (int i = 0; i < int(m_keys.size()); ++i)
         m_keys[i]->setEnabled(i < enabled);
-    for (QPushButton *b : {m_binaryMode, m_decimalMode, m_hexMode}) {
-        const bool active = (b == m_binaryMode && mode == u"bin") || (b == m_decimalMode && mode == u"dec")
-            || (b == m_hexMode && mode == u"hex");
-        setTextColor(b, active ? red : QApplication::palette(b).color(QPalette::ButtonText));
-    }
+    const QPushButton *active = mode == Base::Decimal ? m_decimalMode : mode == Base::Hex ? m_hexMode : m_binaryMode;
+    for (QPushButton *b : {m_binaryMode, m_decimalMode, m_hexMode})
+        setTextColor(b, b == active ? red : QApplication::palette(b).color(QPalette::ButtonText));
 }
 
 QLineEdit *BinDecHexWindow::modeField() const
 {
-    if (m_mode == u"dec")
+    switch (m_mode) {
+    case Base::Decimal:
         return m_decimal;
-    if (m_mode == u"hex")
+    case Base::Hex:
         return m_hex;
+    case Base::Binary:
+        break;
+    }
     return m_binary;
 }
 
@@ -186,7 +170,7 @@ void BinDecHexWindow::keyReleased(QLineEdit *field, const KeyInfo &key)
     emptyOthers(field);
     if (field == m_hex && key.code == KeyCodes::Enter) {
         // Enter in the hexadecimal field acts as the BINARY button.
-        selectMode(QStringLiteral("bin"));
+        selectMode(Base::Binary);
         return;
     }
     const bool accepted = field == m_binary ? binaryFieldAccepts(key.code)
@@ -194,10 +178,9 @@ void BinDecHexWindow::keyReleased(QLineEdit *field, const KeyInfo &key)
                                             : hexFieldAccepts(key.code);
     if (accepted)
         return;
-    QPointer<QLineEdit> guard(field);
-    showMessage(field == m_binary ? binaryKeyRefused() : field == m_decimal ? decimalKeyRefused() : hexKeyRefused());
-    if (guard)
-        field->clear();
+    refuseInput(field, field == m_binary ? binaryKeyRefused()
+                       : field == m_decimal ? decimalKeyRefused()
+                                            : hexKeyRefused());
 }
 
 } // namespace corvane::converters

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/childform.h"
+#include "converters/numberconversion.h"
 
 #include <array>
 
@@ -25,14 +26,11 @@ public:
 
     void load() override;
 
-    // "bin", "dec" or "hex".
-    QString mode() const { return m_mode; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // The field the keypad and Back One work on.
+    NumberConversion::Base mode() const { return m_mode; }
 
 private:
-    void selectMode(const QString &mode);
+    void selectMode(NumberConversion::Base mode);
     QLineEdit *modeField() const;
     void emptyOthers(const QLineEdit *keep);
     void keypadKey(int index);
@@ -48,7 +46,7 @@ private:
     QPushButton *m_decimalMode = nullptr;
     QPushButton *m_hexMode = nullptr;
     std::array<QPushButton *, 16> m_keys{};
-    QString m_mode;
+    NumberConversion::Base m_mode = NumberConversion::Base::Binary;
 };
 
 } // namespace corvane::converters

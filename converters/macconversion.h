@@ -15,6 +15,9 @@ namespace MacConversion {
 // The digits of an address, and the most characters each field holds.
 constexpr int AddressLength = 12;
 
+// The two bit orders, one a field; the mode of the window is one of them.
+enum class BitOrder { Canonical, NonCanonical };
+
 // The two fields of the window.
 struct Fields {
     QString canonical;

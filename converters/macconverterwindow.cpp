@@ -1,17 +1,15 @@
 #include "converters/macconverterwindow.h"
 
+#include "common/entering.h"
 #include "common/formcontrols.h"
 #include "common/helptext.h"
 #include "common/keyhooks.h"
 #include "common/messagebox.h"
-#include "converters/macconversion.h"
 #include "converters/numberconversion.h"
 #include "converters/smallletters.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 
 namespace corvane::converters {
@@ -41,51 +39,48 @@ MacConverterWindow::MacConverterWindow(QWidget *parent)
 {
     HelpText::set(this, QString());
 
-    auto button = [this](const QString &name, double left, double top, double width, double height,
-                         const QString &caption, const QString &help) {
-        auto *b = addControl<QPushButton>(this, name, left, top, width, height);
-        b->setText(caption);
-        HelpText::set(b, help);
-        return b;
+    auto button = [this](const QString &name, double left, double top, double width, const QString &caption,
+                         const QString &help) {
+        return addButton(this, name, left, top, width, rowHeight, caption, help);
     };
-    auto field = [this](const QString &name, double top, const QString &help) {
+    auto field = [this](const QString &name, double top, BitOrder order, const QString &help) {
         auto *f = addControl<QLineEdit>(this, name, fieldLeft, top, fieldWidth, rowHeight);
         f->setMaxLength(AddressLength);
         HelpText::set(f, help);
-        f->installEventFilter(this);
+        // Entering a field chooses its mode.
+        whenEntered(f, [this, order] { selectMode(order); });
         return f;
     };
 
     // Made in the focus order.
-    m_canonicalMode = button(QStringLiteral("SSCommand4"), margin, firstRow, selectionWidth, rowHeight,
+    m_canonicalMode = button(QStringLiteral("SSCommand4"), margin, firstRow, selectionWidth,
                              QStringLiteral("Canonical Address"),
                              QStringLiteral("Click here to enter a canonical format mac address"));
-    m_canonical = field(QStringLiteral("Text1"), firstRow,
+    m_canonical = field(QStringLiteral("Text1"), firstRow, BitOrder::Canonical,
                         QStringLiteral("Enter a Canonical (e.g. Ethernet) MAC Address here"));
-    m_nonCanonicalMode = button(QStringLiteral("SSCommand5"), margin, secondRow, selectionWidth, rowHeight,
+    m_nonCanonicalMode = button(QStringLiteral("SSCommand5"), margin, secondRow, selectionWidth,
                                 QStringLiteral("NonCanonical Address"),
                                 QStringLiteral("Click here to enter a non-canonical format mac address"));
-    m_nonCanonical = field(QStringLiteral("Text2"), secondRow,
+    m_nonCanonical = field(QStringLiteral("Text2"), secondRow, BitOrder::NonCanonical,
                            QStringLiteral("Enter a Non-Canonical (e.g. Token Ring) MAC Address here"));
     for (int index = 0; index < 16; ++index) {
         const double left = margin + (index % 8) * keyStep;
         const double top = index < 8 ? lowerKeys : upperKeys;
-        auto *key = addControl<QPushButton>(this, controlName(QStringLiteral("SSCommand3"), index), left, top, keySide,
-                                            keySide);
-        key->setText(keypadCaption(index));
+        auto *key = addButton(this, controlName(QStringLiteral("SSCommand3"), index), left, top, keySide, keySide,
+                              keypadCaption(index));
         connect(key, &QPushButton::clicked, this, [this, index] { keypadKey(index); });
         m_keys[index] = key;
     }
-    auto *convertButton = button(QStringLiteral("SSCommand1"), commandLeft, firstRow, commandWidth, rowHeight,
+    auto *convertButton = button(QStringLiteral("SSCommand1"), commandLeft, firstRow, commandWidth,
                                  QStringLiteral("Convert MAC"),
                                  QStringLiteral("Click here to convert the MAC address entered to the other (Non) "
                                                 "canonical format"));
-    auto *back = button(QStringLiteral("SSCommand7"), commandLeft, secondRow, commandWidth, rowHeight,
-                        QStringLiteral("Back One"), QStringLiteral("Click here remove the last hexadecimal number entered"));
-    auto *clear = button(QStringLiteral("SSCommand6"), commandLeft, upperKeys, commandWidth, rowHeight,
-                         QStringLiteral("Clear"), QStringLiteral("Click here to clear the input fields"));
-    auto *done = button(QStringLiteral("SSCommand2"), commandLeft, lowerKeys, commandWidth, rowHeight,
-                        QStringLiteral("Done"), QStringLiteral("Click here to end the MAC address conversion utility"));
+    auto *back = button(QStringLiteral("SSCommand7"), commandLeft, secondRow, commandWidth, QStringLiteral("Back One"),
+                        QStringLiteral("Click here remove the last hexadecimal number entered"));
+    auto *clear = button(QStringLiteral("SSCommand6"), commandLeft, upperKeys, commandWidth, QStringLiteral("Clear"),
+                         QStringLiteral("Click here to clear the input fields"));
+    auto *done = button(QStringLiteral("SSCommand2"), commandLeft, lowerKeys, commandWidth, QStringLiteral("Done"),
+                        QStringLiteral("Click here to end the MAC address conversion utility"));
 
     QList<QWidget *> order{m_canonicalMode, m_canonical, m_nonCanonicalMode, m_nonCanonical};
     for (QPushButton *key : m_keys)
@@ -94,8 +89,8 @@ MacConverterWindow::MacConverterWindow(QWidget *parent)
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    connect(m_canonicalMode, &QPushButton::clicked, this, [this] { selectMode(QStringLiteral("c")); });
-    connect(m_nonCanonicalMode, &QPushButton::clicked, this, [this] { selectMode(QStringLiteral("n")); });
+    connect(m_canonicalMode, &QPushButton::clicked, this, [this] { selectMode(BitOrder::Canonical); });
+    connect(m_nonCanonicalMode, &QPushButton::clicked, this, [this] { selectMode(BitOrder::NonCanonical); });
     connect(convertButton, &QPushButton::clicked, this, &MacConverterWindow::convert);
     connect(back, &QPushButton::clicked, this, &MacConverterWindow::backOne);
     connect(clear, &QPushButton::clicked, this, [this] {
@@ -121,26 +116,10 @@ void MacConverterWindow::load()
     m_canonicalMode->setFocus(Qt::OtherFocusReason);
 }
 
-bool MacConverterWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusIn) {
-        // Entering a field chooses its mode; the focus coming back with its window (after a
-        // message box, or from another window) is no entering.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            if (watched == m_canonical)
-                selectMode(QStringLiteral("c"));
-            else if (watched == m_nonCanonical)
-                selectMode(QStringLiteral("n"));
-        }
-    }
-    return ChildForm::eventFilter(watched, event);
-}
-
-void MacConverterWindow::selectMode(const QString &mode)
+void MacConverterWindow::selectMode(BitOrder mode)
 {
     m_mode = mode;
-    const bool canonical = mode == u"c";
+    const bool canonical = mode == BitOrder::Canonical;
     const QColor normal = QApplication::palette(m_canonicalMode).color(QPalette::ButtonText);
     setTextColor(m_canonicalMode, canonical ? red : normal);
     setTextColor(m_nonCanonicalMode, canonical ? normal : red);
@@ -149,7 +128,7 @@ void MacConverterWindow::selectMode(const QString &mode)
 
 QLineEdit *MacConverterWindow::modeField() const
 {
-    return m_mode == u"n" ? m_nonCanonical : m_canonical;
+    return m_mode == BitOrder::NonCanonical ? m_nonCanonical : m_canonical;
 }
 
 QLineEdit *MacConverterWindow::otherField(const QLineEdit *field) const
@@ -185,10 +164,7 @@ void MacConverterWindow::keyReleased(QLineEdit *field, const KeyInfo &key)
 {
     if (fieldAccepts(key.code))
         return;
-    QPointer<QLineEdit> guard(field);
-    showMessage(keyRefused());
-    if (guard)
-        field->clear();
+    refuseInput(field, keyRefused());
 }
 
 } // namespace corvane::converters

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/childform.h"
+#include "converters/macconversion.h"
 
 #include <array>
 
@@ -14,7 +15,7 @@ struct KeyInfo;
 namespace corvane::converters {
 
 // The MAC Converter window: a MAC address of 12 hexadecimal digits between canonical bit order
-// (Ethernet) and non-canonical bit order (Token Ring). The mode ("c" or "n", chosen by the two
+// (Ethernet) and non-canonical bit order (Token Ring). The mode (a bit order, chosen by the two
 // selection buttons or by entering a field) decides which field the keypad and Back One work on.
 // Done hides the window and keeps fields and mode.
 class MacConverterWindow : public common::ChildForm
@@ -25,14 +26,10 @@ public:
 
     void load() override;
 
-    // "c" or "n".
-    QString mode() const { return m_mode; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    MacConversion::BitOrder mode() const { return m_mode; }
 
 private:
-    void selectMode(const QString &mode);
+    void selectMode(MacConversion::BitOrder mode);
     QLineEdit *modeField() const;
     QLineEdit *otherField(const QLineEdit *field) const;
     void keypadKey(int index);
@@ -45,7 +42,7 @@ private:
     QPushButton *m_canonicalMode = nullptr;
     QPushButton *m_nonCanonicalMode = nullptr;
     std::array<QPushButton *, 16> m_keys{};
-    QString m_mode = QStringLiteral("c");
+    MacConversion::BitOrder m_mode = MacConversion::BitOrder::Canonical;
 };
 
 } // namespace corvane::converters

@@ -1,7 +1,6 @@
 #include "converters/numberconversion.h"
 
 #include "common/keycodes.h"
-#include "common/numbertext.h"
 
 #include <algorithm>
 
@@ -20,13 +19,6 @@ constexpr int weights[BinaryLength] = {128, 64, 32, 16, 8, 4, 2, 1};
 int digitValue(QChar c)
 {
     return c >= u'0' && c <= u'9' ? c.unicode() - u'0' : 0;
-}
-
-// The keys every field of the converter takes: editing and navigation keys and F1 to F12.
-bool isEditingKey(int code)
-{
-    return code == 8 || code == 9 || code == 10 || (code >= 16 && code <= 18) || code == 20 || code == 27
-        || (code >= 33 && code <= 40) || code == 45 || code == 46 || (code >= 112 && code <= 123);
 }
 
 } // namespace
@@ -111,25 +103,6 @@ QString hexText(int value)
     return QString::number(value, 16).toUpper();
 }
 
-std::optional<qint64> decimalValue(QStringView text)
-{
-    QStringView rest = text.trimmed();
-    bool negative = false;
-    if (!rest.isEmpty() && (rest.front() == u'+' || rest.front() == u'-')) {
-        negative = rest.front() == u'-';
-        rest = rest.mid(1);
-    }
-    if (rest.isEmpty())
-        return std::nullopt;
-    qint64 value = 0;
-    for (QChar c : rest) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = std::min(ValueCap, value * 10 + (c.unicode() - u'0'));
-    }
-    return negative ? -value : value;
-}
-
 Outcome convertBinary(const Fields &fields)
 {
     const std::optional<int> value = binaryValue(fields.binary);
@@ -140,7 +113,7 @@ Outcome convertBinary(const Fields &fields)
 
 Outcome convertDecimal(const Fields &fields)
 {
-    const std::optional<qint64> value = decimalValue(fields.decimal);
+    const std::optional<double> value = readNumber(fields.decimal, decimalNumber);
     if (!value)
         return {fields, decimalNotANumber()};
     if (*value < 0 || *value > 255)
@@ -169,17 +142,17 @@ Outcome convert(const Fields &fields)
 
 bool binaryFieldAccepts(int code)
 {
-    return isEditingKey(code) || code == KeyCodes::Enter || code == 48 || code == 49;
+    return KeyCodes::isEditingKey(code) || code == KeyCodes::Enter || code == 48 || code == 49;
 }
 
 bool decimalFieldAccepts(int code)
 {
-    return isEditingKey(code) || code == KeyCodes::Enter || (code >= 48 && code <= 57);
+    return KeyCodes::isNumericKey(code);
 }
 
 bool hexFieldAccepts(int code)
 {
-    return isEditingKey(code) || (code >= 48 && code <= 57) || (code >= 65 && code <= 70);
+    return KeyCodes::isHexKey(code) && code != KeyCodes::Enter;
 }
 
 Message binaryKeyRefused()
@@ -197,12 +170,16 @@ Message hexKeyRefused()
     return Message{QStringLiteral("Please enter a hexidecimal number"), Message::Plain, errorTitle};
 }
 
-int enabledKeypadKeys(QStringView mode)
+int enabledKeypadKeys(Base mode)
 {
-    if (mode == u"dec")
+    switch (mode) {
+    case Base::Decimal:
         return 10;
-    if (mode == u"hex")
+    case Base::Hex:
         return 16;
+    case Base::Binary:
+        break;
+    }
     return 2;
 }
 

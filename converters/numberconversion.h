@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/message.h"
+#include "common/numbertext.h"
 
 #include <QString>
 #include <QStringView>
@@ -14,6 +15,9 @@ namespace NumberConversion {
 
 // The most characters each field holds.
 constexpr int BinaryLength = 8, DecimalLength = 3, HexLength = 2;
+
+// The three ways of writing the number, one a field; the mode of the window is one of them.
+enum class Base { Binary, Decimal, Hex };
 
 // The three fields of the window, as text.
 struct Fields {
@@ -56,9 +60,9 @@ QString binaryText(int value);
 // A value in base 16, in capitals, without leading zeros: "0", "A", "FF".
 QString hexText(int value);
 
-// The number a decimal text holds: a whole number in decimal digits, with blanks around it and a
-// sign allowed. Empty for any other text.
-std::optional<qint64> decimalValue(QStringView text);
+// How a decimal text is read: a whole number in decimal digits, with blanks around it and a sign
+// allowed; values stop growing at the cap.
+inline constexpr common::NumberRules decimalNumber{.blanks = true, .sign = true, .cap = double(ValueCap)};
 
 // The three conversions, each from its own field; the field converted from keeps its text.
 Outcome convertBinary(const Fields &fields);
@@ -79,8 +83,8 @@ common::Message binaryKeyRefused();
 common::Message decimalKeyRefused();
 common::Message hexKeyRefused();
 
-// How many keypad keys, counted from key 0, a mode ("bin", "dec" or "hex") enables.
-int enabledKeypadKeys(QStringView mode);
+// How many keypad keys, counted from key 0, a mode enables.
+int enabledKeypadKeys(Base mode);
 
 } // namespace NumberConversion
 

@@ -1,7 +1,6 @@
 #include "help/helpcommands.h"
 
-#include "app/commondialog.h"
-#include "app/mainwindow.h"
+#include "common/commondialog.h"
 #include "common/messagebox.h"
 #include "help/helpwindow.h"
 #include "help/htmlhelp.h"
@@ -19,11 +18,11 @@ HelpCommands::Launcher testLauncher;
 
 namespace HelpCommands {
 
-HelpWindow *showHelpWindow(app::MainWindow &main)
+HelpWindow *showHelpWindow(QWidget *owner)
 {
-    auto *window = main.findChild<HelpWindow *>(QString(), Qt::FindDirectChildrenOnly);
+    auto *window = owner->findChild<HelpWindow *>(QString(), Qt::FindDirectChildrenOnly);
     if (!window)
-        window = new HelpWindow(&main);
+        window = new HelpWindow(owner);
     else
         window->showContents();
     window->showNormal();
@@ -42,12 +41,11 @@ void setTestLauncher(Launcher launcher)
     testLauncher = std::move(launcher);
 }
 
-void showWebHelp(app::MainWindow &main)
+void showWebHelp(CommonDialog &dialog)
 {
     HtmlHelp::Hooks hooks;
     hooks.show = [](const Message &message) { showMessage(message); };
-    hooks.choose = [&main]() -> std::optional<QString> {
-        app::CommonDialog &dialog = main.commonDialog();
+    hooks.choose = [&dialog]() -> std::optional<QString> {
         if (!dialog.showOpen(browserFilter()))
             return std::nullopt;
         return dialog.fileName();

@@ -4,9 +4,11 @@
 #include <QStringList>
 #include <functional>
 
-namespace corvane::app {
-class MainWindow;
-} // namespace corvane::app
+class QWidget;
+
+namespace corvane::common {
+class CommonDialog;
+} // namespace corvane::common
 
 namespace corvane::help {
 
@@ -16,12 +18,13 @@ class HelpWindow;
 namespace HelpCommands {
 
 // Opens the program's help window on its contents page (toolbar help button, Help menu's
-// "Help (Windows format)"). There is one help window; asking again brings it to the front.
-HelpWindow *showHelpWindow(app::MainWindow &main);
+// "Help (Windows format)"). There is one help window, owned by `owner` (the main window); asking
+// again brings it to the front.
+HelpWindow *showHelpWindow(QWidget *owner);
 
 // Opens frame.htm from the program's folder in the user's web browser (toolbar web-help button,
-// Help menu's "Help (WWW format)"), asking for the browser the first time.
-void showWebHelp(app::MainWindow &main);
+// Help menu's "Help (WWW format)"), asking for the browser in the common dialog the first time.
+void showWebHelp(common::CommonDialog &dialog);
 
 // The filter of the file-open dialog that asks for the browser.
 QString browserFilter();

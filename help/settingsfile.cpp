@@ -1,5 +1,7 @@
 #include "help/settingsfile.h"
 
+#include "common/version.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -73,7 +75,7 @@ QStringList SettingsFile::defaultLines()
 {
     return {
         QStringLiteral("[TCP/IP Corvane]"),
-        QStringLiteral("Version=4.01"),
+        QStringLiteral("Version=") + common::versionText(),
         QStringLiteral("; The web browser for the HTML help is kept in the last line"),
         QString(),
         QStringLiteral("[Web Browser]"),

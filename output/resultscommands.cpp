@@ -1,25 +1,17 @@
 #include "output/resultscommands.h"
 
-#include "app/commondialog.h"
-#include "app/mainwindow.h"
 #include "common/busypointer.h"
-#include "common/formcontrols.h"
+#include "common/commondialog.h"
 #include "common/messagebox.h"
+#include "common/resultssource.h"
 #include "output/resultsfile.h"
+#include "output/resultslayout.h"
 #include "output/resultsprinter.h"
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QApplication>
-#include <QComboBox>
-#include <QDir>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QWidget>
 
 namespace corvane::output {
 
@@ -31,55 +23,23 @@ namespace {
 
 TestPrinter testPrinter;
 
-QString controlText(const QWidget *form, const QString &name)
+// The results of a window that is still there and offers them, or null.
+const ResultsSource *resultsOf(const QPointer<QWidget> &window)
 {
-    const auto *control = form->findChild<QWidget *>(name);
-    if (const auto *edit = qobject_cast<const QLineEdit *>(control))
-        return edit->text();
-    if (const auto *label = qobject_cast<const QLabel *>(control))
-        return label->text();
-    if (const auto *combo = qobject_cast<const QComboBox *>(control))
-        return combo->currentText();
-    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
-        return button->text();
-    return QString();
+    return window ? dynamic_cast<const ResultsSource *>(window.data()) : nullptr;
 }
 
-QStringList listEntries(const QWidget *form, const QString &name)
+// The window a command works on, or null when the command ends here: no child window, or one that
+// has no results to offer, which says so.
+QPointer<QWidget> sourceWindow(QWidget *activeWindow, ResultsLayout::Command command)
 {
-    QStringList entries;
-    const auto *list = form->findChild<QAbstractItemView *>(name);
-    if (!list || !list->model())
-        return entries;
-    const QAbstractItemModel *model = list->model();
-    for (int row = 0; row < model->rowCount(list->rootIndex()); ++row)
-        entries.append(model->index(row, 0, list->rootIndex()).data(Qt::DisplayRole).toString());
-    return entries;
-}
-
-// The hosted window of the active child frame (whatever its class), or null.
-QWidget *activeWindow(const app::MainWindow &main)
-{
-    QMdiSubWindow *frame = main.mdiArea()->activeSubWindow();
-    return frame ? frame->widget() : nullptr;
-}
-
-// The source a command works on, or nothing when the command ends here (no child window, or one
-// that has nothing to offer and said so).
-QWidget *sourceWindow(app::MainWindow &main, ResultsLayout::Command command, ResultsLayout::Source &source)
-{
-    source = ResultsLayout::sourceOf(main.activeFormName());
-    switch (source) {
-    case ResultsLayout::Source::None:
+    if (!activeWindow)
         return nullptr;
-    case ResultsLayout::Source::Unsupported:
-        showMessage(ResultsLayout::unsupported(main.activeFormName(), command));
+    if (!dynamic_cast<const ResultsSource *>(activeWindow)) {
+        showMessage(ResultsLayout::unsupported(activeWindow->objectName(), command));
         return nullptr;
-    case ResultsLayout::Source::Subnetter:
-    case ResultsLayout::Source::Vlsm:
-        break;
     }
-    return activeWindow(main);
+    return activeWindow;
 }
 
 bool choosePrinter(QPrinter &printer, QWidget *parent)
@@ -92,24 +52,14 @@ bool choosePrinter(QPrinter &printer, QWidget *parent)
 
 // One copy: its own check for results, its own job, its own closing message. Returns what went
 // wrong, or an empty text.
-QString printCopy(QPrinter &printer, const QPointer<QWidget> &window, ResultsLayout::Source source, int copy)
+QString printCopy(QPrinter &printer, const QPointer<QWidget> &window, const Message &nothingToPrint, int copy)
 {
-    QList<ResultsLayout::PrintLine> lines;
-    if (source == ResultsLayout::Source::Subnetter) {
-        const ResultsLayout::SubnetterResults results = window ? readSubnetter(window) : ResultsLayout::SubnetterResults{};
-        if (!ResultsLayout::hasResults(results)) {
-            showMessage(ResultsLayout::nothingToPrint());
-            return QString();
-        }
-        lines = ResultsLayout::subnetterPrintLines(results);
-    } else {
-        const QStringList results = window ? readVlsm(window) : QStringList();
-        if (!ResultsLayout::hasResults(results)) {
-            showMessage(ResultsLayout::nothingToWrite());
-            return QString();
-        }
-        lines = ResultsLayout::vlsmPrintLines(results);
+    const ResultsSource *source = resultsOf(window);
+    if (!source || !source->hasResults()) {
+        showMessage(nothingToPrint);
+        return QString();
     }
+    const QList<PrintLine> lines = source->resultsPrintLines();
     {
         BusyPointer busy;
         if (testPrinter.beforeJob)
@@ -130,67 +80,36 @@ Message printFailed(const QString &reason)
 
 } // namespace
 
-ResultsLayout::SubnetterResults readSubnetter(const QWidget *form)
-{
-    ResultsLayout::SubnetterResults r;
-    for (int i = 0; i < 4; ++i)
-        r.octets.append(controlText(form, controlName(QStringLiteral("Text1"), i)));
-    r.subnetsWanted = controlText(form, QStringLiteral("Text2"));
-    r.hostsWanted = controlText(form, QStringLiteral("Text3"));
-    r.mask = controlText(form, QStringLiteral("SSPanel10"));
-    r.addressClass = controlText(form, QStringLiteral("SSPanel11"));
-    r.subnets = controlText(form, QStringLiteral("SSPanel12"));
-    r.totalHosts = controlText(form, QStringLiteral("SSPanel13"));
-    r.hostsPerSubnet = controlText(form, QStringLiteral("SSPanel14"));
-    r.hostsWasted = controlText(form, QStringLiteral("SSPanel15"));
-    r.ranges = listEntries(form, QStringLiteral("List1"));
-    return r;
-}
-
-QStringList readVlsm(const QWidget *form)
-{
-    return listEntries(form, QStringLiteral("List1"));
-}
-
 void setTestPrinter(TestPrinter printer)
 {
     testPrinter = std::move(printer);
 }
 
-void save(app::MainWindow &main)
+void save(QWidget *activeWindow, CommonDialog &dialog)
 {
-    ResultsLayout::Source source;
-    const QPointer<QWidget> window = sourceWindow(main, ResultsLayout::Command::Save, source);
+    const QPointer<QWidget> window = sourceWindow(activeWindow, ResultsLayout::Command::Save);
     if (!window)
         return;
-    if (!main.commonDialog().showSave(QStringLiteral("Text Files (*.txt)")))
+    if (!dialog.showSave(QStringLiteral("Text Files (*.txt)")))
         return;
-    const QString path = main.commonDialog().fileName();
-    const ResultsFile::Composer compose = [window, source]() -> std::optional<QStringList> {
-        if (!window)
+    const ResultsFile::Composer compose = [window]() -> std::optional<QStringList> {
+        const ResultsSource *source = resultsOf(window);
+        if (!source || !source->hasResults())
             return std::nullopt;
-        if (source == ResultsLayout::Source::Subnetter) {
-            const ResultsLayout::SubnetterResults results = readSubnetter(window);
-            if (!ResultsLayout::hasResults(results))
-                return std::nullopt;
-            return ResultsLayout::subnetterFileLines(results);
-        }
-        const QStringList results = readVlsm(window);
-        if (!ResultsLayout::hasResults(results))
-            return std::nullopt;
-        return ResultsLayout::vlsmFileLines(results);
+        return source->resultsFileLines();
     };
-    showMessage(ResultsFile::save(path, compose));
+    showMessage(ResultsFile::save(dialog.fileName(), compose));
 }
 
-void print(app::MainWindow &main)
+void print(QWidget *activeWindow, QWidget *dialogParent)
 {
-    ResultsLayout::Source source;
-    const QPointer<QWidget> window = sourceWindow(main, ResultsLayout::Command::Print, source);
+    const QPointer<QWidget> window = sourceWindow(activeWindow, ResultsLayout::Command::Print);
     if (!window)
         return;
+    // What a window says about missing results is asked once, while it is surely there.
+    const Message nothingToPrint = resultsOf(window)->nothingToPrint();
     QPrinter printer(QPrinter::HighResolution);
-    if (!choosePrinter(printer, &main))
+    if (!choosePrinter(printer, dialogParent))
         return;
     // Each copy is a job of its own, so the printer is asked for one copy at a time.
     const int copies = printer.copyCount();
@@ -199,7 +118,7 @@ void print(app::MainWindow &main)
     for (int attempt = 0; attempt < 2; ++attempt) {
         error.clear();
         for (int copy = 0; copy < copies && error.isEmpty(); ++copy)
-            error = printCopy(printer, window, source, copy);
+            error = printCopy(printer, window, nothingToPrint, copy);
         if (error.isEmpty())
             return;
     }

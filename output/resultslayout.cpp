@@ -1,5 +1,7 @@
 #include "output/resultslayout.h"
 
+#include "common/version.h"
+
 namespace corvane::output {
 
 using namespace common;
@@ -36,17 +38,7 @@ QString wantedCountLine(const SubnetterResults &r)
 
 QString titleLine()
 {
-    return QStringLiteral("TCP/IP Corvane for Win95 V4.01");
-}
-
-bool hasResults(const SubnetterResults &results)
-{
-    return !results.mask.isEmpty();
-}
-
-bool hasResults(const QStringList &vlsmLines)
-{
-    return !vlsmLines.isEmpty();
+    return QStringLiteral("TCP/IP Corvane for Win95 V") + versionText();
 }
 
 QStringList subnetterFileLines(const SubnetterResults &r)
@@ -167,17 +159,6 @@ QList<Placement> paginate(const QList<double> &heights, double top, double botto
         y += height;
     }
     return placements;
-}
-
-Source sourceOf(const QString &formName)
-{
-    if (formName.isEmpty())
-        return Source::None;
-    if (formName == QLatin1String("Form5"))
-        return Source::Subnetter;
-    if (formName == QLatin1String("Form10"))
-        return Source::Vlsm;
-    return Source::Unsupported;
 }
 
 Message unsupported(const QString &formName, Command command)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/message.h"
+#include "common/resultssource.h"
 
 #include <QList>
 #include <QString>
@@ -10,29 +11,25 @@ namespace corvane::output {
 
 // The layouts in which the Subnetter's and the VLSM Assistant's results are saved and printed,
 // and the messages of the Save and Print commands. Everything here works on plain texts, as the
-// windows' controls show them.
+// windows show them; the windows hand their results over as results sources (resultssource.h).
 namespace ResultsLayout {
 
-// What the Subnetter window shows, control by control.
+// What the Subnetter window shows.
 struct SubnetterResults {
-    QStringList octets;      // Text1(0) to Text1(3), as typed
-    QString subnetsWanted;   // Text2
-    QString hostsWanted;     // Text3
-    QString mask;            // SSPanel10
-    QString addressClass;    // SSPanel11
-    QString subnets;         // SSPanel12
-    QString totalHosts;      // SSPanel13
-    QString hostsPerSubnet;  // SSPanel14
-    QString hostsWasted;     // SSPanel15
-    QStringList ranges;      // List1
+    QStringList octets;      // the network address's four octets, as typed
+    QString subnetsWanted;   // the wanted number of subnets, as typed
+    QString hostsWanted;     // the wanted number of hosts, as typed
+    QString mask;            // the subnet mask
+    QString addressClass;    // the class letter
+    QString subnets;         // the counts, as the result panels show them
+    QString totalHosts;
+    QString hostsPerSubnet;
+    QString hostsWasted;
+    QStringList ranges;      // the address range listing, as far as it is shown
 };
 
 // The first line of every saved or printed result.
 QString titleLine();
-
-// The Subnetter has results once a mask is shown; the VLSM Assistant once its list holds lines.
-bool hasResults(const SubnetterResults &results);
-bool hasResults(const QStringList &vlsmLines);
 
 // The lines of the saved files.
 QStringList subnetterFileLines(const SubnetterResults &results);
@@ -41,15 +38,7 @@ QStringList vlsmFileLines(const QStringList &vlsmLines);
 // A file's bytes: every line ended by CR LF, in Latin-1.
 QByteArray fileBytes(const QStringList &lines);
 
-// One printed line with the font it is printed in (the printer's default face).
-struct PrintLine {
-    QString text;
-    int points = 10;
-    bool bold = false;
-    bool italic = false;
-
-    bool operator==(const PrintLine &) const = default;
-};
+using common::PrintLine;
 
 // Where the first line of every page starts, below the top of the printable area.
 inline constexpr int printTopTwips = 567;
@@ -71,13 +60,10 @@ struct Placement {
 // gets a page of its own, so no line is ever dropped.
 QList<Placement> paginate(const QList<double> &heights, double top, double bottom);
 
-// Which results a child window offers to Save and Print.
-enum class Source { None, Subnetter, Vlsm, Unsupported };
-Source sourceOf(const QString &formName);
-
 enum class Command { Save, Print };
 
-// "The ... does not support the Save option" (or Print) for a window without results to offer.
+// "The ... does not support the Save option" (or Print) for a child window without results to
+// offer, named by its form name.
 common::Message unsupported(const QString &formName, Command command);
 
 common::Message nothingToWrite();

@@ -82,7 +82,7 @@ ResultsLayout::SubnetterResults subnetterResults(const QStringList &octetTexts, 
     results.subnetsWanted = subnetsText;
     results.hostsWanted = hostsText;
     results.mask = plan.maskText;
-    results.addressClass = plan.classLetter;
+    results.addressClass = common::addressClassLetter(plan.addressClass);
     results.subnets = plan.subnets;
     results.totalHosts = plan.totalHosts;
     results.hostsPerSubnet = plan.hostsPerSubnet;

@@ -1,6 +1,5 @@
 #include "subnetter/addresscheck.h"
 
-#include "common/addressclass.h"
 #include "subnetter/maskselection.h"
 
 namespace corvane::subnetter {
@@ -32,15 +31,16 @@ AddressCheck checkSubnetterInput(const QStringList &octetTexts, const QString &s
         return failure(QStringLiteral("Please enter number of subnets"), QStringLiteral("OR number of hosts required"));
 
     // Typed octets hold digits only; anything else can only have been pasted in. It is named, and
-    // no field is changed.
-    for (int i = 0; i < 4; ++i)
-        if (!isDecimalText(octetTexts[i]))
-            return failure(invalidAddress, QStringLiteral("Address field %1 must hold the digits 0 to 9 only").arg(i + 1));
-
-    // Read whole: a pasted octet of many digits is a value far above 255, never one cut down to int.
+    // no field is changed. Read whole: a pasted octet of many digits is a value far above 255,
+    // never one cut down to int.
     qint64 values[4];
-    for (int i = 0; i < 4; ++i)
-        values[i] = decimalValue(octetTexts[i]);
+    for (int i = 0; i < 4; ++i) {
+        const std::optional<double> value = readNumber(octetTexts[i], subnetterDigits);
+        if (!value)
+            return failure(invalidAddress,
+                           QStringLiteral("Address field %1 must hold the digits 0 to 9 only").arg(i + 1));
+        values[i] = qint64(*value);
+    }
 
     if (values[0] < 1 || values[0] > 223)
         return failure(invalidAddress, QStringLiteral("Address byte 1 outside range 1 to 223"), 0);
@@ -51,14 +51,14 @@ AddressCheck checkSubnetterInput(const QStringList &octetTexts, const QString &s
         return failure(QStringLiteral("Address used for loopback - invalid as address"));
 
     // The same for pasted counts: no result is worked out from them.
-    if (!subnetsText.isEmpty() && !isDecimalText(subnetsText))
+    if (!subnetsText.isEmpty() && !readNumber(subnetsText, subnetterDigits))
         return failure(QStringLiteral("The number of subnets must be written with the digits 0 to 9 only"));
-    if (!hostsText.isEmpty() && !isDecimalText(hostsText))
+    if (!hostsText.isEmpty() && !readNumber(hostsText, subnetterDigits))
         return failure(QStringLiteral("The number of hosts must be written with the digits 0 to 9 only"));
 
     AddressCheck check;
     check.ok = true;
-    check.classLetter = QString::fromLatin1(addressClassLetter(addressClassOf(int(values[0]))));
+    check.addressClass = addressClassOf(int(values[0]));
     return check;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/addressclass.h"
 #include "common/message.h"
 
 #include <QString>
@@ -14,7 +15,7 @@ struct AddressCheck {
     bool ok = false;
     common::Message message;      // the box to show when a check failed
     int fieldSetToOne = -1; // the octet field (0..3) that a failed range check sets to "1", or -1
-    QString classLetter;  // "A", "B" or "C" when every check passed
+    common::AddressClass addressClass = common::AddressClass::None; // A, B or C when every check passed
 };
 
 AddressCheck checkSubnetterInput(const QStringList &octetTexts, const QString &subnetsText, const QString &hostsText);

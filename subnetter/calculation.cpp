@@ -7,7 +7,7 @@ Calculation calculateMask(const QStringList &octetTexts, const QString &subnetsT
     Calculation calculation;
     calculation.check = checkSubnetterInput(octetTexts, subnetsText, hostsText);
     if (calculation.check.ok)
-        calculation.selection = selectMask(calculation.check.classLetter, subnetsText, hostsText);
+        calculation.selection = selectMask(calculation.check.addressClass, subnetsText, hostsText);
     return calculation;
 }
 

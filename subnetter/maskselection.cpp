@@ -10,8 +10,6 @@ using namespace common;
 
 namespace {
 
-constexpr qint64 beyondEveryLimit = Q_INT64_C(1000000000000);
-
 qint64 usable(int bits)
 {
     return (qint64(1) << bits) - 2;
@@ -22,13 +20,13 @@ QString twoLines(const QString &first, const QString &second)
     return first + QString::fromUtf16(crlf) + second;
 }
 
-Message subnetRangeBox(QStringView c)
+Message subnetRangeBox(AddressClass c)
 {
-    if (c == u"C")
+    if (c == AddressClass::C)
         return {twoLines(QStringLiteral("A Class C address cannot handle that number of  subnets"),
                          QStringLiteral("Please enter a value between 2 and 62")),
                 Message::Plain, {}};
-    if (c == u"B")
+    if (c == AddressClass::B)
         return {twoLines(QStringLiteral("A Class B address cannot handle that number of  subnets"),
                          QStringLiteral("Please enter a value between 2 and 16382")),
                 Message::Plain, {}};
@@ -37,19 +35,21 @@ Message subnetRangeBox(QStringView c)
             Message::Plain, {}};
 }
 
-Message lowHostBox(QStringView c)
+Message lowHostBox(AddressClass c)
 {
-    const QString limit = c == u"C" ? QStringLiteral("62") : c == u"B" ? QStringLiteral("16382") : QStringLiteral("16777214");
+    const QString limit = c == AddressClass::C ? QStringLiteral("62")
+        : c == AddressClass::B                 ? QStringLiteral("16382")
+                                               : QStringLiteral("16777214");
     return {QStringLiteral("Please enter a host value between 2 and ") + limit, Message::Plain, QStringLiteral("Error")};
 }
 
-Message highHostBox(QStringView c)
+Message highHostBox(AddressClass c)
 {
-    if (c == u"C")
+    if (c == AddressClass::C)
         return {twoLines(QStringLiteral("A Class C address cannot handle that number of hosts"),
                          QStringLiteral("Please enter a value between 2 and 254")),
                 Message::Plain, {}};
-    if (c == u"B")
+    if (c == AddressClass::B)
         return {twoLines(QStringLiteral("A Class B address cannot handle that number of hosts"),
                          QStringLiteral("Please enter a value between 2 and 65534")),
                 Message::Plain, {}};
@@ -60,46 +60,18 @@ Message highHostBox(QStringView c)
 
 } // namespace
 
-std::optional<ClassLimits> classLimits(QStringView classLetter)
+std::optional<ClassLimits> classLimits(AddressClass addressClass)
 {
-    int b = 0;
-    if (classLetter == u"C")
-        b = 8;
-    else if (classLetter == u"B")
-        b = 16;
-    else if (classLetter == u"A")
-        b = 24;
-    else
+    const int octets = networkOctets(addressClass);
+    if (octets == 0)
         return std::nullopt;
+    const int b = 32 - 8 * octets;
     return ClassLimits{b, usable(b - 2), usable(b - 2), usable(b)};
 }
 
-bool isDecimalText(QStringView text)
+std::optional<SubnetPlan> planFor(AddressClass addressClass, int subnetBits)
 {
-    if (text.isEmpty())
-        return false;
-    for (QChar c : text)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
-
-qint64 decimalValue(QStringView digits)
-{
-    qint64 value = 0;
-    for (QChar c : digits) {
-        if (c < u'0' || c > u'9')
-            break;
-        value = value * 10 + (c.unicode() - u'0');
-        if (value >= beyondEveryLimit)
-            return beyondEveryLimit;
-    }
-    return value;
-}
-
-std::optional<SubnetPlan> planFor(QStringView classLetter, int subnetBits)
-{
-    const std::optional<ClassLimits> found = classLimits(classLetter);
+    const std::optional<ClassLimits> found = classLimits(addressClass);
     if (!found)
         return std::nullopt;
     const ClassLimits &limits = *found;
@@ -107,7 +79,7 @@ std::optional<SubnetPlan> planFor(QStringView classLetter, int subnetBits)
     if (subnetBits != 0 && (subnetBits < 2 || subnetBits > b - 2))
         return std::nullopt;
     SubnetPlan plan;
-    plan.classLetter = classLetter.toString();
+    plan.addressClass = addressClass;
     plan.subnetBits = subnetBits;
 
     const int ones = 32 - b + subnetBits;
@@ -138,37 +110,37 @@ std::optional<SubnetPlan> planFor(QStringView classLetter, int subnetBits)
     return plan;
 }
 
-MaskSelection selectMask(QStringView classLetter, QStringView subnetsText, QStringView hostsText)
+MaskSelection selectMask(AddressClass addressClass, QStringView subnetsText, QStringView hostsText)
 {
-    const std::optional<ClassLimits> limits = classLimits(classLetter);
+    const std::optional<ClassLimits> limits = classLimits(addressClass);
     if (!limits)
         return {};
     const int b = limits->hostBits;
 
     if (!subnetsText.isEmpty()) {
-        const qint64 n = decimalValue(subnetsText);
+        const auto n = qint64(readNumber(subnetsText, subnetterDigits).value_or(0));
         if (n == 0)
-            return {planFor(classLetter, 0), {}};
+            return {planFor(addressClass, 0), {}};
         if (n < 2 || n > limits->subnetLimit)
-            return {std::nullopt, subnetRangeBox(classLetter)};
+            return {std::nullopt, subnetRangeBox(addressClass)};
         int i = 2;
         while (usable(i) < n)
             ++i;
-        return {planFor(classLetter, i), {}};
+        return {planFor(addressClass, i), {}};
     }
 
-    const qint64 h = decimalValue(hostsText);
+    const auto h = qint64(readNumber(hostsText, subnetterDigits).value_or(0));
     if (h < 2)
-        return {std::nullopt, lowHostBox(classLetter)};
+        return {std::nullopt, lowHostBox(addressClass)};
     if (h > limits->hostLimit) {
         if (h <= limits->classHostMax)
-            return {planFor(classLetter, 0), {}};
-        return {std::nullopt, highHostBox(classLetter)};
+            return {planFor(addressClass, 0), {}};
+        return {std::nullopt, highHostBox(addressClass)};
     }
     int i = b - 2;
     while (usable(b - i) < h)
         --i;
-    return {planFor(classLetter, i), {}};
+    return {planFor(addressClass, i), {}};
 }
 
 } // namespace corvane::subnetter

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "common/addressclass.h"
 #include "common/message.h"
+#include "common/numbertext.h"
 
 #include <QString>
 #include <QStringView>
@@ -11,7 +13,7 @@ namespace corvane::subnetter {
 // The subnet plan: the mask chosen for a network and the counts it gives. Subnet zero and the
 // all-ones subnet are never counted. Counts are kept as the texts the result panels show.
 struct SubnetPlan {
-    QString classLetter;    // "A", "B" or "C"
+    common::AddressClass addressClass = common::AddressClass::None; // A, B or C
     QString maskText;       // dotted decimal, e.g. 255.255.255.192
     int subnetBits = 0;     // bits taken from the host part; 0 when the network is not subnetted
     int maskOctet = 0;      // the last non-zero octet of the mask; 0 when the network is not subnetted
@@ -39,23 +41,21 @@ struct ClassLimits {
     qint64 classHostMax = 0;   // 2^b - 2
 };
 
-// The limits of class "A", "B" or "C"; nullopt for any other letter.
-std::optional<ClassLimits> classLimits(QStringView classLetter);
+// The limits of class A, B or C; nullopt for anything else.
+std::optional<ClassLimits> classLimits(common::AddressClass addressClass);
 
-// True when the text is one or more of the digits 0 to 9 and nothing else.
-bool isDecimalText(QStringView text);
+// How the Subnetter reads the numbers of its fields: one or more of the digits 0 to 9 and nothing
+// else, of any length; values too large for any count of the program read as a number beyond
+// every limit instead of overflowing.
+inline constexpr common::NumberRules subnetterDigits{.cap = 1e12};
 
-// The value of a text of decimal digits of any length. Values too large for any count of the
-// program are read as a number beyond every limit instead of overflowing.
-qint64 decimalValue(QStringView digits);
-
-// The plan for i subnet bits of class "A", "B" or "C" (0: the network is not subnetted). None for
-// any other letter, or for an i outside 0 and the class's range of 2 to b - 2.
-std::optional<SubnetPlan> planFor(QStringView classLetter, int subnetBits);
+// The plan for i subnet bits of class A, B or C (0: the network is not subnetted). None for any
+// other class, or for an i outside 0 and the class's range of 2 to b - 2.
+std::optional<SubnetPlan> planFor(common::AddressClass addressClass, int subnetBits);
 
 // Chooses the mask for a network of the class from the wanted number of subnets (when that text
 // is non-empty) or else the wanted number of hosts per subnet. Both texts hold decimal digits
-// only, and at least one of them is non-empty.
-MaskSelection selectMask(QStringView classLetter, QStringView subnetsText, QStringView hostsText);
+// only, and at least one of them is non-empty; a text that is not a number reads as 0.
+MaskSelection selectMask(common::AddressClass addressClass, QStringView subnetsText, QStringView hostsText);
 
 } // namespace corvane::subnetter

@@ -6,6 +6,8 @@
 
 namespace corvane::subnetter {
 
+using common::AddressClass;
+
 namespace {
 
 using Kind = ListingLine::Kind;
@@ -87,15 +89,14 @@ private:
 } // namespace
 
 RangeListing::RangeListing(const SubnetPlan &plan, const QStringList &octetTexts, ListingExtent extent)
-    : m_class(plan.classLetter)
+    : m_class(plan.addressClass)
     , m_bits(plan.subnetBits)
     , m_maskOctet(plan.maskOctet)
     , m_extent(extent)
 {
     // The octets of the network that the addresses share: 1 for class A, 2 for B, 3 for C.
-    const std::optional<ClassLimits> limits = classLimits(m_class);
-    const int shared = limits ? 4 - limits->hostBits / 8 : 0;
-    m_valid = limits && m_maskOctet >= 0 && m_maskOctet <= 255;
+    const int shared = common::networkOctets(m_class);
+    m_valid = shared > 0 && m_maskOctet >= 0 && m_maskOctet <= 255;
     for (int i = 0; i < shared; ++i) {
         m_prefix += octetTexts.value(i).toUtf8();
         m_prefix += '.';
@@ -105,14 +106,14 @@ RangeListing::RangeListing(const SubnetPlan &plan, const QStringList &octetTexts
 
 bool RangeListing::isComplete() const
 {
-    return m_extent == ListingExtent::Everything || m_maskOctet == 0 || m_class == u"C" || m_bits < 10;
+    return m_extent == ListingExtent::Everything || m_maskOctet == 0 || m_class == AddressClass::C || m_bits < 10;
 }
 
 void RangeListing::forEachLine(const Visit &visit) const
 {
     if (!m_valid)
         return;
-    if (m_extent == ListingExtent::Window || m_maskOctet == 0 || m_bits < 10 || m_class == u"C")
+    if (m_extent == ListingExtent::Window || m_maskOctet == 0 || m_bits < 10 || m_class == AddressClass::C)
         walkWindow(visit);
     else
         walkEverything(visit);
@@ -123,12 +124,12 @@ void RangeListing::walkWindow(const Visit &visit) const
     Lines l(visit);
     const int d = 256 - m_maskOctet;
     const int bits = m_bits;
-    if (m_class == u"C") {
+    if (m_class == AddressClass::C) {
         if (m_maskOctet == 0)
             l.whole(Kind::NoSubnetsC, 0x100);
         else
             l.walk(0, 0, d);
-    } else if (m_class == u"B") {
+    } else if (m_class == AddressClass::B) {
         if (m_maskOctet == 0) {
             l.whole(Kind::NoSubnetsB, 0x10000);
         } else if (bits <= 8) {

@@ -78,7 +78,7 @@ private:
     void walkWindow(const std::function<void(const ListingLine &)> &visit) const;
     void walkEverything(const std::function<void(const ListingLine &)> &visit) const;
 
-    QString m_class;
+    common::AddressClass m_class = common::AddressClass::None;
     int m_bits = 0;
     int m_maskOctet = 0;
     bool m_valid = false;

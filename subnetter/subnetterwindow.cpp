@@ -6,7 +6,9 @@
 #include "common/keycodes.h"
 #include "common/keyhooks.h"
 #include "common/messagebox.h"
+#include "common/numbertext.h"
 #include "common/octetfield.h"
+#include "output/resulttables.h"
 #include "subnetter/calculation.h"
 #include "subnetter/rangelisting.h"
 
@@ -85,13 +87,17 @@ SubnetterWindow::SubnetterWindow(QWidget *parent)
         auto *field = addControl<OctetField>(input, controlName(QStringLiteral("Text1"), i), 2940 + i * 720, 300, 555, 345);
         field->setFont(bold);
         field->setAlignment(Qt::AlignCenter);
-        field->setAutoAdvance(false);
+        field->setKeyRule(KeyCodes::OctetKeyStyle::Checked, invalidInput());
         HelpText::set(field, octetHelp);
-        connect(field, &OctetField::keyAccepted, this, [this, i](int code, int shift) { octetKeyReleased(i, code, shift); });
-        KeyHooks::of(field)->addPressed([this, field](const KeyInfo &key) { return inputKeyPressed(field, key); });
         m_octets[i] = field;
         setFieldLook(field, true);
+        KeyHooks::of(field)->addPressed([this, field](const KeyInfo &key) { return inputKeyPressed(field, key); });
     }
+    // The first octet decides the class as it is typed.
+    connect(m_octets[0], &OctetField::keyChecked, this, [this](int, int, bool taken) {
+        if (const std::optional<double> value = readNumber(m_octets[0]->text(), subnetterDigits); taken && value)
+            setClassLook(int(*value));
+    });
     // The fourth octet of a network address is always 0.
     m_octets[3]->setText(QStringLiteral("0"));
     m_octets[3]->setEnabled(false);
@@ -124,19 +130,17 @@ SubnetterWindow::SubnetterWindow(QWidget *parent)
         hooks->addReleased([this, count](const KeyInfo &key) { countKeyReleased(count, key.code, key.shift); });
     }
 
-    auto *calculate = addControl<QPushButton>(input, QStringLiteral("SSCommand1"), 6840, 255, 1935, 405);
-    calculate->setText(QStringLiteral("Calculate Mask"));
-    HelpText::set(calculate, QStringLiteral("Click here to perform the Calculation"));
+    auto *calculate = addButton(input, QStringLiteral("SSCommand1"), 6840, 255, 1935, 405, QStringLiteral("Calculate Mask"),
+                                QStringLiteral("Click here to perform the Calculation"));
     connect(calculate, &QPushButton::clicked, this, &SubnetterWindow::calculateMask);
 
-    auto *clear = addControl<QPushButton>(input, QStringLiteral("SSCommand2"), 6840, 705, 1935, 405);
-    clear->setText(QStringLiteral("Clear All Fields"));
-    HelpText::set(clear, QStringLiteral("Click here to clear the contents of the input fields"));
+    auto *clear = addButton(input, QStringLiteral("SSCommand2"), 6840, 705, 1935, 405,
+                            QStringLiteral("Clear All Fields"),
+                            QStringLiteral("Click here to clear the contents of the input fields"));
     connect(clear, &QPushButton::clicked, this, &SubnetterWindow::clearAllFields);
 
-    auto *done = addControl<QPushButton>(input, QStringLiteral("SSCommand3"), 6840, 1155, 1935, 405);
-    done->setText(QStringLiteral("Done"));
-    HelpText::set(done, QStringLiteral("Click here to return to the main options screen"));
+    auto *done = addButton(input, QStringLiteral("SSCommand3"), 6840, 1155, 1935, 405, QStringLiteral("Done"),
+                           QStringLiteral("Click here to return to the main options screen"));
     connect(done, &QPushButton::clicked, this, &ChildForm::hideWindow);
 
     // 2. The mask and its counts, in two rows of three label and value pairs.
@@ -172,10 +176,10 @@ SubnetterWindow::SubnetterWindow(QWidget *parent)
     // 3. The address range of every subnet.
     auto *listing = addControl<QGroupBox>(this, QStringLiteral("SSFrame2"), 60, 3330, 8940, 1905);
     listing->setTitle(QStringLiteral("3. Display Address Range"));
-    auto *display = addControl<QPushButton>(listing, QStringLiteral("SSCommand4"), 120, 255, 2535, 390);
-    display->setText(QStringLiteral("Display Address Range"));
-    HelpText::set(display, QStringLiteral("Click here to display the TCP/IP Address Range for the given Network Address "
-                                          "and Subnet Mask"));
+    auto *display = addButton(listing, QStringLiteral("SSCommand4"), 120, 255, 2535, 390,
+                              QStringLiteral("Display Address Range"),
+                              QStringLiteral("Click here to display the TCP/IP Address Range for the given Network "
+                                             "Address and Subnet Mask"));
     connect(display, &QPushButton::clicked, this, &SubnetterWindow::displayAddressRange);
     m_list = addControl<QListWidget>(listing, QStringLiteral("List1"), 120, 705, 8700, 1095);
     m_list->setUniformItemSizes(true);
@@ -223,55 +227,34 @@ void SubnetterWindow::setFieldLook(QLineEdit *field, bool enabled)
 // network number the user types.
 void SubnetterWindow::setClassLook(int firstOctet)
 {
-    if (firstOctet >= 1 && firstOctet <= 126) {
+    switch (addressClassOf(firstOctet)) {
+    case AddressClass::A:
         for (int i : {1, 2}) {
             m_octets[i]->setText(QStringLiteral("0"));
             setFieldLook(m_octets[i], false);
         }
-    } else if (firstOctet >= 128 && firstOctet <= 191) {
+        break;
+    case AddressClass::B:
         m_octets[2]->setText(QStringLiteral("0"));
         setFieldLook(m_octets[2], false);
         setFieldLook(m_octets[1], true);
-    } else if (firstOctet >= 192 && firstOctet <= 223) {
+        break;
+    case AddressClass::C:
         setFieldLook(m_octets[1], true);
         setFieldLook(m_octets[2], true);
+        break;
+    default:
+        break;
     }
-}
-
-void SubnetterWindow::octetKeyReleased(int index, int code, int shift)
-{
-    // Tab and Shift+Tab move the focus; they are not typing.
-    if (code == KeyCodes::Tab)
-        return;
-    OctetField *field = m_octets[index];
-    if (field->text().isEmpty() || code == KeyCodes::Backspace || code == KeyCodes::Enter)
-        return;
-    const bool shiftAlone = shift == KeyCodes::ShiftBit;
-    if (KeyCodes::isNumericKey(code) && (!shiftAlone || code == KeyCodes::Shift)) {
-        if (index == 0 && isDecimalText(field->text()))
-            setClassLook(int(decimalValue(field->text())));
-        if (code == KeyCodes::Shift || code == KeyCodes::Left || code == KeyCodes::Right)
-            return;
-        if (shift == 0 && field->text().size() >= 3)
-            sendTab(field);
-        return;
-    }
-    QPointer<SubnetterWindow> self(this);
-    showMessage(invalidInput());
-    if (self)
-        field->clear();
 }
 
 void SubnetterWindow::countKeyReleased(QLineEdit *field, int code, int shift)
 {
     if (code == KeyCodes::Tab || code == KeyCodes::Shift)
         return;
-    if (KeyCodes::isNumericKey(code) && shift != KeyCodes::ShiftBit)
+    if (KeyCodes::isNumericTyping(code, shift))
         return;
-    QPointer<SubnetterWindow> self(this);
-    showMessage(invalidInput());
-    if (self)
-        field->clear();
+    refuseInput(field, invalidInput());
 }
 
 bool SubnetterWindow::inputKeyPressed(QLineEdit *field, const KeyInfo &key)
@@ -320,7 +303,7 @@ void SubnetterWindow::calculateMask()
             m_octets[check.fieldSetToOne]->setText(QStringLiteral("1"));
         return;
     }
-    m_class->setText(check.classLetter);
+    m_class->setText(addressClassLetter(check.addressClass));
     if (!calculation.selection.ok()) {
         showMessage(calculation.selection.error);
         if (self)
@@ -354,6 +337,41 @@ void SubnetterWindow::displayAddressRange()
     BusyPointer busy;
     m_list->clear();
     m_list->addItems(addressRangeListing(*m_plan, octetTexts()));
+}
+
+output::ResultsLayout::SubnetterResults SubnetterWindow::shownResults() const
+{
+    output::ResultsLayout::SubnetterResults r = output::ResultTables::subnetterResults(
+        octetTexts(), m_subnets->text(), m_hosts->text(), m_plan.value_or(SubnetPlan{}));
+    r.ranges.reserve(m_list->count());
+    for (int row = 0; row < m_list->count(); ++row)
+        r.ranges.append(m_list->item(row)->text());
+    return r;
+}
+
+bool SubnetterWindow::hasResults() const
+{
+    return m_plan.has_value();
+}
+
+QString SubnetterWindow::resultsTitle() const
+{
+    return windowTitle();
+}
+
+QStringList SubnetterWindow::resultsFileLines() const
+{
+    return output::ResultsLayout::subnetterFileLines(shownResults());
+}
+
+QList<PrintLine> SubnetterWindow::resultsPrintLines() const
+{
+    return output::ResultsLayout::subnetterPrintLines(shownResults());
+}
+
+Message SubnetterWindow::nothingToPrint() const
+{
+    return output::ResultsLayout::nothingToPrint();
 }
 
 } // namespace corvane::subnetter

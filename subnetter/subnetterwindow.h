@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/childform.h"
+#include "common/resultssource.h"
+#include "output/resultslayout.h"
 #include "subnetter/maskselection.h"
 
 #include <QStringList>
@@ -20,8 +22,8 @@ namespace corvane::subnetter {
 
 // The TCP/IP Subnetter: a network address and a wanted number of subnets or hosts per subnet
 // give the subnet mask, its counts and the address range of every subnet. The results stay in
-// the window's controls (also while it is hidden), where Save and Print read them by name.
-class SubnetterWindow : public common::ChildForm
+// the window (also while it is hidden), which offers them to Save and Print.
+class SubnetterWindow : public common::ChildForm, public common::ResultsSource
 {
     Q_OBJECT
 public:
@@ -37,8 +39,16 @@ public:
     // The plan of the last successful calculation, while its results are shown.
     const std::optional<SubnetPlan> &currentPlan() const { return m_plan; }
 
+    // The results as the window shows them: the input, the mask and its counts, and the listing.
+    output::ResultsLayout::SubnetterResults shownResults() const;
+
+    bool hasResults() const override;
+    QString resultsTitle() const override;
+    QStringList resultsFileLines() const override;
+    QList<common::PrintLine> resultsPrintLines() const override;
+    common::Message nothingToPrint() const override;
+
 private:
-    void octetKeyReleased(int field, int code, int shift);
     void countKeyReleased(QLineEdit *field, int code, int shift);
     bool inputKeyPressed(QLineEdit *field, const common::KeyInfo &key);
     void setClassLook(int firstOctet);

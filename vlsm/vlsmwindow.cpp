@@ -5,6 +5,7 @@
 #include "common/keyhooks.h"
 #include "common/messagebox.h"
 #include "common/octetfield.h"
+#include "output/resultslayout.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -50,10 +51,8 @@ void VlsmWindow::buildControls()
         auto *octet = addControl<OctetField>(m_frame, controlName(QStringLiteral("Text1"), i), octetLefts[i], 1200,
                                              615, 375);
         setTextColor(octet, octetText);
-        // The window's own key rule decides when a full field moves on.
-        octet->setAutoAdvance(false);
-        connect(octet, &OctetField::keyAccepted, this,
-                [this, i](int code, int shift) { octetKeyReleased(i, code, shift); });
+        octet->setKeyRule(KeyCodes::OctetKeyStyle::Checked,
+                          Message{QStringLiteral("Invalid Input - Numerics Only"), Message::Plain, {}});
         m_octets[i] = octet;
     }
     m_lastOctet = addControl<QLineEdit>(m_frame, controlName(QStringLiteral("Text1"), 3), 3480, 1200, 615, 375);
@@ -92,18 +91,15 @@ void VlsmWindow::buildControls()
     m_results->setSortingEnabled(false);
     HelpText::set(m_results, QStringLiteral("This area displays the results of the wizards calculations"));
 
-    m_continue = addControl<QPushButton>(m_frame, QStringLiteral("SSCommand1"), 360, 4440, 1695, 615);
-    m_continue->setText(QStringLiteral("Continue"));
+    m_continue = addButton(m_frame, QStringLiteral("SSCommand1"), 360, 4440, 1695, 615, QStringLiteral("Continue"));
     connect(m_continue, &QPushButton::clicked, this, &VlsmWindow::continueClicked);
 
-    m_clear = addControl<QPushButton>(m_frame, QStringLiteral("SSCommand3"), 2880, 4440, 975, 615);
-    m_clear->setText(QStringLiteral("Clear Input"));
-    HelpText::set(m_clear, QStringLiteral("Click here to reset the wizard and start again"));
+    m_clear = addButton(m_frame, QStringLiteral("SSCommand3"), 2880, 4440, 975, 615, QStringLiteral("Clear Input"),
+                        QStringLiteral("Click here to reset the wizard and start again"));
     connect(m_clear, &QPushButton::clicked, this, &VlsmWindow::clearInput);
 
-    m_done = addControl<QPushButton>(m_frame, QStringLiteral("SSCommand2"), 3960, 4440, 975, 615);
-    m_done->setText(QStringLiteral("Done"));
-    HelpText::set(m_done, QStringLiteral("Click here to return to the previous window"));
+    m_done = addButton(m_frame, QStringLiteral("SSCommand2"), 3960, 4440, 975, 615, QStringLiteral("Done"),
+                       QStringLiteral("Click here to return to the previous window"));
     connect(m_done, &QPushButton::clicked, this, &ChildForm::hideWindow);
 
     QList<QWidget *> tabOrder{m_octets[0], m_octets[1], m_octets[2], m_segments};
@@ -254,23 +250,39 @@ void VlsmWindow::clearInput()
     m_results->clear();
 }
 
-void VlsmWindow::octetKeyReleased(int field, int code, int shift)
+QStringList VlsmWindow::resultLines() const
 {
-    OctetField *octet = m_octets[field];
-    switch (octetKeyAction(octet->text(), code, shift)) {
-    case KeyAction::Nothing:
-        break;
-    case KeyAction::MoveOn:
-        sendTab(octet);
-        break;
-    case KeyAction::Refuse: {
-        QPointer<OctetField> alive(octet);
-        showMessage(QStringLiteral("Invalid Input - Numerics Only"));
-        if (alive)
-            octet->clear();
-        break;
-    }
-    }
+    QStringList lines;
+    lines.reserve(m_results->count());
+    for (int row = 0; row < m_results->count(); ++row)
+        lines.append(m_results->item(row)->text());
+    return lines;
+}
+
+bool VlsmWindow::hasResults() const
+{
+    return m_results->count() > 0;
+}
+
+QString VlsmWindow::resultsTitle() const
+{
+    return windowTitle();
+}
+
+QStringList VlsmWindow::resultsFileLines() const
+{
+    return output::ResultsLayout::vlsmFileLines(resultLines());
+}
+
+QList<PrintLine> VlsmWindow::resultsPrintLines() const
+{
+    return output::ResultsLayout::vlsmPrintLines(resultLines());
+}
+
+// The VLSM Assistant answers a print without results as it answers a save.
+Message VlsmWindow::nothingToPrint() const
+{
+    return output::ResultsLayout::nothingToWrite();
 }
 
 } // namespace corvane::vlsm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/childform.h"
+#include "common/resultssource.h"
 #include "vlsm/vlsmallocation.h"
 #include "vlsm/wizardrules.h"
 
@@ -21,9 +22,9 @@ namespace corvane::vlsm {
 
 // The VLSM Assistant: a wizard that asks, one Continue at a time, for a class C network, the
 // number of its segments and the host count of each segment, then lists the block and mask
-// that the allocation (vlsmallocation.h) gives every segment. The results list (List1) keeps
-// the lines for Save and Print, also while the window is hidden.
-class VlsmWindow : public common::ChildForm
+// that the allocation (vlsmallocation.h) gives every segment. The results list keeps the lines,
+// also while the window is hidden, and the window offers them to Save and Print.
+class VlsmWindow : public common::ChildForm, public common::ResultsSource
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(VlsmWindow)
@@ -37,6 +38,15 @@ public:
 
     VlsmWizard::Step step() const { return m_step; }
 
+    // The lines of the results list.
+    QStringList resultLines() const;
+
+    bool hasResults() const override;
+    QString resultsTitle() const override;
+    QStringList resultsFileLines() const override;
+    QList<common::PrintLine> resultsPrintLines() const override;
+    common::Message nothingToPrint() const override;
+
 private:
     void buildControls();
     void continueClicked();
@@ -45,7 +55,6 @@ private:
     void continueAtHostCount();
     void continueWhenFinished();
     void clearInput();
-    void octetKeyReleased(int field, int code, int shift);
     void setPrompt(const QString &text);
     void showHostBoxes(int count);
     void hideHostBoxes();

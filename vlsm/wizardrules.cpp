@@ -1,9 +1,6 @@
 #include "vlsm/wizardrules.h"
 
-#include "common/keycodes.h"
 #include "common/numbertext.h"
-
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -15,12 +12,12 @@ namespace VlsmWizard {
 
 namespace {
 
-// The value of an octet text taken whole, or -1 when the text is not a number.
+// The value of an octet text taken whole (one to three digits, blanks around them allowed), or -1
+// when the text is not such a number.
 int octetValue(const QString &text)
 {
-    static const QRegularExpression digits(QStringLiteral("^\\s*([0-9]{1,3})\\s*$"));
-    const QRegularExpressionMatch match = digits.match(text);
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
+    static constexpr NumberRules octet{.blanks = true, .mostDigits = 3};
+    return int(readNumber(text, octet).value_or(-1));
 }
 
 } // namespace
@@ -102,20 +99,6 @@ Pass runPass(const QStringList &octetTexts, const QString &segmentCountText, con
     }
     pass.lines = segmentCountLines(count.count) + pass.allocation.lines;
     return pass;
-}
-
-KeyAction octetKeyAction(const QString &fieldText, int code, int shift)
-{
-    if (fieldText.isEmpty() || code == KeyCodes::Backspace || code == KeyCodes::Enter)
-        return KeyAction::Nothing;
-    if (KeyCodes::isNumericKey(code) && shift != KeyCodes::ShiftBit) {
-        if (code == KeyCodes::Shift || code == KeyCodes::Left || code == KeyCodes::Right)
-            return KeyAction::Nothing;
-        if (shift == 0 && fieldText.size() >= 3)
-            return KeyAction::MoveOn;
-        return KeyAction::Nothing;
-    }
-    return KeyAction::Refuse;
 }
 
 } // namespace VlsmWizard

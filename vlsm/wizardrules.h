@@ -54,14 +54,6 @@ struct Pass {
 };
 Pass runPass(const QStringList &octetTexts, const QString &segmentCountText, const QStringList &hostTexts);
 
-// What a key released in an octet field does.
-enum class KeyAction { Nothing, MoveOn, Refuse };
-
-// The octet key rule: the key has already entered the field. Editing, navigation and
-// main-keyboard digit keys are taken (a full field moves on when no modifier is held); every
-// other key, and those keys with Shift alone held, empty the field with a message.
-KeyAction octetKeyAction(const QString &fieldText, int code, int shift);
-
 } // namespace VlsmWizard
 
 } // namespace corvane::vlsm

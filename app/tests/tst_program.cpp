@@ -1,14 +1,15 @@
 // The whole program, started by the same start-up code as the executable and driven through its
 // toolbar and the controls of its windows, as a user would.
-#include "app/commondialog.h"
 #include "app/mainwindow.h"
 #include "app/splashwindow.h"
 #include "app/startup.h"
+#include "common/commondialog.h"
 #include "common/formcontrols.h"
 #include "common/messagebox.h"
 #include "help/helpcommands.h"
 #include "help/settingsfile.h"
 #include "output/resultscommands.h"
+#include "testsupport/drive.h"
 #include "testsupport/testsupport.h"
 
 #include <QAbstractButton>
@@ -31,33 +32,6 @@ using namespace corvane::testsupport;
 
 namespace {
 
-template <class W = QWidget>
-W *control(QWidget *form, const QString &name)
-{
-    auto *w = form->findChild<W *>(name);
-    if (!w)
-        qFatal("%s has no control %s", qPrintable(form->objectName()), qPrintable(name));
-    return w;
-}
-
-void click(QWidget *form, const QString &name)
-{
-    QTest::mouseClick(control<QAbstractButton>(form, name), Qt::LeftButton);
-}
-
-// Types into a field with the keyboard, after rubbing out what it held.
-void type(QWidget *form, const QString &name, const QString &text)
-{
-    auto *field = control<QLineEdit>(form, name);
-    field->setFocus();
-    if (!field->text().isEmpty()) {
-        QTest::keyClick(field, Qt::Key_End);
-        while (!field->text().isEmpty())
-            QTest::keyClick(field, Qt::Key_Backspace);
-    }
-    QTest::keyClicks(field, text);
-}
-
 QString text(QWidget *form, const QString &name)
 {
     QWidget *w = control(form, name);
@@ -68,27 +42,6 @@ QString text(QWidget *form, const QString &name)
     if (auto *rich = qobject_cast<QTextEdit *>(w))
         return rich->toPlainText();
     qFatal("%s is no text control", qPrintable(name));
-}
-
-QStringList entries(QWidget *form)
-{
-    auto *list = control<QListWidget>(form, QStringLiteral("List1"));
-    QStringList lines;
-    for (int i = 0; i < list->count(); ++i)
-        lines.append(list->item(i)->text());
-    return lines;
-}
-
-// The lines of a text file written by Save, without the empty piece after the last CR LF.
-QStringList fileLines(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
 }
 
 } // namespace
@@ -159,7 +112,7 @@ void ProgramTest::initTestCase()
 
 void ProgramTest::cleanup()
 {
-    app::CommonDialog::setTestAnswer({});
+    CommonDialog::setTestAnswer({});
     output::ResultsOutput::setTestPrinter({});
     help::HelpCommands::setTestLauncher({});
 }
@@ -205,16 +158,16 @@ void ProgramTest::save(QStringList *lines)
     const QString path = m_dir.filePath(QStringLiteral("results.txt"));
     QFile::remove(path);
     QString filter;
-    app::CommonDialog::setTestAnswer([&](app::CommonDialog::Kind kind, const QString &shownFilter, const QString &) {
+    CommonDialog::setTestAnswer([&](CommonDialog::Kind kind, const QString &shownFilter, const QString &) {
         filter = shownFilter;
-        return kind == app::CommonDialog::Kind::Save ? std::optional(path) : std::nullopt;
+        return kind == CommonDialog::Kind::Save ? std::optional(path) : std::nullopt;
     });
     MessageRecorder rec;
     QTest::mouseClick(toolbarButton(QStringLiteral("SSCommand8")), Qt::LeftButton);
-    app::CommonDialog::setTestAnswer({});
+    CommonDialog::setTestAnswer({});
     QCOMPARE(filter, QStringLiteral("Text Files (*.txt)"));
     QCOMPARE(rec.texts(), QStringList{QStringLiteral("File Successfully Written")});
-    *lines = fileLines(path);
+    *lines = savedLines(path);
 }
 
 void ProgramTest::print(QStringList *lines)
@@ -547,9 +500,9 @@ void ProgramTest::helpAndAbout()
         QVERIFY(program.setPermissions(program.permissions() | QFileDevice::ExeOwner));
     }
     int asked = 0;
-    app::CommonDialog::setTestAnswer([&](app::CommonDialog::Kind kind, const QString &, const QString &) {
+    CommonDialog::setTestAnswer([&](CommonDialog::Kind kind, const QString &, const QString &) {
         ++asked;
-        return kind == app::CommonDialog::Kind::Open ? std::optional(browser) : std::nullopt;
+        return kind == CommonDialog::Kind::Open ? std::optional(browser) : std::nullopt;
     });
     QStringList started;
     help::HelpCommands::setTestLauncher([&](const QString &program, const QStringList &arguments, const QString &) {

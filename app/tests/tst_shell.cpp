@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace corvane;
@@ -39,6 +40,15 @@ private:
     int *m_loads;
 };
 
+// The entry of a menu with the given object name, or null when the menu does not list it.
+QAction *entry(const QMenu *menu, const QString &name)
+{
+    for (QAction *action : menu->actions())
+        if (action->objectName() == name)
+            return action;
+    return nullptr;
+}
+
 QMdiSubWindow *frameOf(MainWindow &main, const QString &form)
 {
     for (QMdiSubWindow *sub : main.mdiArea()->subWindowList())
@@ -56,11 +66,14 @@ private slots:
     void initTestCase();
     void startUpOrder();
     void mainWindowControls();
+    void buttonsAndMenuEntriesShareTheirCommand_data();
+    void buttonsAndMenuEntriesShareTheirCommand();
     void openerLoadsOnceAndSetsGeometry();
     void openerStartsAfreshAfterClose();
     void buttonWithoutToolDoesNothing();
     void everyToolOpensFromItsButton_data();
     void everyToolOpensFromItsButton();
+    void toolbarHelpTexts();
     void helpPanelTexts_data();
     void helpPanelTexts();
     void helpPanelToggle();
@@ -98,6 +111,11 @@ void ShellTest::startUpOrder()
     QCOMPARE(splash->timer()->interval(), 5000);
     QVERIFY(splash->timer()->isActive());
     QCOMPARE(splash->size(), Twips::size(6495, 3495));
+    // The version, made from the project's version 4.1.0, as the splash window writes it.
+    QCOMPARE(splash->windowTitle(), QStringLiteral("TCP/IP Corvane V4.01"));
+    QCOMPARE(splash->findChild<QLabel *>(QStringLiteral("SSPanel2"))->text(),
+             QStringLiteral("TCP/IP Corvane V4.01 for Win95"));
+    QCOMPARE(splash->findChild<QLabel *>(QStringLiteral("SSPanel3"))->text(), QStringLiteral("Version 4.01"));
     // Clicking the splash window does not end it early.
     QTest::mouseClick(splash, Qt::LeftButton);
     QVERIFY(watch && watch->isVisible());
@@ -117,26 +135,120 @@ void ShellTest::mainWindowControls()
 {
     MainWindow main;
     QCOMPARE(main.objectName(), QStringLiteral("MDIForm1"));
-    QVERIFY(main.findChild<QWidget *>(QStringLiteral("Picture1")));
+    auto *strip = main.findChild<QWidget *>(QStringLiteral("Picture1"));
+    QVERIFY(strip);
     QVERIFY(main.findChild<QObject *>(QStringLiteral("CommonDialog1")));
     QVERIFY(main.findChild<QWidget *>(QStringLiteral("StatusBar1")));
     QCOMPARE(main.helpPanel()->objectName(), QStringLiteral("SSPanel1"));
     QCOMPARE(main.helpPanel()->text(), QString());
-    const QList<QPair<int, int>> buttons = {{1, 0},     {3, 600},   {4, 960},   {5, 1320},   {6, 1680},
-                                            {2, 2040},  {7, 2400},  {8, 3000},  {9, 3360},   {10, 3960},
-                                            {12, 4920}, {13, 5280}, {14, 5880}};
-    for (const auto &[number, left] : buttons) {
-        QPushButton *b = main.button(QStringLiteral("SSCommand%1").arg(number));
-        QVERIFY2(b, qPrintable(QString::number(number)));
-        QCOMPARE(b->x(), Twips::toPixels(left));
+
+    // The toolbar: its buttons in one row along the top of the strip, left to right, none covering
+    // another (neighbours may share a line of one pixel), each a picture that names its command and
+    // leaves the keyboard focus where it is.
+    const QStringList order{"SSCommand1", "SSCommand3",  "SSCommand4",  "SSCommand5", "SSCommand6",
+                            "SSCommand2", "SSCommand7",  "SSCommand8",  "SSCommand9", "SSCommand10",
+                            "SSCommand12", "SSCommand13", "SSCommand14"};
+    QStringList seen;
+    int right = -1;
+    for (const Command command : Commands::toolbar()) {
+        QAbstractButton *b = main.button(command);
+        QVERIFY(b);
+        seen << b->objectName();
+        QCOMPARE(b->parentWidget(), strip);
         QCOMPARE(b->y(), 0);
-        QVERIFY(b->text().isEmpty());
+        QVERIFY2(b->x() >= right, qPrintable(b->objectName()));
+        right = b->geometry().right();
+        QVERIFY(b->height() <= strip->height() && b->width() == Twips::toPixels(375));
+        QCOMPARE(qobject_cast<QToolButton *>(b)->toolButtonStyle(), Qt::ToolButtonIconOnly);
         QVERIFY(!b->icon().isNull());
-        QCOMPARE(b->height(), Twips::toPixels(number == 14 ? 360 : 375));
+        QVERIFY(!b->icon().pixmap(b->iconSize()).isNull());
+        QVERIFY(!b->accessibleName().isEmpty());
+        QVERIFY(b->toolTip().startsWith(b->accessibleName()));
+        QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(b, main.findChild<QAbstractButton *>(b->objectName()));
     }
+    QCOMPARE(seen, order);
+    // The help-panel toggle is drawn a little lower than the others.
+    QCOMPARE(main.button(Command::HelpPanel)->height(), Twips::toPixels(360));
+    QCOMPARE(main.button(Command::Exit)->height(), Twips::toPixels(375));
+
+    // The menus and their entries, by name.
     QCOMPARE(main.menuBar()->actions().size(), 3);
-    for (const char *item : {"Save", "Print", "Exit", "whelp", "hhelp", "About"})
-        QVERIFY2(main.findChild<QAction *>(QLatin1String(item)), item);
+    const auto menu = [&](const char *name) { return main.findChild<QMenu *>(QLatin1String(name)); };
+    for (const char *item : {"Save", "Print", "Break", "Exit"})
+        QVERIFY2(entry(menu("File"), QLatin1String(item)), item);
+    for (const char *item : {"whelp", "hhelp", "About"})
+        QVERIFY2(entry(menu("Help"), QLatin1String(item)), item);
+    emit menu("Window")->aboutToShow();
+    for (const char *item : {"Cas", "th", "tv", "Arr"})
+        QVERIFY2(entry(menu("Window"), QLatin1String(item)), item);
+    QCOMPARE(entry(menu("File"), QStringLiteral("Save"))->text(), QStringLiteral("Save As..."));
+    QCOMPARE(entry(menu("Help"), QStringLiteral("whelp"))->text(), QStringLiteral("Help (Windows format)"));
+    QCOMPARE(entry(menu("Help"), QStringLiteral("hhelp"))->text(), QStringLiteral("Help (WWW format)"));
+}
+
+// A toolbar button and the menu entry of its command are one action: its key, its state.
+void ShellTest::buttonsAndMenuEntriesShareTheirCommand_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("Exit") << int(Command::Exit) << "SSCommand1" << "Exit" << QKeySequence(QKeySequence::Quit) << "Exit";
+    QTest::newRow("Save") << int(Command::Save) << "SSCommand8" << "Save" << QKeySequence(QKeySequence::Save)
+                          << "Save results";
+    QTest::newRow("Print") << int(Command::Print) << "SSCommand9" << "Print" << QKeySequence(QKeySequence::Print)
+                           << "Print results";
+    QTest::newRow("About") << int(Command::About) << "SSCommand10" << "About" << QKeySequence() << "About";
+    QTest::newRow("Help") << int(Command::Help) << "SSCommand12" << "whelp"
+                          << QKeySequence(QKeySequence::HelpContents) << "Help";
+    QTest::newRow("Web help") << int(Command::WebHelp) << "SSCommand13" << "hhelp" << QKeySequence() << "Web help";
+    // The tools have no menu entries: their tool tips show their keys.
+    QTest::newRow("Calculator") << int(Command::Calculator) << "SSCommand3" << "" << QKeySequence("Ctrl+Shift+C")
+                                << "TCP/IP Calculator (Ctrl+Shift+C)";
+    QTest::newRow("Subnetter") << int(Command::Subnetter) << "SSCommand4" << "" << QKeySequence("Ctrl+Shift+S")
+                               << "TCP/IP Subnetter (Ctrl+Shift+S)";
+    QTest::newRow("VLSM") << int(Command::Vlsm) << "SSCommand5" << "" << QKeySequence("Ctrl+Shift+V")
+                          << "Class C VLSM Assistant (Ctrl+Shift+V)";
+    QTest::newRow("MAC") << int(Command::MacConverter) << "SSCommand6" << "" << QKeySequence("Ctrl+Shift+M")
+                         << "MAC Converter (Ctrl+Shift+M)";
+    QTest::newRow("Bin/Dec/Hex") << int(Command::BinDecHex) << "SSCommand2" << "" << QKeySequence("Ctrl+Shift+B")
+                                 << "Bin/Dec/Hex (Ctrl+Shift+B)";
+    QTest::newRow("Common Lists") << int(Command::CommonLists) << "SSCommand7" << "" << QKeySequence("Ctrl+Shift+L")
+                                  << "Common Lists (Ctrl+Shift+L)";
+    QTest::newRow("help panel") << int(Command::HelpPanel) << "SSCommand14" << "" << QKeySequence()
+                                << "Show or hide the help text";
+}
+
+void ShellTest::buttonsAndMenuEntriesShareTheirCommand()
+{
+    QFETCH(int, command);
+    QFETCH(QString, button);
+    QFETCH(QString, entry);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, tip);
+    MainWindow main;
+    QAction *action = main.action(Command(command));
+    auto *b = qobject_cast<QToolButton *>(main.findChild<QAbstractButton *>(button));
+    QVERIFY(b);
+    QCOMPARE(b->defaultAction(), action);
+    QCOMPARE(b->toolTip(), tip);
+    QCOMPARE(action->shortcut(), keys);
+    if (!entry.isEmpty())
+        QCOMPARE(main.findChild<QAction *>(entry), action);
+    // Run from the button, the entry or the key, it does the one thing it was given to do.
+    int runs = 0;
+    main.setCommand(Command(command), [&runs] { ++runs; });
+    b->click();
+    action->trigger();
+    QCOMPARE(runs, 2);
+    main.setCommand(Command(command), {});
+    b->click();
+    QCOMPARE(runs, 2);
+    // Switched off, the button is too.
+    action->setEnabled(false);
+    QVERIFY(!b->isEnabled());
 }
 
 void ShellTest::openerLoadsOnceAndSetsGeometry()
@@ -144,9 +256,9 @@ void ShellTest::openerLoadsOnceAndSetsGeometry()
     MainWindow main;
     main.show();
     int loads = 0;
-    main.plugInTool(QStringLiteral("SSCommand2"), QStringLiteral("FormP"), [&] { return new ProbeForm(&loads); },
+    main.plugInTool(Command::BinDecHex, QStringLiteral("FormP"), [&] { return new ProbeForm(&loads); },
                     {{GeometryStep::Left, 100}, {GeometryStep::Top, 100}, {GeometryStep::Width, 4500}});
-    QTest::mouseClick(main.button(QStringLiteral("SSCommand2")), Qt::LeftButton);
+    QTest::mouseClick(main.button(Command::BinDecHex), Qt::LeftButton);
     QCOMPARE(loads, 1);
     QMdiSubWindow *frame = frameOf(main, QStringLiteral("FormP"));
     QVERIFY(frame);
@@ -162,7 +274,7 @@ void ShellTest::openerLoadsOnceAndSetsGeometry()
     form->hideWindow();
     QVERIFY(!frame->isVisible());
     QCOMPARE(main.activeFormName(), QString());
-    QTest::mouseClick(main.button(QStringLiteral("SSCommand2")), Qt::LeftButton);
+    QTest::mouseClick(main.button(Command::BinDecHex), Qt::LeftButton);
     QCOMPARE(loads, 1);
     QCOMPARE(frameOf(main, QStringLiteral("FormP")), frame);
     QCOMPARE(main.mdiArea()->subWindowList().size(), 1);
@@ -184,17 +296,17 @@ void ShellTest::openerStartsAfreshAfterClose()
     MainWindow main;
     main.show();
     int loads = 0;
-    main.plugInTool(QStringLiteral("SSCommand4"), QStringLiteral("FormP"), [&] { return new ProbeForm(&loads); });
-    main.runCommand(QStringLiteral("SSCommand4"));
+    main.plugInTool(Command::Subnetter, QStringLiteral("FormP"), [&] { return new ProbeForm(&loads); });
+    main.action(Command::Subnetter)->trigger();
     QPointer<QMdiSubWindow> frame = frameOf(main, QStringLiteral("FormP"));
     // No geometry of its own: the opener never moves it.
     frame->move(40, 30);
-    main.runCommand(QStringLiteral("SSCommand4"));
+    main.action(Command::Subnetter)->trigger();
     QCOMPARE(frame->pos(), QPoint(40, 30));
     static_cast<ProbeForm *>(frame->widget())->edit->setText(QStringLiteral("gone"));
     frame->close();
     QTRY_VERIFY(!frame);
-    main.runCommand(QStringLiteral("SSCommand4"));
+    main.action(Command::Subnetter)->trigger();
     QCOMPARE(loads, 2);
     auto *fresh = static_cast<ProbeForm *>(frameOf(main, QStringLiteral("FormP"))->widget());
     QCOMPARE(fresh->edit->text(), QString());
@@ -207,8 +319,9 @@ void ShellTest::buttonWithoutToolDoesNothing()
     // Quick clicks on every button with and without a tool: nothing breaks, nothing opens twice.
     plugInTools(main);
     for (int round = 0; round < 3; ++round)
-        for (const char *name : {"SSCommand2", "SSCommand3", "SSCommand10", "SSCommand10", "SSCommand14"})
-            QTest::mouseClick(main.button(QLatin1String(name)), Qt::LeftButton);
+        for (Command command : {Command::BinDecHex, Command::Calculator, Command::About, Command::About,
+                                Command::HelpPanel})
+            QTest::mouseClick(main.button(command), Qt::LeftButton);
     int about = 0;
     for (QMdiSubWindow *sub : main.mdiArea()->subWindowList())
         about += sub->widget()->objectName() == QLatin1String("Form2");
@@ -217,22 +330,25 @@ void ShellTest::buttonWithoutToolDoesNothing()
 
 void ShellTest::everyToolOpensFromItsButton_data()
 {
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("button");
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("geometry"); // twips of the frame; -1 where the toolbar sets nothing
-    QTest::newRow("Calculator") << "SSCommand3" << "Form6" << "TCP/IP Calculator" << QRect(-1, -1, 9405, 5295);
-    QTest::newRow("Subnetter") << "SSCommand4" << "Form5" << "TCP/IP Subnetter " << QRect(-1, -1, -1, -1);
-    QTest::newRow("VLSM") << "SSCommand5" << "Form10" << "TCP/IP Class C VLSM Assistant" << QRect(-1, -1, 9525, 5640);
-    QTest::newRow("MAC") << "SSCommand6" << "Form3" << "Mac Converter" << QRect(3000, 1000, -1, -1);
-    QTest::newRow("Bin/Dec/Hex") << "SSCommand2" << "Form1" << "Bin/Dec/Hex" << QRect(100, 100, -1, -1);
-    QTest::newRow("Common Lists") << "SSCommand7" << "Form9" << "Common Lists" << QRect(-1, -1, 6885, 4365);
-    QTest::newRow("About") << "SSCommand10" << "Form2" << "About" << QRect(-1, -1, -1, -1);
+    QTest::newRow("Calculator") << int(Command::Calculator) << "Form6" << "TCP/IP Calculator"
+                                << QRect(-1, -1, 9405, 5295);
+    QTest::newRow("Subnetter") << int(Command::Subnetter) << "Form5" << "TCP/IP Subnetter " << QRect(-1, -1, -1, -1);
+    QTest::newRow("VLSM") << int(Command::Vlsm) << "Form10" << "TCP/IP Class C VLSM Assistant"
+                          << QRect(-1, -1, 9525, 5640);
+    QTest::newRow("MAC") << int(Command::MacConverter) << "Form3" << "Mac Converter" << QRect(3000, 1000, -1, -1);
+    QTest::newRow("Bin/Dec/Hex") << int(Command::BinDecHex) << "Form1" << "Bin/Dec/Hex" << QRect(100, 100, -1, -1);
+    QTest::newRow("Common Lists") << int(Command::CommonLists) << "Form9" << "Common Lists"
+                                  << QRect(-1, -1, 6885, 4365);
+    QTest::newRow("About") << int(Command::About) << "Form2" << "About" << QRect(-1, -1, -1, -1);
 }
 
 void ShellTest::everyToolOpensFromItsButton()
 {
-    QFETCH(QString, button);
+    QFETCH(int, button);
     QFETCH(QString, form);
     QFETCH(QString, caption);
     QFETCH(QRect, geometry);
@@ -241,7 +357,7 @@ void ShellTest::everyToolOpensFromItsButton()
     main.load();
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
-    QTest::mouseClick(main.button(button), Qt::LeftButton);
+    QTest::mouseClick(main.button(Command(button)), Qt::LeftButton);
     QCOMPARE(main.activeFormName(), form);
     QMdiSubWindow *frame = frameOf(main, form);
     QCOMPARE(frame->windowTitle(), caption);
@@ -250,7 +366,7 @@ void ShellTest::everyToolOpensFromItsButton()
     // Moved away by the user, it comes back where the toolbar puts it.
     const QPoint moved = frame->pos() + QPoint(13, 7);
     frame->move(moved);
-    QTest::mouseClick(main.button(button), Qt::LeftButton);
+    QTest::mouseClick(main.button(Command(button)), Qt::LeftButton);
     if (geometry == QRect(-1, -1, -1, -1))
         QCOMPARE(frame->pos(), moved);
     if (geometry.x() >= 0)
@@ -270,32 +386,27 @@ void ShellTest::helpPanelTexts_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");
     const QString welcome = QStringLiteral("Welcome to the New TCP/IP Corvane");
-    QTest::newRow("SSCommand1") << "SSCommand1" << "Click here to quit the application";
-    QTest::newRow("SSCommand2") << "SSCommand2" << "Click here for a Binary/Decimal/Hexadecimal Calculator";
-    QTest::newRow("SSCommand3") << "SSCommand3"
-                                << "Click here to start the TCP/IP Calculator for validation of an IP address against a "
-                                   "subnet mask";
-    QTest::newRow("SSCommand4") << "SSCommand4"
-                                << "Click here to start the TCP/IP Subnetter for calculating the right subnet mask to "
-                                   "use for a given network address";
-    QTest::newRow("SSCommand5") << "SSCommand5"
-                                << "Click here to calculate VLSM for up to 30 subnets for a Class C IP Address";
-    QTest::newRow("SSCommand6") << "SSCommand6" << "Click here for the MAC address conversion utility";
-    QTest::newRow("SSCommand7") << "SSCommand7"
-                                << "Click here for commmon listings of TCP/UDP port numbers, TCP/IP Multicast addresses "
-                                   "and ethernet MAC vendor codes";
-    QTest::newRow("SSCommand8") << "SSCommand8"
-                                << "Click here to save the results of the Subnetter and VLSM output to an ASCII file";
-    QTest::newRow("SSCommand9") << "SSCommand9" << "Click here to print the results of the Subnetter and VLSM output";
-    QTest::newRow("SSCommand10") << "SSCommand10" << "Click here to details about the program";
-    QTest::newRow("SSCommand12") << "SSCommand12" << "Click here for Windows Help";
-    QTest::newRow("SSCommand13") << "SSCommand13" << "Click here for help in HTML (web) format";
-    QTest::newRow("SSCommand14") << "SSCommand14"
-                                 << "Click here hide/show the help text area immediately below this button";
     QTest::newRow("Picture1") << "Picture1" << welcome;
     QTest::newRow("client area") << "MDIClient" << welcome;
     QTest::newRow("StatusBar1") << "StatusBar1" << welcome;
     QTest::newRow("SSPanel1") << "SSPanel1" << QString();
+}
+
+// Each toolbar button writes a text of its own that says what clicking it does.
+void ShellTest::toolbarHelpTexts()
+{
+    MainWindow main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QStringList texts;
+    for (const Command command : Commands::toolbar()) {
+        main.helpPanel()->setText(QStringLiteral("before"));
+        testsupport::hover(main.button(command));
+        const QString text = main.helpPanel()->text();
+        QVERIFY2(text.startsWith(QLatin1String("Click here ")), qPrintable(text));
+        QVERIFY2(!texts.contains(text), qPrintable(text));
+        texts << text;
+    }
 }
 
 void ShellTest::helpPanelTexts()
@@ -320,21 +431,21 @@ void ShellTest::helpPanelToggle()
     MainWindow main;
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
-    QPushButton *toggle = main.button(QStringLiteral("SSCommand14"));
+    QAbstractButton *toggle = main.button(Command::HelpPanel);
     const int areaHeight = main.mdiArea()->height();
-    QCOMPARE(main.helpPanelFlag(), QString());
+    QCOMPARE(main.helpPanelFlag(), MainWindow::HelpPanelFlag::Untouched);
     QTest::mouseClick(toggle, Qt::LeftButton);
-    QCOMPARE(main.helpPanelFlag(), QStringLiteral("n"));
+    QCOMPARE(main.helpPanelFlag(), MainWindow::HelpPanelFlag::Hidden);
     QVERIFY(main.helpPanel()->isHidden());
     QTRY_COMPARE(main.mdiArea()->height(), areaHeight + Twips::toPixels(615));
     // Texts written while hidden show once the panel is back.
-    testsupport::hover(main.button(QStringLiteral("SSCommand1")));
+    testsupport::hover(main.button(Command::Exit));
     QTest::mouseClick(toggle, Qt::LeftButton);
-    QCOMPARE(main.helpPanelFlag(), QStringLiteral("y"));
+    QCOMPARE(main.helpPanelFlag(), MainWindow::HelpPanelFlag::Shown);
     QVERIFY(main.helpPanel()->isVisible());
     QCOMPARE(main.helpPanel()->text(), QStringLiteral("Click here to quit the application"));
     QTest::mouseClick(toggle, Qt::LeftButton);
-    QCOMPARE(main.helpPanelFlag(), QStringLiteral("n"));
+    QCOMPARE(main.helpPanelFlag(), MainWindow::HelpPanelFlag::Hidden);
 }
 
 void ShellTest::countdownClosesWindow()
@@ -400,7 +511,7 @@ void ShellTest::aboutHideKeepsPlaceCloseUnloads()
     MainWindow main;
     plugInTools(main);
     main.show();
-    main.runCommand(QStringLiteral("SSCommand10"));
+    main.action(Command::About)->trigger();
     QMdiSubWindow *frame = frameOf(main, QStringLiteral("Form2"));
     QVERIFY(frame);
     QCOMPARE(frame->windowTitle(), QStringLiteral("About"));
@@ -423,7 +534,7 @@ void ShellTest::aboutHideKeepsPlaceCloseUnloads()
     QPointer<QMdiSubWindow> watch(frame);
     frame->close();
     QTRY_VERIFY(!watch);
-    main.runCommand(QStringLiteral("SSCommand10"));
+    main.action(Command::About)->trigger();
     QCOMPARE(frameOf(main, QStringLiteral("Form2"))->pos(), Twips::point(100, 100));
 }
 
@@ -433,16 +544,16 @@ void ShellTest::windowMenu()
     plugInTools(main);
     main.load();
     main.show();
-    main.runCommand(QStringLiteral("SSCommand10"));
+    main.action(Command::About)->trigger();
     auto *menu = main.findChild<QMenu *>(QStringLiteral("Window"));
     QVERIFY(menu);
     for (const char *item : {"Cas", "th", "Arr", "tv"}) {
         emit menu->aboutToShow();
-        QAction *action = menu->findChild<QAction *>(QLatin1String(item));
+        QAction *action = entry(menu, QLatin1String(item));
         QVERIFY2(action, item);
         action->trigger();
         emit menu->aboutToShow();
-        QAction *tv = menu->findChild<QAction *>(QStringLiteral("tv"));
+        QAction *tv = entry(menu, QStringLiteral("tv"));
         QVERIFY(tv->isChecked());
         QCOMPARE(tv->text(), QStringLiteral("Tile Vertically"));
     }
@@ -473,19 +584,19 @@ void ShellTest::arrangeLinesUpMinimisedWindows()
     MainWindow main;
     main.show();
     int loads = 0;
-    main.plugInTool(QStringLiteral("SSCommand2"), QStringLiteral("FormP"), [&] {
+    main.plugInTool(Command::BinDecHex, QStringLiteral("FormP"), [&] {
         auto *form = new ProbeForm(&loads);
         form->setMinimizeButton(true);
         return form;
     });
-    main.plugInTool(QStringLiteral("SSCommand6"), QStringLiteral("FormQ"), [&] {
+    main.plugInTool(Command::MacConverter, QStringLiteral("FormQ"), [&] {
         auto *form = new ProbeForm(&loads);
         form->setObjectName(QStringLiteral("FormQ"));
         form->setMinimizeButton(true);
         return form;
     });
-    main.runCommand(QStringLiteral("SSCommand2"));
-    main.runCommand(QStringLiteral("SSCommand6"));
+    main.action(Command::BinDecHex)->trigger();
+    main.action(Command::MacConverter)->trigger();
     QMdiSubWindow *p = frameOf(main, QStringLiteral("FormP"));
     QMdiSubWindow *q = frameOf(main, QStringLiteral("FormQ"));
     QVERIFY(p->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -509,7 +620,7 @@ void ShellTest::exitClosesEverything()
     plugInTools(*main);
     main->load();
     main->show();
-    main->runCommand(QStringLiteral("SSCommand10"));
+    main->action(Command::About)->trigger();
     QPointer<MainWindow> watch(main);
     QPointer<QMdiSubWindow> about = frameOf(*main, QStringLiteral("Form2"));
     main->findChild<QAction *>(QStringLiteral("Exit"))->trigger();

@@ -35,8 +35,6 @@ QString line(QString text)
     return text.replace(u'|', QStringLiteral("   "));
 }
 
-const QString noneYet;
-
 } // namespace
 
 class CalculatorLogicTest : public QObject
@@ -58,8 +56,6 @@ private slots:
     void sliderMask();
     void naturalMask_data();
     void naturalMask();
-    void octetKeys_data();
-    void octetKeys();
 };
 
 // The checks that end before the breakdown: each says why in the validity panel or in a box,
@@ -132,7 +128,7 @@ void CalculatorLogicTest::checkStops()
     QFETCH(QString, boxTitle);
     QFETCH(QString, maskAfter);
 
-    const AddressCheck r = ValidateAddress({fields(address, mask), QStringLiteral("maybe"), true});
+    const AddressCheck r = ValidateAddress({fields(address, mask), false, true});
 
     ResultPanels expected;
     expected.validity = reason;
@@ -148,8 +144,7 @@ void CalculatorLogicTest::checkStops()
     }
     QCOMPARE(maskOf(r.fields), maskAfter);
     QCOMPARE(QStringList({r.fields[0], r.fields[1], r.fields[2], r.fields[3]}).join(u'.'), address);
-    QCOMPARE(r.subnetZero, QStringLiteral("no"));
-    QCOMPARE(r.addressClass, noneYet);
+    QCOMPARE(r.addressClass, AddressClass::None);
     QVERIFY(!r.binary);
     QVERIFY(r.showBinary);
 }
@@ -353,20 +348,18 @@ void CalculatorLogicTest::breakdown()
     QFETCH(int, subnetBits);
 
     const OctetTexts typed = fields(address, mask);
-    const QString flag = subnetZero ? QStringLiteral("yes") : QStringLiteral("no");
-    const AddressCheck r = ValidateAddress({typed, flag, false});
+    const AddressCheck r = ValidateAddress({typed, subnetZero, false});
 
     const ResultPanels expected{reason,    panels[0], panels[1], panels[2], panels[3], panels[4],
                                 panels[5], address,   panels[6], panels[7], panels[8]};
     QCOMPARE(r.panels, expected);
     QVERIFY(!r.message);
     QCOMPARE(r.fields, typed);
-    QCOMPARE(r.subnetZero, flag);
-    QCOMPARE(r.addressClass, panels[0].toLower());
+    QCOMPARE(addressClassLetter(r.addressClass), panels[0]);
 
     // The class's own breakdown, called alone, reports the subnet bit count for the binary lines.
     const auto breakDownOf = panels[0] == u"A" ? BreakDownClassA : panels[0] == u"B" ? BreakDownClassB : BreakDownClassC;
-    const Breakdown b = breakDownOf(typed, flag);
+    const Breakdown b = breakDownOf(typed, subnetZero);
     QCOMPARE(b.subnetBits, subnetBits);
     QCOMPARE(b.networkOctets, int(panels[1].count(u'.')) + 1);
     QCOMPARE(b.hostMask, reason.startsWith(u"Invalid mask"));
@@ -410,7 +403,7 @@ void CalculatorLogicTest::binaryOptionAndLines()
     QFETCH(QString, addressLine);
     QFETCH(QString, maskLine);
 
-    const AddressCheck r = ValidateAddress({fields(address, mask), QStringLiteral("no"), optionBefore});
+    const AddressCheck r = ValidateAddress({fields(address, mask), false, optionBefore});
     QCOMPARE(r.showBinary, optionAfter);
     if (addressLine.isEmpty()) {
         QVERIFY(!r.binary);
@@ -570,40 +563,6 @@ void CalculatorLogicTest::naturalMask()
     QFETCH(QString, mask);
     const auto m = MaskEntry::naturalMask(firstField);
     QCOMPARE(m ? QStringList(m->cbegin(), m->cend()).join(u'.') : QString(), mask);
-}
-
-void CalculatorLogicTest::octetKeys_data()
-{
-    QTest::addColumn<int>("code");
-    QTest::addColumn<int>("shift");
-    QTest::addColumn<bool>("accepted");
-    QTest::newRow("digit 5") << 53 << 0 << true;
-    QTest::newRow("digit 0") << 48 << 0 << true;
-    QTest::newRow("keypad 5") << 101 << 0 << false;
-    QTest::newRow("letter A") << 65 << 0 << false;
-    QTest::newRow("full stop") << int(KeyCodes::Unmapped) << 0 << false;
-    QTest::newRow("Shift+5") << 53 << 1 << false;
-    QTest::newRow("Shift+Tab") << 9 << 1 << false;
-    QTest::newRow("Ctrl+5") << 53 << 2 << true;
-    QTest::newRow("Ctrl+Shift+5") << 53 << 3 << true;
-    QTest::newRow("Ctrl+V") << 86 << 2 << false;
-    QTest::newRow("Ctrl") << 17 << 2 << true;
-    QTest::newRow("Backspace") << 8 << 0 << true;
-    QTest::newRow("Tab") << 9 << 0 << true;
-    QTest::newRow("Enter") << 13 << 0 << true;
-    QTest::newRow("Escape") << 27 << 0 << true;
-    QTest::newRow("Delete") << 46 << 0 << true;
-    QTest::newRow("Insert") << 45 << 0 << true;
-    QTest::newRow("Home") << 36 << 0 << true;
-    QTest::newRow("F12") << 123 << 0 << true;
-}
-
-void CalculatorLogicTest::octetKeys()
-{
-    QFETCH(int, code);
-    QFETCH(int, shift);
-    QFETCH(bool, accepted);
-    QCOMPARE(MaskEntry::acceptsKey(code, shift), accepted);
 }
 
 QTEST_GUILESS_MAIN(CalculatorLogicTest)

@@ -1,5 +1,5 @@
-#include "app/toolopener.h"
 #include "calculator/calculatorwindow.h"
+#include "common/toolopener.h"
 #include "common/formcontrols.h"
 #include "common/helptext.h"
 #include "common/messagebox.h"
@@ -21,7 +21,6 @@
 using namespace corvane;
 using namespace corvane::common;
 using namespace corvane::calculator;
-using namespace corvane::app;
 
 namespace {
 
@@ -76,7 +75,7 @@ private slots:
     void emptyFieldsMessage();
     void hostMaskUnticksBinary();
     void subnetZeroOption();
-    void clearPathsDoneAndClose();
+    void clearPaths();
     void pressOnBinaryLineClearsHelp();
 
 private:
@@ -454,7 +453,7 @@ void CalculatorWindowTest::validClassBPair()
                             panel("SSPanel21"), panel("SSPanel23")};
     QCOMPARE(shown, QStringList({"B", "172.16", "5.64", " 6", "172.16.0.0", "172.16.5.64", "172.16.5.70", "172.16.5.65",
                                  "172.16.5.126", "172.16.5.127"}));
-    QCOMPARE(form->addressClass(), QStringLiteral("b"));
+    QCOMPARE(form->addressClass(), AddressClass::B);
 
     auto *addressLine = control<QTextEdit>(QStringLiteral("RichTextBox1"));
     auto *maskLine = control<QTextEdit>(QStringLiteral("RichTextBox2"));
@@ -531,7 +530,7 @@ void CalculatorWindowTest::emptyFieldsMessage()
     QCOMPARE(control<QTextEdit>(QStringLiteral("RichTextBox1"))->toPlainText(), QString());
     QCOMPARE(control<QTextEdit>(QStringLiteral("RichTextBox2"))->toPlainText(), QString());
     QCOMPARE(helpPanel.text(), QString());
-    QCOMPARE(form->addressClass(), QString());
+    QCOMPARE(form->addressClass(), AddressClass::None);
 
     // An octet out of range is told in a box with the program's title.
     typePair(QStringLiteral("10.1.1.1"), QStringLiteral("255.0.0.256"));
@@ -564,21 +563,21 @@ void CalculatorWindowTest::subnetZeroOption()
 {
     auto *option = control<QCheckBox>(QStringLiteral("SSCheck1"));
     QVERIFY(!option->isChecked());
-    QCOMPARE(form->subnetZeroFlag(), QStringLiteral("no"));
+    QCOMPARE(form->subnetZeroEnabled(), false);
     typePair(QStringLiteral("192.168.1.5"), QStringLiteral("255.255.255.192"));
     validate();
     QCOMPARE(panel("SSPanel4"), QStringLiteral("Invalid IP Address - Reason: Using subnet zero"));
     QTest::mouseClick(option, Qt::LeftButton);
-    QCOMPARE(form->subnetZeroFlag(), QStringLiteral("yes"));
+    QCOMPARE(form->subnetZeroEnabled(), true);
     validate();
     QCOMPARE(panel("SSPanel4"), QString());
     QCOMPARE(panel("SSPanel16"), QStringLiteral("192.168.1.0"));
     QCOMPARE(panel("SSPanel21"), QStringLiteral("192.168.1.62"));
     QTest::mouseClick(option, Qt::LeftButton);
-    QCOMPARE(form->subnetZeroFlag(), QStringLiteral("no"));
+    QCOMPARE(form->subnetZeroEnabled(), false);
 }
 
-void CalculatorWindowTest::clearPathsDoneAndClose()
+void CalculatorWindowTest::clearPaths()
 {
     MessageRecorder rec;
     auto *slider = control<QSlider>(QStringLiteral("Slider1"));
@@ -607,30 +606,6 @@ void CalculatorWindowTest::clearPathsDoneAndClose()
     QVERIFY(control<QCheckBox>(QStringLiteral("SSCheck1"))->isChecked());
     QVERIFY(control<QCheckBox>(QStringLiteral("SSCheck2"))->isChecked());
     QCOMPARE(slider->value(), 12);
-
-    // Done hides the window; opening it again shows the same contents.
-    typePair(QStringLiteral("172.16.5.70"), QStringLiteral("255.255.255.192"));
-    validate();
-    QPointer<CalculatorWindow> before = form;
-    QTest::mouseClick(control<QPushButton>(QStringLiteral("SSCommand2")), Qt::LeftButton);
-    QVERIFY(!form->frame()->isVisible());
-    QCOMPARE(opener->open(QStringLiteral("Form6")), before.data());
-    QVERIFY(form->frame()->isVisible());
-    QCOMPARE(quad(0), QStringLiteral("172.16.5.70"));
-    QCOMPARE(panel("SSPanel10"), QStringLiteral("5.64"));
-    QCOMPARE(form->subnetZeroFlag(), QStringLiteral("yes"));
-
-    // The close box discards it: the next opening starts afresh.
-    form->frame()->close();
-    QTRY_VERIFY(!before);
-    form = qobject_cast<CalculatorWindow *>(opener->open(QStringLiteral("Form6")));
-    QVERIFY(form);
-    QCOMPARE(quad(0) + quad(4), QStringLiteral("......"));
-    QCOMPARE(panel("SSPanel10"), QString());
-    QVERIFY(!control<QCheckBox>(QStringLiteral("SSCheck1"))->isChecked());
-    QCOMPARE(form->subnetZeroFlag(), QStringLiteral("no"));
-    QCOMPARE(control<QSlider>(QStringLiteral("Slider1"))->value(), 0);
-    QCOMPARE(form->frame()->size(), Twips::size(9405, 5295));
 }
 
 void CalculatorWindowTest::pressOnBinaryLineClearsHelp()

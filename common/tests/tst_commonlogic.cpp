@@ -14,14 +14,19 @@ class CommonLogicTest : public QObject
 private slots:
     void addressClass_data();
     void addressClass();
+    void classLettersAndNetworkOctets();
     void maskOctetTable();
     void virtualKey_data();
     void virtualKey();
     void keySets_data();
     void keySets();
     void shiftState();
+    void octetKey_data();
+    void octetKey();
     void leadingNumber_data();
     void leadingNumber();
+    void readNumber_data();
+    void readNumber();
     void plainNumber_data();
     void plainNumber();
     void twips();
@@ -50,6 +55,20 @@ void CommonLogicTest::addressClass()
     QFETCH(int, octet);
     QFETCH(int, expected);
     QCOMPARE(int(addressClassOf(octet)), expected);
+}
+
+void CommonLogicTest::classLettersAndNetworkOctets()
+{
+    QCOMPARE(addressClassLetter(AddressClass::A), QStringLiteral("A"));
+    QCOMPARE(addressClassLetter(AddressClass::B), QStringLiteral("B"));
+    QCOMPARE(addressClassLetter(AddressClass::C), QStringLiteral("C"));
+    QCOMPARE(addressClassLetter(AddressClass::Loopback), QString());
+    QCOMPARE(addressClassLetter(AddressClass::None), QString());
+    QCOMPARE(networkOctets(AddressClass::A), 1);
+    QCOMPARE(networkOctets(AddressClass::B), 2);
+    QCOMPARE(networkOctets(AddressClass::C), 3);
+    QCOMPARE(networkOctets(AddressClass::Loopback), 0);
+    QCOMPARE(networkOctets(AddressClass::None), 0);
 }
 
 void CommonLogicTest::maskOctetTable()
@@ -137,6 +156,96 @@ void CommonLogicTest::shiftState()
     QCOMPARE(KeyCodes::shiftState(Qt::ShiftModifier | Qt::KeypadModifier), 1);
 }
 
+// What the octet key rule makes of a released key, in both styles: "nothing", "move on", "refuse"
+// or "move on, refuse".
+void CommonLogicTest::octetKey_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("shift");
+    QTest::addColumn<bool>("eager");
+    QTest::addColumn<QString>("verdict");
+
+    const int shift = KeyCodes::ShiftBit, ctrl = KeyCodes::CtrlBit;
+    const int tab = KeyCodes::Tab, unmapped = KeyCodes::Unmapped;
+    // Checked: the Subnetter's and the VLSM Assistant's fields.
+    QTest::newRow("digit, not full") << "19" << int('9') << 0 << false << "nothing";
+    QTest::newRow("digit fills the field") << "192" << int('2') << 0 << false << "move on";
+    QTest::newRow("empty field: anything goes") << "" << int('A') << 0 << false << "nothing";
+    QTest::newRow("empty field: unmapped key") << "" << unmapped << 0 << false << "nothing";
+    QTest::newRow("backspace with shift") << "19" << int(KeyCodes::Backspace) << shift << false << "nothing";
+    QTest::newRow("enter in a full field") << "192" << int(KeyCodes::Enter) << 0 << false << "nothing";
+    QTest::newRow("left in a full field") << "192" << int(KeyCodes::Left) << 0 << false << "nothing";
+    QTest::newRow("right in a full field") << "192" << int(KeyCodes::Right) << 0 << false << "nothing";
+    QTest::newRow("shift released in a full field") << "192" << int(KeyCodes::Shift) << 0 << false << "nothing";
+    QTest::newRow("shift released with ctrl") << "192" << int(KeyCodes::Shift) << ctrl << false << "nothing";
+    QTest::newRow("shift released, the other shift held") << "192" << int(KeyCodes::Shift) << shift << false
+                                                           << "nothing";
+    QTest::newRow("home in a full field") << "192" << int(KeyCodes::Home) << 0 << false << "move on";
+    QTest::newRow("F12 in a full field") << "192" << 123 << 0 << false << "move on";
+    QTest::newRow("ctrl digit in a full field") << "192" << int('2') << ctrl << false << "nothing";
+    QTest::newRow("ctrl+V") << "19" << int('V') << ctrl << false << "refuse";
+    QTest::newRow("letter") << "1a" << int('A') << 0 << false << "refuse";
+    QTest::newRow("keypad digit") << "15" << 101 << 0 << false << "refuse";
+    QTest::newRow("punctuation") << "1." << unmapped << 0 << false << "refuse";
+    QTest::newRow("shifted digit") << "1%" << int('5') << shift << false << "refuse";
+    QTest::newRow("shift+home in a full field") << "192" << int(KeyCodes::Home) << shift << false << "refuse";
+    QTest::newRow("tab") << "192" << tab << 0 << false << "nothing";
+    QTest::newRow("tab with shift alone") << "1" << tab << shift << false << "nothing";
+    QTest::newRow("tab with shift and ctrl") << "192" << tab << (shift | ctrl) << false << "nothing";
+
+    // Eager: the Calculator's fields.
+    QTest::newRow("eager: digit 5") << "1" << 53 << 0 << true << "nothing";
+    QTest::newRow("eager: digit fills the field") << "255" << 53 << 0 << true << "move on";
+    QTest::newRow("eager: digit 0 fills the field") << "100" << 48 << 0 << true << "move on";
+    QTest::newRow("eager: keypad 5") << "5" << 101 << 0 << true << "refuse";
+    QTest::newRow("eager: letter A") << "A" << 65 << 0 << true << "refuse";
+    QTest::newRow("eager: full stop") << "." << unmapped << 0 << true << "refuse";
+    QTest::newRow("eager: unmapped key in an empty field") << "" << unmapped << 0 << true << "refuse";
+    QTest::newRow("eager: Shift+5") << "%" << 53 << shift << true << "refuse";
+    QTest::newRow("eager: Shift+5 in a full field") << "12%" << 53 << shift << true << "move on, refuse";
+    QTest::newRow("eager: Shift+Tab") << "1" << tab << shift << true << "refuse";
+    QTest::newRow("eager: Ctrl+5") << "1" << 53 << ctrl << true << "nothing";
+    QTest::newRow("eager: Ctrl+5 in a full field") << "123" << 53 << ctrl << true << "nothing";
+    QTest::newRow("eager: Ctrl+Shift+5") << "1" << 53 << (shift | ctrl) << true << "nothing";
+    QTest::newRow("eager: Ctrl+V") << "1" << 86 << ctrl << true << "refuse";
+    QTest::newRow("eager: Ctrl") << "1" << 17 << ctrl << true << "nothing";
+    QTest::newRow("eager: Shift") << "123" << int(KeyCodes::Shift) << 0 << true << "nothing";
+    QTest::newRow("eager: Shift, Shift held") << "123" << int(KeyCodes::Shift) << shift << true << "nothing";
+    QTest::newRow("eager: Backspace") << "12" << 8 << 0 << true << "nothing";
+    QTest::newRow("eager: Tab") << "1" << tab << 0 << true << "nothing";
+    QTest::newRow("eager: Enter in a full field") << "123" << 13 << 0 << true << "move on";
+    QTest::newRow("eager: Escape") << "1" << 27 << 0 << true << "nothing";
+    QTest::newRow("eager: Delete") << "1" << 46 << 0 << true << "nothing";
+    QTest::newRow("eager: Insert") << "1" << 45 << 0 << true << "nothing";
+    QTest::newRow("eager: Home in a full field") << "123" << 36 << 0 << true << "move on";
+    QTest::newRow("eager: Left in a full field") << "123" << int(KeyCodes::Left) << 0 << true << "nothing";
+    QTest::newRow("eager: Right in a full field") << "123" << int(KeyCodes::Right) << 0 << true << "nothing";
+    QTest::newRow("eager: Shift+Home in a full field") << "123" << 36 << shift << true << "move on, refuse";
+    QTest::newRow("eager: F12") << "1" << 123 << 0 << true << "nothing";
+}
+
+void CommonLogicTest::octetKey()
+{
+    QFETCH(QString, text);
+    QFETCH(int, code);
+    QFETCH(int, shift);
+    QFETCH(bool, eager);
+    QFETCH(QString, verdict);
+    const auto style = eager ? KeyCodes::OctetKeyStyle::Eager : KeyCodes::OctetKeyStyle::Checked;
+    const KeyCodes::OctetKeyVerdict v = KeyCodes::octetKey(text, code, shift, style);
+    QStringList what;
+    if (v.moveOn)
+        what << QStringLiteral("move on");
+    if (v.refused())
+        what << QStringLiteral("refuse");
+    QCOMPARE(what.isEmpty() ? QStringLiteral("nothing") : what.join(QStringLiteral(", ")), verdict);
+    // A taken key is one the rule looked at; a refused key never moves on in the checked style.
+    QVERIFY(!v.taken || v.checked);
+    if (!eager && v.refused())
+        QVERIFY(!v.moveOn);
+}
+
 void CommonLogicTest::leadingNumber_data()
 {
     QTest::addColumn<QString>("text");
@@ -176,6 +285,70 @@ void CommonLogicTest::leadingNumber()
     QFETCH(QString, text);
     QFETCH(double, value);
     QCOMPARE(leadingNumberValue(text), value);
+}
+
+// The variants of the one number reader, as the windows use them.
+void CommonLogicTest::readNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<double>("value"); // NaN: no number
+
+    const double none = qQNaN();
+    // Digits only, the whole text (the Subnetter's fields, capped).
+    QTest::newRow("digits") << "0123456789" << "digits" << 123456789.0;
+    QTest::newRow("digits: empty") << "" << "digits" << none;
+    QTest::newRow("digits: blank before") << " 12" << "digits" << none;
+    QTest::newRow("digits: blank after") << "12 " << "digits" << none;
+    QTest::newRow("digits: exponent") << "1e3" << "digits" << none;
+    QTest::newRow("digits: sign") << "-1" << "digits" << none;
+    QTest::newRow("digits: point") << "1.5" << "digits" << none;
+    QTest::newRow("digits: another script") << "\u0661" << "digits" << none;
+    QTest::newRow("digits: 200 nines reach the cap") << QString(200, u'9') << "digits" << 1e12;
+    QTest::newRow("digits: 400 digits reach the cap") << "1" + QString(400, u'0') << "digits" << 1e12;
+    QTest::newRow("digits: 2^64") << "18446744073709551616" << "digits" << 1e12;
+    QTest::newRow("digits: below the cap") << "00016777214" << "digits" << 16777214.0;
+    // At most three digits (the Calculator's fields).
+    QTest::newRow("three: 255") << "255" << "three" << 255.0;
+    QTest::newRow("three: 007") << "007" << "three" << 7.0;
+    QTest::newRow("three: four digits") << "1000" << "three" << none;
+    QTest::newRow("three: pasted letters") << "1a" << "three" << none;
+    QTest::newRow("three: blank") << " 5" << "three" << none;
+    // One to three digits with blanks around them (the VLSM Assistant's octets).
+    QTest::newRow("blanked octet") << " 192 " << "blanked three" << 192.0;
+    QTest::newRow("blanked octet: tab") << "\t10" << "blanked three" << 10.0;
+    QTest::newRow("blanked octet: blank inside") << "1 9" << "blanked three" << none;
+    QTest::newRow("blanked octet: sign") << "-1" << "blanked three" << none;
+    QTest::newRow("blanked octet: blanks only") << "   " << "blanked three" << none;
+    // A whole number with blanks and a sign (the Calculator's natural mask, the decimal converter).
+    QTest::newRow("signed: plus") << " +10 " << "signed" << 10.0;
+    QTest::newRow("signed: minus") << "-5" << "signed" << -5.0;
+    QTest::newRow("signed: sign alone") << "-" << "signed" << none;
+    QTest::newRow("signed: blank after the sign") << "- 5" << "signed" << none;
+    QTest::newRow("signed: point") << "2.5" << "signed" << none;
+    QTest::newRow("signed: hexadecimal") << "0x10" << "signed" << none;
+    QTest::newRow("signed: capped") << "-" + QString(30, u'9') << "signed" << -1e9;
+}
+
+void CommonLogicTest::readNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, rules);
+    QFETCH(double, value);
+    NumberRules r;
+    if (rules == u"digits")
+        r.cap = 1e12;
+    else if (rules == u"three")
+        r.mostDigits = 3;
+    else if (rules == u"blanked three")
+        r = NumberRules{.blanks = true, .mostDigits = 3};
+    else
+        r = NumberRules{.blanks = true, .sign = true, .cap = 1e9};
+    const std::optional<double> read = corvane::common::readNumber(text, r);
+    if (qIsNaN(value))
+        QVERIFY2(!read, qPrintable(QString::number(read.value_or(0))));
+    else
+        QCOMPARE(read.value_or(qQNaN()), value);
 }
 
 void CommonLogicTest::plainNumber_data()

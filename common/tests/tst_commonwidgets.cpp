@@ -5,8 +5,10 @@
 #include "common/keyhooks.h"
 #include "common/messagebox.h"
 #include "common/octetfield.h"
+#include "testsupport/layoutcheck.h"
 #include "testsupport/testsupport.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,7 +28,8 @@ public:
     {
         for (int i = 0; i < 3; ++i) {
             boxes[i] = addControl<OctetField>(this, controlName(QStringLiteral("Text1"), i), 100 + i * 600, 100, 500, 300);
-            boxes[i]->setKeyRule(KeyCodes::isNumericKey, Message{QStringLiteral("Digits only"), 0, QStringLiteral("Octet")});
+            boxes[i]->setKeyRule(KeyCodes::OctetKeyStyle::Checked,
+                                 Message{QStringLiteral("Digits only"), 0, QStringLiteral("Octet")});
         }
         button = addControl<QPushButton>(this, QStringLiteral("SSCommand1"), 100, 600, 1000, 300);
         disabled = addControl<QLineEdit>(this, QStringLiteral("Text2"), 100, 1000, 500, 300);
@@ -55,6 +58,7 @@ private slots:
     void tabStaysInsideWindow();
     void helpTextWriteRule();
     void messageRecorderStacks();
+    void layoutCheckSeesFaults();
 };
 
 void CommonWidgetsTest::octetFieldMovesOnAfterThree()
@@ -79,13 +83,16 @@ void CommonWidgetsTest::octetFieldRefusesKey()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     MessageRecorder recorder;
-    QSignalSpy refused(form.boxes[0], &OctetField::keyRefused);
+    QSignalSpy checked(form.boxes[0], &OctetField::keyChecked);
     form.boxes[0]->setFocus();
     QTest::keyClicks(form.boxes[0], QStringLiteral("1a"));
     QCOMPARE(recorder.messages.size(), 1);
     QCOMPARE(recorder.messages[0], (Message{QStringLiteral("Digits only"), 0, QStringLiteral("Octet")}));
     QCOMPARE(form.boxes[0]->text(), QString());
-    QCOMPARE(refused.size(), 1);
+    // The window heard of both keys before the refusal: the digit taken, the letter not.
+    QCOMPARE(checked.size(), 2);
+    QCOMPARE(checked.at(0).at(2).toBool(), true);
+    QCOMPARE(checked.at(1).at(2).toBool(), false);
     // Keypad digits are not in the numeric key set.
     QTest::keyClick(form.boxes[0], Qt::Key_5, Qt::KeypadModifier);
     QCOMPARE(recorder.messages.size(), 2);
@@ -229,6 +236,30 @@ void CommonWidgetsTest::messageRecorderStacks()
     QCOMPARE(outer.texts(), QStringList{QStringLiteral("two")});
     QCOMPARE(outer.messages[0].title, QString());
     QCOMPARE(applicationTitle(), QStringLiteral("TCP/IP Corvane for Win95"));
+}
+
+// The window tests' layout check finds what a user would see as wrong, and only that.
+void CommonWidgetsTest::layoutCheckSeesFaults()
+{
+    ChildForm form(QStringLiteral("FormL"), QStringLiteral("Layout"), QSizeF(3000, 2000));
+    form.resize(Twips::size(3000, 2000));
+    auto *frame = addControl<QGroupBox>(&form, QStringLiteral("SSFrame1"), 0, 0, 3000, 1000);
+    frame->setTitle(QStringLiteral("A frame"));
+    addButton(frame, QStringLiteral("SSCommand1"), 60, 300, 1200, 375, QStringLiteral("Fits"));
+    addButton(frame, QStringLiteral("SSCommand2"), 1245, 300, 1200, 375, QStringLiteral("Shares"));
+    addControl<QLineEdit>(&form, QStringLiteral("Text1"), 60, 1200, 600, 375)->setMaxLength(3);
+    QCOMPARE(testsupport::layoutFaults(&form).join(u';'), QString());
+
+    frame->setTitle(QStringLiteral("A title far too long for a frame of two hundred pixels"));
+    addButton(frame, QStringLiteral("SSCommand3"), 60, 300, 300, 375, QStringLiteral("Covering"));
+    addButton(&form, QStringLiteral("SSCommand4"), 2700, 1600, 600, 375, QStringLiteral("Out"));
+    addControl<QLineEdit>(&form, QStringLiteral("Text2"), 1000, 1200, 150, 375)->setMaxLength(12);
+    QStringList faults = testsupport::layoutFaults(&form);
+    for (QString &fault : faults)
+        fault = fault.section(QLatin1Char(' '), 0, 1);
+    faults.sort();
+    QCOMPARE(faults.join(u','), (QStringList{"SSCommand1 covers", "SSCommand3: the", "SSCommand4 reaches",
+                                  "SSFrame1: the", "Text2: a"}.join(u',')));
 }
 
 QTEST_MAIN(CommonWidgetsTest)

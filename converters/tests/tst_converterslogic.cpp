@@ -214,9 +214,9 @@ void ConvertersLogicTest::keypad()
     const QString captions = QStringLiteral("0123456789abcdef");
     for (int i = 0; i < 16; ++i)
         QCOMPARE(keypadCaption(i), QString(captions[i]));
-    QCOMPARE(NumberConversion::enabledKeypadKeys(u"bin"), 2);
-    QCOMPARE(NumberConversion::enabledKeypadKeys(u"dec"), 10);
-    QCOMPARE(NumberConversion::enabledKeypadKeys(u"hex"), 16);
+    QCOMPARE(NumberConversion::enabledKeypadKeys(NumberConversion::Base::Binary), 2);
+    QCOMPARE(NumberConversion::enabledKeypadKeys(NumberConversion::Base::Decimal), 10);
+    QCOMPARE(NumberConversion::enabledKeypadKeys(NumberConversion::Base::Hex), 16);
 }
 
 void ConvertersLogicTest::appendWithin_data()

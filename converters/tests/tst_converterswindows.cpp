@@ -1,7 +1,7 @@
-#include "app/toolopener.h"
 #include "common/formcontrols.h"
 #include "common/helptext.h"
 #include "common/messagebox.h"
+#include "common/toolopener.h"
 #include "common/twips.h"
 #include "converters/bindechexwindow.h"
 #include "converters/macconverterwindow.h"
@@ -20,7 +20,8 @@
 using namespace corvane;
 using namespace corvane::common;
 using namespace corvane::converters;
-using namespace corvane::app;
+using NumberConversion::Base;
+using MacConversion::BitOrder;
 
 namespace {
 
@@ -60,7 +61,6 @@ private slots:
     void enterKeys();
     void convertFlow();
     void editingButtons();
-    void binDecHexDoneKeepsCloseStartsAfresh();
 
     void macControls_data();
     void macControls();
@@ -70,7 +70,6 @@ private slots:
     void macTypedKeys();
     void macShortInput();
     void macKeypadBackOneClear();
-    void macDoneKeepsCloseStartsAfresh();
 
     void captionsFit_data();
     void captionsFit();
@@ -213,7 +212,7 @@ void ConvertersWindowsTest::binDecHexLoad()
     QVERIFY(form);
     QCOMPARE(form->windowTitle(), QStringLiteral("Bin/Dec/Hex"));
     QCOMPARE(form->frame()->geometry(), QRect(Twips::point(100, 100), Twips::size(3030, 4890)));
-    QCOMPARE(form->mode(), QStringLiteral("bin"));
+    QCOMPARE(form->mode(), Base::Binary);
     for (int i = 0; i < 16; ++i)
         QCOMPARE(control<QPushButton>(form, controlName(QStringLiteral("SSCommand5"), i))->isEnabled(), i < 2);
     QVERIFY(isRed(control<QPushButton>(form, QStringLiteral("SSCommand1"))));
@@ -231,35 +230,35 @@ void ConvertersWindowsTest::binDecHexLoad()
 void ConvertersWindowsTest::modes_data()
 {
     QTest::addColumn<QString>("clicked");
-    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("mode");
     QTest::addColumn<int>("enabledKeys");
     QTest::addColumn<QString>("redButton");
     QTest::addColumn<QString>("keptField");
-    QTest::newRow("BINARY") << "SSCommand1" << "bin" << 2 << "SSCommand1" << "Text1";
-    QTest::newRow("DECIMAL") << "SSCommand2" << "dec" << 10 << "SSCommand2" << "Text2";
-    QTest::newRow("HEX") << "SSCommand3" << "hex" << 16 << "SSCommand3" << "Text3";
-    QTest::newRow("into binary field") << "Text1" << "bin" << 2 << "SSCommand1" << "Text1";
-    QTest::newRow("into decimal field") << "Text2" << "dec" << 10 << "SSCommand2" << "Text2";
-    QTest::newRow("into hex field") << "Text3" << "hex" << 16 << "SSCommand3" << "Text3";
+    QTest::newRow("BINARY") << "SSCommand1" << int(Base::Binary) << 2 << "SSCommand1" << "Text1";
+    QTest::newRow("DECIMAL") << "SSCommand2" << int(Base::Decimal) << 10 << "SSCommand2" << "Text2";
+    QTest::newRow("HEX") << "SSCommand3" << int(Base::Hex) << 16 << "SSCommand3" << "Text3";
+    QTest::newRow("into binary field") << "Text1" << int(Base::Binary) << 2 << "SSCommand1" << "Text1";
+    QTest::newRow("into decimal field") << "Text2" << int(Base::Decimal) << 10 << "SSCommand2" << "Text2";
+    QTest::newRow("into hex field") << "Text3" << int(Base::Hex) << 16 << "SSCommand3" << "Text3";
 }
 
 void ConvertersWindowsTest::modes()
 {
     QFETCH(QString, clicked);
-    QFETCH(QString, mode);
+    QFETCH(int, mode);
     QFETCH(int, enabledKeys);
     QFETCH(QString, redButton);
     QFETCH(QString, keptField);
     auto *form = qobject_cast<BinDecHexWindow *>(open(QStringLiteral("Form1")));
     // Start from another mode, with all three fields filled by a conversion.
-    click(form, mode == u"hex" ? QStringLiteral("SSCommand2") : QStringLiteral("SSCommand3"));
+    click(form, mode == int(Base::Hex) ? QStringLiteral("SSCommand2") : QStringLiteral("SSCommand3"));
     control<QLineEdit>(form, QStringLiteral("Text1"))->setText(QStringLiteral("00001010"));
     control<QLineEdit>(form, QStringLiteral("Text2"))->setText(QStringLiteral("10"));
     control<QLineEdit>(form, QStringLiteral("Text3"))->setText(QStringLiteral("A"));
     const QString kept = control<QLineEdit>(form, keptField)->text();
 
     click(form, clicked);
-    QCOMPARE(form->mode(), mode);
+    QCOMPARE(int(form->mode()), mode);
     for (int i = 0; i < 16; ++i)
         QCOMPARE(control<QPushButton>(form, controlName(QStringLiteral("SSCommand5"), i))->isEnabled(), i < enabledKeys);
     for (const char *b : {"SSCommand1", "SSCommand2", "SSCommand3"}) {
@@ -371,13 +370,13 @@ void ConvertersWindowsTest::enterKeys()
     type(binary, QStringLiteral("101"));
     QTest::keyClick(binary, Qt::Key_Return);
     QCOMPARE(binary->text(), QStringLiteral("101"));
-    QCOMPARE(form->mode(), QStringLiteral("bin"));
+    QCOMPARE(form->mode(), Base::Binary);
     // Enter in the hexadecimal field acts as the BINARY button.
     QTest::mouseClick(hex, Qt::LeftButton);
     type(hex, QStringLiteral("a"));
-    QCOMPARE(form->mode(), QStringLiteral("hex"));
+    QCOMPARE(form->mode(), Base::Hex);
     QTest::keyClick(hex, Qt::Key_Return);
-    QCOMPARE(form->mode(), QStringLiteral("bin"));
+    QCOMPARE(form->mode(), Base::Binary);
     QCOMPARE(hex->text(), QString());
     QVERIFY(isRed(control<QPushButton>(form, QStringLiteral("SSCommand1"))));
     QVERIFY(!control<QPushButton>(form, QStringLiteral("SSCommand5(2)"))->isEnabled());
@@ -430,7 +429,7 @@ void ConvertersWindowsTest::editingButtons()
     auto *decimal = control<QLineEdit>(form, QStringLiteral("Text2"));
     auto *hex = control<QLineEdit>(form, QStringLiteral("Text3"));
     // Back One on an empty field of the mode leaves everything as it is.
-    QCOMPARE(form->mode(), QStringLiteral("bin"));
+    QCOMPARE(form->mode(), Base::Binary);
     decimal->setText(QStringLiteral("12"));
     hex->setText(QStringLiteral("C"));
     click(form, QStringLiteral("SSCommand7"));
@@ -449,34 +448,10 @@ void ConvertersWindowsTest::editingButtons()
     binary->setText(QStringLiteral("1"));
     hex->setText(QStringLiteral("1"));
     click(form, QStringLiteral("SSCommand6"));
-    QCOMPARE(form->mode(), QStringLiteral("dec"));
+    QCOMPARE(form->mode(), Base::Decimal);
     QCOMPARE((QStringList{binary->text(), decimal->text(), hex->text()}), (QStringList{"", "", ""}));
-    QCOMPARE(form->mode(), QStringLiteral("dec"));
+    QCOMPARE(form->mode(), Base::Decimal);
     QVERIFY(isRed(control<QPushButton>(form, QStringLiteral("SSCommand2"))));
-}
-
-void ConvertersWindowsTest::binDecHexDoneKeepsCloseStartsAfresh()
-{
-    auto *form = qobject_cast<BinDecHexWindow *>(open(QStringLiteral("Form1")));
-    click(form, QStringLiteral("SSCommand3"));
-    click(form, QStringLiteral("SSCommand5(15)"));
-    form->frame()->move(300, 200);
-    click(form, QStringLiteral("SSCommand8"));
-    QVERIFY(!form->frame()->isVisible());
-    QCOMPARE(m_opener->loaded(QStringLiteral("Form1")), form);
-
-    QCOMPARE(open(QStringLiteral("Form1")), form);
-    QVERIFY(form->frame()->isVisible());
-    QCOMPARE(form->frame()->pos(), Twips::point(100, 100));
-    QCOMPARE(form->mode(), QStringLiteral("hex"));
-    QCOMPARE(control<QLineEdit>(form, QStringLiteral("Text3"))->text(), QStringLiteral("f"));
-
-    QPointer<QMdiSubWindow> frame = form->frame();
-    frame->close();
-    QTRY_VERIFY(!frame);
-    auto *fresh = qobject_cast<BinDecHexWindow *>(open(QStringLiteral("Form1")));
-    QCOMPARE(fresh->mode(), QStringLiteral("bin"));
-    QCOMPARE(control<QLineEdit>(fresh, QStringLiteral("Text3"))->text(), QString());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -532,7 +507,7 @@ void ConvertersWindowsTest::macStartAndFocusOrder()
     QCOMPARE(form->windowTitle(), QStringLiteral("Mac Converter"));
     QCOMPARE(form->frame()->pos(), Twips::point(3000, 1000));
     QCOMPARE(form->size(), Twips::size(4650, 1980));
-    QCOMPARE(form->mode(), QStringLiteral("c"));
+    QCOMPARE(form->mode(), BitOrder::Canonical);
     QVERIFY(hasNormalColour(control<QPushButton>(form, QStringLiteral("SSCommand4"))));
     QVERIFY(hasNormalColour(control<QPushButton>(form, QStringLiteral("SSCommand5"))));
 
@@ -547,7 +522,7 @@ void ConvertersWindowsTest::macStartAndFocusOrder()
     }
     QCOMPARE(visited, expected);
     // Tabbing into the second field chose its mode.
-    QCOMPARE(form->mode(), QStringLiteral("n"));
+    QCOMPARE(form->mode(), BitOrder::NonCanonical);
 }
 
 void ConvertersWindowsTest::macRoundTrip()
@@ -568,7 +543,7 @@ void ConvertersWindowsTest::macRoundTrip()
 
     // Entering the other field empties the first and turns the mode round.
     QTest::mouseClick(nonCanonical, Qt::LeftButton);
-    QCOMPARE(form->mode(), QStringLiteral("n"));
+    QCOMPARE(form->mode(), BitOrder::NonCanonical);
     QCOMPARE(canonical->text(), QString());
     QVERIFY(isRed(control<QPushButton>(form, QStringLiteral("SSCommand5"))));
     QVERIFY(hasNormalColour(control<QPushButton>(form, QStringLiteral("SSCommand4"))));
@@ -666,31 +641,12 @@ void ConvertersWindowsTest::macKeypadBackOneClear()
     click(form, QStringLiteral("SSCommand6"));
     QCOMPARE(canonical->text(), QString());
     QCOMPARE(nonCanonical->text(), QString());
-    QCOMPARE(form->mode(), QStringLiteral("n"));
+    QCOMPARE(form->mode(), BitOrder::NonCanonical);
     // Back One on an empty field changes nothing.
     canonical->setText(QStringLiteral("def"));
     click(form, QStringLiteral("SSCommand7"));
     QCOMPARE(canonical->text(), QStringLiteral("def"));
     QCOMPARE(nonCanonical->text(), QString());
-}
-
-void ConvertersWindowsTest::macDoneKeepsCloseStartsAfresh()
-{
-    auto *form = qobject_cast<MacConverterWindow *>(open(QStringLiteral("Form3")));
-    click(form, QStringLiteral("SSCommand5"));
-    click(form, QStringLiteral("SSCommand3(10)"));
-    click(form, QStringLiteral("SSCommand2"));
-    QVERIFY(!form->frame()->isVisible());
-    QCOMPARE(open(QStringLiteral("Form3")), form);
-    QCOMPARE(form->mode(), QStringLiteral("n"));
-    QCOMPARE(control<QLineEdit>(form, QStringLiteral("Text2"))->text(), QStringLiteral("a"));
-
-    QPointer<QMdiSubWindow> frame = form->frame();
-    frame->close();
-    QTRY_VERIFY(!frame);
-    auto *fresh = qobject_cast<MacConverterWindow *>(open(QStringLiteral("Form3")));
-    QCOMPARE(fresh->mode(), QStringLiteral("c"));
-    QCOMPARE(control<QLineEdit>(fresh, QStringLiteral("Text2"))->text(), QString());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,5 +1,4 @@
-#include "app/commondialog.h"
-#include "app/mainwindow.h"
+#include "common/commondialog.h"
 #include "common/formcontrols.h"
 #include "common/messagebox.h"
 #include "help/helpcommands.h"
@@ -7,11 +6,8 @@
 #include "help/settingsfile.h"
 #include "testsupport/testsupport.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -23,7 +19,6 @@
 using namespace corvane;
 using namespace corvane::common;
 using namespace corvane::help;
-using namespace corvane::app;
 
 namespace {
 
@@ -54,10 +49,14 @@ void writeFile(const QString &path, const QByteArray &content, bool executable =
         QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
 }
 
-QAction *menuItem(MainWindow &main, const QString &name)
-{
-    return main.menuBar()->findChild<QAction *>(name);
-}
+// The main window as the help commands see it: the owner of the help window, with its common dialog.
+struct Owner {
+    QWidget window;
+    CommonDialog dialog{&window};
+
+    HelpWindow *helpWindow() { return HelpCommands::showHelpWindow(&window); }
+    void webHelp() { HelpCommands::showWebHelp(dialog); }
+};
 
 } // namespace
 
@@ -81,7 +80,6 @@ private slots:
     void settingsFolderNotWritable();
 
 private:
-    void plugIn(MainWindow &main);
     QString settingsPath() const { return m_settingsFolder + QStringLiteral("/crv.ini"); }
     QString makeProgram(const QString &relative);
 
@@ -138,12 +136,6 @@ void HelpWindowsTest::cleanup()
     QFile::remove(m_settingsFolder);
 }
 
-void HelpWindowsTest::plugIn(MainWindow &main)
-{
-    main.setCommand(QStringLiteral("SSCommand12"), [&main] { HelpCommands::showHelpWindow(main); });
-    main.setCommand(QStringLiteral("SSCommand13"), [&main] { HelpCommands::showWebHelp(main); });
-}
-
 QString HelpWindowsTest::makeProgram(const QString &relative)
 {
     const QString path = m_files.filePath(relative);
@@ -153,12 +145,10 @@ QString HelpWindowsTest::makeProgram(const QString &relative)
 
 void HelpWindowsTest::helpWindowOpensOnContents()
 {
-    MainWindow main;
-    plugIn(main);
-    main.show();
-    menuItem(main, QStringLiteral("whelp"))->trigger();
-    auto *window = main.findChild<HelpWindow *>();
-    QVERIFY(window);
+    Owner main;
+    main.window.show();
+    auto *window = main.helpWindow();
+    QCOMPARE(main.window.findChild<HelpWindow *>(), window);
     QVERIFY(window->isVisible());
     QVERIFY(window->isWindow());
     QCOMPARE(window->browser()->source(), HelpWindow::contentsPage());
@@ -174,17 +164,16 @@ void HelpWindowsTest::helpWindowOpensOnContents()
     window->browser()->setSource(QUrl(QStringLiteral("qrc:/help/subnetting.htm")));
     QVERIFY(window->windowTitle().endsWith(QStringLiteral("Subnetting")));
     testsupport::saveShot(window, QStringLiteral("help-subnetting"));
-    main.runCommand(QStringLiteral("SSCommand12"));
-    QCOMPARE(main.findChildren<HelpWindow *>().size(), 1);
-    QCOMPARE(main.findChild<HelpWindow *>(), window);
+    QCOMPARE(main.helpWindow(), window);
+    QCOMPARE(main.window.findChildren<HelpWindow *>().size(), 1);
     QCOMPARE(window->browser()->source(), HelpWindow::contentsPage());
 
     // Closed, it opens afresh.
     QPointer<HelpWindow> closed = window;
     QTest::keyClick(window->browser(), Qt::Key_Escape);
     QTRY_VERIFY(!closed);
-    main.runCommand(QStringLiteral("SSCommand12"));
-    QVERIFY(main.findChild<HelpWindow *>());
+    QVERIFY(main.helpWindow());
+    QCOMPARE(main.window.findChildren<HelpWindow *>().size(), 1);
 }
 
 void HelpWindowsTest::linksFollowByKeyboardAndBack()
@@ -270,12 +259,11 @@ void HelpWindowsTest::everyPageReachedAndEveryLinkResolves()
 
 void HelpWindowsTest::firstUseAsksStoresAndLaunches()
 {
-    MainWindow main;
-    plugIn(main);
+    Owner main;
     const QString browser = makeProgram(QStringLiteral("my browsers; $(touch x) & co/web browser"));
     m_answers = {browser};
     MessageRecorder rec;
-    menuItem(main, QStringLiteral("hhelp"))->trigger();
+    main.webHelp();
 
     QCOMPARE(rec.texts(), QStringList{ask});
     QCOMPARE(rec.messages.constFirst().style, 0);
@@ -290,7 +278,7 @@ void HelpWindowsTest::firstUseAsksStoresAndLaunches()
     QCOMPARE(m_launches[0].folder, m_programFolder);
 
     // From now on the stored browser opens the page at once.
-    main.runCommand(QStringLiteral("SSCommand13"));
+    main.webHelp();
     QCOMPARE(rec.messages.size(), 1);
     QCOMPARE(m_dialogFilters.size(), 1);
     QCOMPARE(m_launches.size(), 2);
@@ -300,10 +288,9 @@ void HelpWindowsTest::firstUseAsksStoresAndLaunches()
 
 void HelpWindowsTest::cancelEndsSilently()
 {
-    MainWindow main;
-    plugIn(main);
+    Owner main;
     MessageRecorder rec;
-    main.runCommand(QStringLiteral("SSCommand13"));
+    main.webHelp();
     QCOMPARE(rec.texts(), QStringList{ask});
     QCOMPARE(m_dialogFilters.size(), 1);
     QVERIFY(m_launches.isEmpty());
@@ -312,20 +299,19 @@ void HelpWindowsTest::cancelEndsSilently()
 
 void HelpWindowsTest::nonProgramRefusedAndNothingStored()
 {
-    MainWindow main;
-    plugIn(main);
+    Owner main;
     const QString text = m_files.filePath(QStringLiteral("notes.exe"));
     writeFile(text, "not a program");
     m_answers = {text};
     MessageRecorder rec;
-    main.runCommand(QStringLiteral("SSCommand13"));
+    main.webHelp();
     QCOMPARE(rec.texts(), (QStringList{ask, notSelected}));
     QVERIFY(m_launches.isEmpty());
     QCOMPARE(readFile(settingsPath()), SettingsFile::fileContent(SettingsFile::defaultLines()));
 
     // The next command asks again; the dialog starts with the name it returned last.
     m_answers = {m_files.path()};
-    main.runCommand(QStringLiteral("SSCommand13"));
+    main.webHelp();
     QCOMPARE(rec.texts(), (QStringList{ask, notSelected, ask, notSelected}));
     QCOMPARE(m_dialogStartNames, (QStringList{QString(), text}));
     QVERIFY(m_launches.isEmpty());
@@ -362,10 +348,9 @@ void HelpWindowsTest::existingSettings()
     QFETCH(QString, launched);
     QFETCH(QByteArray, after);
     writeFile(m_settingsFolder + QLatin1Char('/') + name, content);
-    MainWindow main;
-    plugIn(main);
+    Owner main;
     MessageRecorder rec;
-    main.runCommand(QStringLiteral("SSCommand13"));
+    main.webHelp();
     if (launched.isEmpty()) {
         QCOMPARE(rec.texts(), QStringList{ask});
         QCOMPARE(m_dialogFilters.size(), 1);
@@ -385,7 +370,7 @@ void HelpWindowsTest::existingSettings()
     if (launched.isEmpty()) {
         const QString browser = makeProgram(QStringLiteral("bin/browser"));
         m_answers = {browser};
-        main.runCommand(QStringLiteral("SSCommand13"));
+        main.webHelp();
         QCOMPARE(m_launches.size(), 1);
         QCOMPARE(m_launches[0].program, browser);
         QStringList kept = QString::fromUtf8(after).split(QStringLiteral("\r\n"));
@@ -397,8 +382,7 @@ void HelpWindowsTest::existingSettings()
 
 void HelpWindowsTest::launchRetriedOnceThenChooseAgain()
 {
-    MainWindow main;
-    plugIn(main);
+    Owner main;
     const QString browser = makeProgram(QStringLiteral("broken/browser"));
     const QString other = makeProgram(QStringLiteral("working/browser"));
     MessageRecorder rec;
@@ -406,7 +390,7 @@ void HelpWindowsTest::launchRetriedOnceThenChooseAgain()
     // Failing once, the start is tried again and succeeds: nothing more is said.
     m_answers = {browser};
     m_launchResults = {false, true};
-    main.runCommand(QStringLiteral("SSCommand13"));
+    main.webHelp();
     QCOMPARE(rec.texts(), QStringList{ask});
     QCOMPARE(m_launches.size(), 2);
     QCOMPARE(m_launches[1].program, browser);
@@ -417,7 +401,7 @@ void HelpWindowsTest::launchRetriedOnceThenChooseAgain()
     m_launches.clear();
     m_answers = {browser, other};
     m_launchResults = {false, false, true};
-    main.runCommand(QStringLiteral("SSCommand13"));
+    main.webHelp();
     QCOMPARE(rec.texts(), (QStringList{ask, QStringLiteral("The web browser could not be started:\n\r") + browser
                                                  + QStringLiteral("\n\r\n\rPlease select your preferred browser")}));
     QCOMPARE(m_launches.size(), 3);
@@ -429,11 +413,10 @@ void HelpWindowsTest::launchRetriedOnceThenChooseAgain()
 void HelpWindowsTest::storedBrowserThatFailsLetsUserChooseAgain()
 {
     writeFile(settingsPath(), "a\r\nb\r\nc\r\nd\r\ne\r\nBrowser=/gone/browser\r\n");
-    MainWindow main;
-    plugIn(main);
+    Owner main;
     MessageRecorder rec;
     m_launchResults = {false};
-    main.runCommand(QStringLiteral("SSCommand13"));
+    main.webHelp();
     QCOMPARE(rec.texts(), QStringList{QStringLiteral("The web browser could not be started:\n\r/gone/browser\n\r\n\r"
                                                      "Please select your preferred browser")});
     QCOMPARE(m_dialogFilters.size(), 1);
@@ -443,7 +426,7 @@ void HelpWindowsTest::storedBrowserThatFailsLetsUserChooseAgain()
     const QString browser = makeProgram(QStringLiteral("new/browser"));
     m_answers = {browser};
     m_launchResults = {false};
-    main.runCommand(QStringLiteral("SSCommand13"));
+    main.webHelp();
     QCOMPARE(m_launches.size(), 3);
     QCOMPARE(m_launches[2].program, browser);
     QCOMPARE(readFile(settingsPath()), "a\r\nb\r\nc\r\nd\r\ne\r\nBrowser=" + browser.toUtf8() + "\r\n");
@@ -454,10 +437,9 @@ void HelpWindowsTest::settingsFolderNotWritable()
     // A file where the settings folder belongs: nothing can be created there.
     QDir().mkpath(QFileInfo(m_settingsFolder).path());
     writeFile(m_settingsFolder, "in the way");
-    MainWindow main;
-    plugIn(main);
+    Owner main;
     MessageRecorder rec;
-    main.runCommand(QStringLiteral("SSCommand13"));
+    main.webHelp();
     QCOMPARE(rec.messages.size(), 1);
     QVERIFY(rec.lastText().startsWith(QStringLiteral("The settings file could not be written:\n\r") + settingsPath()));
     QVERIFY(m_dialogFilters.isEmpty());

@@ -1,8 +1,8 @@
-#include "app/mainwindow.h"
 #include "common/formcontrols.h"
 #include "common/twips.h"
 #include "lists/commonlistswindow.h"
 #include "testsupport/testsupport.h"
+#include "testsupport/toolhost.h"
 
 #include <QFontInfo>
 #include <QLabel>
@@ -16,30 +16,20 @@
 using namespace corvane;
 using namespace corvane::common;
 using namespace corvane::lists;
-using namespace corvane::app;
 
 namespace {
 
 // What the help-text panel shows before a hover over a control without a help text.
 const QString unchanged = QStringLiteral("(unchanged)");
 
-// The main window with the Common Lists window plugged in as the program does it.
+// The Common Lists window in a frame of a client area, opened as the toolbar opens it.
 struct Fixture {
-    MainWindow main;
+    testsupport::ToolHost host;
 
-    Fixture()
-    {
-        main.plugInTool(QStringLiteral("SSCommand7"), QStringLiteral("Form9"), [] { return new CommonListsWindow; },
-                        {{GeometryStep::Height, 4365}, {GeometryStep::Width, 6885}});
-        main.resize(1000, 760);
-        main.show();
-    }
+    Fixture() { host.opener.add(QStringLiteral("Form9"), [] { return new CommonListsWindow; }); }
 
-    ChildForm *open()
-    {
-        main.runCommand(QStringLiteral("SSCommand7"));
-        return main.opener().loaded(QStringLiteral("Form9"));
-    }
+    ChildForm *open() { return host.opener.open(QStringLiteral("Form9")); }
+    QLabel *helpPanel() { return &host.helpPanel; }
 };
 
 template <class W>
@@ -73,8 +63,6 @@ private slots:
     void buttonsFillList();
     void anotherListReplacesTheFirst();
     void clearList();
-    void doneHidesAndKeeps();
-    void closeBoxEmpties();
     void listLinesUpColumns();
     void windowSurfaceEmptiesHelpPanel();
 };
@@ -92,8 +80,8 @@ void CommonListsWindowTest::windowPlaceAndSize()
     QCOMPARE(form->objectName(), QStringLiteral("Form9"));
     QCOMPARE(form->frame()->windowTitle(), QStringLiteral("Common Lists"));
     QCOMPARE(form->frame()->pos(), Twips::point(1920, 2220));
-    QCOMPARE(form->frame()->size(), Twips::size(6885, 4365));
-    QCOMPARE(f.main.activeFormName(), QStringLiteral("Form9"));
+    QCOMPARE(form->size(), Twips::size(6765, 3915));
+    QCOMPARE(f.host.active(), form);
     // Fixed border: no minimise or maximise box.
     const Qt::WindowFlags flags = form->frame()->windowFlags();
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
@@ -106,40 +94,37 @@ void CommonListsWindowTest::windowPlaceAndSize()
 void CommonListsWindowTest::controls_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("place");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("help");
 
     QTest::newRow("SSPanel1")
-        << QStringLiteral("SSPanel1") << Twips::rect(0, 0, 2535, 1935)
+        << QStringLiteral("SSPanel1")
         << QStringLiteral("Click any of the 3 bottons to the right to display the related information") << unchanged;
-    QTest::newRow("SSCommand1") << QStringLiteral("SSCommand1") << Twips::rect(2640, 120, 4095, 375)
+    QTest::newRow("SSCommand1") << QStringLiteral("SSCommand1")
                                 << QStringLiteral("Common Ethernet MAC Vendor Codes")
                                 << QStringLiteral("Click here to display common ethernet mac vendor codes");
-    QTest::newRow("SSCommand2") << QStringLiteral("SSCommand2") << Twips::rect(2640, 600, 4095, 375)
+    QTest::newRow("SSCommand2") << QStringLiteral("SSCommand2")
                                 << QStringLiteral("Common TCP/UDP Port Numbers")
                                 << QStringLiteral("Click here to display common TCP/UDP port numbers");
-    QTest::newRow("SSCommand3") << QStringLiteral("SSCommand3") << Twips::rect(2640, 1080, 4095, 375)
+    QTest::newRow("SSCommand3") << QStringLiteral("SSCommand3")
                                 << QStringLiteral("TCP/IP Multicast Addresses")
                                 << QStringLiteral("Click here to display common TCP/IP Multicast addresses");
-    QTest::newRow("SSCommand5") << QStringLiteral("SSCommand5") << Twips::rect(2640, 1560, 2055, 375)
+    QTest::newRow("SSCommand5") << QStringLiteral("SSCommand5")
                                 << QStringLiteral("Clear List") << QStringLiteral("Click here to clear the list below");
-    QTest::newRow("SSCommand4") << QStringLiteral("SSCommand4") << Twips::rect(4800, 1560, 1935, 375)
+    QTest::newRow("SSCommand4") << QStringLiteral("SSCommand4")
                                 << QStringLiteral("Done") << QStringLiteral("Click here to end the common list utility");
-    QTest::newRow("List1") << QStringLiteral("List1") << Twips::rect(0, 2040, 6735, 1815) << QString() << unchanged;
+    QTest::newRow("List1") << QStringLiteral("List1") << QString() << unchanged;
 }
 
 void CommonListsWindowTest::controls()
 {
     QFETCH(QString, name);
-    QFETCH(QRect, place);
     QFETCH(QString, caption);
     QFETCH(QString, help);
     Fixture f;
     ChildForm *form = f.open();
     auto *w = control<QWidget>(form, name);
     QVERIFY(w);
-    QCOMPARE(w->geometry(), place);
 
     if (auto *button = qobject_cast<QPushButton *>(w)) {
         QCOMPARE(button->text(), caption);
@@ -155,9 +140,9 @@ void CommonListsWindowTest::controls()
         QVERIFY(!list->isSortingEnabled());
     }
 
-    f.main.helpPanel()->setText(unchanged);
+    f.helpPanel()->setText(unchanged);
     testsupport::hover(w);
-    QCOMPARE(f.main.helpPanel()->text(), help);
+    QCOMPARE(f.helpPanel()->text(), help);
 }
 
 void CommonListsWindowTest::buttonsFillList_data()
@@ -230,43 +215,6 @@ void CommonListsWindowTest::clearList()
     QVERIFY(form->isVisible());
 }
 
-void CommonListsWindowTest::doneHidesAndKeeps()
-{
-    Fixture f;
-    ChildForm *form = f.open();
-    QTest::mouseClick(control<QPushButton>(form, QStringLiteral("SSCommand3")), Qt::LeftButton);
-    QMdiSubWindow *frame = form->frame();
-    frame->move(30, 40);
-    QTest::mouseClick(control<QPushButton>(form, QStringLiteral("SSCommand4")), Qt::LeftButton);
-    QVERIFY(!frame->isVisible());
-    QVERIFY(f.main.activeFormName().isEmpty());
-
-    QCOMPARE(f.open(), form);
-    QVERIFY(frame->isVisible());
-    QCOMPARE(frame->pos(), QPoint(30, 40));
-    QCOMPARE(texts(control<QListWidget>(form, QStringLiteral("List1"))).first(),
-             QStringLiteral("224.0.0.0    Reserved"));
-}
-
-void CommonListsWindowTest::closeBoxEmpties()
-{
-    Fixture f;
-    ChildForm *form = f.open();
-    auto *list = control<QListWidget>(form, QStringLiteral("List1"));
-    QTest::mouseClick(control<QPushButton>(form, QStringLiteral("SSCommand2")), Qt::LeftButton);
-    QPointer<QMdiSubWindow> frame(form->frame());
-    QPointer<QListWidget> watch(list);
-    frame->close();
-    // Emptied as it closes, then unloaded.
-    QVERIFY(!watch || watch->count() == 0);
-    QTRY_VERIFY(!frame);
-
-    ChildForm *again = f.open();
-    QVERIFY(again);
-    QCOMPARE(control<QListWidget>(again, QStringLiteral("List1"))->count(), 0);
-    QCOMPARE(again->frame()->pos(), Twips::point(1920, 2220));
-}
-
 void CommonListsWindowTest::listLinesUpColumns()
 {
     Fixture f;
@@ -278,10 +226,9 @@ void CommonListsWindowTest::listLinesUpColumns()
     QCOMPARE(fm.horizontalAdvance(QStringLiteral("iiiiii")), fm.horizontalAdvance(QStringLiteral("WWWWWW")));
 
     QTest::mouseClick(control<QPushButton>(form, QStringLiteral("SSCommand2")), Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowExposed(&f.main));
+    QVERIFY(QTest::qWaitForWindowExposed(&f.host.area));
     list->scrollToItem(list->item(8));
     testsupport::saveShot(form->frame(), QStringLiteral("commonlists-ports"));
-    testsupport::saveShot(&f.main, QStringLiteral("commonlists-main"));
     QTest::mouseClick(control<QPushButton>(form, QStringLiteral("SSCommand1")), Qt::LeftButton);
     testsupport::saveShot(form->frame(), QStringLiteral("commonlists-vendors"));
     QTest::mouseClick(control<QPushButton>(form, QStringLiteral("SSCommand3")), Qt::LeftButton);
@@ -292,10 +239,10 @@ void CommonListsWindowTest::windowSurfaceEmptiesHelpPanel()
 {
     Fixture f;
     ChildForm *form = f.open();
-    f.main.helpPanel()->setText(QStringLiteral("before"));
+    f.helpPanel()->setText(QStringLiteral("before"));
     // The strip between the panel and the buttons is bare window surface.
     testsupport::hover(form, Twips::point(2580, 300));
-    QCOMPARE(f.main.helpPanel()->text(), QString());
+    QCOMPARE(f.helpPanel()->text(), QString());
 }
 
 QTEST_MAIN(CommonListsWindowTest)

@@ -1,62 +1,50 @@
-#include "app/commondialog.h"
-#include "app/mainwindow.h"
 #include "common/childform.h"
+#include "common/commondialog.h"
 #include "common/formcontrols.h"
 #include "common/messagebox.h"
+#include "common/resultssource.h"
 #include "output/resultscommands.h"
+#include "output/resultslayout.h"
 #include "testsupport/testsupport.h"
+#include "testsupport/toolhost.h"
 
-#include <QAction>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinter>
 #include <QProcess>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace corvane;
 using namespace corvane::common;
 using namespace corvane::output;
-using namespace corvane::app;
 using namespace corvane::testsupport;
 
 namespace {
 
-// A stand-in for the Subnetter window: its result controls under their names, some in frames.
-class SubnetterFixture : public ChildForm
+// A stand-in for the Subnetter window: results it offers as the window does.
+class SubnetterFixture : public ChildForm, public ResultsSource
 {
 public:
     SubnetterFixture()
         : ChildForm(QStringLiteral("Form5"), QStringLiteral("TCP/IP Subnetter "), QSizeF(9060, 5265))
     {
-        auto *input = addControl<QGroupBox>(this, QStringLiteral("SSFrame1"), 0, 0, 9000, 1500);
-        for (int i = 0; i < 4; ++i)
-            octets[i] = addControl<QLineEdit>(input, controlName(QStringLiteral("Text1"), i), 100 + 700 * i, 300, 600, 300);
-        octets[3]->setText(QStringLiteral("0"));
-        subnets = addControl<QLineEdit>(input, QStringLiteral("Text2"), 100, 700, 900, 300);
-        hosts = addControl<QLineEdit>(input, QStringLiteral("Text3"), 1100, 700, 900, 300);
-        auto *results = addControl<QGroupBox>(this, QStringLiteral("SSFrame3"), 0, 1500, 9000, 1500);
-        for (int i = 0; i < 6; ++i)
-            panels[i] = addPanel(results, QStringLiteral("SSPanel%1").arg(10 + i), 100 + 1400 * i, 300, 1300, 300);
-        list = addControl<QListWidget>(this, QStringLiteral("List1"), 0, 3000, 9000, 1800);
     }
 
     // 192.168.1.0 with 2 subnets asked for, calculated; the range listed when `listed`.
     void calculate(bool listed)
     {
-        octets[0]->setText(QStringLiteral("192"));
-        octets[1]->setText(QStringLiteral("168"));
-        octets[2]->setText(QStringLiteral("1"));
-        subnets->setText(QStringLiteral("2"));
-        const char *values[] = {"255.255.255.192", "C", "2", "124", "62", "132"};
-        for (int i = 0; i < 6; ++i)
-            panels[i]->setText(QString::fromLatin1(values[i]));
+        results.octets = QStringList{"192", "168", "1", "0"};
+        results.subnetsWanted = QStringLiteral("2");
+        results.mask = QStringLiteral("255.255.255.192");
+        results.addressClass = QStringLiteral("C");
+        results.subnets = QStringLiteral("2");
+        results.totalHosts = QStringLiteral("124");
+        results.hostsPerSubnet = QStringLiteral("62");
+        results.hostsWasted = QStringLiteral("132");
         if (listed)
-            list->addItems(twoSubnets());
+            results.ranges = twoSubnets();
     }
 
     static QStringList twoSubnets()
@@ -67,27 +55,25 @@ public:
                                "192.168.1.191")};
     }
 
-    QLineEdit *octets[4];
-    QLineEdit *subnets;
-    QLineEdit *hosts;
-    QLabel *panels[6];
-    QListWidget *list;
+    bool hasResults() const override { return !results.mask.isEmpty(); }
+    QString resultsTitle() const override { return windowTitle(); }
+    QStringList resultsFileLines() const override { return ResultsLayout::subnetterFileLines(results); }
+    QList<PrintLine> resultsPrintLines() const override { return ResultsLayout::subnetterPrintLines(results); }
+    Message nothingToPrint() const override { return ResultsLayout::nothingToPrint(); }
+
+    ResultsLayout::SubnetterResults results;
 };
 
-// A stand-in for the VLSM Assistant: its octet fields and its results list.
-class VlsmFixture : public ChildForm
+// A stand-in for the VLSM Assistant: its results list.
+class VlsmFixture : public ChildForm, public ResultsSource
 {
 public:
     VlsmFixture()
         : ChildForm(QStringLiteral("Form10"), QStringLiteral("TCP/IP Class C VLSM Assistant"), QSizeF(9405, 5190))
     {
-        auto *frame = addControl<QGroupBox>(this, QStringLiteral("SSFrame1"), 0, 0, 9375, 5175);
-        for (int i = 0; i < 4; ++i)
-            addControl<QLineEdit>(frame, controlName(QStringLiteral("Text1"), i), 600 + 960 * i, 1200, 615, 375);
-        list = addControl<QListWidget>(frame, QStringLiteral("List1"), 5040, 1320, 4215, 3570);
     }
 
-    void run() { list->addItems(oneSegment()); }
+    void run() { lines = oneSegment(); }
 
     static QStringList oneSegment()
     {
@@ -102,39 +88,43 @@ public:
                 QString()};
     }
 
-    QListWidget *list;
+    bool hasResults() const override { return !lines.isEmpty(); }
+    QString resultsTitle() const override { return windowTitle(); }
+    QStringList resultsFileLines() const override { return ResultsLayout::vlsmFileLines(lines); }
+    QList<PrintLine> resultsPrintLines() const override { return ResultsLayout::vlsmPrintLines(lines); }
+    Message nothingToPrint() const override { return ResultsLayout::nothingToWrite(); }
+
+    QStringList lines;
 };
 
-// Any other tool window.
+// Any other tool window: no results to offer, whatever it shows.
 class OtherFixture : public ChildForm
 {
 public:
     explicit OtherFixture(const QString &name)
         : ChildForm(name, name, QSizeF(3000, 2000))
     {
-        addControl<QListWidget>(this, QStringLiteral("List1"), 0, 0, 2000, 1000)->addItem(QStringLiteral("entry"));
-        addPanel(this, QStringLiteral("SSPanel10"), 0, 1000, 2000, 300, QStringLiteral("255.0.0.0"));
     }
 };
 
-// The main window with the two commands plugged in as the program does, and the fixtures.
+// A main window's client area with the fixtures, and the two commands as the program runs them:
+// on the active child window, with the main window's common dialog.
 struct Shell {
     Shell()
     {
-        main.setCommand(QStringLiteral("SSCommand8"), [this] { ResultsOutput::save(main); });
-        main.setCommand(QStringLiteral("SSCommand9"), [this] { ResultsOutput::print(main); });
-        main.opener().add(QStringLiteral("Form5"), [] { return new SubnetterFixture; });
-        main.opener().add(QStringLiteral("Form10"), [] { return new VlsmFixture; });
+        host.opener.add(QStringLiteral("Form5"), [] { return new SubnetterFixture; });
+        host.opener.add(QStringLiteral("Form10"), [] { return new VlsmFixture; });
         for (const char *name : {"Form1", "Form2", "Form3", "Form6", "Form9", "Form11"})
-            main.opener().add(QString::fromLatin1(name), [name] { return new OtherFixture(QString::fromLatin1(name)); });
-        main.show();
+            host.opener.add(QString::fromLatin1(name), [name] { return new OtherFixture(QString::fromLatin1(name)); });
     }
-    SubnetterFixture *subnetter() { return static_cast<SubnetterFixture *>(main.opener().open(QStringLiteral("Form5"))); }
-    VlsmFixture *vlsm() { return static_cast<VlsmFixture *>(main.opener().open(QStringLiteral("Form10"))); }
-    void clickSave() { main.button(QStringLiteral("SSCommand8"))->click(); }
-    void clickPrint() { main.button(QStringLiteral("SSCommand9"))->click(); }
+    SubnetterFixture *subnetter() { return static_cast<SubnetterFixture *>(host.opener.open(QStringLiteral("Form5"))); }
+    VlsmFixture *vlsm() { return static_cast<VlsmFixture *>(host.opener.open(QStringLiteral("Form10"))); }
+    QString activeFormName() const { return host.active() ? host.active()->objectName() : QString(); }
+    void clickSave() { ResultsOutput::save(host.active(), dialog); }
+    void clickPrint() { ResultsOutput::print(host.active(), &host.area); }
 
-    MainWindow main;
+    testsupport::ToolHost host;
+    CommonDialog dialog{&host.area};
 };
 
 // The save dialog answered by the test: what it was shown with, and the answer it gives.
@@ -271,26 +261,21 @@ void OutputCommandsTest::initTestCase()
              "pdftotext (Debian's poppler-utils) reads the printouts back");
 }
 
+// A window without results to offer says so, under its own name (the names: tst_outputlogic).
 void OutputCommandsTest::otherWindowsDoNotSupport_data()
 {
     QTest::addColumn<QString>("form");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("Form1") << QStringLiteral("Form1") << QStringLiteral("Bin/Dec/Hex calculator");
-    QTest::newRow("Form3") << QStringLiteral("Form3") << QStringLiteral("Mac Converter");
-    QTest::newRow("Form6") << QStringLiteral("Form6") << QStringLiteral("TCP/IP Calculator");
-    QTest::newRow("Form9") << QStringLiteral("Form9") << QStringLiteral("Common Lists");
-    QTest::newRow("Form2") << QStringLiteral("Form2") << QStringLiteral("current active window");
-    QTest::newRow("Form11") << QStringLiteral("Form11") << QStringLiteral("current active window");
+    for (const char *form : {"Form1", "Form3", "Form6", "Form9", "Form2", "Form11"})
+        QTest::newRow(form) << QString::fromLatin1(form);
 }
 
 void OutputCommandsTest::otherWindowsDoNotSupport()
 {
     QFETCH(QString, form);
-    QFETCH(QString, name);
     Shell shell;
     shell.vlsm()->run(); // results elsewhere do not count
-    shell.main.opener().open(form);
-    QCOMPARE(shell.main.activeFormName(), form);
+    shell.host.opener.open(form);
+    QCOMPARE(shell.activeFormName(), form);
     QTemporaryDir dir;
     SaveDialog save;
     save.answer = dir.filePath(QStringLiteral("x.txt"));
@@ -299,9 +284,8 @@ void OutputCommandsTest::otherWindowsDoNotSupport()
 
     shell.clickSave();
     shell.clickPrint();
-    QCOMPARE(rec.messages,
-             (QList<Message>{{QStringLiteral("The ") + name + QStringLiteral(" does not support the Save option"), 0, {}},
-                             {QStringLiteral("The ") + name + QStringLiteral(" does not support the Print option"), 0, {}}}));
+    QCOMPARE(rec.messages, (QList<Message>{ResultsLayout::unsupported(form, ResultsLayout::Command::Save),
+                                           ResultsLayout::unsupported(form, ResultsLayout::Command::Print)}));
     QCOMPARE(save.shown.size(), 0);
     QCOMPARE(print.shown, 0);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
@@ -311,8 +295,8 @@ void OutputCommandsTest::noChildWindowDoesNothing()
 {
     Shell shell;
     shell.subnetter()->calculate(true);
-    shell.main.mdiArea()->closeAllSubWindows();
-    QCOMPARE(shell.main.activeFormName(), QString());
+    shell.host.area.closeAllSubWindows();
+    QCOMPARE(shell.activeFormName(), QString());
     QTemporaryDir dir;
     SaveDialog save;
     save.answer = dir.filePath(QStringLiteral("x.txt"));
@@ -347,7 +331,7 @@ void OutputCommandsTest::saveSubnetter()
     Shell shell;
     SubnetterFixture *form = shell.subnetter();
     form->calculate(listed);
-    form->hosts->setText(hosts);
+    form->results.hostsWanted = hosts;
     QTemporaryDir dir;
     // The name is used as typed: no extension is added.
     const QString path = dir.filePath(QStringLiteral("plan"));
@@ -397,8 +381,8 @@ void OutputCommandsTest::saveVlsmFromMenuRemembersName()
     save.answer = path;
     MessageRecorder rec;
 
-    // File > "Save As..." runs the same command as the button; an existing file is replaced.
-    shell.main.findChild<QAction *>(QStringLiteral("Save"))->trigger();
+    // An existing file is replaced.
+    shell.clickSave();
     QCOMPARE(rec.lastText(), QStringLiteral("File Successfully Written"));
     QCOMPARE(readAll(path), QByteArray("TCP/IP Corvane for Win95 V4.01\r\n\r\nResults of Class C VLSM Assistant\r\n\r\n"
                                        "Suggested VLSM for the following subnets entered are:\r\n\r\n\r\n"
@@ -409,7 +393,7 @@ void OutputCommandsTest::saveVlsmFromMenuRemembersName()
                                        "\r\nN.B. The VLSM details calculated are suggested figures only\r\n\r\n\r\n"));
 
     // The dialog starts with the name it returned last, whoever asked for it.
-    shell.main.commonDialog().setFileName(QStringLiteral("/elsewhere/browser"));
+    shell.dialog.setFileName(QStringLiteral("/elsewhere/browser"));
     save.answer = std::nullopt;
     shell.clickSave();
     QCOMPARE(save.shown.size(), 2);
@@ -430,8 +414,8 @@ void OutputCommandsTest::saveWithoutResults()
     Shell shell;
     SubnetterFixture *subnetter = shell.subnetter();
     subnetter->calculate(true);
-    subnetter->panels[0]->clear(); // typing cleared the mask: nothing is calculated
-    shell.main.opener().open(form);
+    subnetter->results.mask.clear(); // typing cleared the mask: nothing is calculated
+    shell.host.opener.open(form);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("old.txt"));
     QFile old(path);
@@ -460,7 +444,7 @@ void OutputCommandsTest::saveCancelled()
     shell.clickSave();
     QCOMPARE(save.shown.size(), 1);
     QCOMPARE(rec.messages.size(), 0);
-    QCOMPARE(shell.main.commonDialog().fileName(), QString());
+    QCOMPARE(shell.dialog.fileName(), QString());
 }
 
 void OutputCommandsTest::saveIntoUnwritableFolder()
@@ -485,7 +469,7 @@ void OutputCommandsTest::printSubnetter()
     Shell shell;
     SubnetterFixture *form = shell.subnetter();
     form->calculate(true);
-    form->hosts->setText(QStringLiteral("40"));
+    form->results.hostsWanted = QStringLiteral("40");
     QTemporaryDir dir;
     PrintDialog print(dir.path());
     MessageRecorder rec;
@@ -542,8 +526,7 @@ void OutputCommandsTest::printVlsm()
     PrintDialog print(dir.path());
     MessageRecorder rec;
 
-    // File > "Print" runs the same command as the button.
-    shell.main.findChild<QAction *>(QStringLiteral("Print"))->trigger();
+    shell.clickPrint();
     QCOMPARE(rec.texts(), QStringList{QStringLiteral("Results Successfully Printed")});
     const QString pdf = dir.filePath(QStringLiteral("copy1.pdf"));
     keepPrintout(pdf, QStringLiteral("vlsm"));
@@ -599,7 +582,7 @@ void OutputCommandsTest::printWithoutResults()
     QFETCH(QString, form);
     QFETCH(QString, message);
     Shell shell;
-    shell.main.opener().open(form);
+    shell.host.opener.open(form);
     QTemporaryDir dir;
     PrintDialog print(dir.path(), 2);
     MessageRecorder rec;
@@ -641,7 +624,7 @@ void OutputCommandsTest::printLongListingOnPages()
                            .arg(k % 255));
     listing << QString() << QStringLiteral("Phew,..That was hard work,..I'll stop here now thanks!!!");
     QCOMPARE(listing.size(), 1534);
-    form->list->addItems(listing);
+    form->results.ranges = listing;
     QTemporaryDir dir;
     PrintDialog print(dir.path());
     print.margins = QMarginsF(10, 15, 10, 15);

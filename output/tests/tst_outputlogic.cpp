@@ -131,8 +131,8 @@ private slots:
     void vlsmPrintout();
     void paginate_data();
     void paginate();
-    void dispatch_data();
-    void dispatch();
+    void unsupportedWindows_data();
+    void unsupportedWindows();
     void saveWritesAndReplaces();
     void saveNothingLeavesFileAlone();
     void saveRetriesOnceFromTheStart();
@@ -292,34 +292,24 @@ void OutputLogicTest::paginate()
     QCOMPARE(ResultsLayout::paginate(heights, 20, bottom), expected);
 }
 
-void OutputLogicTest::dispatch_data()
+// A child window without results to offer is named in the message by its form name.
+void OutputLogicTest::unsupportedWindows_data()
 {
     QTest::addColumn<QString>("form");
-    QTest::addColumn<int>("source");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("none") << QString() << int(Source::None) << QString();
-    QTest::newRow("Form5") << QStringLiteral("Form5") << int(Source::Subnetter) << QString();
-    QTest::newRow("Form10") << QStringLiteral("Form10") << int(Source::Vlsm) << QString();
-    QTest::newRow("Form1") << QStringLiteral("Form1") << int(Source::Unsupported)
-                           << QStringLiteral("Bin/Dec/Hex calculator");
-    QTest::newRow("Form3") << QStringLiteral("Form3") << int(Source::Unsupported) << QStringLiteral("Mac Converter");
-    QTest::newRow("Form6") << QStringLiteral("Form6") << int(Source::Unsupported) << QStringLiteral("TCP/IP Calculator");
-    QTest::newRow("Form9") << QStringLiteral("Form9") << int(Source::Unsupported) << QStringLiteral("Common Lists");
-    QTest::newRow("Form2") << QStringLiteral("Form2") << int(Source::Unsupported)
-                           << QStringLiteral("current active window");
-    QTest::newRow("Form11") << QStringLiteral("Form11") << int(Source::Unsupported)
-                            << QStringLiteral("current active window");
+    QTest::newRow("Form1") << QStringLiteral("Form1") << QStringLiteral("Bin/Dec/Hex calculator");
+    QTest::newRow("Form3") << QStringLiteral("Form3") << QStringLiteral("Mac Converter");
+    QTest::newRow("Form6") << QStringLiteral("Form6") << QStringLiteral("TCP/IP Calculator");
+    QTest::newRow("Form9") << QStringLiteral("Form9") << QStringLiteral("Common Lists");
+    QTest::newRow("Form2") << QStringLiteral("Form2") << QStringLiteral("current active window");
+    QTest::newRow("Form11") << QStringLiteral("Form11") << QStringLiteral("current active window");
 }
 
-void OutputLogicTest::dispatch()
+void OutputLogicTest::unsupportedWindows()
 {
     QFETCH(QString, form);
-    QFETCH(int, source);
     QFETCH(QString, name);
-    QCOMPARE(int(sourceOf(form)), source);
-    if (name.isEmpty())
-        return;
     QCOMPARE(unsupported(form, Command::Save),
              (Message{QStringLiteral("The ") + name + QStringLiteral(" does not support the Save option"), 0, QString()}));
     QCOMPARE(unsupported(form, Command::Print),

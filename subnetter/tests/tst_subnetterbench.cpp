@@ -25,7 +25,7 @@ private slots:
 
 void SubnetterBench::buildLongestListing()
 {
-    const SubnetPlan plan = *planFor(u"A", 17);
+    const SubnetPlan plan = *planFor(corvane::common::AddressClass::A, 17);
     const QStringList octets = {QStringLiteral("10"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
     QStringList lines;
     QBENCHMARK {
@@ -36,7 +36,7 @@ void SubnetterBench::buildLongestListing()
 
 void SubnetterBench::fillListWithLongestListing()
 {
-    const QStringList lines = addressRangeListing(*planFor(u"A", 17), {"10", "0", "0", "0"});
+    const QStringList lines = addressRangeListing(*planFor(corvane::common::AddressClass::A, 17), {"10", "0", "0", "0"});
     QListWidget list;
     list.setUniformItemSizes(true);
     list.resize(580, 110);
@@ -77,7 +77,7 @@ void SubnetterBench::displayAddressRangeInWindow()
 // writes it: a block at a time, never the whole listing.
 void SubnetterBench::writeEverySubnetOfClassA17()
 {
-    const RangeListing listing(*planFor(u"A", 17), {"10", "0", "0", "0"}, ListingExtent::Everything);
+    const RangeListing listing(*planFor(corvane::common::AddressClass::A, 17), {"10", "0", "0", "0"}, ListingExtent::Everything);
     QByteArray block;
     qint64 lines = 0;
     QBENCHMARK {

@@ -23,10 +23,22 @@ QStringList octets(const QString &address)
     return address.split(u'.');
 }
 
+// The class a table row names: its letter, or "loopback"; any other text is no class.
+AddressClass classOf(const QString &name)
+{
+    if (name == u"A")
+        return AddressClass::A;
+    if (name == u"B")
+        return AddressClass::B;
+    if (name == u"C")
+        return AddressClass::C;
+    return name == u"loopback" ? AddressClass::Loopback : AddressClass::None;
+}
+
 // The plan of a class and bit count that has one; an empty plan makes the comparisons fail.
 SubnetPlan planOf(const QString &cls, int bits)
 {
-    return planFor(cls, bits).value_or(SubnetPlan{});
+    return planFor(classOf(cls), bits).value_or(SubnetPlan{});
 }
 
 quint32 addressValue(const QString &dotted)
@@ -52,7 +64,7 @@ private slots:
     void selection();
     void selectionErrors_data();
     void selectionErrors();
-    void decimalValueNeverOverflows();
+    void countsNeverOverflow();
     void inputChecks_data();
     void inputChecks();
     void listingLines_data();
@@ -110,9 +122,9 @@ void SubnetterLogicTest::planRows()
 {
     QFETCH(QString, cls);
     QFETCH(int, bits);
-    QVERIFY(planFor(cls, bits));
-    const SubnetPlan plan = *planFor(cls, bits);
-    QCOMPARE(plan.classLetter, cls);
+    QVERIFY(planFor(classOf(cls), bits));
+    const SubnetPlan plan = *planFor(classOf(cls), bits);
+    QCOMPARE(addressClassLetter(plan.addressClass), cls);
     QCOMPARE(plan.subnetBits, bits);
     QTEST(plan.maskText, "mask");
     QTEST(plan.maskOctet, "octet");
@@ -122,15 +134,14 @@ void SubnetterLogicTest::planRows()
     QTEST(plan.hostsWasted, "wasted");
 }
 
-// A class letter other than A, B or C, or a bit count that no mask of the class has, has no plan.
+// A class other than A, B or C, or a bit count that no mask of the class has, has no plan.
 void SubnetterLogicTest::noPlan_data()
 {
     QTest::addColumn<QString>("cls");
     QTest::addColumn<int>("bits");
-    QTest::newRow("letter D") << "D" << 2;
-    QTest::newRow("no letter") << "" << 0;
-    QTest::newRow("small c") << "c" << 2;
-    QTest::newRow("two letters") << "CC" << 2;
+    QTest::newRow("no class") << "" << 0;
+    QTest::newRow("no class, 2 bits") << "" << 2;
+    QTest::newRow("loopback") << "loopback" << 2;
     QTest::newRow("C 1 bit") << "C" << 1;
     QTest::newRow("C 7 bits") << "C" << 7;
     QTest::newRow("B 15 bits") << "B" << 15;
@@ -143,7 +154,7 @@ void SubnetterLogicTest::noPlan()
 {
     QFETCH(QString, cls);
     QFETCH(int, bits);
-    QVERIFY(!planFor(cls, bits));
+    QVERIFY(!planFor(classOf(cls), bits));
 }
 
 // Which mask a wanted number of subnets or hosts chooses.
@@ -197,7 +208,7 @@ void SubnetterLogicTest::selection()
     QFETCH(QString, subnets);
     QFETCH(QString, hosts);
     QFETCH(int, bits);
-    const MaskSelection result = selectMask(cls, subnets, hosts);
+    const MaskSelection result = selectMask(classOf(cls), subnets, hosts);
     QVERIFY(result.ok());
     QCOMPARE(result.error, Message());
     QTEST(result.plan->maskText, "mask");
@@ -252,27 +263,29 @@ void SubnetterLogicTest::selectionErrors()
     QFETCH(QString, cls);
     QFETCH(QString, subnets);
     QFETCH(QString, hosts);
-    const MaskSelection result = selectMask(cls, subnets, hosts);
+    const MaskSelection result = selectMask(classOf(cls), subnets, hosts);
     QVERIFY(!result.ok());
     QTEST(result.error.text, "text");
     QTEST(result.error.title, "title");
     QCOMPARE(result.error.style, 0);
 }
 
-void SubnetterLogicTest::decimalValueNeverOverflows()
+// The Subnetter's fields are read as digits only, and no count overflows.
+void SubnetterLogicTest::countsNeverOverflow()
 {
-    QCOMPARE(decimalValue(u"0"), 0);
-    QCOMPARE(decimalValue(u"00016777214"), 16777214);
+    const auto read = [](const QString &text) { return readNumber(text, subnetterDigits); };
+    QCOMPARE(read(QStringLiteral("0")), 0.0);
+    QCOMPARE(read(QStringLiteral("00016777214")), 16777214.0);
     // Values that would overflow 64 bits stay above every limit of the program.
-    QVERIFY(decimalValue(QString(200, u'9')) > 16777214);
-    QVERIFY(decimalValue(u"18446744073709551616") > 16777214);
-    QVERIFY(decimalValue(u"9223372036854775808") > 16777214);
-    QVERIFY(isDecimalText(u"0123456789"));
-    QVERIFY(!isDecimalText(u""));
-    QVERIFY(!isDecimalText(u" 12"));
-    QVERIFY(!isDecimalText(u"1e3"));
-    QVERIFY(!isDecimalText(u"-1"));
-    QVERIFY(!isDecimalText(u"\u0661")); // a digit of another script
+    QVERIFY(read(QString(200, u'9')) > 16777214);
+    QVERIFY(read(QStringLiteral("18446744073709551616")) > 16777214);
+    QVERIFY(read(QStringLiteral("9223372036854775808")) > 16777214);
+    QVERIFY(read(QStringLiteral("0123456789")));
+    QVERIFY(!read(QString()));
+    QVERIFY(!read(QStringLiteral(" 12")));
+    QVERIFY(!read(QStringLiteral("1e3")));
+    QVERIFY(!read(QStringLiteral("-1")));
+    QVERIFY(!read(QStringLiteral("\u0661"))); // a digit of another script
 }
 
 // The address and count checks of Calculate Mask, in their order.
@@ -340,7 +353,7 @@ void SubnetterLogicTest::inputChecks()
     QCOMPARE(check.message.title, text.isEmpty() ? QString() : QStringLiteral("Error"));
     QCOMPARE(check.message.style, 0);
     QTEST(check.fieldSetToOne, "setToOne");
-    QTEST(check.classLetter, "cls");
+    QTEST(addressClassLetter(check.addressClass), "cls");
 }
 
 // Exact lines of the listing: the count, and lines picked by their index (negative from the end).
@@ -625,7 +638,7 @@ void SubnetterLogicTest::calculationChecksBeforeSelecting()
     const Calculation noPlan = calculateMask(octets(QStringLiteral("192.168.1.0")), QStringLiteral("63"), QString());
     QVERIFY(noPlan.check.ok);
     QVERIFY(!noPlan.ok());
-    QCOMPARE(noPlan.message(), selectMask(u"C", u"63", u"").error);
+    QCOMPARE(noPlan.message(), selectMask(AddressClass::C, u"63", u"").error);
 
     const Calculation planned = calculateMask(octets(QStringLiteral("172.16.0.0")), QString(), QStringLiteral("500"));
     QVERIFY(planned.ok());

@@ -1,9 +1,9 @@
-#include "app/mainwindow.h"
 #include "common/formcontrols.h"
 #include "common/helptext.h"
 #include "common/messagebox.h"
 #include "subnetter/subnetterwindow.h"
 #include "testsupport/testsupport.h"
+#include "testsupport/toolhost.h"
 
 #include <QClipboard>
 #include <QGroupBox>
@@ -18,7 +18,6 @@
 using namespace corvane;
 using namespace corvane::common;
 using namespace corvane::subnetter;
-using namespace corvane::app;
 
 namespace {
 
@@ -121,7 +120,8 @@ private slots:
     void displayAddressRange();
     void displayWithoutResult();
     void bigListingAndBusyPointer();
-    void toolbarOpensHidesAndCloses();
+    void openedInItsFrame();
+    void resultsAsTheWindowShowsThem();
     void screenshots();
 };
 
@@ -777,55 +777,53 @@ void SubnetterWindowTest::bigListingAndBusyPointer()
     QCOMPARE(rec.messages.size(), 0);
 }
 
-// Through the toolbar: Done hides and keeps everything; the close box starts afresh next time.
-void SubnetterWindowTest::toolbarOpensHidesAndCloses()
+// Opened in its frame as the toolbar opens it: its caption and size, the focus in the first field.
+void SubnetterWindowTest::openedInItsFrame()
 {
-    MainWindow main;
-    main.plugInTool(QStringLiteral("SSCommand4"), QStringLiteral("Form5"), [] { return new SubnetterWindow; });
-    main.show();
-    QVERIFY(QTest::qWaitForWindowActive(&main));
-    MessageRecorder rec;
-    main.runCommand(QStringLiteral("SSCommand4"));
-    QCOMPARE(main.activeFormName(), QStringLiteral("Form5"));
-    auto *form = qobject_cast<SubnetterWindow *>(main.activeForm());
+    testsupport::ToolHost host;
+    host.opener.add(QStringLiteral("Form5"), [] { return new SubnetterWindow; });
+    QVERIFY(host.ready());
+    auto *form = qobject_cast<SubnetterWindow *>(host.opener.open(QStringLiteral("Form5")));
     QVERIFY(form);
+    QCOMPARE(host.active(), form);
     QTRY_COMPARE(QApplication::focusWidget(), form->findChild<QWidget *>(QStringLiteral("Text1(0)")));
     QMdiSubWindow *frame = form->frame();
     QCOMPARE(frame->windowTitle(), QStringLiteral("TCP/IP Subnetter "));
     QCOMPARE(form->size(), Twips::size(9060, 5265));
-    QVERIFY(main.mdiArea()->contentsRect().contains(frame->geometry()) || frame->pos().x() < 20);
+    QCOMPARE(frame->pos(), Twips::point(120, 120));
+}
 
-    QTest::keyClicks(form->findChild<QLineEdit *>(QStringLiteral("Text1(0)")), QStringLiteral("192"));
-    QTest::keyClicks(form->findChild<QLineEdit *>(QStringLiteral("Text1(1)")), QStringLiteral("168"));
-    QTest::keyClicks(form->findChild<QLineEdit *>(QStringLiteral("Text1(2)")), QStringLiteral("1"));
-    QLineEdit *subnets = form->findChild<QLineEdit *>(QStringLiteral("Text2"));
-    subnets->setFocus();
-    QTest::keyClicks(subnets, QStringLiteral("6"));
-    QTest::keyClick(subnets, Qt::Key_Return);
-    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("SSCommand4")), Qt::LeftButton);
-    QCOMPARE(form->findChild<QListWidget *>(QStringLiteral("List1"))->count(), 6);
-    frame->move(30, 20);
+// What the window offers Save and Print is what it shows, from the first result to the next typing.
+void SubnetterWindowTest::resultsAsTheWindowShowsThem()
+{
+    Fixture f;
+    QVERIFY(f.ready());
+    MessageRecorder rec;
+    const ResultsSource &results = f.form;
+    QVERIFY(!results.hasResults());
+    f.typeAddress({QStringLiteral("172"), QStringLiteral("16")});
+    f.type(f.hosts(), QStringLiteral("500"));
+    f.click(QStringLiteral("SSCommand1"));
+    QVERIFY(results.hasResults());
+    f.click(QStringLiteral("SSCommand4"));
+    const auto shown = f.form.shownResults();
+    QCOMPARE(shown.octets, (QStringList{"172", "16", "0", "0"}));
+    QCOMPARE(shown.hostsWanted, QStringLiteral("500"));
+    QCOMPARE(QStringList() << shown.mask << shown.addressClass << shown.subnets << shown.hostsPerSubnet
+                           << shown.totalHosts << shown.hostsWasted,
+             f.results());
+    QCOMPARE(shown.ranges.size(), f.list()->count());
+    QCOMPARE(shown.ranges.constLast(), f.list()->item(f.list()->count() - 1)->text());
+    const QStringList file = results.resultsFileLines();
+    QVERIFY(file.contains(QStringLiteral("Subnet Mask Required: ") + f.panel(QStringLiteral("SSPanel10"))->text()));
+    QCOMPARE(file.constLast(), shown.ranges.constLast());
+    QCOMPARE(results.resultsPrintLines().constLast().text, shown.ranges.constLast());
+    QCOMPARE(results.resultsTitle(), f.form.windowTitle());
+    QCOMPARE(results.nothingToPrint().text, QStringLiteral("Nothing to Print"));
 
-    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("SSCommand3")), Qt::LeftButton);
-    QVERIFY(!frame->isVisible());
-    // Hidden, the results stay where Save and Print read them.
-    QCOMPARE(form->findChild<QLabel *>(QStringLiteral("SSPanel10"))->text(), QStringLiteral("255.255.255.224"));
-    main.runCommand(QStringLiteral("SSCommand4"));
-    QVERIFY(frame->isVisible());
-    QCOMPARE(frame->pos(), QPoint(30, 20));
-    QCOMPARE(main.activeForm(), form);
-    QCOMPARE(form->findChild<QListWidget *>(QStringLiteral("List1"))->count(), 6);
-    QCOMPARE(form->findChild<QLineEdit *>(QStringLiteral("Text2"))->text(), QStringLiteral("6"));
-
-    QPointer<QMdiSubWindow> watch(frame);
-    frame->close();
-    QTRY_VERIFY(!watch);
-    main.runCommand(QStringLiteral("SSCommand4"));
-    auto *fresh = qobject_cast<SubnetterWindow *>(main.activeForm());
-    QVERIFY(fresh);
-    QCOMPARE(fresh->findChild<QLineEdit *>(QStringLiteral("Text1(0)"))->text(), QString());
-    QCOMPARE(fresh->findChild<QLabel *>(QStringLiteral("SSPanel10"))->text(), QString());
-    QCOMPARE(fresh->findChild<QListWidget *>(QStringLiteral("List1"))->count(), 0);
+    // Typing makes the results stale: there are none to offer.
+    f.type(f.hosts(), QStringLiteral("0"));
+    QVERIFY(!results.hasResults());
     QCOMPARE(rec.messages.size(), 0);
 }
 
@@ -833,13 +831,10 @@ void SubnetterWindowTest::toolbarOpensHidesAndCloses()
 void SubnetterWindowTest::screenshots()
 {
     auto shoot = [](const QStringList &address, const QString &subnets, const QString &hosts, const QString &name) {
-        MainWindow main;
-        main.resize(1000, 700);
-        main.plugInTool(QStringLiteral("SSCommand4"), QStringLiteral("Form5"), [] { return new SubnetterWindow; });
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
-        main.runCommand(QStringLiteral("SSCommand4"));
-        auto *form = qobject_cast<SubnetterWindow *>(main.activeForm());
+        testsupport::ToolHost host(QSize(1000, 640));
+        host.opener.add(QStringLiteral("Form5"), [] { return new SubnetterWindow; });
+        QVERIFY(QTest::qWaitForWindowExposed(&host.area));
+        auto *form = qobject_cast<SubnetterWindow *>(host.opener.open(QStringLiteral("Form5")));
         for (int i = 0; i < address.size(); ++i) {
             auto *field = form->findChild<QLineEdit *>(controlName(QStringLiteral("Text1"), i));
             if (field->isEnabled()) {
@@ -855,7 +850,6 @@ void SubnetterWindowTest::screenshots()
         QVERIFY(form->findChild<QListWidget *>(QStringLiteral("List1"))->count() > 0);
         QTest::qWait(20);
         testsupport::saveShot(form->frame(), name);
-        testsupport::saveShot(&main, name + QStringLiteral("-main"));
     };
     MessageRecorder rec;
     shoot({"192", "168", "1"}, QStringLiteral("6"), {}, QStringLiteral("subnetter-class-c"));

@@ -83,8 +83,6 @@ private slots:
     void addressCheck();
     void segmentCount_data();
     void segmentCount();
-    void octetKey_data();
-    void octetKey();
     void wizardPass_data();
     void wizardPass();
 };
@@ -394,42 +392,6 @@ void VlsmLogicTest::segmentCount()
         QCOMPARE(check.boxes, boxes);
         QCOMPARE(segmentCountLines(check.count), (QStringList{QString(), countLine, QString()}));
     }
-}
-
-void VlsmLogicTest::octetKey_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("code");
-    QTest::addColumn<int>("shift");
-    QTest::addColumn<KeyAction>("action");
-
-    const int shift = KeyCodes::ShiftBit, ctrl = KeyCodes::CtrlBit;
-    QTest::newRow("digit, not full") << "19" << int('9') << 0 << KeyAction::Nothing;
-    QTest::newRow("digit fills the field") << "192" << int('2') << 0 << KeyAction::MoveOn;
-    QTest::newRow("empty field: anything goes") << "" << int('A') << 0 << KeyAction::Nothing;
-    QTest::newRow("backspace with shift") << "19" << int(KeyCodes::Backspace) << shift << KeyAction::Nothing;
-    QTest::newRow("enter in a full field") << "192" << int(KeyCodes::Enter) << 0 << KeyAction::Nothing;
-    QTest::newRow("left in a full field") << "192" << int(KeyCodes::Left) << 0 << KeyAction::Nothing;
-    QTest::newRow("right in a full field") << "192" << int(KeyCodes::Right) << 0 << KeyAction::Nothing;
-    QTest::newRow("shift released with ctrl") << "192" << int(KeyCodes::Shift) << ctrl << KeyAction::Nothing;
-    QTest::newRow("home in a full field") << "192" << int(KeyCodes::Home) << 0 << KeyAction::MoveOn;
-    QTest::newRow("F12 in a full field") << "192" << 123 << 0 << KeyAction::MoveOn;
-    QTest::newRow("ctrl digit in a full field") << "192" << int('2') << ctrl << KeyAction::Nothing;
-    QTest::newRow("letter") << "1a" << int('A') << 0 << KeyAction::Refuse;
-    QTest::newRow("keypad digit") << "15" << 101 << 0 << KeyAction::Refuse;
-    QTest::newRow("punctuation") << "1." << int(KeyCodes::Unmapped) << 0 << KeyAction::Refuse;
-    QTest::newRow("shifted digit") << "1%" << int('5') << shift << KeyAction::Refuse;
-    QTest::newRow("tab with shift alone") << "1" << int(KeyCodes::Tab) << shift << KeyAction::Refuse;
-    QTest::newRow("tab with shift and ctrl") << "192" << int(KeyCodes::Tab) << (shift | ctrl) << KeyAction::Nothing;
-}
-
-void VlsmLogicTest::octetKey()
-{
-    QFETCH(QString, text);
-    QFETCH(int, code);
-    QFETCH(int, shift);
-    QFETCH(KeyAction, action);
-    QCOMPARE(octetKeyAction(text, code, shift), action);
 }
 
 // One pass of the wizard's three answers: the first answer refused gives its message, and a pass

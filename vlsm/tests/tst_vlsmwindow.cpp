@@ -1,4 +1,3 @@
-#include "app/mainwindow.h"
 #include "common/formcontrols.h"
 #include "common/helptext.h"
 #include "common/messagebox.h"
@@ -18,7 +17,6 @@
 using namespace corvane;
 using namespace corvane::common;
 using namespace corvane::vlsm;
-using namespace corvane::app;
 
 using namespace VlsmWizard;
 
@@ -139,7 +137,7 @@ private slots:
     void clearInput_data();
     void clearInput();
     void continueAfterRun();
-    void doneAndCloseBox();
+    void resultsAsTheWindowShowsThem();
 };
 
 void VlsmWindowTest::initTestCase()
@@ -603,52 +601,26 @@ void VlsmWindowTest::continueAfterRun()
     QVERIFY(rec.messages.isEmpty());
 }
 
-void VlsmWindowTest::doneAndCloseBox()
+// What the window offers Save and Print is what its results list shows.
+void VlsmWindowTest::resultsAsTheWindowShowsThem()
 {
-    MainWindow main;
-    main.plugInTool(QStringLiteral("SSCommand5"), QStringLiteral("Form10"), [] { return new VlsmWindow; },
-                    {{GeometryStep::Height, 5640}, {GeometryStep::Width, 9525}});
-    main.resize(900, 720);
-    main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
-
-    QTest::mouseClick(main.button(QStringLiteral("SSCommand5")), Qt::LeftButton);
-    auto *form = qobject_cast<VlsmWindow *>(main.activeForm());
-    QVERIFY(form);
-    QCOMPARE(main.activeFormName(), QStringLiteral("Form10"));
-    QCOMPARE(form->frame()->size(), Twips::size(9525, 5640));
-    // The frame inside the window is not cut off by the window's title bar or border.
-    auto *frame = form->findChild<QWidget *>(QStringLiteral("SSFrame1"));
-    QVERIFY(form->rect().contains(frame->geometry().adjusted(0, 0, -2, -2)));
-
-    const auto find = [&](const QString &name) { return form->findChild<QWidget *>(name); };
-    const QStringList address{QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1")};
-    for (int i = 0; i < 3; ++i)
-        QTest::keyClicks(find(controlName(QStringLiteral("Text1"), i)), address[i]);
-    QTest::mouseClick(find(QStringLiteral("SSCommand1")), Qt::LeftButton);
-    testsupport::saveShot(&main, QStringLiteral("vlsm-in-main-window"));
-    QTest::mouseClick(find(QStringLiteral("SSCommand2")), Qt::LeftButton);
-    QVERIFY(!form->frame()->isVisible());
-    QVERIFY(main.activeFormName() != QLatin1String("Form10"));
-    // Hidden, the window keeps its step and its list, found by name as Save and Print find it.
-    QCOMPARE(main.opener().loaded(QStringLiteral("Form10")), form);
-    QCOMPARE(form->step(), SegmentCountStep);
-    QVERIFY(form->findChild<QListWidget *>(QStringLiteral("List1")));
-
-    QTest::mouseClick(main.button(QStringLiteral("SSCommand5")), Qt::LeftButton);
-    QCOMPARE(main.activeForm(), form);
-    QVERIFY(find(QStringLiteral("Combo1"))->isVisible());
-
-    // The close box closes the window; the next opening starts afresh.
-    QPointer<ChildForm> closed(form);
-    form->frame()->close();
-    QTRY_VERIFY(!closed);
-    QTest::mouseClick(main.button(QStringLiteral("SSCommand5")), Qt::LeftButton);
-    form = qobject_cast<VlsmWindow *>(main.activeForm());
-    QVERIFY(form);
-    QCOMPARE(form->step(), AddressStep);
-    QVERIFY(form->findChild<QLineEdit *>(QStringLiteral("Text1(0)"))->text().isEmpty());
-    QVERIFY(!form->findChild<QWidget *>(QStringLiteral("Combo1"))->isVisible());
+    Wizard w;
+    MessageRecorder rec;
+    const ResultsSource &results = w.window;
+    QVERIFY(!results.hasResults());
+    w.reach(Finished);
+    QVERIFY(results.hasResults());
+    QCOMPARE(w.window.resultLines(), w.lines());
+    const QStringList file = results.resultsFileLines();
+    QCOMPARE(file.mid(7, w.lines().size()), w.lines());
+    const QList<PrintLine> printed = results.resultsPrintLines();
+    QCOMPARE(printed.constLast().text, w.lines().constLast());
+    QCOMPARE(results.resultsTitle(), QStringLiteral("TCP/IP Class C VLSM Assistant"));
+    // Asked to print without results, the assistant answers as Save does.
+    QCOMPARE(results.nothingToPrint().text, QStringLiteral("Nothing to Write"));
+    w.clickClear();
+    QVERIFY(!results.hasResults());
+    QVERIFY(rec.messages.isEmpty());
 }
 
 QTEST_MAIN(VlsmWindowTest)

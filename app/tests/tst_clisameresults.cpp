@@ -1,9 +1,10 @@
 // The Subnetter's and the VLSM Assistant's results saved from their windows, line for line the
 // text corvane-cli writes for the same input: the file's lines end in CR LF, the program's in LF.
-#include "app/commondialog.h"
+#include "app/tests/program.h"
+#include "common/commondialog.h"
 #include "common/formcontrols.h"
 #include "common/messagebox.h"
-#include "testsupport/program.h"
+#include "testsupport/drive.h"
 
 #include <QComboBox>
 #include <QProcess>
@@ -23,7 +24,7 @@ QByteArray saveAs(Program &program)
     const QString path = dir.filePath(QStringLiteral("results.txt"));
     CommonDialog::setTestAnswer([&](CommonDialog::Kind, const QString &, const QString &) { return std::optional(path); });
     MessageRecorder rec;
-    program.main.button(QStringLiteral("SSCommand8"))->click();
+    program.main.button(Command::Save)->click();
     CommonDialog::setTestAnswer({});
     if (rec.texts() != QStringList{QStringLiteral("File Successfully Written")})
         return {};
@@ -88,7 +89,7 @@ void SameResultsTest::subnetter()
     QFETCH(int, lines);
 
     Program program;
-    QWidget *form = program.open(QStringLiteral("SSCommand4"), QStringLiteral("Form5"));
+    QWidget *form = program.open(Command::Subnetter, QStringLiteral("Form5"));
     QVERIFY(form);
     for (int i = 0; i < typed.size(); ++i)
         type(form, controlName(QStringLiteral("Text1"), i), typed[i]);
@@ -132,7 +133,7 @@ void SameResultsTest::vlsm()
     QFETCH(int, status);
 
     Program program;
-    QWidget *form = program.open(QStringLiteral("SSCommand5"), QStringLiteral("Form10"));
+    QWidget *form = program.open(Command::Vlsm, QStringLiteral("Form10"));
     QVERIFY(form);
     const QStringList octets{QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1")};
     for (int i = 0; i < 3; ++i)

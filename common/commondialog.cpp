@@ -1,8 +1,8 @@
-#include "app/commondialog.h"
+#include "common/commondialog.h"
 
 #include <QFileDialog>
 
-namespace corvane::app {
+namespace corvane::common {
 
 namespace {
 CommonDialog::Answer testAnswer;
@@ -53,4 +53,4 @@ bool CommonDialog::run(Kind kind, const QString &filter)
     return true;
 }
 
-} // namespace corvane::app
+} // namespace corvane::common

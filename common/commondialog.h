@@ -7,9 +7,9 @@
 
 class QWidget;
 
-namespace corvane::app {
+namespace corvane::common {
 
-// The main window's one file dialog, shared by Save and the browser choice. It starts with the
+// The main window's one file dialog (CommonDialog1), shared by Save and the browser choice. It starts with the
 // file name it returned last and remembers the new one.
 class CommonDialog : public QObject
 {
@@ -40,4 +40,4 @@ private:
     QString m_fileName;
 };
 
-} // namespace corvane::app
+} // namespace corvane::common

@@ -11,10 +11,8 @@ class QMdiArea;
 class QMdiSubWindow;
 
 namespace corvane::common {
-class ChildForm;
-} // namespace corvane::common
 
-namespace corvane::app {
+class ChildForm;
 
 // One geometry value set on a tool window before it is shown, in twips.
 struct GeometryStep {
@@ -23,16 +21,16 @@ struct GeometryStep {
     double twips;
 };
 
-// Opens the tool windows inside the main window: at most one window of each tool. Opening a
-// tool that is not loaded makes its window, puts it into a frame and runs its load step; then,
-// on every opening, the tool's geometry steps are set in their order and the window is shown and
+// Opens the tool windows inside the main window's client area: at most one window of each tool.
+// Opening a tool that is not loaded makes its window, puts it into a frame and runs its load step;
+// then, on every opening, the tool's geometry steps are set in their order and the window is shown and
 // made the active child window. A hidden window keeps its contents; a closed one starts afresh.
 // A window that nothing places opens in the top left corner of the main window's client area.
 class ToolOpener : public QObject
 {
     Q_OBJECT
 public:
-    using Factory = std::function<common::ChildForm *()>;
+    using Factory = std::function<ChildForm *()>;
 
     explicit ToolOpener(QMdiArea *area, QObject *parent = nullptr);
 
@@ -40,10 +38,10 @@ public:
     bool knows(const QString &formName) const;
 
     // Opens the tool's window; returns it, or null for a tool that was never added.
-    common::ChildForm *open(const QString &formName);
+    ChildForm *open(const QString &formName);
 
     // The tool's window while it is loaded (shown or hidden), else null.
-    common::ChildForm *loaded(const QString &formName) const;
+    ChildForm *loaded(const QString &formName) const;
 
 private:
     struct Tool {
@@ -58,4 +56,4 @@ private:
     QHash<QString, Tool> m_tools;
 };
 
-} // namespace corvane::app
+} // namespace corvane::common

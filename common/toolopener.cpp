@@ -1,4 +1,4 @@
-#include "app/toolopener.h"
+#include "common/toolopener.h"
 
 #include "common/childform.h"
 #include "common/twips.h"
@@ -6,9 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-namespace corvane::app {
-
-using namespace common;
+namespace corvane::common {
 
 ToolOpener::ToolOpener(QMdiArea *area, QObject *parent)
     : QObject(parent)
@@ -90,4 +88,4 @@ ChildForm *ToolOpener::open(const QString &formName)
     return form;
 }
 
-} // namespace corvane::app
+} // namespace corvane::common

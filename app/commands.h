@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <array>
+#include <functional>
+
+class QAction;
+class QWidget;
+
+namespace corvane::app {
+
+// The program's commands. Each is one action, which its toolbar button, its menu entry and its
+// key share. A new command is a name here and one line in the table of commands.cpp.
+enum class Command {
+    Exit,
+    Calculator,
+    Subnetter,
+    Vlsm,
+    MacConverter,
+    BinDecHex,
+    CommonLists,
+    Save,
+    Print,
+    About,
+    Help,
+    WebHelp,
+    HelpPanel,
+    Cascade,
+    TileHorizontally,
+    TileVertically,
+    Arrange,
+};
+inline constexpr int commandCount = int(Command::Arrange) + 1;
+
+// Where a command's toolbar button sits on the strip, in twips; the button is 375 twips wide.
+struct ToolbarPlace {
+    const char *name = nullptr; // its object name; null for a command without a button
+    int left = 0;
+    int height = 0;
+};
+
+// The actions of the commands, each made once with its text, icon, key, tool tip and help-panel
+// text. Triggering an action runs what the command was given to do; a command that was given
+// nothing does nothing.
+class Commands : public QObject
+{
+    Q_OBJECT
+public:
+    // The actions belong to the window, where their keys work.
+    explicit Commands(QWidget *window);
+
+    QAction *action(Command command) const { return m_actions[std::size_t(command)]; }
+    // The command's toolbar button, if it has one.
+    static ToolbarPlace toolbarPlace(Command command);
+    // Every command with a toolbar button, left to right.
+    static QList<Command> toolbar();
+    // Every command that opens a tool window, in the order of the toolbar.
+    static QList<Command> tools();
+
+    // Gives a command what it does, in place of what it did before.
+    void setHandler(Command command, std::function<void()> handler);
+
+private:
+    std::array<QAction *, commandCount> m_actions{};
+    std::array<std::function<void()>, commandCount> m_handlers{};
+};
+
+} // namespace corvane::app

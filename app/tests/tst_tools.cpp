@@ -1,0 +1,322 @@
+// Every tool plugged in as the program does it, driven through the commands of the toolbar, the
+// menus and the keys, and through the tools' own controls: results that leave the program, what
+// Done and the close box keep, and every window's layout.
+#include "app/tests/program.h"
+#include "common/childform.h"
+#include "common/commondialog.h"
+#include "common/formcontrols.h"
+#include "common/messagebox.h"
+#include "help/helpwindow.h"
+#include "output/resultscommands.h"
+#include "testsupport/drive.h"
+#include "testsupport/layoutcheck.h"
+#include "testsupport/testsupport.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace corvane;
+using namespace corvane::common;
+using namespace corvane::app;
+using namespace corvane::testsupport;
+
+namespace {
+
+// A user's steps in a window: "click NAME" or "type NAME TEXT".
+void run(QWidget *form, const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        const QStringList words = step.split(u' ');
+        if (words.at(0) == u"click")
+            click(form, words.at(1));
+        else
+            type(form, words.at(1), words.mid(2).join(u' '));
+    }
+}
+
+// The common dialog answers with a path in a folder of the test's own.
+struct SaveInto {
+    explicit SaveInto(const QString &name)
+        : path(dir.filePath(name))
+    {
+        CommonDialog::setTestAnswer([this](CommonDialog::Kind, const QString &, const QString &) {
+            ++asked;
+            return std::optional(path);
+        });
+    }
+    ~SaveInto() { CommonDialog::setTestAnswer({}); }
+    QTemporaryDir dir;
+    QString path;
+    int asked = 0;
+};
+
+} // namespace
+
+class ToolsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { applyApplicationLook(*qApp); }
+    void cleanup() { output::ResultsOutput::setTestPrinter({}); }
+    void saveSubnetterAsShown();
+    void saveVlsmResults();
+    void printLongestSubnetterListing();
+    void menusAndKeysRunTheCommands();
+    void doneKeepsCloseBoxStartsAfresh_data();
+    void doneKeepsCloseBoxStartsAfresh();
+    void everyWindowLaidOut_data();
+    void everyWindowLaidOut();
+};
+
+// Save writes what the Subnetter shows: its input, its result panels and its listing.
+void ToolsTest::saveSubnetterAsShown()
+{
+    Program program;
+    QWidget *subnetter = program.open(Command::Subnetter, QStringLiteral("Form5"));
+    QVERIFY(subnetter);
+    type(subnetter, controlName(QStringLiteral("Text1"), 0), QStringLiteral("172"));
+    type(subnetter, controlName(QStringLiteral("Text1"), 1), QStringLiteral("16"));
+    type(subnetter, QStringLiteral("Text3"), QStringLiteral("500"));
+    click(subnetter, QStringLiteral("SSCommand1"));
+    click(subnetter, QStringLiteral("SSCommand4"));
+    const auto panel = [&](const char *name) { return control<QLabel>(subnetter, QLatin1String(name))->text(); };
+    const QStringList listing = entries(subnetter);
+    QVERIFY(listing.size() > 100);
+    QVERIFY(!panel("SSPanel10").isEmpty());
+
+    SaveInto save(QStringLiteral("subnets.txt"));
+    MessageRecorder rec;
+    program.main.button(Command::Save)->click();
+    QCOMPARE(rec.texts(), QStringList{QStringLiteral("File Successfully Written")});
+    const QStringList lines = savedLines(save.path);
+    QCOMPARE(lines.at(3), QStringLiteral("TCP/IP Network Address: 172.16.0.0"));
+    QCOMPARE(lines.at(4), QStringLiteral("Number of Hosts Selected: 500"));
+    QCOMPARE(lines.mid(11, 6), (QStringList{QStringLiteral("Subnet Mask Required: ") + panel("SSPanel10"),
+                                            QStringLiteral("Class of Address: ") + panel("SSPanel11"),
+                                            QStringLiteral("Total Number of Hosts available: ") + panel("SSPanel13"),
+                                            QStringLiteral("Total Number of Subnets available: ") + panel("SSPanel12"),
+                                            QStringLiteral("Number of Hosts per Subnet: ") + panel("SSPanel14"),
+                                            QStringLiteral("Number of Hosts Wasted: ") + panel("SSPanel15")}));
+    // The listing as it is shown.
+    QCOMPARE(lines.mid(20), listing);
+
+    // Typing makes the results stale: there is nothing to write, and the file stays as it was.
+    type(subnetter, QStringLiteral("Text3"), QStringLiteral("5"));
+    program.main.button(Command::Save)->click();
+    QCOMPARE(rec.lastText(), QStringLiteral("Nothing to Write"));
+    QCOMPARE(savedLines(save.path), lines);
+}
+
+void ToolsTest::saveVlsmResults()
+{
+    Program program;
+    QWidget *vlsm = program.open(Command::Vlsm, QStringLiteral("Form10"));
+    QVERIFY(vlsm);
+    type(vlsm, controlName(QStringLiteral("Text1"), 0), QStringLiteral("192"));
+    type(vlsm, controlName(QStringLiteral("Text1"), 1), QStringLiteral("168"));
+    type(vlsm, controlName(QStringLiteral("Text1"), 2), QStringLiteral("1"));
+    click(vlsm, QStringLiteral("SSCommand1"));
+    control<QComboBox>(vlsm, QStringLiteral("Combo1"))->setEditText(QStringLiteral("3"));
+    click(vlsm, QStringLiteral("SSCommand1"));
+    for (int i = 0; i < 3; ++i)
+        type(vlsm, controlName(QStringLiteral("Text2"), i), i == 0 ? QStringLiteral("50") : QStringLiteral("20"));
+    click(vlsm, QStringLiteral("SSCommand1"));
+    const QStringList results = entries(vlsm);
+    QVERIFY(results.contains(QStringLiteral("Subnet 3 lower address is 192.168.1.65")));
+
+    SaveInto save(QStringLiteral("vlsm.txt"));
+    MessageRecorder rec;
+    program.main.button(Command::Save)->click();
+    QCOMPARE(rec.texts(), QStringList{QStringLiteral("File Successfully Written")});
+    const QStringList lines = savedLines(save.path);
+    // The n lines of the list and 11 more.
+    QCOMPARE(lines.size(), results.size() + 11);
+    QCOMPARE(lines.mid(7, results.size()), results);
+    QCOMPARE(lines.at(results.size() + 8), QStringLiteral("N.B. The VLSM details calculated are suggested figures only"));
+}
+
+void ToolsTest::printLongestSubnetterListing()
+{
+    Program program;
+    QWidget *subnetter = program.open(Command::Subnetter, QStringLiteral("Form5"));
+    QVERIFY(subnetter);
+    // Class A with 17 subnet bits: the longest listing the Subnetter makes.
+    type(subnetter, controlName(QStringLiteral("Text1"), 0), QStringLiteral("10"));
+    type(subnetter, QStringLiteral("Text2"), QStringLiteral("100000"));
+    click(subnetter, QStringLiteral("SSCommand1"));
+    click(subnetter, QStringLiteral("SSCommand4"));
+    const QStringList listing = entries(subnetter);
+    QCOMPARE(listing.size(), 1534);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("listing.pdf"));
+    output::ResultsOutput::setTestPrinter({[&](QPrinter &printer) {
+                                               printer.setOutputFormat(QPrinter::PdfFormat);
+                                               printer.setOutputFileName(pdf);
+                                               return true;
+                                           },
+                                           {}});
+    MessageRecorder rec;
+    program.main.button(Command::Print)->click();
+    QCOMPARE(rec.texts(), QStringList{QStringLiteral("Results Successfully Printed")});
+    const QStringList expected = testsupport::evenedLines(listing);
+    const QStringList printed = testsupport::pdfLines(pdf);
+    QCOMPARE(printed.mid(printed.size() - expected.size()), expected);
+    QCOMPARE(printed.first(), QStringLiteral("TCP/IP Corvane for Win95 V4.01"));
+    QCOMPARE(printed.at(1), QStringLiteral("TCP/IP Network Address: 10.0.0.0"));
+}
+
+// A menu entry and a key run the same command as the toolbar button.
+void ToolsTest::menusAndKeysRunTheCommands()
+{
+    Program program;
+    QVERIFY(QTest::qWaitForWindowActive(&program.main));
+    QVERIFY(program.open(Command::Vlsm, QStringLiteral("Form10")));
+    SaveInto save(QStringLiteral("x.txt"));
+    int printDialogs = 0;
+    output::ResultsOutput::setTestPrinter({[&](QPrinter &) {
+                                               ++printDialogs;
+                                               return true;
+                                           },
+                                           {}});
+    MessageRecorder rec;
+    // The VLSM Assistant without results: a save and a print both find nothing to write.
+    program.main.findChild<QAction *>(QStringLiteral("Save"))->trigger();
+    QTest::keyClick(&program.main, Qt::Key_S, Qt::ControlModifier);
+    program.main.findChild<QAction *>(QStringLiteral("Print"))->trigger();
+    QCOMPARE(save.asked, 2);
+    QCOMPARE(printDialogs, 1);
+    QCOMPARE(rec.texts(), QStringList(3, QStringLiteral("Nothing to Write")));
+
+    // The help menu's first entry and F1 open the one help window.
+    program.main.findChild<QAction *>(QStringLiteral("whelp"))->trigger();
+    QCOMPARE(program.main.findChildren<help::HelpWindow *>().size(), 1);
+    program.main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&program.main));
+    QTest::keyClick(&program.main, Qt::Key_F1);
+    QCOMPARE(program.main.findChildren<help::HelpWindow *>().size(), 1);
+    QVERIFY(program.main.findChild<help::HelpWindow *>()->isVisible());
+}
+
+// Done (OK for About) hides a tool's window and keeps what it shows; the close box discards it
+// and the next opening starts afresh. Each row takes the window away from its first state.
+void ToolsTest::doneKeepsCloseBoxStartsAfresh_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("done");
+
+    QTest::newRow("Subnetter") << int(Command::Subnetter) << "Form5"
+                               << QStringList{"type Text1(0) 192", "type Text1(1) 168", "type Text1(2) 1",
+                                              "type Text2 6", "click SSCommand1", "click SSCommand4"}
+                               << "SSCommand3";
+    QTest::newRow("Calculator") << int(Command::Calculator) << "Form6"
+                                << QStringList{"click SSCheck1",     "type Text1(0) 172", "type Text1(1) 16",
+                                               "type Text1(2) 5",    "type Text1(3) 70",  "type Text1(4) 255",
+                                               "type Text1(5) 255",  "type Text1(6) 255", "type Text1(7) 192",
+                                               "click SSCommand1"}
+                                << "SSCommand2";
+    QTest::newRow("VLSM Assistant") << int(Command::Vlsm) << "Form10"
+                                    << QStringList{"type Text1(0) 192", "type Text1(1) 168", "type Text1(2) 1",
+                                                   "click SSCommand1"}
+                                    << "SSCommand2";
+    QTest::newRow("MAC Converter") << int(Command::MacConverter) << "Form3"
+                                   << QStringList{"click SSCommand5", "click SSCommand3(10)"} << "SSCommand2";
+    QTest::newRow("Bin/Dec/Hex") << int(Command::BinDecHex) << "Form1"
+                                 << QStringList{"click SSCommand3", "click SSCommand5(15)"} << "SSCommand8";
+    QTest::newRow("Common Lists") << int(Command::CommonLists) << "Form9" << QStringList{"click SSCommand3"}
+                                  << "SSCommand4";
+}
+
+void ToolsTest::doneKeepsCloseBoxStartsAfresh()
+{
+    QFETCH(int, command);
+    QFETCH(QString, form);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, done);
+    Program program;
+    QVERIFY(QTest::qWaitForWindowActive(&program.main));
+    MessageRecorder rec;
+    QWidget *window = program.open(Command(command), form);
+    QVERIFY(window);
+    const QStringList fresh = testsupport::stateOf(window);
+    run(window, steps);
+    const QStringList used = testsupport::stateOf(window);
+    QVERIFY(used != fresh);
+    testsupport::saveShot(&program.main, QStringLiteral("program-") + form);
+
+    click(window, done);
+    QMdiSubWindow *frame = static_cast<ChildForm *>(window)->frame();
+    QVERIFY(!frame->isVisible());
+    QVERIFY(program.main.activeFormName() != form);
+    QCOMPARE(program.open(Command(command), form), window);
+    QVERIFY(frame->isVisible());
+    QCOMPARE(testsupport::stateOf(window), used);
+
+    QPointer<QMdiSubWindow> closed(frame);
+    frame->close();
+    QTRY_VERIFY(!closed);
+    window = program.open(Command(command), form);
+    QVERIFY(window);
+    QCOMPARE(testsupport::stateOf(window), fresh);
+    QVERIFY(rec.messages.isEmpty());
+}
+
+// Every window as it first opens, and with its results: each control inside the control it sits
+// in, none covering another, every caption fitting.
+void ToolsTest::everyWindowLaidOut_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QStringList>("steps");
+    const auto row = [](const char *name, Command command, const char *form, const QStringList &steps) {
+        QTest::newRow(name) << int(command) << QString::fromLatin1(form) << steps;
+    };
+    row("Subnetter", Command::Subnetter, "Form5", {});
+    row("Subnetter with results", Command::Subnetter, "Form5",
+        {"type Text1(0) 10", "type Text2 131070", "click SSCommand1", "click SSCommand4"});
+    row("Calculator", Command::Calculator, "Form6", {});
+    row("Calculator with results", Command::Calculator, "Form6",
+        {"type Text1(0) 172", "type Text1(1) 16", "type Text1(2) 5", "type Text1(3) 70", "type Text1(4) 255",
+         "type Text1(5) 255", "type Text1(6) 255", "type Text1(7) 192", "click SSCommand1"});
+    row("VLSM Assistant", Command::Vlsm, "Form10", {});
+    row("VLSM Assistant with host boxes", Command::Vlsm, "Form10",
+        {"type Text1(0) 192", "type Text1(1) 168", "type Text1(2) 1", "click SSCommand1"});
+    row("MAC Converter", Command::MacConverter, "Form3", {});
+    row("Bin/Dec/Hex", Command::BinDecHex, "Form1", {});
+    row("Common Lists", Command::CommonLists, "Form9", {"click SSCommand2"});
+}
+
+void ToolsTest::everyWindowLaidOut()
+{
+    QFETCH(int, command);
+    QFETCH(QString, form);
+    QFETCH(QStringList, steps);
+    Program program;
+    MessageRecorder rec;
+    QWidget *window = program.open(Command(command), form);
+    QVERIFY(window);
+    run(window, steps);
+    if (form == u"Form10" && !steps.isEmpty()) {
+        control<QComboBox>(window, QStringLiteral("Combo1"))->setEditText(QStringLiteral("30"));
+        click(window, QStringLiteral("SSCommand1"));
+    }
+    const QStringList faults = testsupport::layoutFaults(window);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    // The window's frame shows the whole window.
+    QCOMPARE(window->size(), static_cast<ChildForm *>(window)->frame()->contentsRect().size());
+    QVERIFY(rec.messages.isEmpty());
+}
+
+QTEST_MAIN(ToolsTest)
+#include "tst_tools.moc"

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "common/message.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace corvane::common {
+
+// One printed line with the font it is printed in (the printer's default face).
+struct PrintLine {
+    QString text;
+    int points = 10;
+    bool bold = false;
+    bool italic = false;
+
+    bool operator==(const PrintLine &) const = default;
+};
+
+// A window that has results to take out of the program. The commands that write results out
+// (Save, Print) ask the active child window for them; a window offers them by deriving from this
+// and answers from its own state as it is at the moment of asking, so that what leaves the
+// program is always what the window shows. Another form of the results (a table, say) comes as
+// one more function here with an answer for windows that do not give it, and leaves the commands
+// that use the others as they are.
+class ResultsSource
+{
+public:
+    virtual ~ResultsSource() = default;
+
+    // Whether the window shows results now.
+    virtual bool hasResults() const = 0;
+    // The window's title, naming the results.
+    virtual QString resultsTitle() const = 0;
+    // The lines of the text file that Save writes.
+    virtual QStringList resultsFileLines() const = 0;
+    // The lines that Print prints.
+    virtual QList<PrintLine> resultsPrintLines() const = 0;
+    // What Print says when the window has no results.
+    virtual Message nothingToPrint() const = 0;
+};
+
+} // namespace corvane::common

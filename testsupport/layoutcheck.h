@@ -1,0 +1,118 @@
+#pragma once
+
+// What a user sees of a window, for the window tests: its controls' layout and their state.
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QTextEdit>
+#include <QWidget>
+
+namespace corvane::testsupport {
+
+// The named controls of a window (its own and those inside frames), as the user knows them.
+inline QList<QWidget *> namedControls(const QWidget *window)
+{
+    QList<QWidget *> controls;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        const QString name = w->objectName();
+        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")))
+            controls.append(w);
+    }
+    return controls;
+}
+
+// What is wrong with a window's layout, as a user would see it: a shown control that reaches out of
+// the control it sits in, two shown controls side by side that cover each other (sharing a line of
+// one pixel is drawing, not covering), a caption of a button, check box or frame wider than its
+// control, or a full field that cannot show all of its characters. Empty when nothing is.
+inline QStringList layoutFaults(const QWidget *window)
+{
+    QStringList faults;
+    QList<QWidget *> shown;
+    for (QWidget *w : namedControls(window))
+        if (w->isVisibleTo(window))
+            shown.append(w);
+    for (QWidget *w : shown) {
+        const QString name = w->objectName();
+        if (!QRect(QPoint(0, 0), w->parentWidget()->size()).contains(w->geometry()))
+            faults << name + QStringLiteral(" reaches out of ") + w->parentWidget()->objectName();
+        for (QWidget *other : shown) {
+            if (other == w || other->parentWidget() != w->parentWidget() || other->objectName() < name)
+                continue;
+            const QRect shared = w->geometry().intersected(other->geometry());
+            if (shared.width() > 1 && shared.height() > 1)
+                faults << name + QStringLiteral(" covers ") + other->objectName();
+        }
+        const QFontMetrics metrics(w->font());
+        if (auto *box = qobject_cast<QCheckBox *>(w)) {
+            if (metrics.horizontalAdvance(box->text()) + 20 > box->width())
+                faults << name + QStringLiteral(": the caption does not fit");
+        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            if (!button->text().isEmpty()
+                && (metrics.horizontalAdvance(button->text()) + 8 > button->width()
+                    || metrics.height() + 4 > button->height()))
+                faults << name + QStringLiteral(": the caption does not fit");
+        } else if (auto *frame = qobject_cast<QGroupBox *>(w)) {
+            // Where the style draws the title: all of it, inside the frame.
+            QStyleOptionGroupBox option;
+            option.initFrom(frame);
+            option.text = frame->title();
+            option.lineWidth = 1;
+            option.textAlignment = frame->alignment();
+            option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            const QRect label =
+                frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+            if (!frame->rect().contains(label) || label.width() < metrics.horizontalAdvance(frame->title()))
+                faults << name + QStringLiteral(": the title does not fit (%1 of %2 pixels in %3)")
+                                     .arg(label.width())
+                                     .arg(metrics.horizontalAdvance(frame->title()))
+                                     .arg(frame->width());
+        } else if (auto *field = qobject_cast<QLineEdit *>(w)) {
+            const QString widest(qMin(field->maxLength(), 12), u'0');
+            if (metrics.horizontalAdvance(widest) + 10 > field->width())
+                faults << name + QStringLiteral(": a full field does not show all of its characters");
+        }
+    }
+    return faults;
+}
+
+// The state of a window's controls as the user sees it, one line a control: shown or hidden,
+// enabled or not, and its text, choice, value or list, and the colour of a button's caption.
+inline QStringList stateOf(const QWidget *window)
+{
+    QStringList state;
+    for (const QWidget *w : namedControls(window)) {
+        QString line = w->objectName() + (w->isVisibleTo(window) ? QStringLiteral(" shown") : QStringLiteral(" hidden"))
+            + (w->isEnabled() ? QString() : QStringLiteral(" disabled"));
+        if (auto *field = qobject_cast<const QLineEdit *>(w))
+            line += QStringLiteral(" text=") + field->text();
+        else if (auto *label = qobject_cast<const QLabel *>(w))
+            line += QStringLiteral(" text=") + label->text();
+        else if (auto *button = qobject_cast<const QAbstractButton *>(w))
+            line += QStringLiteral(" checked=%1 colour=%2")
+                        .arg(button->isChecked())
+                        .arg(button->palette().color(QPalette::ButtonText).name());
+        else if (auto *slider = qobject_cast<const QAbstractSlider *>(w))
+            line += QStringLiteral(" value=%1 from=%2").arg(slider->value()).arg(slider->minimum());
+        else if (auto *combo = qobject_cast<const QComboBox *>(w))
+            line += QStringLiteral(" text=%1 items=%2").arg(combo->currentText()).arg(combo->count());
+        else if (auto *text = qobject_cast<const QTextEdit *>(w))
+            line += QStringLiteral(" text=") + text->toPlainText();
+        else if (auto *list = qobject_cast<const QListWidget *>(w))
+            for (int row = 0; row < list->count(); ++row)
+                line += QLatin1Char('|') + list->item(row)->text();
+        state << line;
+    }
+    return state;
+}
+
+} // namespace corvane::testsupport
