@@ -9,6 +9,7 @@
 #include <algorithm>
 
 using namespace corvane::calculator;
+using corvane::common::AddressClass;
 using corvane::fuzz::expect;
 using corvane::fuzz::Input;
 
@@ -78,12 +79,13 @@ void validate(const QStringList &fields)
 {
     AddressCheckInput input;
     input.fields = octetTexts(fields);
-    input.subnetZero = fields[8];
+    input.subnetZero = fields[8] == u"yes";
     input.showBinary = fields[9] == u"1";
     const AddressCheck check = ValidateAddress(input);
-    if (check.addressClass.isEmpty())
+    if (check.addressClass == AddressClass::None)
         return;
-    expect(check.addressClass == u"a" || check.addressClass == u"b" || check.addressClass == u"c",
+    expect(check.addressClass == AddressClass::A || check.addressClass == AddressClass::B
+               || check.addressClass == AddressClass::C,
            "a broken-down address is of class A, B or C");
     checkRange(check.panels, check.fields);
     if (check.binary) {
@@ -110,9 +112,10 @@ void breakDown(const QStringList &fields)
         if (!allowedMaskTexts.contains(texts[i]) || (i < 4 + networkOctets && texts[i] != u"255"))
             return;
     }
-    const Breakdown b = networkOctets == 1 ? BreakDownClassA(texts, fields[9])
-        : networkOctets == 2               ? BreakDownClassB(texts, fields[9])
-                                           : BreakDownClassC(texts, fields[9]);
+    const bool subnetZero = fields[9] == u"yes";
+    const Breakdown b = networkOctets == 1 ? BreakDownClassA(texts, subnetZero)
+        : networkOctets == 2               ? BreakDownClassB(texts, subnetZero)
+                                           : BreakDownClassC(texts, subnetZero);
     expect(b.octetBits.size() == 8, "a breakdown gives the bits of eight octets");
     expect(b.networkOctets == networkOctets, "a breakdown keeps its class's network octets");
     expect(b.subnetBits >= 0 && b.subnetBits <= 32 - 8 * networkOctets, "the subnet bits lie in the host part");
@@ -121,7 +124,7 @@ void breakDown(const QStringList &fields)
     checkBinary(ShowBinary(b.octetBits, b.networkOctets, b.subnetBits), b.octetBits);
 }
 
-// The slider and the octet keys of the mask entry.
+// The slider and the natural mask of the mask entry.
 void maskEntry(const QStringList &fields)
 {
     const QString &firstField = fields[0];
@@ -141,11 +144,6 @@ void maskEntry(const QStringList &fields)
         ones += leading;
     }
     expect(contiguous && ones == 8 + position, "slider position v writes a mask of 8 + v leading ones");
-
-    const int code = fields[2].toInt();
-    const int shift = fields[3].toInt();
-    MaskEntry::acceptsKey(code, shift);
-    MaskEntry::movesOn(code, shift, firstField.size());
 }
 
 } // namespace
@@ -155,6 +153,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     return corvane::fuzz::run(data, size, {
         [](const Input &in) { validate(in.fields(10)); },
         [](const Input &in) { breakDown(in.fields(10)); },
-        [](const Input &in) { maskEntry(in.fields(4)); },
+        [](const Input &in) { maskEntry(in.fields(2)); },
     });
 }

@@ -1,10 +1,13 @@
 // The shared readers of outside text: MAC addresses and vendor prefixes as people type and paste
-// them, and the leading-number reader behind the count boxes.
+// them, the number reader under every set of rules, the leading-number reader behind the count
+// boxes, and the octet fields' key rule.
 
+#include "common/keycodes.h"
 #include "common/macaddresstext.h"
 #include "common/numbertext.h"
 #include "fuzz/fuzzinput.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace corvane::common;
@@ -46,7 +49,7 @@ void macText(const QString &text)
 qint64 wholePart(QStringView text)
 {
     qsizetype i = 0;
-    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+    while (i < text.size() && text[i].isSpace())
         ++i;
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
         ++i;
@@ -60,7 +63,7 @@ qint64 wholePart(QStringView text)
     return whole;
 }
 
-void leadingNumber(const QString &text)
+void leadingNumberText(const QString &text)
 {
     const double value = leadingNumberValue(text);
     expect(!std::isnan(value), "the leading-number reader never gives NaN");
@@ -76,12 +79,56 @@ void leadingNumber(const QString &text)
         expect(!plainNumber(value).isEmpty(), "every value is written");
 }
 
+// The number reader under rules the first line chooses: "b" allows blanks, "s" a sign, "f" a
+// decimal point, "l" reads the leading number, "c" caps values at a million, and its digits give
+// the most digits allowed. The second line is the text.
+void numberUnderRules(const QStringList &fields)
+{
+    const QString &choice = fields[0];
+    NumberRules rules;
+    rules.blanks = choice.contains(u'b');
+    rules.sign = choice.contains(u's');
+    rules.fraction = choice.contains(u'f');
+    rules.leading = choice.contains(u'l');
+    if (choice.contains(u'c'))
+        rules.cap = 1e6;
+    rules.mostDigits = int(std::max<qint64>(0, wholePart(choice)) % 40);
+    const QString &text = fields[1];
+    const std::optional<double> value = readNumber(text, rules);
+    if (!value)
+        return;
+    expect(!std::isnan(*value) && std::fabs(*value) <= rules.cap, "a number read is no NaN and never above the cap");
+    expect(rules.sign || *value >= 0, "without a sign no number is negative");
+    NumberRules leading = rules;
+    leading.leading = true;
+    expect(readNumber(text, leading) == value && readNumber(text + u'x', leading) == value,
+           "a number read is the text's leading number, whatever follows it");
+}
+
+// A key released in an octet field holding the first line's text, with the code and the shift
+// state of the next two lines.
+void octetKeyRule(const QStringList &fields)
+{
+    const QString &fieldText = fields[0];
+    const int code = fields[1].toInt();
+    const int shift = fields[2].toInt();
+    for (const KeyCodes::OctetKeyStyle style : {KeyCodes::OctetKeyStyle::Checked, KeyCodes::OctetKeyStyle::Eager}) {
+        const KeyCodes::OctetKeyVerdict verdict = KeyCodes::octetKey(fieldText, code, shift, style);
+        expect(verdict.checked || (!verdict.taken && !verdict.moveOn), "a key the rule passes over does nothing");
+        expect(!verdict.moveOn || fieldText.size() >= 3, "only a full field moves the focus on");
+        expect(!verdict.taken || KeyCodes::isNumericKey(code) || code == KeyCodes::Shift,
+               "only the numeric key set is taken");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     return corvane::fuzz::run(data, size, {
         [](const Input &in) { macText(in.text()); },
-        [](const Input &in) { leadingNumber(in.text()); },
+        [](const Input &in) { leadingNumberText(in.text()); },
+        [](const Input &in) { numberUnderRules(in.fields(2)); },
+        [](const Input &in) { octetKeyRule(in.fields(3)); },
     });
 }

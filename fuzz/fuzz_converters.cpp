@@ -17,7 +17,7 @@ void checkNumber(const NumberConversion::Outcome &outcome, bool fromBinary)
     if (outcome.message)
         return;
     const NumberConversion::Fields &f = outcome.fields;
-    const std::optional<qint64> value = NumberConversion::decimalValue(f.decimal);
+    const std::optional<double> value = corvane::common::readNumber(f.decimal, NumberConversion::decimalNumber);
     expect(value && *value >= 0 && *value <= 255, "a conversion gives a value from 0 to 255");
     const int octet = int(*value);
     expect(NumberConversion::hexValue(f.hex) == octet, "the hexadecimal field holds the value");
@@ -42,9 +42,8 @@ void numbers(const QStringList &texts)
     checkNumber(NumberConversion::convertDecimal(fields), false);
     checkNumber(NumberConversion::convertHex(fields), false);
 
-    // The keypad and the fields' key rules.
+    // The fields' key rules, the keypad's captions and the fields' limit.
     const int number = texts[3].toInt();
-    NumberConversion::enabledKeypadKeys(texts[3]);
     NumberConversion::binaryFieldAccepts(number);
     NumberConversion::decimalFieldAccepts(number);
     NumberConversion::hexFieldAccepts(number);

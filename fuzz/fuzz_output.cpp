@@ -52,8 +52,6 @@ void subnetterFile(const QStringList &fields)
     r.hostsWasted = fields[8];
     if (!fields[9].isEmpty())
         r.ranges = fields[9].split(u'\n');
-    if (!ResultsLayout::hasResults(r))
-        return;
     const QStringList lines = ResultsLayout::subnetterFileLines(r);
     expect(lines.size() == 20 + r.ranges.size() && lines.endsWith(r.ranges.value(r.ranges.size() - 1)),
            "the saved Subnetter results end in the range list");
@@ -65,8 +63,6 @@ void subnetterFile(const QStringList &fields)
 void vlsmFile(const QString &text)
 {
     const QStringList results = text.isEmpty() ? QStringList() : text.split(u'\n');
-    if (!ResultsLayout::hasResults(results))
-        return;
     const QStringList lines = ResultsLayout::vlsmFileLines(results);
     expect(lines.size() == 11 + results.size() && lines.mid(7, results.size()) == results,
            "the saved VLSM results hold the results list");
@@ -98,7 +94,6 @@ void pages(const QStringList &fields)
             expect(p.top == top || p.top + heights[i] <= bottom, "a line fits its page, or has the page to itself");
         }
     }
-    ResultsLayout::sourceOf(fields[3]);
     expect(!ResultsLayout::unsupported(fields[3], ResultsLayout::Command::Print).text.isEmpty(),
            "the commands name the window");
 }
@@ -150,7 +145,8 @@ void tables(const QStringList &fields)
     if (calculation.ok()) {
         const subnetter::SubnetPlan &plan = *calculation.selection.plan;
         const ResultsLayout::SubnetterResults results = ResultTables::subnetterResults(octets, fields[4], fields[5], plan);
-        expect(ResultsLayout::hasResults(results), "a calculation has results");
+        expect(results.mask == plan.maskText && !results.addressClass.isEmpty(),
+               "the results of a calculation name its mask and its class");
         const subnetter::RangeListing listing(plan, octets);
         listing.forEachLine([&](const subnetter::ListingLine &line) {
             const std::optional<QStringList> row = ResultTables::subnetterRow(listing, line, plan.maskText);

@@ -8,12 +8,37 @@
 #include "subnetter/rangelisting.h"
 
 using namespace corvane::subnetter;
+using corvane::common::AddressClass;
 using corvane::fuzz::expect;
 using corvane::fuzz::Input;
 
 namespace {
 
 const QString subnetWord = QStringLiteral("Subnet ");
+
+// A count field's number as the Subnetter reads it; 0 for a text that is no number.
+qint64 countOf(const QString &text)
+{
+    return qint64(corvane::common::readNumber(text, subnetterDigits).value_or(0));
+}
+
+// The address class a text names by its first character: "A", "B", "C", "L" for loopback, and
+// no class for anything else.
+AddressClass classOf(const QString &text)
+{
+    switch (text.isEmpty() ? u'\0' : text.front().unicode()) {
+    case u'A':
+        return AddressClass::A;
+    case u'B':
+        return AddressClass::B;
+    case u'C':
+        return AddressClass::C;
+    case u'L':
+        return AddressClass::Loopback;
+    default:
+        return AddressClass::None;
+    }
+}
 
 // The listing of a plan the selection chose: one line for a network without subnets; otherwise a
 // line for every subnet, numbered from 1, or the start of that list between the big-list header
@@ -89,20 +114,21 @@ void calculate(const QStringList &fields)
                "a refused input says why, and names an octet field if any");
         return;
     }
-    expect(check.classLetter == u"A" || check.classLetter == u"B" || check.classLetter == u"C",
+    expect(check.addressClass == AddressClass::A || check.addressClass == AddressClass::B
+               || check.addressClass == AddressClass::C,
            "an accepted network is of class A, B or C");
     for (int i = 0; i < 4; ++i) {
-        const qint64 octet = decimalValue(octets[i]);
+        const qint64 octet = countOf(octets[i]);
         expect(i == 0 ? octet >= 1 && octet <= 223 && octet != 127 : octet <= 255,
                "an accepted network address has octets 0 to 255, the first 1 to 223 and not 127");
     }
     const SubnetPlan &plan = *calculation.selection.plan;
     // The mask chosen gives at least what was asked for.
     if (!subnetsText.isEmpty()) {
-        const qint64 wanted = decimalValue(subnetsText);
+        const qint64 wanted = countOf(subnetsText);
         expect(wanted == 0 || plan.subnets.toLongLong() >= wanted, "the mask gives the subnets asked for");
     } else if (plan.subnetBits > 0) {
-        expect(plan.hostsPerSubnet.toLongLong() >= decimalValue(hostsText), "the mask gives the hosts asked for");
+        expect(plan.hostsPerSubnet.toLongLong() >= countOf(hostsText), "the mask gives the hosts asked for");
     }
     checkListing(plan, octets);
     checkEverything(plan, octets);
@@ -111,7 +137,7 @@ void calculate(const QStringList &fields)
 // The selection and the listing fed directly, with texts the windows would never pass.
 void selectAndList(const QStringList &fields)
 {
-    const MaskSelection selection = selectMask(fields[0], fields[1], fields[2]);
+    const MaskSelection selection = selectMask(classOf(fields[0]), fields[1], fields[2]);
     if (selection.ok()) {
         checkListing(*selection.plan, fields[3].split(u'.'));
         checkEverything(*selection.plan, fields[3].split(u'.'));
@@ -122,13 +148,13 @@ void selectAndList(const QStringList &fields)
 void planAndList(const QStringList &fields)
 {
     const QStringList octets = fields[3].split(u'.');
-    if (const std::optional<SubnetPlan> plan = planFor(fields[0], fields[1].toInt())) {
+    if (const std::optional<SubnetPlan> plan = planFor(classOf(fields[0]), fields[1].toInt())) {
         checkListing(*plan, octets);
         checkEverything(*plan, octets);
         return;
     }
     SubnetPlan plan;
-    plan.classLetter = fields[0];
+    plan.addressClass = classOf(fields[0]);
     plan.subnetBits = fields[1].toInt();
     plan.maskOctet = fields[2].toInt();
     addressRangeListing(plan, octets);

@@ -26,7 +26,6 @@ void questions(const QStringList &fields)
                "an accepted segment count is 1 to 30");
         expect(VlsmWizard::segmentCountLines(count.count).size() == 3, "an accepted count writes its lines");
     }
-    VlsmWizard::octetKeyAction(fields[2], fields[3].toInt(), fields[4].toInt());
 }
 
 // The number after the last "." of a result line: the last octet of the address it names.
@@ -108,7 +107,7 @@ void pass(const QStringList &fields)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     return corvane::fuzz::run(data, size, {
-        [](const Input &in) { questions(in.fields(5)); },
+        [](const Input &in) { questions(in.fields(2)); },
         [](const Input &in) { allocate(in.text().split(u'\n')); },
         [](const Input &in) { pass(in.fields(3)); },
     });
