@@ -22,22 +22,10 @@ qint64 countOf(const QString &text)
     return qint64(corvane::common::readNumber(text, subnetterDigits).value_or(0));
 }
 
-// The address class a text names by its first character: "A", "B", "C", "L" for loopback, and
-// no class for anything else.
+// The address class of the first octet a text names (no class for a text that is no number).
 AddressClass classOf(const QString &text)
 {
-    switch (text.isEmpty() ? u'\0' : text.front().unicode()) {
-    case u'A':
-        return AddressClass::A;
-    case u'B':
-        return AddressClass::B;
-    case u'C':
-        return AddressClass::C;
-    case u'L':
-        return AddressClass::Loopback;
-    default:
-        return AddressClass::None;
-    }
+    return corvane::common::addressClassOf(text.toInt());
 }
 
 // The listing of a plan the selection chose: one line for a network without subnets; otherwise a
