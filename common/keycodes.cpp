@@ -78,9 +78,14 @@ bool isEditingKey(int code)
         || (code >= 112 && code <= 123);
 }
 
+bool isDigitKey(int code)
+{
+    return (code >= 48 && code <= 57) || (code >= 96 && code <= 105);
+}
+
 bool isNumericKey(int code)
 {
-    return isEditingKey(code) || code == Enter || (code >= 48 && code <= 57);
+    return isEditingKey(code) || code == Enter || isDigitKey(code);
 }
 
 bool isNumericTyping(int code, int shift)
@@ -98,7 +103,7 @@ OctetKeyVerdict octetKey(QStringView fieldText, int code, int shift, OctetKeySty
     const bool full = fieldText.size() >= 3;
     const bool sideways = code == Left || code == Right;
     if (style == OctetKeyStyle::Eager) {
-        if (code == Shift)
+        if (code == Shift || code == Enter)
             return {};
         return {true, isNumericTyping(code, shift), full && !sideways && (shift == 0 || shift == ShiftBit)};
     }
