@@ -42,10 +42,10 @@ bool isHexKey(int code);
 // How the windows' octet fields treat a key once the field has taken it.
 enum class OctetKeyStyle {
     // A field left empty, Backspace, Enter and Tab are passed over; a full field moves on after a
-    // taken key other than Shift and the arrows Left and Right, with no modifier held.
+    // taken key other than Shift, Ctrl, Alt and the arrows Left and Right, with no modifier held.
     Checked,
     // Every key but Shift and Enter (which runs the window's action) is checked; a full field moves
-    // on after any key but Left and Right, with no modifier or Shift alone held.
+    // on after any key but Ctrl, Alt, Left and Right, with no modifier or Shift alone held.
     Eager,
 };
 

@@ -187,6 +187,8 @@ void CommonLogicTest::octetKey_data()
     QTest::newRow("shift released, the other shift held") << "192" << int(KeyCodes::Shift) << shift << false
                                                            << "nothing";
     QTest::newRow("home in a full field") << "192" << int(KeyCodes::Home) << 0 << false << "move on";
+    QTest::newRow("ctrl released in a full field") << "192" << int(KeyCodes::Control) << 0 << false << "nothing";
+    QTest::newRow("alt released in a full field") << "192" << int(KeyCodes::Alt) << 0 << false << "nothing";
     QTest::newRow("F12 in a full field") << "192" << 123 << 0 << false << "move on";
     QTest::newRow("ctrl digit in a full field") << "192" << int('2') << ctrl << false << "nothing";
     QTest::newRow("ctrl+V") << "19" << int('V') << ctrl << false << "refuse";
@@ -217,6 +219,7 @@ void CommonLogicTest::octetKey_data()
     QTest::newRow("eager: Ctrl+Shift+5") << "1" << 53 << (shift | ctrl) << true << "nothing";
     QTest::newRow("eager: Ctrl+V") << "1" << 86 << ctrl << true << "refuse";
     QTest::newRow("eager: Ctrl") << "1" << 17 << ctrl << true << "nothing";
+    QTest::newRow("eager: Ctrl released in a full field") << "123" << 17 << 0 << true << "nothing";
     QTest::newRow("eager: Shift") << "123" << int(KeyCodes::Shift) << 0 << true << "nothing";
     QTest::newRow("eager: Shift, Shift held") << "123" << int(KeyCodes::Shift) << shift << true << "nothing";
     QTest::newRow("eager: Backspace") << "12" << 8 << 0 << true << "nothing";
