@@ -4,7 +4,9 @@
 #include "common/fieldentry.h"
 #include "common/keyhooks.h"
 
+#include <QApplication>
 #include <QPointer>
+#include <utility>
 
 namespace corvane::common {
 
@@ -16,11 +18,12 @@ OctetField::OctetField(QWidget *parent)
     entry->setRule([](const KeyInfo &key) { return KeyCodes::isNumericTyping(key.code, key.shift); },
                    EntryText::Chars::Digits, QString());
     // "." ends the number in a box: the next box of the row takes the next one. Right after the
-    // focus moved on by itself the box is still empty, and the "." has nothing to end.
+    // focus moved on by itself after three digits, and in an empty box, it has nothing to end.
     entry->setOwnKey([this](const KeyInfo &key) {
+        const bool movedHere = std::exchange(m_movedHere, false);
         if (key.text != u"." || (key.shift & (KeyCodes::CtrlBit | KeyCodes::AltBit)) || !m_row)
             return false;
-        if (!text().isEmpty())
+        if (!movedHere && !text().isEmpty())
             m_row->moveOn(this);
         return true;
     });
@@ -46,8 +49,17 @@ void OctetField::onReleased(int code, int shift)
     if (!verdict.checked)
         return;
     emit keyChecked(code, shift, verdict.taken);
-    if (self && verdict.moveOn)
-        sendTab(this);
+    if (!self || !verdict.moveOn)
+        return;
+    sendTab(this);
+    if (auto *next = qobject_cast<OctetField *>(QApplication::focusWidget()); next && next != this)
+        next->m_movedHere = true;
+}
+
+void OctetField::focusOutEvent(QFocusEvent *event)
+{
+    m_movedHere = false;
+    QLineEdit::focusOutEvent(event);
 }
 
 OctetRow::OctetRow(const QList<OctetField *> &fields, Kind kind, QObject *parent)

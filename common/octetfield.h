@@ -34,12 +34,16 @@ signals:
     // A key the rule looked at: sent before the focus moves on.
     void keyChecked(int code, int shift, bool taken);
 
+protected:
+    void focusOutEvent(QFocusEvent *event) override;
+
 private:
     friend class OctetRow;
     void onReleased(int code, int shift);
 
     KeyCodes::OctetKeyStyle m_style = KeyCodes::OctetKeyStyle::Checked;
     OctetRow *m_row = nullptr;
+    bool m_movedHere = false; // the focus came here by itself after three digits, and no key since
 };
 
 // The boxes of one address or one mask, typed and pasted as people write them: "." typed in a
