@@ -460,6 +460,10 @@ void CalculatorWindowTest::typedAndPastedAddresses()
              MaskEntry::sliderPosition({mask[0], mask[1], mask[2], mask[3]}).value_or(-1));
     // A paste that changed the fields took the old results with it.
     QCOMPARE(panel("SSPanel30").isEmpty(), helpPanel.text().isEmpty());
+    if (QTest::currentDataTag() == QLatin1String("address with prefix")) {
+        validate();
+        testsupport::saveShot(form->window(), QStringLiteral("calculator-pasted-prefix"));
+    }
 }
 
 // Results that no longer match the fields go as soon as an input changes: typed, pasted, by the
