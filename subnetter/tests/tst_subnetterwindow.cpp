@@ -85,6 +85,14 @@ struct Fixture {
     void click(const QString &name) { QTest::mouseClick(button(name), Qt::LeftButton); }
 };
 
+// One row for each input field, by its name.
+void inputFieldRows()
+{
+    QTest::addColumn<QString>("field");
+    for (const char *field : {"Text1(0)", "Text1(1)", "Text1(2)", "Text2", "Text3"})
+        QTest::newRow(field) << QString::fromLatin1(field);
+}
+
 bool looksEnabled(QLineEdit *field, const QColor &base)
 {
     return field->isEnabled() && field->palette().color(QPalette::Text) == blue
@@ -391,9 +399,7 @@ void SubnetterWindowTest::refusedKeys()
 // the digits of the main keyboard do.
 void SubnetterWindowTest::keypadDigits_data()
 {
-    QTest::addColumn<QString>("field");
-    for (const char *field : {"Text1(0)", "Text1(1)", "Text1(2)", "Text2", "Text3"})
-        QTest::newRow(field) << QString::fromLatin1(field);
+    inputFieldRows();
 }
 
 void SubnetterWindowTest::keypadDigits()
@@ -586,9 +592,7 @@ void SubnetterWindowTest::calculateResults()
 // Enter in any input field runs Calculate Mask with all its checks.
 void SubnetterWindowTest::enterRunsCalculate_data()
 {
-    QTest::addColumn<QString>("field");
-    for (const char *field : {"Text1(0)", "Text1(1)", "Text1(2)", "Text2", "Text3"})
-        QTest::newRow(field) << QString::fromLatin1(field);
+    inputFieldRows();
 }
 
 void SubnetterWindowTest::enterRunsCalculate()
