@@ -140,6 +140,7 @@ void MainWindow::buildMenus()
     };
 
     QMenu *file = addMenu("File", QStringLiteral("&File"));
+    file->addAction(action(Command::OpenPlan));
     file->addAction(action(Command::Save));
     file->addAction(action(Command::Print));
     file->addSeparator()->setObjectName(QStringLiteral("Break"));
