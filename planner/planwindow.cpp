@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSplitter>
@@ -64,7 +66,6 @@ PlanWindow::PlanWindow(CommonDialog *dialog, QWidget *parent)
     : ChildForm(formName, QStringLiteral("Address Planner"), QSizeF(11250, 6600), Border::Sizable, parent)
     , m_dialog(dialog)
 {
-    setMinimizeButton(true);
     buildControls();
     updateTitle();
     recompute();
@@ -188,6 +189,7 @@ void PlanWindow::buildControls()
     split->addWidget(planFrame);
     split->setStretchFactor(0, 2);
     split->setStretchFactor(1, 5);
+    split->setSizes({250, 600});
     column->addWidget(split, 1);
 
     m_summary = new QLabel(this);
@@ -209,6 +211,16 @@ void PlanWindow::buildControls()
     connect(m_add, &QPushButton::clicked, this, &PlanWindow::addSegment);
     connect(m_remove, &QPushButton::clicked, this, &PlanWindow::removeSegments);
     connect(m_paste, &QPushButton::clicked, this, &PlanWindow::pasteFromClipboard);
+}
+
+// The window opens at its designed size, or smaller where the main window has less room.
+void PlanWindow::load()
+{
+    QMdiSubWindow *f = frame();
+    if (!f || !f->mdiArea())
+        return;
+    const QSize room = f->mdiArea()->viewport()->size();
+    f->resize(f->size().boundedTo(room).expandedTo(f->minimumSizeHint()));
 }
 
 PlanOptions PlanWindow::options() const
@@ -315,7 +327,8 @@ void PlanWindow::showResults()
             QTableWidgetItem *item = cell(texts[c]);
             if (!r.placed)
                 item->setForeground(QColor(192, 0, 0));
-            if (c == NameColumn)
+            // A placed segment's name carries its colour in the bar.
+            if (c == NameColumn && r.placed)
                 item->setBackground(PlanBar::segmentColor(r.index));
             m_results->setItem(i, c, item);
         }

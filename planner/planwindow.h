@@ -43,6 +43,8 @@ public:
     // The file dialog is the main window's, shared with the other commands.
     explicit PlanWindow(common::CommonDialog *dialog, QWidget *parent = nullptr);
 
+    void load() override;
+
     // The plan as the window shows it: nothing while the parent or a segment is not read.
     const std::optional<classless::SegmentPlan> &plan() const { return m_plan; }
     classless::PlanOptions options() const;
