@@ -60,6 +60,23 @@ Message planMessage(const QString &text)
     return Message{text, Message::Plain, QString()};
 }
 
+Message cannotSaveYet(const QStringList &reasons)
+{
+    return planMessage(QStringLiteral("The plan cannot be saved yet:") + QString::fromUtf16(crlf)
+                       + reasons.join(QString::fromUtf16(crlf)));
+}
+
+// A line of plain text that wraps: how the window reads its input, or what it lacks.
+QLabel *noteLabel(QWidget *parent, const char *name, const QString &help)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    HelpText::set(label, help);
+    return label;
+}
+
 } // namespace
 
 PlanWindow::PlanWindow(CommonDialog *dialog, QWidget *parent)
@@ -98,11 +115,7 @@ void PlanWindow::buildControls()
     top->addWidget(m_links);
     column->addLayout(top);
 
-    m_parentNote = new QLabel(this);
-    m_parentNote->setObjectName(QStringLiteral("ParentNote"));
-    m_parentNote->setTextFormat(Qt::PlainText);
-    m_parentNote->setWordWrap(true);
-    HelpText::set(m_parentNote, QStringLiteral("How the parent prefix was read, or what is wrong with it"));
+    m_parentNote = noteLabel(this, "ParentNote", QStringLiteral("How the parent prefix was read, or what is wrong with it"));
     column->addWidget(m_parentNote);
 
     auto *split = new QSplitter(Qt::Horizontal, this);
@@ -192,11 +205,7 @@ void PlanWindow::buildControls()
     split->setSizes({250, 600});
     column->addWidget(split, 1);
 
-    m_summary = new QLabel(this);
-    m_summary->setObjectName(QStringLiteral("PlanSummary"));
-    m_summary->setTextFormat(Qt::PlainText);
-    m_summary->setWordWrap(true);
-    HelpText::set(m_summary, QStringLiteral("How much of the parent prefix the plan uses, or what stops it"));
+    m_summary = noteLabel(this, "PlanSummary", QStringLiteral("How much of the parent prefix the plan uses, or what stops it"));
     column->addWidget(m_summary);
     m_bar = new PlanBar(this);
     m_bar->setObjectName(QStringLiteral("PlanBar"));
@@ -433,8 +442,7 @@ bool PlanWindow::saveDocumentAs()
 {
     QStringList errors;
     if (!document(&errors)) {
-        showMessage(planMessage(QStringLiteral("The plan cannot be saved yet:") + QString::fromUtf16(crlf)
-                                + errors.join(QString::fromUtf16(crlf))));
+        showMessage(cannotSaveYet(errors));
         return false;
     }
     if (!m_dialog)
@@ -451,8 +459,7 @@ bool PlanWindow::saveTo(const QString &path)
     QStringList errors;
     const std::optional<PlanDocument> doc = document(&errors);
     if (!doc) {
-        showMessage(planMessage(QStringLiteral("The plan cannot be saved yet:") + QString::fromUtf16(crlf)
-                                + errors.join(QString::fromUtf16(crlf))));
+        showMessage(cannotSaveYet(errors));
         return false;
     }
     QSaveFile file(path);
