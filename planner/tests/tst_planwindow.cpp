@@ -149,6 +149,7 @@ private slots:
     void savedAndReopened();
     void filesThatAreNotPlans_data();
     void filesThatAreNotPlans();
+    void openingOverChanges();
     void closingAChangedPlan_data();
     void closingAChangedPlan();
     void printsWhatItShows();
@@ -368,6 +369,34 @@ void PlanWindowTest::filesThatAreNotPlans()
     QCOMPARE(rec.texts(), QStringList{QDir::toNativeSeparators(path) + u' ' + reason});
     QCOMPARE(p.state(), before);
     QVERIFY(p.questions.isEmpty());
+}
+
+// Open Plan over a plan with changes asks first: Cancel keeps the changes, Don't Save shows the file.
+void PlanWindowTest::openingOverChanges()
+{
+    Planner p;
+    QVERIFY(p.host.ready());
+    MessageRecorder rec;
+    const QString path = p.answerDialogWith(QStringLiteral("other.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"format": "corvane-segment-plan", "version": 1, "parent": "198.51.100.0/24", "segments": [{"name": "Web", "hosts": 20}]})");
+    file.close();
+    type(p.window, QStringLiteral("ParentPrefix"), QStringLiteral("192.0.2.0/24"));
+    p.pasteIntoTable(QStringLiteral("Office 50"));
+    const QStringList changed = p.state();
+
+    openPlan(p.dialog, [&p] { return p.window; });
+    QCOMPARE(p.questions, QStringList{"Save the changes to the new plan?"});
+    QCOMPARE(p.state(), changed);
+
+    p.answer = UnsavedAnswer::Discard;
+    openPlan(p.dialog, [&p] { return p.window; });
+    QCOMPARE(p.segmentRows(), QStringList{"Web | 20"});
+    QCOMPARE(p.window->windowTitle(), QStringLiteral("Address Planner - other.json[*]"));
+    QVERIFY(!p.window->isWindowModified());
+    QVERIFY(p.results().first().startsWith(QStringLiteral("Web | 198.51.100.0/27 |")));
+    QVERIFY(rec.messages.isEmpty());
 }
 
 // Closing a plan with changes asks first; Cancel keeps it, Don't Save drops it, Save writes it.
