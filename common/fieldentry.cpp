@@ -1,6 +1,7 @@
 #include "common/fieldentry.h"
 
 #include "common/helptext.h"
+#include "common/keycodes.h"
 #include "common/keyhooks.h"
 
 #include <QAction>
@@ -69,6 +70,12 @@ void FieldEntry::setRule(KeyHandler takesKey, EntryText::Chars chars, const QStr
     m_takesKey = std::move(takesKey);
     m_chars = chars;
     m_refusal = refusal;
+}
+
+void FieldEntry::setNumericRule(const QString &refusal)
+{
+    setRule([](const KeyInfo &key) { return KeyCodes::isNumericTyping(key.code, key.shift); },
+            EntryText::Chars::Digits, refusal);
 }
 
 void FieldEntry::setTooLong(const QString &text)

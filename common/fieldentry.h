@@ -35,6 +35,8 @@ public:
     // The typed keys the field takes, the characters pasted text may hold, and what the help
     // panel says about a key or a text it refuses.
     void setRule(KeyHandler takesKey, EntryText::Chars chars, const QString &refusal);
+    // The rule of a decimal field: the numeric key set without Shift alone, digits when pasted.
+    void setNumericRule(const QString &refusal);
     // What the help panel says about a character more than the field holds.
     void setTooLong(const QString &text);
     // A key the field handles itself, before the rule: the handler returns true when it did.

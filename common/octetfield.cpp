@@ -1,6 +1,5 @@
 #include "common/octetfield.h"
 
-#include "common/entrytext.h"
 #include "common/fieldentry.h"
 #include "common/keyhooks.h"
 
@@ -15,8 +14,7 @@ OctetField::OctetField(QWidget *parent)
 {
     setMaxLength(3);
     FieldEntry *entry = FieldEntry::of(this);
-    entry->setRule([](const KeyInfo &key) { return KeyCodes::isNumericTyping(key.code, key.shift); },
-                   EntryText::Chars::Digits, QString());
+    entry->setNumericRule(QString());
     // "." ends the number in a box: the next box of the row takes the next one. Right after the
     // focus moved on by itself after three digits, and in an empty box, it has nothing to end.
     entry->setOwnKey([this](const KeyInfo &key) {
@@ -34,8 +32,7 @@ OctetField::OctetField(QWidget *parent)
 void OctetField::setKeyRule(KeyCodes::OctetKeyStyle style, const QString &refusal)
 {
     m_style = style;
-    FieldEntry::of(this)->setRule([](const KeyInfo &key) { return KeyCodes::isNumericTyping(key.code, key.shift); },
-                                  EntryText::Chars::Digits, refusal);
+    FieldEntry::of(this)->setNumericRule(refusal);
 }
 
 void OctetField::onReleased(int code, int shift)

@@ -130,9 +130,7 @@ SubnetterWindow::SubnetterWindow(QWidget *parent)
     for (QLineEdit *count : {m_subnets, m_hosts}) {
         count->setFont(bold);
         setFieldLook(count, true);
-        FieldEntry::of(count)->setRule(
-            [](const KeyInfo &key) { return KeyCodes::isNumericTyping(key.code, key.shift); },
-            EntryText::Chars::Digits, invalidInput);
+        FieldEntry::of(count)->setNumericRule(invalidInput);
         KeyHooks::of(count)->addPressed([this, count](const KeyInfo &key) { return inputKeyPressed(count, key); });
         // A count pasted into one field, like one typed there, empties the other.
         QLineEdit *other = count == m_subnets ? m_hosts : m_subnets;

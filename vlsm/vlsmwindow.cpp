@@ -79,7 +79,7 @@ void VlsmWindow::buildControls()
         m_hosts[i] = addControl<QLineEdit>(m_frame, controlName(QStringLiteral("Text2"), i), boxLefts[column],
                                            rowTops[row], 735, 375);
         m_hosts[i]->setMaxLength(2);
-        // A third digit is no longer dropped without a word.
+        // A third digit is refused aloud rather than dropped without a word.
         FieldEntry::of(m_hosts[i])->setTooLong(QStringLiteral("Too many digits - a segment has 1 to 62 hosts"));
         m_hosts[i]->hide();
         m_hostLabels[i] = addPanel(m_frame, controlName(QStringLiteral("SSPanel2"), i), labelLefts[column],
