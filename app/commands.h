@@ -25,6 +25,7 @@ enum class Command {
     Help,
     WebHelp,
     HelpPanel,
+    Classless,
     Cascade,
     TileHorizontally,
     TileVertically,

@@ -4,6 +4,7 @@
 #include "app/gettingstartedwindow.h"
 #include "app/mainwindow.h"
 #include "calculator/calculatorwindow.h"
+#include "classlessui/classlesswindow.h"
 #include "converters/bindechexwindow.h"
 #include "converters/macconverterwindow.h"
 #include "help/helpcommands.h"
@@ -34,6 +35,7 @@ void plugInTools(MainWindow &main)
                     {{GeometryStep::Left, 100}, {GeometryStep::Top, 100}});
     main.plugInTool(Command::MacConverter, QStringLiteral("Form3"), [] { return new converters::MacConverterWindow; },
                     {{GeometryStep::Top, 1000}, {GeometryStep::Left, 3000}});
+    main.plugInTool(Command::Classless, QStringLiteral("ClasslessForm"), [] { return new classlessui::ClasslessWindow; });
     main.setCommand(Command::Help, [&main] { help::HelpCommands::showHelpWindow(&main); });
     main.setCommand(Command::WebHelp, [&main] { help::HelpCommands::showWebHelp(main.commonDialog()); });
     main.setCommand(Command::Save,
