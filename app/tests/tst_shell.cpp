@@ -147,7 +147,7 @@ void ShellTest::mainWindowControls()
     // leaves the keyboard focus where it is.
     const QStringList order{"SSCommand1", "SSCommand3",  "SSCommand4",  "SSCommand5", "SSCommand6",
                             "SSCommand2", "SSCommand7",  "SSCommand8",  "SSCommand9", "SSCommand10",
-                            "SSCommand12", "SSCommand13", "SSCommand14"};
+                            "SSCommand12", "SSCommand13", "SSCommand14", "SSCommand15"};
     QStringList seen;
     int right = -1;
     for (const Command command : Commands::toolbar()) {
@@ -217,6 +217,8 @@ void ShellTest::buttonsAndMenuEntriesShareTheirCommand_data()
                                  << "Bin/Dec/Hex (Ctrl+Shift+B)";
     QTest::newRow("Common Lists") << int(Command::CommonLists) << "SSCommand7" << "" << QKeySequence("Ctrl+Shift+L")
                                   << "Common Lists (Ctrl+Shift+L)";
+    QTest::newRow("Classless") << int(Command::Classless) << "SSCommand15" << "" << QKeySequence("Ctrl+Shift+I")
+                               << "Classless Calculator (Ctrl+Shift+I)";
     QTest::newRow("help panel") << int(Command::HelpPanel) << "SSCommand14" << "" << QKeySequence()
                                 << "Show or hide the help text";
 }
