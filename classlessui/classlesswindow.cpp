@@ -559,8 +559,14 @@ void ClasslessWindow::split()
     if (!number) {
         static const char *const asked[] = {"a prefix length", "a number of subnets", "a number of hosts"};
         reading.error = QStringLiteral("Type %1 as digits.").arg(QLatin1String(asked[m_splitBy->currentIndex()]));
+    } else if (m_splitBy->currentIndex() == 0 && !number->fitsIn(16)) {
+        const int bits = m_prefix.prefix.network().bitCount();
+        reading.error = QStringLiteral("the new prefix length %1 is over %2, the most for %3")
+                            .arg(number->toText())
+                            .arg(bits)
+                            .arg(familyName(m_prefix.prefix.family()));
     } else if (m_splitBy->currentIndex() == 0) {
-        reading = splitByLength(m_prefix.prefix, number->fitsIn(16) ? int(number->value()) : 0xffff);
+        reading = splitByLength(m_prefix.prefix, int(number->value()));
     } else if (m_splitBy->currentIndex() == 1) {
         reading = splitIntoAtLeast(m_prefix.prefix, *number);
     } else {

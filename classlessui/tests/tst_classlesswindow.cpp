@@ -273,6 +273,8 @@ void ClasslessWindowTest::splitByEachMeasure_data()
     QTest::newRow("IPv6 /64s") << "2001:db8:0:ff00::/56" << 0 << "64" << 256 << "2001:db8:0:ffff::/64";
     QTest::newRow("shorter than the prefix") << "192.168.0.0/24" << 0 << "20" << 0 << "shorter";
     QTest::newRow("more hosts than it holds") << "192.168.0.0/24" << 2 << "300" << 0 << "300";
+    QTest::newRow("length past every bound") << "192.168.0.0/24" << 0 << "/99999999999999999999" << 0
+                                             << "99999999999999999999 is over 32";
     QTest::newRow("not a number") << "192.168.0.0/24" << 1 << "many" << 0 << "digits";
 }
 
