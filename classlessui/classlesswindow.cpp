@@ -41,6 +41,7 @@ namespace {
 const QColor errorColour(192, 0, 0);
 const QColor networkBitsColour(255, 0, 0);
 const QColor hostBitsColour(128, 128, 0);
+const QColor noteColour(96, 96, 96);
 
 // Views of the split show 2^22 subnets a page: a /8 cut into /30s is one page, and a view's
 // header keeps a few bytes for every row of a page.
@@ -454,7 +455,7 @@ ClasslessWindow::ResultField &ClasslessWindow::resultField(const QString &label)
     makeCopyable(f.value);
     f.note = new QLabel(inside);
     f.note->setObjectName(fieldName(label).replace(0, 5, QStringLiteral("note")));
-    f.note->setEnabled(false);
+    setTextColor(f.note, noteColour);
     const QString help = resultHelp(label);
     for (QWidget *w : {static_cast<QWidget *>(f.caption), static_cast<QWidget *>(f.value),
                        static_cast<QWidget *>(f.note)})

@@ -127,6 +127,8 @@ private slots:
     void summariseAndRange_data();
     void summariseAndRange();
     void resultsLeaveAsShown();
+    void hoverWritesHelp_data();
+    void hoverWritesHelp();
     void laidOutWithHelpForEveryControl_data();
     void laidOutWithHelpForEveryControl();
 };
@@ -536,6 +538,35 @@ void ClasslessWindowTest::laidOutWithHelpForEveryControl()
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     saveShot(f.window->frame(), QStringLiteral("classless-") + QString(QTest::currentDataTag()).replace(u' ', u'-'));
+}
+
+// The views' inner areas, where the mouse really is, write their control's text too.
+void ClasslessWindowTest::hoverWritesHelp_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("split table") << "splitTab" << "splitTable" << "Ctrl+C copies the selected rows";
+    QTest::newRow("binary") << "resultsTab" << "valueBinary" << "network bits in red";
+    QTest::newRow("pasted list") << "summariseTab" << "summariseInput" << "Paste prefixes";
+    QTest::newRow("a result's note") << "resultsTab" << "noteBroadcast" << "broadcast";
+}
+
+void ClasslessWindowTest::hoverWritesHelp()
+{
+    QFETCH(QString, tab);
+    QFETCH(QString, control);
+    QFETCH(QString, words);
+    Fixture f;
+    QVERIFY(f.host.ready());
+    type(f.window, QStringLiteral("prefixInput"), QStringLiteral("192.0.2.1/31"));
+    f.showTab(qPrintable(tab));
+    QWidget *w = f.get(qPrintable(control));
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(w))
+        w = area->viewport();
+    f.host.helpPanel.clear();
+    hover(w);
+    QVERIFY2(f.host.helpPanel.text().contains(words), qPrintable(f.host.helpPanel.text()));
 }
 
 QTEST_MAIN(ClasslessWindowTest)
