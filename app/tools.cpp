@@ -8,6 +8,7 @@
 #include "converters/macconverterwindow.h"
 #include "help/helpcommands.h"
 #include "lists/commonlistswindow.h"
+#include "lists/lookupwindow.h"
 #include "output/resultscommands.h"
 #include "subnetter/subnetterwindow.h"
 #include "vlsm/vlsmwindow.h"
@@ -34,6 +35,7 @@ void plugInTools(MainWindow &main)
                     {{GeometryStep::Left, 100}, {GeometryStep::Top, 100}});
     main.plugInTool(Command::MacConverter, QStringLiteral("Form3"), [] { return new converters::MacConverterWindow; },
                     {{GeometryStep::Top, 1000}, {GeometryStep::Left, 3000}});
+    main.plugInTool(Command::LookUp, QStringLiteral("LookUp"), [] { return new lists::LookupWindow; });
     main.setCommand(Command::Help, [&main] { help::HelpCommands::showHelpWindow(&main); });
     main.setCommand(Command::WebHelp, [&main] { help::HelpCommands::showWebHelp(main.commonDialog()); });
     main.setCommand(Command::Save,
