@@ -66,7 +66,6 @@ LookupWindow::LookupWindow(ReferenceLookup *lookup, QWidget *parent)
     m_answer = addControl<QPlainTextEdit>(this, QStringLiteral("Answer"), margin, answerTop, insideWidth - 2 * margin,
                                           answerHeight);
     m_answer->setReadOnly(true);
-    m_answer->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_answer->setFont(listFont(font()));
     m_answer->setPlaceholderText(QStringLiteral("Ports and services from /etc/services; MAC vendors from the IEEE "
                                                 "registries of package ieee-data, else from the built-in list."));
