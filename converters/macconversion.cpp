@@ -84,12 +84,13 @@ Reversal convertAddress(QStringView source)
     // is not cut short without a word.
     if (std::none_of(text.begin(), text.end(), isSeparator))
         return text.size() > AddressLength ? Reversal{QString(), tooShort()} : reverseBitOrder(text);
-    // Written with separators: the characters first, then the number of digits, then the groups.
+    // Written with separators: the characters first, then the groups. Too few digits is an
+    // address not typed in full, whatever its groups.
     if (!std::all_of(text.begin(), text.end(), [](QChar c) { return reverseNibble(c) || isSeparator(c); }))
         return {QString(), notHexDigits()};
-    if (hexDigits(text) < AddressLength)
-        return {QString(), tooShort()};
     const MacReading read = readMacAddress(text);
+    if (read.ok() ? !read.text.isAddress() : hexDigits(text) < AddressLength)
+        return {QString(), tooShort()};
     if (!read.ok())
         return {QString(), Message{read.refusal, Message::Plain, errorTitle}};
     const Reversal reversed = reverseBitOrder(read.text.digits);

@@ -32,9 +32,9 @@ const QColor red(255, 0, 0);
 constexpr double margin = 60, gap = 60;
 constexpr double rowHeight = 375;
 constexpr double firstRow = 60, secondRow = 480;
-constexpr double selectionWidth = 1890;
+constexpr double selectionWidth = 2160;
 constexpr double fieldLeft = margin + selectionWidth + gap, fieldWidth = 1920;
-constexpr double commandLeft = fieldLeft + fieldWidth + gap, commandWidth = 1200;
+constexpr double commandLeft = fieldLeft + fieldWidth + gap, commandWidth = 1320;
 constexpr double insideWidth = commandLeft + commandWidth + margin;
 constexpr double keySide = 375, keyStep = 405;
 constexpr double upperKeys = 1020, lowerKeys = upperKeys + keyStep;
@@ -148,6 +148,8 @@ MacConverterWindow::MacConverterWindow(lists::ReferenceLookup *lookup, QWidget *
 void MacConverterWindow::load()
 {
     m_canonicalMode->setFocus(Qt::OtherFocusReason);
+    // The vendor databases are read while the user types the first address.
+    m_lookup->prepare();
 }
 
 void MacConverterWindow::keyPressEvent(QKeyEvent *event)

@@ -506,9 +506,9 @@ void ConvertersWindowsTest::macStartAndFocusOrder()
     auto *form = qobject_cast<MacConverterWindow *>(open(QStringLiteral("Form3")));
     QCOMPARE(form->windowTitle(), QStringLiteral("Mac Converter"));
     QCOMPARE(form->frame()->pos(), Twips::point(3000, 1000));
-    // Wider and taller than first designed: the fields show an address with separators, and the
-    // vendor's line stands under the keypad.
-    QCOMPARE(form->size(), Twips::size(5250, 2220));
+    // Wider and taller than first designed: the fields show an address with separators, the
+    // buttons their whole captions, and the vendor's line stands under the keypad.
+    QCOMPARE(form->size(), Twips::size(5640, 2220));
     QCOMPARE(form->mode(), BitOrder::Canonical);
     QVERIFY(hasNormalColour(control<QPushButton>(form, QStringLiteral("SSCommand4"))));
     QVERIFY(hasNormalColour(control<QPushButton>(form, QStringLiteral("SSCommand5"))));
