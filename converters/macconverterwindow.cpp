@@ -234,19 +234,11 @@ void MacConverterWindow::lookUpVendor()
 
 void MacConverterWindow::showVendor(const lists::VendorAnswer &answer)
 {
-    const QStringList lines = lists::vendorAnswerLines(answer);
-    QString text;
-    if (!answer.refusal.isEmpty() || answer.source.isEmpty()) {
-        text = lines.value(0);
-    } else {
-        QStringList names;
-        for (const lists::Vendor &vendor : answer.vendors)
-            names << vendor.organization;
-        text = QStringLiteral("Vendor: %1 (%2)").arg(names.join(QStringLiteral(" / ")), answer.source);
-    }
-    // The whole answer, with the vendor's address and what the look-up says about its databases.
-    m_vendor->setToolTip(lines.join(u'\n'));
-    m_vendor->setText(m_vendor->fontMetrics().elidedText(text, Qt::ElideRight, m_vendor->contentsRect().width()));
+    // The whole answer in the tool tip, with the vendor's address and what the look-up says about
+    // its databases.
+    m_vendor->setToolTip(lists::vendorAnswerLines(answer).join(u'\n'));
+    m_vendor->setText(m_vendor->fontMetrics().elidedText(lists::vendorLine(answer), Qt::ElideRight,
+                                                         m_vendor->contentsRect().width()));
 }
 
 void MacConverterWindow::forgetVendor()
