@@ -76,12 +76,17 @@ const CommandLook looks[] = {
     {Command::HelpPanel, "Show or hide the help text", "Show or hide the help text", "helppanel",
      "Click here hide/show the help text area immediately below this button",
      nullptr, QKeySequence::UnknownKey, nullptr, {"SSCommand14", 5880, 360}},
+    {Command::Planner, "Address Planner", "Address Planner", "planner",
+     "Click here to plan named segments of any size inside an IPv4 or IPv6 block",
+     "Ctrl+Shift+P", QKeySequence::UnknownKey, nullptr, {"SSCommand16", 6960, 375}, false, true},
     {Command::Cascade, "Cascade", "Cascade", nullptr, nullptr, nullptr, QKeySequence::UnknownKey, "Cas"},
     {Command::TileHorizontally, "Tile Horizontally", "Tile Horizontally", nullptr, nullptr, nullptr,
      QKeySequence::UnknownKey, "th"},
     {Command::TileVertically, "Tile Vertically", "Tile Vertically", nullptr, nullptr, nullptr,
      QKeySequence::UnknownKey, "tv", {}, true},
     {Command::Arrange, "Arrange", "Arrange", nullptr, nullptr, nullptr, QKeySequence::UnknownKey, "Arr"},
+    {Command::OpenPlan, "Open Plan...", "Open Plan", nullptr, "Click here to open an address plan saved by the Address Planner",
+     nullptr, QKeySequence::Open, "OpenPlan"},
 };
 
 const CommandLook &lookOf(Command command)

@@ -140,6 +140,7 @@ void MainWindow::buildMenus()
     };
 
     QMenu *file = addMenu("File", QStringLiteral("&File"));
+    file->addAction(action(Command::OpenPlan));
     file->addAction(action(Command::Save));
     file->addAction(action(Command::Print));
     file->addSeparator()->setObjectName(QStringLiteral("Break"));
@@ -172,7 +173,10 @@ void MainWindow::fillWindowList()
     m_windowMenu->addSeparator();
     int number = 1;
     for (QMdiSubWindow *sub : open) {
-        QAction *entry = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(sub->windowTitle()));
+        // A title's "[*]" shows whether the window has changes that are not saved.
+        QString title = sub->windowTitle();
+        title.replace(QStringLiteral("[*]"), sub->isWindowModified() ? QStringLiteral("*") : QString());
+        QAction *entry = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(title));
         entry->setCheckable(true);
         entry->setChecked(sub == m_area->activeSubWindow());
         connect(entry, &QAction::triggered, this, [this, sub = QPointer<QMdiSubWindow>(sub)] {

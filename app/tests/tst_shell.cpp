@@ -147,7 +147,7 @@ void ShellTest::mainWindowControls()
     // leaves the keyboard focus where it is.
     const QStringList order{"SSCommand1", "SSCommand3",  "SSCommand4",  "SSCommand5", "SSCommand6",
                             "SSCommand2", "SSCommand7",  "SSCommand8",  "SSCommand9", "SSCommand10",
-                            "SSCommand12", "SSCommand13", "SSCommand14"};
+                            "SSCommand12", "SSCommand13", "SSCommand14", "SSCommand16"};
     QStringList seen;
     int right = -1;
     for (const Command command : Commands::toolbar()) {
@@ -175,7 +175,7 @@ void ShellTest::mainWindowControls()
     // The menus and their entries, by name.
     QCOMPARE(main.menuBar()->actions().size(), 3);
     const auto menu = [&](const char *name) { return main.findChild<QMenu *>(QLatin1String(name)); };
-    for (const char *item : {"Save", "Print", "Break", "Exit"})
+    for (const char *item : {"OpenPlan", "Save", "Print", "Break", "Exit"})
         QVERIFY2(entry(menu("File"), QLatin1String(item)), item);
     for (const char *item : {"whelp", "hhelp", "About"})
         QVERIFY2(entry(menu("Help"), QLatin1String(item)), item);
@@ -217,6 +217,8 @@ void ShellTest::buttonsAndMenuEntriesShareTheirCommand_data()
                                  << "Bin/Dec/Hex (Ctrl+Shift+B)";
     QTest::newRow("Common Lists") << int(Command::CommonLists) << "SSCommand7" << "" << QKeySequence("Ctrl+Shift+L")
                                   << "Common Lists (Ctrl+Shift+L)";
+    QTest::newRow("Address Planner") << int(Command::Planner) << "SSCommand16" << "" << QKeySequence("Ctrl+Shift+P")
+                                     << "Address Planner (Ctrl+Shift+P)";
     QTest::newRow("help panel") << int(Command::HelpPanel) << "SSCommand14" << "" << QKeySequence()
                                 << "Show or hide the help text";
 }
@@ -344,6 +346,8 @@ void ShellTest::everyToolOpensFromItsButton_data()
     QTest::newRow("Common Lists") << int(Command::CommonLists) << "Form9" << "Common Lists"
                                   << QRect(-1, -1, 6885, 4365);
     QTest::newRow("About") << int(Command::About) << "Form2" << "About" << QRect(-1, -1, -1, -1);
+    QTest::newRow("Address Planner") << int(Command::Planner) << "PlannerForm" << "Address Planner - Untitled[*]"
+                                     << QRect(-1, -1, -1, -1);
 }
 
 void ShellTest::everyToolOpensFromItsButton()

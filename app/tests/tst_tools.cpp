@@ -8,6 +8,7 @@
 #include "common/messagebox.h"
 #include "help/helpwindow.h"
 #include "output/resultscommands.h"
+#include "planner/planwindow.h"
 #include "testsupport/drive.h"
 #include "testsupport/layoutcheck.h"
 #include "testsupport/testsupport.h"
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QTableWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinter>
@@ -73,6 +76,7 @@ private slots:
     void menusAndKeysRunTheCommands();
     void doneKeepsCloseBoxStartsAfresh_data();
     void doneKeepsCloseBoxStartsAfresh();
+    void planSavedAndOpenedFromTheFileMenu();
     void everyWindowLaidOut_data();
     void everyWindowLaidOut();
 };
@@ -274,6 +278,45 @@ void ToolsTest::doneKeepsCloseBoxStartsAfresh()
     QVERIFY(rec.messages.isEmpty());
 }
 
+// The planner through the program: its key, Save (which writes the plan, not a text file), the
+// Window menu's modified mark, and Open Plan bringing the plan back after its window was closed.
+void ToolsTest::planSavedAndOpenedFromTheFileMenu()
+{
+    Program program;
+    QVERIFY(QTest::qWaitForWindowActive(&program.main));
+    MessageRecorder rec;
+    QTest::keyClick(&program.main, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(program.main.activeFormName(), planner::PlanWindow::formName);
+    auto *window = static_cast<planner::PlanWindow *>(program.main.activeChild());
+    type(window, QStringLiteral("ParentPrefix"), QStringLiteral("2001:db8:100::/48"));
+    window->pasteLines(QStringLiteral("Building A /56\nVLANs 40"));
+    const QStringList plan = testsupport::stateOf(window);
+
+    auto *windows = program.main.findChild<QMenu *>(QStringLiteral("Window"));
+    emit windows->aboutToShow();
+    QVERIFY(windows->actions().last()->text().endsWith(QStringLiteral(" Address Planner - Untitled*")));
+
+    SaveInto save(QStringLiteral("campus.json"));
+    QTest::keyClick(&program.main, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(save.asked, 1);
+    QVERIFY(rec.messages.isEmpty());
+    QFile file(save.path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("\"parent\": \"2001:db8:100::/48\""));
+    emit windows->aboutToShow();
+    QVERIFY(windows->actions().last()->text().endsWith(QStringLiteral(" Address Planner - campus.json")));
+
+    window->frame()->close();
+    QTRY_VERIFY(!program.main.opener().loaded(planner::PlanWindow::formName));
+    program.main.findChild<QAction *>(QStringLiteral("OpenPlan"))->trigger();
+    QCOMPARE(save.asked, 2);
+    QCOMPARE(program.main.activeFormName(), planner::PlanWindow::formName);
+    QCOMPARE(testsupport::stateOf(program.main.activeChild()), plan);
+    QCOMPARE(control<QTableWidget>(program.main.activeChild(), QStringLiteral("Results"))->rowCount(), 2);
+    QCOMPARE(program.main.activeChild()->windowTitle(), QStringLiteral("Address Planner - campus.json[*]"));
+    QVERIFY(rec.messages.isEmpty());
+}
+
 // Every window as it first opens, and with its results: each control inside the control it sits
 // in, none covering another, every caption fitting.
 void ToolsTest::everyWindowLaidOut_data()
@@ -298,6 +341,7 @@ void ToolsTest::everyWindowLaidOut_data()
     row("Bin/Dec/Hex", Command::BinDecHex, "Form1", {});
     row("Common Lists", Command::CommonLists, "Form9", {"click SSCommand2"});
     row("Look Up", Command::LookUp, "LookUp", {"type MacQuery 00:00:0c", "click LookUpMac"});
+    row("Address Planner", Command::Planner, "PlannerForm", {"type ParentPrefix 10.1.4.0/22"});
 }
 
 void ToolsTest::everyWindowLaidOut()
