@@ -3,12 +3,14 @@
 #include "app/emblem.h"
 #include "common/childform.h"
 #include "common/commondialog.h"
+#include "common/documentwindow.h"
 #include "common/helptext.h"
 #include "common/twips.h"
 #include "common/version.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCloseEvent>
 #include <QDate>
 #include <QFrame>
 #include <QGuiApplication>
@@ -218,6 +220,25 @@ void MainWindow::load()
 {
     centreOnScreen(this);
     m_opener->open(QStringLiteral("Form11"));
+}
+
+// Closing the main window ends the program with every window in it: a document with unsaved
+// changes asks first, and Cancel keeps everything open.
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!settleDocuments()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+bool MainWindow::settleDocuments()
+{
+    for (QMdiSubWindow *sub : m_area->subWindowList())
+        if (auto *document = dynamic_cast<DocumentWindow *>(sub->widget()); document && !document->settleChanges())
+            return false;
+    return true;
 }
 
 void MainWindow::plugInTool(Command command, const QString &formName, ToolOpener::Factory factory,

@@ -59,6 +59,7 @@ public:
     void pasteLines(const QString &text);
 
     bool saveDocumentAs() override;
+    bool settleChanges() override;
     // Writes the plan to the file. False, with a message, when the plan is not complete or the file
     // cannot be written.
     bool saveTo(const QString &path);
@@ -91,8 +92,6 @@ private:
     void showResults();
     void changed();
     void updateTitle();
-    // Asks about unsaved changes; false when the user cancels (or saving them failed).
-    bool settleChanges();
     std::optional<classless::Family> family() const;
 
     common::CommonDialog *m_dialog;

@@ -74,6 +74,7 @@ private slots:
     void saveVlsmResults();
     void printLongestSubnetterListing();
     void menusAndKeysRunTheCommands();
+    void classlessOpensFromItsButtonAndKeyAndSaves();
     void doneKeepsCloseBoxStartsAfresh_data();
     void doneKeepsCloseBoxStartsAfresh();
     void planSavedAndOpenedFromTheFileMenu();
@@ -211,6 +212,33 @@ void ToolsTest::menusAndKeysRunTheCommands()
     QVERIFY(program.main.findChild<help::HelpWindow *>()->isVisible());
 }
 
+// The Classless Calculator opens from its toolbar button and its key, keeps its input while it is
+// hidden, and Save writes what it shows.
+void ToolsTest::classlessOpensFromItsButtonAndKeyAndSaves()
+{
+    Program program;
+    QVERIFY(QTest::qWaitForWindowActive(&program.main));
+    QVERIFY(Commands::tools().contains(Command::Classless));
+    QCOMPARE(program.main.button(Command::Classless)->objectName(), QStringLiteral("SSCommand15"));
+    QWidget *window = program.open(Command::Classless, QStringLiteral("ClasslessForm"));
+    QVERIFY(window);
+    type(window, QStringLiteral("prefixInput"), QStringLiteral("172.16.5.70/26"));
+    static_cast<ChildForm *>(window)->hideWindow();
+    QVERIFY(program.main.activeFormName() != u"ClasslessForm");
+    QTest::keyClick(&program.main, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(program.main.activeChild(), window);
+    QCOMPARE(control<QLineEdit>(window, QStringLiteral("prefixInput"))->text(), QStringLiteral("172.16.5.70/26"));
+
+    SaveInto save(QStringLiteral("classless.txt"));
+    MessageRecorder rec;
+    program.main.button(Command::Save)->click();
+    QCOMPARE(rec.texts(), QStringList{QStringLiteral("File Successfully Written")});
+    const QStringList lines = savedLines(save.path);
+    QCOMPARE(lines.first(), QStringLiteral("Classless Calculator"));
+    QVERIFY(lines.contains(QStringLiteral("Network: 172.16.5.64/26")));
+    QVERIFY(lines.contains(QStringLiteral("Broadcast: 172.16.5.127")));
+}
+
 // Done (OK for About) hides a tool's window and keeps what it shows; the close box discards it
 // and the next opening starts afresh. Each row takes the window away from its first state.
 void ToolsTest::doneKeepsCloseBoxStartsAfresh_data()
@@ -240,6 +268,8 @@ void ToolsTest::doneKeepsCloseBoxStartsAfresh_data()
                                  << QStringList{"click SSCommand3", "click SSCommand5(15)"} << "SSCommand8";
     QTest::newRow("Common Lists") << int(Command::CommonLists) << "Form9" << QStringList{"click SSCommand3"}
                                   << "SSCommand4";
+    QTest::newRow("Look Up") << int(Command::LookUp) << "LookUp" << QStringList{"type PortQuery 22", "click LookUpPort"}
+                             << "Done";
 }
 
 void ToolsTest::doneKeepsCloseBoxStartsAfresh()
@@ -338,6 +368,8 @@ void ToolsTest::everyWindowLaidOut_data()
     row("MAC Converter", Command::MacConverter, "Form3", {});
     row("Bin/Dec/Hex", Command::BinDecHex, "Form1", {});
     row("Common Lists", Command::CommonLists, "Form9", {"click SSCommand2"});
+    row("Classless Calculator", Command::Classless, "ClasslessForm", {"type prefixInput 2001:db8::1/48"});
+    row("Look Up", Command::LookUp, "LookUp", {"type MacQuery 00:00:0c", "click LookUpMac"});
     row("Address Planner", Command::Planner, "PlannerForm", {"type ParentPrefix 10.1.4.0/22"});
 }
 
