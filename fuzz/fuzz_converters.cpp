@@ -4,6 +4,8 @@
 #include "converters/numberconversion.h"
 #include "fuzz/fuzzinput.h"
 
+#include <algorithm>
+
 using namespace corvane::converters;
 using corvane::fuzz::expect;
 using corvane::fuzz::Input;
@@ -61,13 +63,16 @@ void mac(const QStringList &texts)
     const bool fromCanonical = !fields.canonical.isEmpty();
     const QString &source = fromCanonical ? fields.canonical : fields.nonCanonical;
     const QString &result = fromCanonical ? outcome.fields.nonCanonical : outcome.fields.canonical;
-    expect(result.size() == MacConversion::AddressLength, "a converted address has 12 digits");
+    expect(MacConversion::hexDigits(result) == MacConversion::AddressLength, "a converted address has 12 digits");
     expect((fromCanonical ? outcome.fields.canonical : outcome.fields.nonCanonical) == source,
            "the source field keeps its text");
-    // The conversion is its own inverse.
-    const MacConversion::Reversal back = MacConversion::reverseBitOrder(result);
-    expect(!back.message && back.address == source.left(MacConversion::AddressLength).toLower(),
+    // The conversion is its own inverse on what it writes; twelve digits typed come back as they
+    // were typed, in small letters.
+    const MacConversion::Reversal back = MacConversion::convertAddress(result);
+    expect(!back.message && MacConversion::convertAddress(back.address).address == result,
            "converting twice gives the address back");
+    if (std::none_of(source.begin(), source.end(), MacConversion::isSeparator))
+        expect(back.address == source.trimmed().toLower(), "twelve digits convert back to themselves");
 }
 
 } // namespace
