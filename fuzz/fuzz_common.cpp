@@ -1,9 +1,11 @@
 // The shared readers of outside text: MAC addresses and vendor prefixes as people type and paste
 // them, the number reader under every set of rules, the leading-number reader behind the count
-// boxes, and the octet fields' key rule.
+// boxes, the octet fields' key rule, and text pasted into a field or a row of octet fields.
 
+#include "common/entrytext.h"
 #include "common/keycodes.h"
 #include "common/macaddresstext.h"
+#include "common/maskoctets.h"
 #include "common/numbertext.h"
 #include "fuzz/fuzzinput.h"
 
@@ -121,6 +123,67 @@ void octetKeyRule(const QStringList &fields)
     }
 }
 
+// A paste into a field: the first line chooses the characters the field takes (its first
+// character: 0 digits, 1 binary digits, 2 hexadecimal digits, else any), the field's length, the
+// length of its selection and its limit, parted by blanks; the rest is the text pasted.
+void paste(const QStringList &fields)
+{
+    const QStringList numbers = fields[0].split(u' ');
+    static constexpr EntryText::Chars kinds[] = {EntryText::Chars::Digits, EntryText::Chars::BinaryDigits,
+                                                 EntryText::Chars::HexDigits, EntryText::Chars::Any};
+    const EntryText::Chars chars = kinds[std::min<uint>(numbers.value(0).toUInt(), 3)];
+    const qsizetype fieldLength = numbers.value(1).toUInt() % 40;
+    const qsizetype selected = numbers.value(2).toUInt() % (fieldLength + 1);
+    const int limit = int(numbers.value(3).toUInt() % 40);
+    const EntryText::Paste p = EntryText::checkPaste(fields[1], chars, fieldLength, selected, limit);
+    expect(p.text == fields[1].trimmed(), "a paste goes in without the blanks around it");
+    if (p.refusal == EntryText::Paste::None)
+        expect(EntryText::takesAll(p.text, chars) && (limit == 0 || fieldLength - selected + p.text.size() <= limit),
+               "a paste taken holds only characters the field takes, and fits it");
+}
+
+// The number of leading one bits of a mask of four octet texts, or -1 when they are no mask.
+int maskBits(const QStringList &octets)
+{
+    if (octets.size() != 4)
+        return -1;
+    int bits = 0;
+    bool ended = false; // an octet with a zero bit has been seen
+    for (const QString &octet : octets) {
+        const int ones = MaskOctets::leadingOnes(octet.toInt());
+        if (ones < 0 || (ended && ones > 0))
+            return -1;
+        ended = ones < 8;
+        bits += ones;
+    }
+    return bits;
+}
+
+// Text pasted into a row of octet fields: "m" on the first line for a mask row; the rest is the text.
+void rowPaste(const QStringList &fields)
+{
+    const bool maskRow = fields[0] == u"m";
+    const EntryText::RowPaste r = EntryText::readRowPaste(fields[1], maskRow);
+    const QString trimmed = fields[1].trimmed();
+    expect((r.kind == EntryText::RowPaste::NotForRow) == (!trimmed.contains(u'.') && !trimmed.contains(u'/')),
+           "only a text with a dot or a slash is for the row");
+    if (r.kind == EntryText::RowPaste::Refused)
+        expect(!r.refusal.isEmpty(), "a refused paste says why");
+    if (r.kind != EntryText::RowPaste::Filled)
+        return;
+    expect(r.octets.size() == 4 && EntryText::takesAll(r.octets.join(QString()), EntryText::Chars::Digits),
+           "a paste fills four octets with digits");
+    expect(r.mask.isEmpty() || maskBits(r.mask) >= 0, "a mask that comes with an address is a mask");
+    // Written back as an address with its prefix length, or as the prefix length alone, the
+    // paste fills the row alike.
+    const bool prefixOnly = maskRow && trimmed.startsWith(u'/');
+    const QString written = prefixOnly ? u'/' + QString::number(maskBits(r.octets))
+                                       : r.octets.join(u'.') + (r.mask.isEmpty() ? QString() : u'/' + QString::number(maskBits(r.mask)));
+    const EntryText::RowPaste again = EntryText::readRowPaste(written, maskRow);
+    expect(again.kind == EntryText::RowPaste::Filled && again.octets == r.octets && again.mask == r.mask,
+           "a paste written back fills the row alike");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -130,5 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         [](const Input &in) { leadingNumberText(in.text()); },
         [](const Input &in) { numberUnderRules(in.fields(2)); },
         [](const Input &in) { octetKeyRule(in.fields(3)); },
+        [](const Input &in) { paste(in.fields(2)); },
+        [](const Input &in) { rowPaste(in.fields(2)); },
     });
 }
