@@ -76,6 +76,7 @@ void registries(const QList<QByteArray> &parts)
     if (answer.refusal.isEmpty() && !answer.source.isEmpty()) {
         expect(!answer.vendors.isEmpty(), "an answer from a source names a vendor");
         expect(answer.asked.digits.startsWith(answer.prefix), "the block found holds the address asked for");
+        expect(vendorLine(answer).startsWith(QStringLiteral("Vendor: ")), "the line beside an address names the vendor");
     }
     expect(!vendorAnswerLines(answer).isEmpty(), "an answer is written");
 }
