@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QDate>
 #include <QFrame>
 #include <QGuiApplication>
@@ -104,13 +105,6 @@ MainWindow::MainWindow(QWidget *parent)
     setCommand(Command::TileHorizontally, [this] { tileHorizontally(); });
     setCommand(Command::TileVertically, [this] { tileVertically(); });
     setCommand(Command::Arrange, [this] { arrangeIcons(); });
-
-    m_closeChild = new QAction(this);
-    m_closeChild->setObjectName(QStringLiteral("CloseChild"));
-    m_closeChild->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_F4)});
-    m_closeChild->setShortcutContext(Qt::WindowShortcut);
-    connect(m_closeChild, &QAction::triggered, this, &MainWindow::closeActiveChild);
-    addAction(m_closeChild);
 
     HelpText::installTracker();
 }
@@ -302,8 +296,30 @@ void MainWindow::fitFirstStart()
 
 void MainWindow::openTool(const QString &formName)
 {
-    if (ChildForm *form = m_opener->open(formName))
-        scrollIntoView(form->frame());
+    ChildForm *form = m_opener->open(formName);
+    if (!form || !form->frame())
+        return;
+    // Esc and Ctrl+F4 that no control of the window took end it (see eventFilter).
+    form->frame()->removeEventFilter(this);
+    form->frame()->installEventFilter(this);
+    scrollIntoView(form->frame());
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool press = event->type() == QEvent::KeyPress;
+    if ((press || event->type() == QEvent::ShortcutOverride) && watched == m_area->activeSubWindow()) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const QKeyCombination pressed = key->keyCombination();
+        if (pressed == QKeyCombination(Qt::Key_Escape) || pressed == QKeyCombination(Qt::ControlModifier, Qt::Key_F4)) {
+            // Claimed ahead of the frame's own Ctrl+F4 (its close box), so that the key comes here.
+            key->accept();
+            if (press)
+                closeActiveChild();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::scrollIntoView(QMdiSubWindow *sub)

@@ -66,9 +66,9 @@ public:
     HelpPanelFlag helpPanelFlag() const { return m_helpPanelFlag; }
 
     // Ends the active child window as its own closing button does (Done; OK in About): Esc and
-    // Ctrl+F4. A window without such a button is closed.
+    // Ctrl+F4 in a tool window that none of its controls took. A window without such a button is
+    // closed.
     void closeActiveChild();
-    QAction *closeChildAction() const { return m_closeChild; }
 
     // Scrolls the client area so that as much of the child window shows as fits, its top left
     // corner first.
@@ -85,6 +85,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildToolbar();
@@ -104,7 +105,6 @@ private:
     QTimer *m_clock = nullptr;
     common::CommonDialog *m_commonDialog = nullptr;
     common::ToolOpener *m_opener = nullptr;
-    QAction *m_closeChild = nullptr;
     struct PluggedTool {
         common::ToolOpener::Factory factory;
         QList<common::GeometryStep> geometry;
