@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -284,7 +285,9 @@ void MainWindow::fitFirstStart()
     layout()->activate();
     centralWidget()->layout()->activate();
     const QSize around = size() - m_area->contentsRect().size();
-    QSize wanted = size().expandedTo(largestToolSize() + around);
+    // A scroll bar's width to spare, so that a window at the very edge brings no scroll bars.
+    const int spare = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_area);
+    QSize wanted = size().expandedTo(largestToolSize() + around + QSize(spare, spare));
     // Title bar and borders, as far as the platform knows them before the window is shown.
     winId();
     const QMargins edge = windowHandle() ? windowHandle()->frameMargins() : QMargins();

@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
@@ -858,12 +859,20 @@ void ShellTest::firstStartShowsEveryToolWhole()
     QVERIFY(largest.width() >= Twips::toPixels(9525) && largest.height() >= Twips::toPixels(5640));
     if (largest.height() + 200 > screen.height())
         QSKIP("This screen is too small to show the largest tool window whole");
-    const QRect view(QPoint(0, 0), main.mdiArea()->viewport()->size());
+    // Each beside Getting Started, which opens with the main window: the largest shows where it
+    // opens, with no scroll bar taking room; one placed lower is scrolled in whole.
     for (const Command command : Commands::tools()) {
         main.action(command)->trigger();
-        QMdiSubWindow *frame = main.mdiArea()->activeSubWindow();
+        QPointer<QMdiSubWindow> frame = main.mdiArea()->activeSubWindow();
         QVERIFY(frame);
+        QTest::qWait(20);
+        const QRect view(QPoint(0, 0), main.mdiArea()->viewport()->size());
         QVERIFY2(view.contains(frame->geometry()), qPrintable(frame->windowTitle()));
+        if (command == Command::Vlsm)
+            QVERIFY(!main.mdiArea()->horizontalScrollBar()->isVisible()
+                    && !main.mdiArea()->verticalScrollBar()->isVisible());
+        frame->close();
+        QTRY_VERIFY(!frame);
     }
 }
 
