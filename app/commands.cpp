@@ -55,6 +55,9 @@ const CommandLook looks[] = {
      "Click here for commmon listings of TCP/UDP port numbers, TCP/IP Multicast addresses and ethernet MAC vendor "
      "codes",
      "Ctrl+Shift+L", QKeySequence::UnknownKey, nullptr, {"SSCommand7", 2400, 375}, false, true},
+    {Command::LookUp, "Look Up", "Look Up", nullptr,
+     "Click here to look up a port, a service or the vendor of a MAC address in the system's databases",
+     "Ctrl+Shift+U", QKeySequence::UnknownKey, nullptr, {}, false, true},
     {Command::Save, "&Save As...", "Save results", "save",
      "Click here to save the results of the Subnetter and VLSM output to an ASCII file",
      nullptr, QKeySequence::Save, "Save", {"SSCommand8", 3000, 375}},
@@ -73,12 +76,20 @@ const CommandLook looks[] = {
     {Command::HelpPanel, "Show or hide the help text", "Show or hide the help text", "helppanel",
      "Click here hide/show the help text area immediately below this button",
      nullptr, QKeySequence::UnknownKey, nullptr, {"SSCommand14", 5880, 360}},
+    {Command::Classless, "Classless Calculator", "Classless Calculator", "classless",
+     "Click here for the classless calculator: IPv4 and IPv6 prefixes, splitting into subnets and summarising",
+     "Ctrl+Shift+I", QKeySequence::UnknownKey, nullptr, {"SSCommand15", 6600, 375}, false, true},
+    {Command::Planner, "Address Planner", "Address Planner", "planner",
+     "Click here to plan named segments of any size inside an IPv4 or IPv6 block",
+     "Ctrl+Shift+P", QKeySequence::UnknownKey, nullptr, {"SSCommand16", 6960, 375}, false, true},
     {Command::Cascade, "&Cascade", "Cascade", nullptr, nullptr, nullptr, QKeySequence::UnknownKey, "Cas"},
     {Command::TileHorizontally, "Tile &Horizontally", "Tile Horizontally", nullptr, nullptr, nullptr,
      QKeySequence::UnknownKey, "th"},
     {Command::TileVertically, "Tile &Vertically", "Tile Vertically", nullptr, nullptr, nullptr,
      QKeySequence::UnknownKey, "tv", {}, true},
     {Command::Arrange, "&Arrange", "Arrange", nullptr, nullptr, nullptr, QKeySequence::UnknownKey, "Arr"},
+    {Command::OpenPlan, "&Open Plan...", "Open Plan", nullptr, "Click here to open an address plan saved by the Address Planner",
+     nullptr, QKeySequence::Open, "OpenPlan"},
 };
 
 const CommandLook &lookOf(Command command)

@@ -311,7 +311,10 @@ void ConvertersLogicTest::macSourceRule_data()
     QTest::newRow("both empty") << Fields{} << Fields{} << std::optional(MacConversion::tooShort());
     QTest::newRow("short canonical, full other") << Fields{QStringLiteral("12"), b} << Fields{QStringLiteral("12"), b}
                                                  << std::optional(MacConversion::tooShort());
-    QTest::newRow("pasted non-hex") << Fields{{}, QStringLiteral("12:34:56:ab:")} << Fields{{}, QStringLiteral("12:34:56:ab:")}
+    QTest::newRow("pasted address cut short") << Fields{{}, QStringLiteral("12:34:56:ab:")}
+                                              << Fields{{}, QStringLiteral("12:34:56:ab:")}
+                                              << std::optional(MacConversion::tooShort());
+    QTest::newRow("pasted non-hex") << Fields{{}, QStringLiteral("12!456abcdef")} << Fields{{}, QStringLiteral("12!456abcdef")}
                                     << std::optional(MacConversion::notHexDigits());
 }
 

@@ -493,7 +493,7 @@ void ConvertersWindowsTest::macControls()
     if (auto *b = qobject_cast<QPushButton *>(w))
         QCOMPARE(b->text(), caption);
     else
-        QCOMPARE(qobject_cast<QLineEdit *>(w)->maxLength(), 12);
+        QCOMPARE(qobject_cast<QLineEdit *>(w)->maxLength(), MacConversion::LongestText);
     m_panel.setText(noHelp);
     testsupport::hover(w);
     QCOMPARE(m_panel.text(), help);
@@ -506,7 +506,9 @@ void ConvertersWindowsTest::macStartAndFocusOrder()
     auto *form = qobject_cast<MacConverterWindow *>(open(QStringLiteral("Form3")));
     QCOMPARE(form->windowTitle(), QStringLiteral("Mac Converter"));
     QCOMPARE(form->frame()->pos(), Twips::point(3000, 1000));
-    QCOMPARE(form->size(), Twips::size(4650, 1980));
+    // Wider and taller than first designed: the fields show an address with separators, the
+    // buttons their whole captions, and the vendor's line stands under the keypad.
+    QCOMPARE(form->size(), Twips::size(5640, 2220));
     QCOMPARE(form->mode(), BitOrder::Canonical);
     QVERIFY(hasNormalColour(control<QPushButton>(form, QStringLiteral("SSCommand4"))));
     QVERIFY(hasNormalColour(control<QPushButton>(form, QStringLiteral("SSCommand5"))));
@@ -567,7 +569,8 @@ void ConvertersWindowsTest::macTypedKeys_data()
     QTest::newRow("digits and letters") << "Text2" << "00a0c9" << false << "00a0c9" << 0;
     QTest::newRow("thirteenth cut") << "Text1" << "0123456789abc" << false << "0123456789ab" << 0;
     QTest::newRow("g refused") << "Text1" << "12g" << false << "" << 1;
-    QTest::newRow("colon refused") << "Text2" << "00:" << false << "" << 1;
+    QTest::newRow("colon taken") << "Text2" << "00:" << false << "00:" << 0;
+    QTest::newRow("semicolon refused") << "Text2" << "00;" << false << "" << 1;
     QTest::newRow("keypad digit refused") << "Text2" << "4" << true << "" << 1;
 }
 
@@ -609,10 +612,10 @@ void ConvertersWindowsTest::macShortInput()
     QCOMPARE(recorder.messages[0].text, QStringLiteral("Please type in 12 characters"));
     QCOMPARE(canonical->text(), QStringLiteral("123456abcde"));
     QCOMPARE(nonCanonical->text(), QString());
-    // A pasted address with separators is no address: told so, and nothing written.
+    // A pasted address with separators cut short: told so, and nothing written.
     canonical->setText(QStringLiteral("12-34-56-ab-"));
     click(form, QStringLiteral("SSCommand1"));
-    QCOMPARE(recorder.messages.last(), MacConversion::notHexDigits());
+    QCOMPARE(recorder.messages.last(), MacConversion::tooShort());
     QCOMPARE(nonCanonical->text(), QString());
 }
 
