@@ -49,7 +49,6 @@ public:
     common::Message nothingToPrint() const override;
 
 private:
-    void countKeyReleased(QLineEdit *field, int code, int shift);
     bool inputKeyPressed(QLineEdit *field, const common::KeyInfo &key);
     void setClassLook(int firstOctet);
     void setFieldLook(QLineEdit *field, bool enabled);

@@ -47,6 +47,9 @@ public:
     QList<common::PrintLine> resultsPrintLines() const override;
     common::Message nothingToPrint() const override;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void buildControls();
     void continueClicked();
