@@ -41,8 +41,8 @@ namespace {
 class ProbeForm : public ChildForm
 {
 public:
-    explicit ProbeForm(int *loads)
-        : ChildForm(QStringLiteral("FormP"), QStringLiteral("Probe"), QSizeF(3000, 2000))
+    explicit ProbeForm(int *loads, Border border = Border::Fixed)
+        : ChildForm(QStringLiteral("FormP"), QStringLiteral("Probe"), QSizeF(3000, 2000), border)
         , m_loads(loads)
     {
         edit = addControl<QLabel>(this, QStringLiteral("Label1"), 0, 0, 1000, 300);
@@ -107,6 +107,7 @@ private slots:
     void aboutHideKeepsPlaceCloseUnloads();
     void windowMenu();
     void arrangeLinesUpMinimisedWindows();
+    void sizableWindowKeepsItsFrame();
     void exitClosesEverything();
     void exitAsksAboutChangedPlan_data();
     void exitAsksAboutChangedPlan();
@@ -767,6 +768,26 @@ void ShellTest::arrangeLinesUpMinimisedWindows()
     // Restored, a window has its designed size again.
     p->showNormal();
     QCOMPARE(p->widget()->size(), Twips::size(3000, 2000));
+}
+
+// A sizable tool window that asks for a minimise box still has its title and close box.
+void ShellTest::sizableWindowKeepsItsFrame()
+{
+    MainWindow main;
+    main.show();
+    int loads = 0;
+    main.plugInTool(Command::BinDecHex, QStringLiteral("FormP"), [&] {
+        auto *form = new ProbeForm(&loads, ChildForm::Border::Sizable);
+        form->setMinimizeButton(true);
+        return form;
+    });
+    main.action(Command::BinDecHex)->trigger();
+    QMdiSubWindow *frame = frameOf(main, QStringLiteral("FormP"));
+    QVERIFY(frame);
+    const Qt::WindowFlags flags = frame->windowFlags();
+    for (const Qt::WindowType hint : {Qt::WindowTitleHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint})
+        QVERIFY2(flags & hint, qPrintable(QString::number(int(hint), 16)));
+    QCOMPARE(frame->windowTitle(), QStringLiteral("Probe"));
 }
 
 void ShellTest::exitClosesEverything()
