@@ -79,6 +79,15 @@ const CommandLook looks[] = {
     {Command::TileVertically, "Tile Vertically", "Tile Vertically", nullptr, nullptr, nullptr,
      QKeySequence::UnknownKey, "tv", {}, true},
     {Command::Arrange, "Arrange", "Arrange", nullptr, nullptr, nullptr, QKeySequence::UnknownKey, "Arr"},
+    {Command::ExportCsv, "Export as CSV...", "Export as CSV", nullptr,
+     "Click here to export the results of the Subnetter and VLSM output as a table for a spreadsheet",
+     nullptr, QKeySequence::UnknownKey, "ExportCsv"},
+    {Command::PrintPreview, "Print Preview...", "Print Preview", nullptr,
+     "Click here to see the printout of the results before printing it",
+     nullptr, QKeySequence::UnknownKey, "PrintPreview"},
+    {Command::ExportPdf, "Export as PDF...", "Export as PDF", nullptr,
+     "Click here to write the printout of the results into a PDF file",
+     nullptr, QKeySequence::UnknownKey, "ExportPdf"},
 };
 
 const CommandLook &lookOf(Command command)

@@ -6,6 +6,7 @@
 #include "common/messagebox.h"
 #include "common/octetfield.h"
 #include "output/resultslayout.h"
+#include "output/resulttables.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -178,6 +179,7 @@ void VlsmWindow::continueAtAddress()
         box->clear();
     m_allocation.freeAll();
     m_results->clear();
+    m_tableRows.clear();
     m_segments->clear();
     m_segments->clearEditText();
     m_segments->show();
@@ -227,6 +229,7 @@ void VlsmWindow::continueAtHostCount()
     m_segments->hide();
     hideHostBoxes();
     m_results->addItems(result.lines);
+    m_tableRows = output::ResultTables::vlsmRows(octetTexts(), result);
     m_step = Finished;
     setPrompt(QStringLiteral("Click the Continue button below to use the wizard again"));
 }
@@ -248,6 +251,7 @@ void VlsmWindow::clearInput()
     for (OctetField *octet : m_octets)
         octet->setEnabled(true);
     m_results->clear();
+    m_tableRows.clear();
 }
 
 QStringList VlsmWindow::resultLines() const
@@ -277,6 +281,11 @@ QStringList VlsmWindow::resultsFileLines() const
 QList<PrintLine> VlsmWindow::resultsPrintLines() const
 {
     return output::ResultsLayout::vlsmPrintLines(resultLines());
+}
+
+std::optional<ResultsTable> VlsmWindow::resultsTable() const
+{
+    return ResultsTable{output::ResultTables::vlsmColumns(), m_tableRows};
 }
 
 // The VLSM Assistant answers a print without results as it answers a save.

@@ -169,7 +169,7 @@ void ToolsTest::printLongestSubnetterListing()
     program.main.button(Command::Print)->click();
     QCOMPARE(rec.texts(), QStringList{QStringLiteral("Results Successfully Printed")});
     const QStringList expected = testsupport::evenedLines(listing);
-    const QStringList printed = testsupport::pdfLines(pdf);
+    const QStringList printed = testsupport::pdfBodyLines(pdf);
     QCOMPARE(printed.mid(printed.size() - expected.size()), expected);
     QCOMPARE(printed.first(), QStringLiteral("TCP/IP Corvane for Win95 V4.01"));
     QCOMPARE(printed.at(1), QStringLiteral("TCP/IP Network Address: 10.0.0.0"));

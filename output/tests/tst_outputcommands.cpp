@@ -225,6 +225,8 @@ void keepPrintout(const QString &pdf, const QString &name)
 
 constexpr double pointsPerTwip = 72.0 / 1440.0;
 constexpr double topPoints = 567 * pointsPerTwip; // the first line's start, 1 cm down
+constexpr double mm = 72 / 25.4;
+constexpr double leastMargin = 15 * mm; // every printed page's least margin
 
 } // namespace
 
@@ -482,7 +484,7 @@ void OutputCommandsTest::printSubnetter()
     QVERIFY(!QApplication::overrideCursor());
     const QString pdf = dir.filePath(QStringLiteral("copy1.pdf"));
     keepPrintout(pdf, QStringLiteral("subnetter"));
-    QCOMPARE(pdfLines(pdf), evenedLines(QStringList{
+    QCOMPARE(pdfBodyLines(pdf), evenedLines(QStringList{
                                     QStringLiteral("TCP/IP Corvane for Win95 V4.01"),
                                     QStringLiteral("TCP/IP Network Address: 192.168.1.0"),
                                     QStringLiteral("Number of Subnets Selected: 2"),
@@ -497,14 +499,17 @@ void OutputCommandsTest::printSubnetter()
                                 }
                                 + SubnetterFixture::twoSubnets()));
 
-    // The title starts 1 cm down at the left edge; 12, 10 and 8 points show in the heights of the words.
+    // The title starts 1 cm below the top margin (widened to 15 mm) at the left one; 12, 10 and 8
+    // points show in the heights of the words.
     const QList<Word> words = printedWords(pdf);
-    const Word *title = findWord(words, QStringLiteral("Corvane"));
+    const Word *title = findWord(words, QStringLiteral("Win95"));
     const Word *address = findWord(words, QStringLiteral("Address:"));
     const Word *range = findWord(words, QStringLiteral("Broadcast"));
     QVERIFY(title && address && range);
-    QVERIFY2(qAbs(words.first().yMin - topPoints) < 2, qPrintable(QString::number(words.first().yMin)));
-    QVERIFY2(words.first().xMin < 2, qPrintable(QString::number(words.first().xMin)));
+    QVERIFY2(qAbs(title->yMin - (leastMargin + topPoints)) < 2, qPrintable(QString::number(title->yMin)));
+    const auto lineStart = std::find_if(words.cbegin(), words.cend(),
+                                        [&](const Word &w) { return qAbs(w.yMin - title->yMin) < 1; });
+    QVERIFY2(qAbs(lineStart->xMin - leastMargin) < 2, qPrintable(QString::number(lineStart->xMin)));
     const double ten = address->yMax - address->yMin;
     QCOMPARE(qRound(10 * (title->yMax - title->yMin) / ten), 12);
     QCOMPARE(qRound(10 * (range->yMax - range->yMin) / ten), 8);
@@ -530,7 +535,7 @@ void OutputCommandsTest::printVlsm()
     QCOMPARE(rec.texts(), QStringList{QStringLiteral("Results Successfully Printed")});
     const QString pdf = dir.filePath(QStringLiteral("copy1.pdf"));
     keepPrintout(pdf, QStringLiteral("vlsm"));
-    QCOMPARE(pdfLines(pdf),
+    QCOMPARE(pdfBodyLines(pdf),
              evenedLines(QStringList{QStringLiteral("TCP/IP Corvane for Win95 V4.01"),
                                      QStringLiteral("Results of Class C VLSM Assistant are:")}
                          + VlsmFixture::oneSegment()));
@@ -563,10 +568,10 @@ void OutputCommandsTest::printCopiesAreJobs()
     QCOMPARE(print.busy, QList<bool>(3, true));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
              (QStringList{QStringLiteral("copy1.pdf"), QStringLiteral("copy2.pdf"), QStringLiteral("copy3.pdf")}));
-    const QStringList first = pdfLines(dir.filePath(QStringLiteral("copy1.pdf")));
+    const QStringList first = pdfBodyLines(dir.filePath(QStringLiteral("copy1.pdf")));
     QCOMPARE(first.size(), 13);
     for (const char *copy : {"copy2.pdf", "copy3.pdf"})
-        QCOMPARE(pdfLines(dir.filePath(QString::fromLatin1(copy))), first);
+        QCOMPARE(pdfBodyLines(dir.filePath(QString::fromLatin1(copy))), first);
 }
 
 void OutputCommandsTest::printWithoutResults_data()
@@ -634,21 +639,37 @@ void OutputCommandsTest::printLongListingOnPages()
     QCOMPARE(rec.texts(), QStringList{QStringLiteral("Results Successfully Printed")});
     const QString pdf = dir.filePath(QStringLiteral("copy1.pdf"));
     keepPrintout(pdf, QStringLiteral("long-listing"));
-    const QStringList printed = pdfLines(pdf);
+    const QStringList printed = pdfBodyLines(pdf);
     QCOMPARE(printed.mid(printed.size() - (listing.size() - 2)), evenedLines(listing));
 
-    // Every page starts 1 cm below the top margin and keeps 1 cm above the bottom one.
+    // Every page has the heading on its first line and its number on its last.
+    const QList<QStringList> pages = pdfPages(pdf);
+    QVERIFY(pages.size() >= 10);
+    for (int page = 0; page < pages.size(); ++page) {
+        QVERIFY2(pages[page].first().startsWith(QStringLiteral("TCP/IP Corvane V4.01 - TCP/IP Subnetter - ")),
+                 qPrintable(pages[page].first()));
+        QCOMPARE(pages[page].last(), QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages.size()));
+    }
+
+    // The lines of every page start 1 cm below the top margin and keep 1 cm above the bottom one;
+    // the heading and the page number stand in those bands, and the left and right margins of
+    // 10 mm are widened to 15 mm.
     const QList<Word> words = printedWords(pdf);
-    const double mm = 72 / 25.4;
     const double pageHeight = 297 * mm;
-    QVERIFY(words.last().page >= 10);
-    QList<double> pageTops(words.last().page + 1, 1e9);
+    QCOMPARE(words.last().page + 1, pages.size());
+    QList<double> pageTops(pages.size(), 1e9);
     for (const Word &w : words) {
-        pageTops[w.page] = qMin(pageTops[w.page], w.yMin);
-        QVERIFY2(w.yMax <= pageHeight - 15 * mm - topPoints + 1, qPrintable(w.text));
+        QVERIFY2(w.xMin >= leastMargin - 0.5 && w.xMax <= 210 * mm - leastMargin + 0.5, qPrintable(w.text));
+        QVERIFY2(w.yMin >= leastMargin - 0.5 && w.yMax <= pageHeight - leastMargin + 0.5, qPrintable(w.text));
+        const bool heading = w.yMax <= leastMargin + topPoints;
+        const bool footer = w.yMin >= pageHeight - leastMargin - topPoints;
+        if (!heading && !footer) {
+            pageTops[w.page] = qMin(pageTops[w.page], w.yMin);
+            QVERIFY2(w.yMax <= pageHeight - leastMargin - topPoints + 1, qPrintable(w.text));
+        }
     }
     for (int page = 0; page < pageTops.size(); ++page)
-        QVERIFY2(qAbs(pageTops[page] - (15 * mm + topPoints)) < 2,
+        QVERIFY2(qAbs(pageTops[page] - (leastMargin + topPoints)) < 2,
                  qPrintable(QStringLiteral("page %1 top %2").arg(page).arg(pageTops[page])));
 }
 
@@ -673,7 +694,7 @@ void OutputCommandsTest::printNarrowPageKeepsLinesWhole()
     const QString all = printed.join(QLatin1Char(' '));
     // (the word list writes ">" as "&gt;")
     const QString ranges = SubnetterFixture::twoSubnets().join(QLatin1Char(' ')).simplified().toHtmlEscaped();
-    QVERIFY2(all.endsWith(ranges), qPrintable(all));
+    QVERIFY2(all.endsWith(ranges + QStringLiteral(" Page 3 of 3")), qPrintable(all));
 }
 
 void OutputCommandsTest::printFailureIsReported()
