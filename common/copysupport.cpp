@@ -58,6 +58,7 @@ QString linesOf(const QAbstractItemView *view, bool selectedOnly)
     return lines.join(u'\n');
 }
 
+// Even an empty text replaces what the clipboard held: a copy never leaves an older result there.
 void toClipboard(const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);
@@ -85,17 +86,9 @@ void makeListCopyable(QAbstractItemView *view)
     QAction *copy = addCopyAction(view, copyName, QStringLiteral("Copy"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
-    QObject::connect(copy, &QAction::triggered, view, [view] {
-        const QString lines = selectedLines(view);
-        if (!lines.isEmpty())
-            toClipboard(lines);
-    });
+    QObject::connect(copy, &QAction::triggered, view, [view] { toClipboard(selectedLines(view)); });
     QAction *copyAll = addCopyAction(view, copyAllName, QStringLiteral("Copy All"));
-    QObject::connect(copyAll, &QAction::triggered, view, [view] {
-        const QString lines = allLines(view);
-        if (!lines.isEmpty())
-            toClipboard(lines);
-    });
+    QObject::connect(copyAll, &QAction::triggered, view, [view] { toClipboard(allLines(view)); });
     view->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -104,11 +97,7 @@ void makeFieldCopyable(QWidget *field)
     if (hasOwnMenu(field))
         return;
     QAction *copy = addCopyAction(field, copyName, QStringLiteral("Copy"));
-    QObject::connect(copy, &QAction::triggered, field, [field] {
-        const QString text = fieldText(field);
-        if (!text.isEmpty())
-            toClipboard(text);
-    });
+    QObject::connect(copy, &QAction::triggered, field, [field] { toClipboard(fieldText(field)); });
     field->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 

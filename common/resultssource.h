@@ -48,9 +48,9 @@ public:
     virtual QList<PrintLine> resultsPrintLines() const = 0;
     // What Print says when the window has no results.
     virtual Message nothingToPrint() const = 0;
-    // The results as a table, for the exports that write tables (CSV); none for a window whose
-    // results are text only. A window with results and nothing in its table answers the columns
-    // with no rows.
+    // The results as a table, for the exports that write tables (CSV): the columns, and a row for
+    // each line of results the window shows (none while it shows none). A window whose results are
+    // text only answers nothing, whatever it shows.
     virtual std::optional<ResultsTable> resultsTable() const { return std::nullopt; }
 };
 
