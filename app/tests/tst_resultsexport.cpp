@@ -246,6 +246,7 @@ void ResultsExportTest::copyFromListsAndFields()
         QCOMPARE(clipboardText(), text.left(1));
     }
     QVERIFY2(rec.messages.isEmpty(), qPrintable(rec.texts().join(u'|')));
+    saveShot(&program.main, QStringLiteral("copied-") + form);
 }
 
 // A copy takes what the window shows at that moment: once typing has cleared the results, the
