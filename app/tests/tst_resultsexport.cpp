@@ -5,6 +5,7 @@
 #include "common/copysupport.h"
 #include "common/formcontrols.h"
 #include "common/messagebox.h"
+#include "testsupport/csvrecords.h"
 #include "testsupport/drive.h"
 #include "testsupport/testsupport.h"
 #include "vlsm/vlsmallocation.h"
@@ -26,69 +27,6 @@ using namespace corvane::app;
 using namespace corvane::testsupport;
 
 namespace {
-
-// A user's steps in a window: "click NAME", "type NAME TEXT" or "combo NAME TEXT".
-void run(QWidget *form, const QStringList &steps)
-{
-    for (const QString &step : steps) {
-        const QStringList words = step.split(u' ');
-        if (words.at(0) == u"click")
-            click(form, words.at(1));
-        else if (words.at(0) == u"combo")
-            control<QComboBox>(form, words.at(1))->setEditText(words.at(2));
-        else
-            type(form, words.at(1), words.mid(2).join(u' '));
-    }
-}
-
-// Reads comma-separated values as RFC 4180 has them (quoted fields, doubled quotes, line breaks
-// inside quotes), records ended by LF; nothing when the text breaks the rules.
-std::optional<QList<QStringList>> parseCsv(const QString &text)
-{
-    QList<QStringList> records;
-    QStringList record;
-    QString field;
-    bool quoted = false;
-    bool wasQuoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c != u'"')
-                field += c;
-            else if (i + 1 < text.size() && text[i + 1] == u'"')
-                field += text[++i];
-            else
-                quoted = false;
-        } else if (c == u'"') {
-            if (!field.isEmpty() || wasQuoted)
-                return std::nullopt;
-            quoted = wasQuoted = true;
-        } else if (c == u',' || c == u'\n') {
-            record.append(field);
-            field.clear();
-            wasQuoted = false;
-            if (c == u'\n') {
-                records.append(record);
-                record.clear();
-            }
-        } else if (wasQuoted || c == u'\r') {
-            return std::nullopt;
-        } else {
-            field += c;
-        }
-    }
-    if (quoted || !field.isEmpty() || !record.isEmpty())
-        return std::nullopt; // the last record must end in LF
-    return records;
-}
-
-quint32 addressValue(const QString &dotted)
-{
-    quint32 value = 0;
-    for (const QString &octet : dotted.split(u'.'))
-        value = value << 8 | octet.toUInt();
-    return value;
-}
 
 QString clipboardText()
 {
@@ -144,7 +82,7 @@ void ResultsExportTest::fileMenuOffersTheExports()
 
 // Each list copies its selected lines with Ctrl+C and all of them with "Copy All"; each result
 // field copies what it shows with "Copy" and its selection with Ctrl+C; the converters' fields,
-// which are typed into as well, copy their selection with Ctrl+C.
+// which are typed into as well, copy their selection with their own context menu's "Copy".
 void ResultsExportTest::copyFromListsAndFields_data()
 {
     QTest::addColumn<int>("command");
@@ -288,17 +226,17 @@ void ResultsExportTest::csvOfLongestSubnetterListing()
 
     const CsvExport csv(program);
     QCOMPARE(csv.messages, QStringList{QStringLiteral("File Successfully Written")});
-    const std::optional<QList<QStringList>> records = parseCsv(QString::fromUtf8(csv.bytes));
+    const std::optional<QList<QStringList>> records = parseCsv(csv.bytes);
     QVERIFY(records);
     QCOMPARE(records->first(), QStringLiteral("subnet,network,first_host,last_host,broadcast,mask").split(u','));
     const QList<QStringList> rows = records->mid(1);
     QCOMPARE(rows.size(), 1528);
 
     const QString mask = control<QLabel>(subnetter, QStringLiteral("SSPanel10"))->text();
-    const quint32 maskValue = addressValue(mask);
+    const quint32 maskValue = ipv4(mask);
     static const QRegularExpression line(QStringLiteral(
         R"(^Subnet +(\d+) - Address Range => (\S+) +to +(\S+) - Broadcast Address is => (\S+)$)"));
-    quint32 previous = addressValue(QStringLiteral("10.0.0.0"));
+    quint32 previous = ipv4(QStringLiteral("10.0.0.0"));
     for (int i = 0; i < rows.size(); ++i) {
         const QStringList &row = rows[i];
         QCOMPARE(row.size(), 6);
@@ -308,11 +246,11 @@ void ResultsExportTest::csvOfLongestSubnetterListing()
         QCOMPARE(row[0], shown.captured(1));
         QCOMPARE(row.mid(2, 3), (QStringList{shown.captured(2), shown.captured(3), shown.captured(4)}));
         QCOMPARE(row[5], mask);
-        const quint32 network = addressValue(row[1]);
+        const quint32 network = ipv4(row[1]);
         QCOMPARE(network & maskValue, network);
-        QCOMPARE(addressValue(row[2]), network + 1);
-        QCOMPARE(addressValue(row[4]), network | ~maskValue);
-        QCOMPARE(addressValue(row[3]), addressValue(row[4]) - 1);
+        QCOMPARE(ipv4(row[2]), network + 1);
+        QCOMPARE(ipv4(row[4]), network | ~maskValue);
+        QCOMPARE(ipv4(row[3]), ipv4(row[4]) - 1);
         QVERIFY(network > previous && (network >> 24) == 10);
         previous = network;
     }
@@ -339,7 +277,7 @@ void ResultsExportTest::csvOfThirtySegmentVlsmPlan()
 
     const CsvExport csv(program);
     QCOMPARE(csv.messages, QStringList{QStringLiteral("File Successfully Written")});
-    const std::optional<QList<QStringList>> records = parseCsv(QString::fromUtf8(csv.bytes));
+    const std::optional<QList<QStringList>> records = parseCsv(csv.bytes);
     QVERIFY(records);
     QCOMPARE(records->first(),
              QStringLiteral("segment,hosts_wanted,hosts_usable,network,prefix,mask,first_host,last_host,broadcast,status")
@@ -366,7 +304,7 @@ void ResultsExportTest::csvOfThirtySegmentVlsmPlan()
         QCOMPARE(row[9], QStringLiteral("allocated"));
         const int prefix = row[4].toInt();
         const int size = 1 << (32 - prefix);
-        const int start = int(addressValue(row[3]) & 0xff);
+        const int start = int(ipv4(row[3]) & 0xff);
         QCOMPARE(start, run.placements[i].start);
         QVERIFY(row[3].startsWith(QStringLiteral("192.168.1.")));
         QCOMPARE(start % size, 0);
@@ -374,9 +312,9 @@ void ResultsExportTest::csvOfThirtySegmentVlsmPlan()
         QCOMPARE(row[2].toInt(), size - 2);
         QVERIFY(row[2].toInt() >= hosts[i].toInt());
         QCOMPARE(row[5], QStringLiteral("255.255.255.") + QString::number(256 - size));
-        QCOMPARE(addressValue(row[6]), addressValue(row[3]) + 1);
-        QCOMPARE(addressValue(row[7]), addressValue(row[3]) + size - 2);
-        QCOMPARE(addressValue(row[8]), addressValue(row[3]) + size - 1);
+        QCOMPARE(ipv4(row[6]), ipv4(row[3]) + 1);
+        QCOMPARE(ipv4(row[7]), ipv4(row[3]) + size - 2);
+        QCOMPARE(ipv4(row[8]), ipv4(row[3]) + size - 1);
         for (int a = start; a < start + size; ++a) {
             QVERIFY2(!taken[a], qPrintable(row.join(u',')));
             taken[a] = true;

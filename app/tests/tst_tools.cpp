@@ -31,18 +31,6 @@ using namespace corvane::testsupport;
 
 namespace {
 
-// A user's steps in a window: "click NAME" or "type NAME TEXT".
-void run(QWidget *form, const QStringList &steps)
-{
-    for (const QString &step : steps) {
-        const QStringList words = step.split(u' ');
-        if (words.at(0) == u"click")
-            click(form, words.at(1));
-        else
-            type(form, words.at(1), words.mid(2).join(u' '));
-    }
-}
-
 // The common dialog answers with a path in a folder of the test's own.
 struct SaveInto {
     explicit SaveInto(const QString &name)
