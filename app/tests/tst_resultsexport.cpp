@@ -67,6 +67,7 @@ private slots:
     void copyIsWhatIsShownNow();
     void csvOfLongestSubnetterListing();
     void csvOfThirtySegmentVlsmPlan();
+    void pdfOfLongestSubnetterListing();
 };
 
 void ResultsExportTest::fileMenuOffersTheExports()
@@ -324,6 +325,38 @@ void ResultsExportTest::csvOfThirtySegmentVlsmPlan()
         QVERIFY(shown.contains(QStringLiteral("Subnet mask for segment %1 is %2").arg(k, row[5])));
     }
     QCOMPARE(noRoom, 1);
+}
+
+// Export as PDF from the File menu: every line of the longest listing, and on every page the
+// heading and "Page N of M".
+void ResultsExportTest::pdfOfLongestSubnetterListing()
+{
+    Program program;
+    QWidget *subnetter = program.open(Command::Subnetter, QStringLiteral("Form5"));
+    QVERIFY(subnetter);
+    run(subnetter, {"type Text1(0) 10", "type Text2 100000", "click SSCommand1", "click SSCommand4"});
+    const QStringList listing = entries(subnetter);
+    QCOMPARE(listing.size(), 1534);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("listing.pdf"));
+    CommonDialog::setTestAnswer([&](CommonDialog::Kind, const QString &, const QString &) { return std::optional(pdf); });
+    MessageRecorder rec;
+    program.main.findChild<QAction *>(QStringLiteral("ExportPdf"))->trigger();
+    CommonDialog::setTestAnswer({});
+    QCOMPARE(rec.texts(), QStringList{QStringLiteral("File Successfully Written")});
+
+    const QStringList body = pdfBodyLines(pdf);
+    const QStringList expected = evenedLines(listing);
+    QCOMPARE(body.mid(body.size() - expected.size()), expected);
+    const QList<QStringList> pages = pdfPages(pdf);
+    QVERIFY(pages.size() > 20);
+    const QString heading = QStringLiteral("TCP/IP Corvane V4.01 - TCP/IP Subnetter - ")
+                            + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    for (int page = 0; page < pages.size(); ++page) {
+        QCOMPARE(pages[page].first(), heading);
+        QCOMPARE(pages[page].last(), QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages.size()));
+    }
 }
 
 QTEST_MAIN(ResultsExportTest)
