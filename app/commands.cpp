@@ -73,6 +73,12 @@ const CommandLook looks[] = {
     {Command::HelpPanel, "Show or hide the help text", "Show or hide the help text", "helppanel",
      "Click here hide/show the help text area immediately below this button",
      nullptr, QKeySequence::UnknownKey, nullptr, {"SSCommand14", 5880, 360}},
+    {Command::Classless, "Classless Calculator", "Classless Calculator", "classless",
+     "Click here for the classless calculator: IPv4 and IPv6 prefixes, splitting into subnets and summarising",
+     "Ctrl+Shift+I", QKeySequence::UnknownKey, nullptr, {"SSCommand15", 6600, 375}, false, true},
+    {Command::Planner, "Address Planner", "Address Planner", "planner",
+     "Click here to plan named segments of any size inside an IPv4 or IPv6 block",
+     "Ctrl+Shift+P", QKeySequence::UnknownKey, nullptr, {"SSCommand16", 6960, 375}, false, true},
     {Command::Cascade, "Cascade", "Cascade", nullptr, nullptr, nullptr, QKeySequence::UnknownKey, "Cas"},
     {Command::TileHorizontally, "Tile Horizontally", "Tile Horizontally", nullptr, nullptr, nullptr,
      QKeySequence::UnknownKey, "th"},
@@ -88,6 +94,8 @@ const CommandLook looks[] = {
     {Command::ExportPdf, "Export as PDF...", "Export as PDF", nullptr,
      "Click here to write the printout of the results into a PDF file",
      nullptr, QKeySequence::UnknownKey, "ExportPdf"},
+    {Command::OpenPlan, "Open Plan...", "Open Plan", nullptr, "Click here to open an address plan saved by the Address Planner",
+     nullptr, QKeySequence::Open, "OpenPlan"},
 };
 
 const CommandLook &lookOf(Command command)

@@ -3,12 +3,14 @@
 #include "app/emblem.h"
 #include "common/childform.h"
 #include "common/commondialog.h"
+#include "common/documentwindow.h"
 #include "common/helptext.h"
 #include "common/twips.h"
 #include "common/version.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCloseEvent>
 #include <QDate>
 #include <QFrame>
 #include <QGuiApplication>
@@ -140,6 +142,7 @@ void MainWindow::buildMenus()
     };
 
     QMenu *file = addMenu("File", QStringLiteral("&File"));
+    file->addAction(action(Command::OpenPlan));
     file->addAction(action(Command::Save));
     file->addAction(action(Command::ExportCsv));
     file->addAction(action(Command::Print));
@@ -175,7 +178,10 @@ void MainWindow::fillWindowList()
     m_windowMenu->addSeparator();
     int number = 1;
     for (QMdiSubWindow *sub : open) {
-        QAction *entry = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(sub->windowTitle()));
+        // A title's "[*]" shows whether the window has changes that are not saved.
+        QString title = sub->windowTitle();
+        title.replace(QStringLiteral("[*]"), sub->isWindowModified() ? QStringLiteral("*") : QString());
+        QAction *entry = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(title));
         entry->setCheckable(true);
         entry->setChecked(sub == m_area->activeSubWindow());
         connect(entry, &QAction::triggered, this, [this, sub = QPointer<QMdiSubWindow>(sub)] {
@@ -217,6 +223,25 @@ void MainWindow::load()
 {
     centreOnScreen(this);
     m_opener->open(QStringLiteral("Form11"));
+}
+
+// Closing the main window ends the program with every window in it: a document with unsaved
+// changes asks first, and Cancel keeps everything open.
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!settleDocuments()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+bool MainWindow::settleDocuments()
+{
+    for (QMdiSubWindow *sub : m_area->subWindowList())
+        if (auto *document = dynamic_cast<DocumentWindow *>(sub->widget()); document && !document->settleChanges())
+            return false;
+    return true;
 }
 
 void MainWindow::plugInTool(Command command, const QString &formName, ToolOpener::Factory factory,

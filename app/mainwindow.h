@@ -68,6 +68,13 @@ public:
     void tileVertically();
     void arrangeIcons();
 
+    // Asks every child window that keeps a document to settle its unsaved changes, as closing it
+    // would; false as soon as one of them is not settled (the user cancelled, or saving failed).
+    bool settleDocuments();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void buildToolbar();
     void buildMenus();

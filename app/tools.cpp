@@ -4,11 +4,14 @@
 #include "app/gettingstartedwindow.h"
 #include "app/mainwindow.h"
 #include "calculator/calculatorwindow.h"
+#include "classlessui/classlesswindow.h"
+#include "common/documentwindow.h"
 #include "converters/bindechexwindow.h"
 #include "converters/macconverterwindow.h"
 #include "help/helpcommands.h"
 #include "lists/commonlistswindow.h"
 #include "output/resultscommands.h"
+#include "planner/planwindow.h"
 #include "subnetter/subnetterwindow.h"
 #include "vlsm/vlsmwindow.h"
 
@@ -34,10 +37,23 @@ void plugInTools(MainWindow &main)
                     {{GeometryStep::Left, 100}, {GeometryStep::Top, 100}});
     main.plugInTool(Command::MacConverter, QStringLiteral("Form3"), [] { return new converters::MacConverterWindow; },
                     {{GeometryStep::Top, 1000}, {GeometryStep::Left, 3000}});
+    main.plugInTool(Command::Classless, QStringLiteral("ClasslessForm"), [] { return new classlessui::ClasslessWindow; });
+    main.plugInTool(Command::Planner, planner::PlanWindow::formName,
+                    [&main] { return new planner::PlanWindow(&main.commonDialog()); });
+    main.setCommand(Command::OpenPlan, [&main] {
+        planner::openPlan(main.commonDialog(), [&main] {
+            return qobject_cast<planner::PlanWindow *>(main.opener().open(planner::PlanWindow::formName));
+        });
+    });
     main.setCommand(Command::Help, [&main] { help::HelpCommands::showHelpWindow(&main); });
     main.setCommand(Command::WebHelp, [&main] { help::HelpCommands::showWebHelp(main.commonDialog()); });
-    main.setCommand(Command::Save,
-                    [&main] { output::ResultsOutput::save(main.activeChild(), main.commonDialog()); });
+    main.setCommand(Command::Save, [&main] {
+        // A window that keeps a document of its own saves it; the others write their results.
+        if (auto *document = dynamic_cast<common::DocumentWindow *>(main.activeChild()))
+            document->saveDocumentAs();
+        else
+            output::ResultsOutput::save(main.activeChild(), main.commonDialog());
+    });
     main.setCommand(Command::Print, [&main] { output::ResultsOutput::print(main.activeChild(), &main); });
     main.setCommand(Command::ExportCsv,
                     [&main] { output::ResultsOutput::exportCsv(main.activeChild(), main.commonDialog()); });

@@ -76,7 +76,7 @@ void ResultsExportTest::fileMenuOffersTheExports()
     QStringList entries;
     for (QAction *action : program.main.menuBar()->findChild<QMenu *>(QStringLiteral("File"))->actions())
         entries.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-    QCOMPARE(entries.mid(0, 5), (QStringList{QStringLiteral("Save As..."), QStringLiteral("Export as CSV..."),
+    QCOMPARE(entries.mid(entries.indexOf(QStringLiteral("Save As...")), 5), (QStringList{QStringLiteral("Save As..."), QStringLiteral("Export as CSV..."),
                                              QStringLiteral("Print"), QStringLiteral("Print Preview..."),
                                              QStringLiteral("Export as PDF...")}));
 }

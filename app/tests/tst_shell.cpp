@@ -3,18 +3,25 @@
 #include "app/mainwindow.h"
 #include "app/splashwindow.h"
 #include "app/tools.h"
+#include "common/commondialog.h"
 #include "common/formcontrols.h"
 #include "common/twips.h"
+#include "common/unsavedchanges.h"
+#include "planner/planwindow.h"
+#include "testsupport/drive.h"
 #include "testsupport/testsupport.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <QtTest>
 
 using namespace corvane;
@@ -83,6 +90,8 @@ private slots:
     void windowMenu();
     void arrangeLinesUpMinimisedWindows();
     void exitClosesEverything();
+    void exitAsksAboutChangedPlan_data();
+    void exitAsksAboutChangedPlan();
 };
 
 void ShellTest::initTestCase()
@@ -147,7 +156,8 @@ void ShellTest::mainWindowControls()
     // leaves the keyboard focus where it is.
     const QStringList order{"SSCommand1", "SSCommand3",  "SSCommand4",  "SSCommand5", "SSCommand6",
                             "SSCommand2", "SSCommand7",  "SSCommand8",  "SSCommand9", "SSCommand10",
-                            "SSCommand12", "SSCommand13", "SSCommand14"};
+                            "SSCommand12", "SSCommand13", "SSCommand14", "SSCommand15",
+                            "SSCommand16"};
     QStringList seen;
     int right = -1;
     for (const Command command : Commands::toolbar()) {
@@ -175,7 +185,7 @@ void ShellTest::mainWindowControls()
     // The menus and their entries, by name.
     QCOMPARE(main.menuBar()->actions().size(), 3);
     const auto menu = [&](const char *name) { return main.findChild<QMenu *>(QLatin1String(name)); };
-    for (const char *item : {"Save", "Print", "Break", "Exit"})
+    for (const char *item : {"OpenPlan", "Save", "Print", "Break", "Exit"})
         QVERIFY2(entry(menu("File"), QLatin1String(item)), item);
     for (const char *item : {"whelp", "hhelp", "About"})
         QVERIFY2(entry(menu("Help"), QLatin1String(item)), item);
@@ -217,6 +227,10 @@ void ShellTest::buttonsAndMenuEntriesShareTheirCommand_data()
                                  << "Bin/Dec/Hex (Ctrl+Shift+B)";
     QTest::newRow("Common Lists") << int(Command::CommonLists) << "SSCommand7" << "" << QKeySequence("Ctrl+Shift+L")
                                   << "Common Lists (Ctrl+Shift+L)";
+    QTest::newRow("Classless") << int(Command::Classless) << "SSCommand15" << "" << QKeySequence("Ctrl+Shift+I")
+                               << "Classless Calculator (Ctrl+Shift+I)";
+    QTest::newRow("Address Planner") << int(Command::Planner) << "SSCommand16" << "" << QKeySequence("Ctrl+Shift+P")
+                                     << "Address Planner (Ctrl+Shift+P)";
     QTest::newRow("help panel") << int(Command::HelpPanel) << "SSCommand14" << "" << QKeySequence()
                                 << "Show or hide the help text";
 }
@@ -344,6 +358,8 @@ void ShellTest::everyToolOpensFromItsButton_data()
     QTest::newRow("Common Lists") << int(Command::CommonLists) << "Form9" << "Common Lists"
                                   << QRect(-1, -1, 6885, 4365);
     QTest::newRow("About") << int(Command::About) << "Form2" << "About" << QRect(-1, -1, -1, -1);
+    QTest::newRow("Address Planner") << int(Command::Planner) << "PlannerForm" << "Address Planner - Untitled[*]"
+                                     << QRect(-1, -1, -1, -1);
 }
 
 void ShellTest::everyToolOpensFromItsButton()
@@ -626,6 +642,100 @@ void ShellTest::exitClosesEverything()
     main->findChild<QAction *>(QStringLiteral("Exit"))->trigger();
     QTRY_VERIFY(!watch);
     QVERIFY(!about);
+}
+
+void ShellTest::exitAsksAboutChangedPlan_data()
+{
+    QTest::addColumn<bool>("openPlan");
+    QTest::addColumn<bool>("changePlan");
+    QTest::addColumn<bool>("byCloseBox"); // the main window's close box rather than Exit
+    QTest::addColumn<int>("answer");      // UnsavedAnswer
+    QTest::addColumn<QString>("saveAs");  // the save dialog's answer; empty: Cancel
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<bool>("ends");
+
+    const QStringList none;
+    const QStringList asked{QStringLiteral("Save the changes to the new plan?")};
+    const int cancel = int(UnsavedAnswer::Cancel);
+    const int discard = int(UnsavedAnswer::Discard);
+    const int save = int(UnsavedAnswer::Save);
+    QTest::newRow("no plan") << false << false << false << cancel << QString() << none << true;
+    QTest::newRow("plan without changes") << true << false << false << cancel << QString() << none << true;
+    QTest::newRow("Cancel") << true << true << false << cancel << QString() << asked << false;
+    QTest::newRow("Cancel, close box") << true << true << true << cancel << QString() << asked << false;
+    QTest::newRow("Don't Save") << true << true << false << discard << QString() << asked << true;
+    QTest::newRow("Don't Save, close box") << true << true << true << discard << QString() << asked << true;
+    QTest::newRow("Save, dialog cancelled") << true << true << false << save << QString() << asked << false;
+    QTest::newRow("Save") << true << true << false << save << QStringLiteral("site.json") << asked << true;
+}
+
+// Exit ends the program at once, except that a plan with unsaved changes asks first, as closing
+// its own window does; Cancel, or a Save that does not happen, keeps everything open as it was.
+void ShellTest::exitAsksAboutChangedPlan()
+{
+    QFETCH(bool, openPlan);
+    QFETCH(bool, changePlan);
+    QFETCH(bool, byCloseBox);
+    QFETCH(int, answer);
+    QFETCH(QString, saveAs);
+    QFETCH(QStringList, questions);
+    QFETCH(bool, ends);
+
+    QTemporaryDir dir;
+    const QString path = saveAs.isEmpty() ? QString() : dir.filePath(saveAs);
+    CommonDialog::setTestAnswer([path](CommonDialog::Kind, const QString &, const QString &) {
+        return path.isEmpty() ? std::nullopt : std::optional(path);
+    });
+    QStringList asked;
+    setTestUnsavedChangesAnswer([&](const QString &question) {
+        asked << question;
+        return UnsavedAnswer(answer);
+    });
+    const auto restore = qScopeGuard([] {
+        setTestUnsavedChangesAnswer({});
+        CommonDialog::setTestAnswer({});
+    });
+
+    auto *main = new MainWindow;
+    QPointer<MainWindow> watch(main);
+    const auto cleanUp = qScopeGuard([&] { delete watch; });
+    plugInTools(*main);
+    main->load();
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QPointer<planner::PlanWindow> plan;
+    if (openPlan) {
+        main->action(Command::Planner)->trigger();
+        plan = qobject_cast<planner::PlanWindow *>(main->activeChild());
+        QVERIFY(plan);
+    }
+    if (changePlan) {
+        testsupport::type(plan, QStringLiteral("ParentPrefix"), QStringLiteral("10.1.0.0/16"));
+        plan->pasteLines(QStringLiteral("Office 50"));
+        QVERIFY(plan->isWindowModified());
+    }
+    const QString before = plan ? plan->windowTitle() : QString();
+
+    if (byCloseBox)
+        main->windowHandle()->close();
+    else
+        main->findChild<QAction *>(QStringLiteral("Exit"))->trigger();
+    QCOMPARE(asked, questions);
+    if (ends) {
+        QTRY_VERIFY(!watch);
+        QVERIFY(!plan);
+    } else {
+        QTest::qWait(0);
+        QVERIFY(watch && main->isVisible());
+        QVERIFY(plan && plan->isVisible() && plan->isWindowModified());
+        QCOMPARE(plan->windowTitle(), before);
+        QCOMPARE(testsupport::control<QLineEdit>(plan, QStringLiteral("ParentPrefix"))->text(), QStringLiteral("10.1.0.0/16"));
+    }
+    if (!path.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("\"parent\": \"10.1.0.0/16\""));
+    }
 }
 
 QTEST_MAIN(ShellTest)

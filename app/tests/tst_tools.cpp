@@ -8,6 +8,7 @@
 #include "common/messagebox.h"
 #include "help/helpwindow.h"
 #include "output/resultscommands.h"
+#include "planner/planwindow.h"
 #include "testsupport/drive.h"
 #include "testsupport/layoutcheck.h"
 #include "testsupport/testsupport.h"
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QTableWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinter>
@@ -59,8 +62,10 @@ private slots:
     void saveVlsmResults();
     void printLongestSubnetterListing();
     void menusAndKeysRunTheCommands();
+    void classlessOpensFromItsButtonAndKeyAndSaves();
     void doneKeepsCloseBoxStartsAfresh_data();
     void doneKeepsCloseBoxStartsAfresh();
+    void planSavedAndOpenedFromTheFileMenu();
     void everyWindowLaidOut_data();
     void everyWindowLaidOut();
 };
@@ -195,6 +200,33 @@ void ToolsTest::menusAndKeysRunTheCommands()
     QVERIFY(program.main.findChild<help::HelpWindow *>()->isVisible());
 }
 
+// The Classless Calculator opens from its toolbar button and its key, keeps its input while it is
+// hidden, and Save writes what it shows.
+void ToolsTest::classlessOpensFromItsButtonAndKeyAndSaves()
+{
+    Program program;
+    QVERIFY(QTest::qWaitForWindowActive(&program.main));
+    QVERIFY(Commands::tools().contains(Command::Classless));
+    QCOMPARE(program.main.button(Command::Classless)->objectName(), QStringLiteral("SSCommand15"));
+    QWidget *window = program.open(Command::Classless, QStringLiteral("ClasslessForm"));
+    QVERIFY(window);
+    type(window, QStringLiteral("prefixInput"), QStringLiteral("172.16.5.70/26"));
+    static_cast<ChildForm *>(window)->hideWindow();
+    QVERIFY(program.main.activeFormName() != u"ClasslessForm");
+    QTest::keyClick(&program.main, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(program.main.activeChild(), window);
+    QCOMPARE(control<QLineEdit>(window, QStringLiteral("prefixInput"))->text(), QStringLiteral("172.16.5.70/26"));
+
+    SaveInto save(QStringLiteral("classless.txt"));
+    MessageRecorder rec;
+    program.main.button(Command::Save)->click();
+    QCOMPARE(rec.texts(), QStringList{QStringLiteral("File Successfully Written")});
+    const QStringList lines = savedLines(save.path);
+    QCOMPARE(lines.first(), QStringLiteral("Classless Calculator"));
+    QVERIFY(lines.contains(QStringLiteral("Network: 172.16.5.64/26")));
+    QVERIFY(lines.contains(QStringLiteral("Broadcast: 172.16.5.127")));
+}
+
 // Done (OK for About) hides a tool's window and keeps what it shows; the close box discards it
 // and the next opening starts afresh. Each row takes the window away from its first state.
 void ToolsTest::doneKeepsCloseBoxStartsAfresh_data()
@@ -260,6 +292,45 @@ void ToolsTest::doneKeepsCloseBoxStartsAfresh()
     QVERIFY(rec.messages.isEmpty());
 }
 
+// The planner through the program: its key, Save (which writes the plan, not a text file), the
+// Window menu's modified mark, and Open Plan bringing the plan back after its window was closed.
+void ToolsTest::planSavedAndOpenedFromTheFileMenu()
+{
+    Program program;
+    QVERIFY(QTest::qWaitForWindowActive(&program.main));
+    MessageRecorder rec;
+    QTest::keyClick(&program.main, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(program.main.activeFormName(), planner::PlanWindow::formName);
+    auto *window = static_cast<planner::PlanWindow *>(program.main.activeChild());
+    type(window, QStringLiteral("ParentPrefix"), QStringLiteral("2001:db8:100::/48"));
+    window->pasteLines(QStringLiteral("Building A /56\nVLANs 40"));
+    const QStringList plan = testsupport::stateOf(window);
+
+    auto *windows = program.main.findChild<QMenu *>(QStringLiteral("Window"));
+    emit windows->aboutToShow();
+    QVERIFY(windows->actions().last()->text().endsWith(QStringLiteral(" Address Planner - Untitled*")));
+
+    SaveInto save(QStringLiteral("campus.json"));
+    QTest::keyClick(&program.main, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(save.asked, 1);
+    QVERIFY(rec.messages.isEmpty());
+    QFile file(save.path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("\"parent\": \"2001:db8:100::/48\""));
+    emit windows->aboutToShow();
+    QVERIFY(windows->actions().last()->text().endsWith(QStringLiteral(" Address Planner - campus.json")));
+
+    window->frame()->close();
+    QTRY_VERIFY(!program.main.opener().loaded(planner::PlanWindow::formName));
+    program.main.findChild<QAction *>(QStringLiteral("OpenPlan"))->trigger();
+    QCOMPARE(save.asked, 2);
+    QCOMPARE(program.main.activeFormName(), planner::PlanWindow::formName);
+    QCOMPARE(testsupport::stateOf(program.main.activeChild()), plan);
+    QCOMPARE(control<QTableWidget>(program.main.activeChild(), QStringLiteral("Results"))->rowCount(), 2);
+    QCOMPARE(program.main.activeChild()->windowTitle(), QStringLiteral("Address Planner - campus.json[*]"));
+    QVERIFY(rec.messages.isEmpty());
+}
+
 // Every window as it first opens, and with its results: each control inside the control it sits
 // in, none covering another, every caption fitting.
 void ToolsTest::everyWindowLaidOut_data()
@@ -283,6 +354,8 @@ void ToolsTest::everyWindowLaidOut_data()
     row("MAC Converter", Command::MacConverter, "Form3", {});
     row("Bin/Dec/Hex", Command::BinDecHex, "Form1", {});
     row("Common Lists", Command::CommonLists, "Form9", {"click SSCommand2"});
+    row("Classless Calculator", Command::Classless, "ClasslessForm", {"type prefixInput 2001:db8::1/48"});
+    row("Address Planner", Command::Planner, "PlannerForm", {"type ParentPrefix 10.1.4.0/22"});
 }
 
 void ToolsTest::everyWindowLaidOut()

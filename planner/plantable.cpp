@@ -1,0 +1,209 @@
+#include "planner/plantable.h"
+
+#include "classless/segmentlines.h"
+#include "output/csv.h"
+
+#include <cmath>
+
+namespace corvane::planner {
+
+using namespace classless;
+
+namespace {
+
+HostRule hostRule(PlanOptions options)
+{
+    return options.pointToPointLinks ? HostRule::PointToPointLinks : HostRule::NetworkAndBroadcast;
+}
+
+QString addressesText(const ExactCount &count)
+{
+    return count == ExactCount(1) ? QStringLiteral("1 address") : count.toText() + QStringLiteral(" addresses");
+}
+
+ResultRow rowOf(const PlannedSegment &s, Family family, PlanOptions options)
+{
+    ResultRow row;
+    row.index = s.index;
+    row.placed = s.placed();
+    row.name = s.request.name;
+    row.prefix = QStringLiteral("/%1").arg(s.length);
+    row.mask = Prefix::containing(Address(family, 0), s.length).netmask().toText();
+    if (!s.placed()) {
+        row.status = QStringLiteral("lacks ") + addressesText(s.lacks);
+        return row;
+    }
+    const Prefix &block = *s.block;
+    row.network = block.toText();
+    const HostRange hosts = usableHosts(block, hostRule(options));
+    if (!hosts.count.isZero()) {
+        row.firstHost = hosts.first.toText();
+        row.lastHost = hosts.last.toText();
+    }
+    if (const std::optional<Address> broadcast = broadcastOf(block))
+        row.broadcast = broadcast->toText();
+    row.usableHosts = s.usableHosts.toText();
+    if (s.request.size == SegmentRequest::Size::Hosts)
+        row.spareHosts = s.spareHosts.toText();
+    row.status = QStringLiteral("placed");
+    return row;
+}
+
+// A count as a fraction's numerator or denominator; 2^128 included.
+double toDouble(const ExactCount &count)
+{
+    return count.isTwoTo128() ? std::ldexp(1.0, 128) : double(count.value());
+}
+
+double fractionOf(const Prefix &parent, Address at)
+{
+    return toDouble(ExactCount(at.value() - parent.network().value())) / toDouble(parent.size());
+}
+
+QString segmentLabel(const ResultRow &row)
+{
+    return row.name.isEmpty() ? QStringLiteral("Segment %1").arg(row.index + 1) : row.name;
+}
+
+} // namespace
+
+QList<ResultRow> resultRows(const SegmentPlan &plan, PlanOptions options, ResultOrder order)
+{
+    QList<ResultRow> rows;
+    const QList<PlannedSegment> segments = order == ResultOrder::Address ? plan.byAddress() : plan.segments;
+    rows.reserve(segments.size());
+    for (const PlannedSegment &s : segments)
+        rows << rowOf(s, plan.parent.family(), options);
+    return rows;
+}
+
+QStringList freeBlockLines(const SegmentPlan &plan)
+{
+    QStringList lines;
+    for (const Prefix &block : plan.freeBlocks)
+        lines << QStringLiteral("%1 (%2)").arg(block.toText(), addressesText(block.size()));
+    return lines;
+}
+
+QString planSummary(const SegmentPlan &plan)
+{
+    QString text = QStringLiteral("%1 of %2 used, %3 free")
+                       .arg(plan.usedAddresses.toText(), addressesText(plan.parent.size()),
+                            plan.freeAddresses.toText());
+    qsizetype missed = 0;
+    for (const PlannedSegment &s : plan.segments)
+        missed += s.placed() ? 0 : 1;
+    if (plan.segments.isEmpty())
+        return text;
+    if (missed == 0)
+        return text + QStringLiteral("; all %1 segments placed").arg(plan.segments.size());
+    return text + QStringLiteral("; %1 of %2 segments do not fit").arg(missed).arg(plan.segments.size());
+}
+
+QList<QStringList> resultsTable(const QList<ResultRow> &rows)
+{
+    QList<QStringList> table;
+    table << QStringList{QStringLiteral("name"),       QStringLiteral("network"),   QStringLiteral("prefix"),
+                         QStringLiteral("mask"),       QStringLiteral("first_host"), QStringLiteral("last_host"),
+                         QStringLiteral("broadcast"),  QStringLiteral("usable_hosts"),
+                         QStringLiteral("spare_hosts"), QStringLiteral("status")};
+    for (const ResultRow &r : rows) {
+        // The network column holds the network address alone; the prefix column says its length.
+        const QString network = r.network.section(u'/', 0, 0);
+        table << QStringList{r.name,      network,        r.prefix,       r.mask,       r.firstHost,
+                             r.lastHost,  r.broadcast,    r.usableHosts,  r.spareHosts, r.status};
+    }
+    return table;
+}
+
+QByteArray resultsCsv(const QList<ResultRow> &rows)
+{
+    QByteArray out;
+    for (const QStringList &record : resultsTable(rows))
+        output::Csv::appendRecord(out, record);
+    return out;
+}
+
+QList<common::PrintLine> planPrintLines(const SegmentPlan &plan, PlanOptions options, ResultOrder order)
+{
+    using common::PrintLine;
+    QList<PrintLine> lines;
+    lines << PrintLine{QStringLiteral("Address Plan"), 14, true};
+    lines << PrintLine{QStringLiteral("Parent: ") + plan.parent.toText()};
+    if (plan.parent.family() == Family::IPv4)
+        lines << PrintLine{options.pointToPointLinks ? QStringLiteral("Links of 2 hosts get a /31")
+                                                     : QStringLiteral("Every block keeps its network and broadcast address")};
+    lines << PrintLine{};
+    lines << PrintLine{QStringLiteral("Segments"), 12, true};
+    for (const ResultRow &r : resultRows(plan, options, order)) {
+        QString text = segmentLabel(r) + QStringLiteral(": ");
+        if (!r.placed) {
+            text += QStringLiteral("a %1 does not fit, it %2").arg(r.prefix, r.status);
+        } else {
+            text += QStringLiteral("%1 mask %2").arg(r.network, r.mask);
+            if (!r.firstHost.isEmpty())
+                text += QStringLiteral(", hosts %1 to %2").arg(r.firstHost, r.lastHost);
+            if (!r.broadcast.isEmpty())
+                text += QStringLiteral(", broadcast %1").arg(r.broadcast);
+            text += QStringLiteral(", %1 usable").arg(r.usableHosts);
+            if (!r.spareHosts.isEmpty())
+                text += QStringLiteral(", %1 spare").arg(r.spareHosts);
+        }
+        lines << PrintLine{text};
+    }
+    lines << PrintLine{};
+    lines << PrintLine{QStringLiteral("Free blocks"), 12, true};
+    const QStringList free = freeBlockLines(plan);
+    if (free.isEmpty())
+        lines << PrintLine{QStringLiteral("none")};
+    for (const QString &line : free)
+        lines << PrintLine{line};
+    lines << PrintLine{};
+    lines << PrintLine{planSummary(plan), 10, false, true};
+    return lines;
+}
+
+QList<BarShare> barShares(const SegmentPlan &plan)
+{
+    QList<BarShare> shares;
+    for (const PlannedSegment &s : plan.byAddress()) {
+        if (!s.placed())
+            break;
+        shares << BarShare{s.index, fractionOf(plan.parent, s.block->network()),
+                           fractionOf(plan.parent, s.block->network()) + toDouble(s.size) / toDouble(plan.parent.size())};
+    }
+    for (const Prefix &block : plan.freeBlocks)
+        shares << BarShare{-1, fractionOf(plan.parent, block.network()),
+                           fractionOf(plan.parent, block.network()) + toDouble(block.size()) / toDouble(plan.parent.size())};
+    return shares;
+}
+
+SegmentRowReading readSegmentRow(const QString &name, const QString &size, Family family)
+{
+    SegmentRowReading reading;
+    const QString trimmed = size.trimmed();
+    const bool v4 = family == Family::IPv4;
+    const QString wanted = v4 ? QStringLiteral("a number of hosts or a prefix length such as /24")
+                              : QStringLiteral("a number of /64s or a prefix length such as /56");
+    if (trimmed.isEmpty() || trimmed.contains(u' ') || trimmed.contains(u'\t')) {
+        reading.error = QStringLiteral("\"%1\" is not %2").arg(trimmed, wanted);
+        return reading;
+    }
+    // A row is a pasted line of its own: the name, then the size as the last word.
+    const SegmentLines lines = readSegmentLines(QString(name.simplified() + u' ' + trimmed), family);
+    if (!lines.ok() || lines.requests.size() != 1) {
+        reading.error = QStringLiteral("\"%1\" is not %2").arg(trimmed, wanted);
+        return reading;
+    }
+    reading.request = lines.requests.first();
+    reading.request->name = name.trimmed();
+    return reading;
+}
+
+QString sizeText(const SegmentRequest &request)
+{
+    return request.size == SegmentRequest::Size::PrefixLength ? QStringLiteral("/%1").arg(request.amount)
+                                                              : QString::number(request.amount);
+}
+
+} // namespace corvane::planner

@@ -1,0 +1,484 @@
+#include "common/commondialog.h"
+#include "common/formcontrols.h"
+#include "common/helptext.h"
+#include "common/messagebox.h"
+#include "common/unsavedchanges.h"
+#include "planner/planbar.h"
+#include "planner/planwindow.h"
+#include "testsupport/drive.h"
+#include "testsupport/layoutcheck.h"
+#include "testsupport/testsupport.h"
+#include "testsupport/toolhost.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace corvane;
+using namespace corvane::common;
+using namespace corvane::planner;
+using namespace corvane::testsupport;
+
+namespace {
+
+const QString crlfText = QString::fromUtf16(crlf);
+
+// The planner window opened in a main window's client area, with the main window's file dialog
+// answered from a folder of the test's own.
+struct Planner {
+    ToolHost host;
+    CommonDialog dialog{&host.area};
+    QTemporaryDir dir;
+    PlanWindow *window = nullptr;
+    QStringList questions; // the questions about unsaved changes, as asked
+    UnsavedAnswer answer = UnsavedAnswer::Cancel;
+
+    Planner()
+    {
+        host.opener.add(PlanWindow::formName, [this] { return new PlanWindow(&dialog); });
+        window = qobject_cast<PlanWindow *>(host.opener.open(PlanWindow::formName));
+        setTestUnsavedChangesAnswer([this](const QString &question) {
+            questions << question;
+            return answer;
+        });
+    }
+    ~Planner()
+    {
+        setTestUnsavedChangesAnswer({});
+        CommonDialog::setTestAnswer({});
+    }
+    Planner(const Planner &) = delete;
+    Planner &operator=(const Planner &) = delete;
+
+    // The file dialog answers with this file of the test's folder (or Cancel for an empty name).
+    QString answerDialogWith(const QString &name)
+    {
+        const QString path = name.isEmpty() ? QString() : dir.filePath(name);
+        CommonDialog::setTestAnswer([path](CommonDialog::Kind, const QString &, const QString &) {
+            return path.isEmpty() ? std::nullopt : std::optional(path);
+        });
+        return path;
+    }
+
+    template <class W>
+    W *get(const char *name) const
+    {
+        return control<W>(window, QString::fromLatin1(name));
+    }
+    QTableWidget *segments() const { return get<QTableWidget>("Segments"); }
+
+    // The results table, one "cell | cell | ..." line a row.
+    QStringList results() const { return rowsOf(get<QTableWidget>("Results")); }
+    QStringList segmentRows() const { return rowsOf(segments()); }
+    QStringList freeBlocks() const
+    {
+        QStringList lines;
+        auto *list = get<QListWidget>("FreeBlocks");
+        for (int i = 0; i < list->count(); ++i)
+            lines << list->item(i)->text();
+        return lines;
+    }
+    static QStringList rowsOf(const QTableWidget *table)
+    {
+        QStringList rows;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < table->columnCount(); ++c)
+                cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
+            rows << cells.join(QStringLiteral(" | "));
+        }
+        return rows;
+    }
+
+    // Everything the user sees of the plan and its document.
+    QStringList state() const
+    {
+        return QStringList{window->windowTitle(), window->isWindowModified() ? "modified" : "saved",
+                           get<QLineEdit>("ParentPrefix")->text(),
+                           get<QCheckBox>("PointToPointLinks")->isChecked() ? "/31 links" : "/30 links"}
+            + segmentRows() + results() + freeBlocks() + QStringList{get<QLabel>("PlanSummary")->text()};
+    }
+
+    // Types a segment into a new row of the table, as a user does: Add, the name, Tab, the size, Enter.
+    void typeSegment(const QString &name, const QString &size)
+    {
+        click(window, QStringLiteral("AddSegment"));
+        QTest::keyClicks(QApplication::focusWidget(), name);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), size);
+        pressReturn();
+    }
+
+    // Return in a cell's editor: the table takes the text once the events are through.
+    static void pressReturn()
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+
+    void pasteIntoTable(const QString &text)
+    {
+        QApplication::clipboard()->setText(text);
+        segments()->setFocus();
+        QTest::keyClick(segments(), Qt::Key_V, Qt::ControlModifier);
+    }
+};
+
+const QString site = QStringLiteral("Users 500\nPhones 200\nPrinters 60\nLink 1 2\nLink 2 2\nLink 3 2\nLink 4 2\n"
+                                    "Link 5 2\nLink 6 2\n");
+
+} // namespace
+
+class PlanWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { applyApplicationLook(*qApp); }
+    void editedInPlace();
+    void pastedLines_data();
+    void pastedLines();
+    void whatStopsThePlan_data();
+    void whatStopsThePlan();
+    void savedAndReopened();
+    void filesThatAreNotPlans_data();
+    void filesThatAreNotPlans();
+    void openingOverChanges();
+    void closingAChangedPlan_data();
+    void closingAChangedPlan();
+    void printsWhatItShows();
+    void helpTextsAndLayout();
+};
+
+// Segments typed into the table, changed and removed: the plan, the free blocks and the bar follow.
+void PlanWindowTest::editedInPlace()
+{
+    Planner p;
+    QVERIFY(p.host.ready());
+    MessageRecorder rec;
+    QCOMPARE(p.window->windowTitle(), QStringLiteral("Address Planner - Untitled[*]"));
+    QVERIFY(!p.window->isWindowModified());
+
+    type(p.window, QStringLiteral("ParentPrefix"), QStringLiteral("192.0.2.0/24"));
+    p.typeSegment(QStringLiteral("Office"), QStringLiteral("50"));
+    p.typeSegment(QStringLiteral("Lab"), QStringLiteral("100"));
+    QVERIFY(p.window->isWindowModified());
+    QVERIFY(p.window->frame()->isWindowModified());
+    QCOMPARE(p.segmentRows(), (QStringList{"Office | 50", "Lab | 100"}));
+    QCOMPARE(p.results(),
+             (QStringList{"Office | 192.0.2.128/26 | 255.255.255.192 | 192.0.2.129 | 192.0.2.190 | 192.0.2.191 | 62 | 12 | placed",
+                          "Lab | 192.0.2.0/25 | 255.255.255.128 | 192.0.2.1 | 192.0.2.126 | 192.0.2.127 | 126 | 26 | placed"}));
+    QCOMPARE(p.freeBlocks(), QStringList{"192.0.2.192/26 (64 addresses)"});
+    QCOMPARE(p.get<PlanBar>("PlanBar")->shares(), (QList<BarShare>{{1, 0, 0.5}, {0, 0.5, 0.75}, {-1, 0.75, 1}}));
+
+    // By address: the view changes, the plan does not.
+    p.window->setWindowModified(false);
+    p.get<QComboBox>("ResultOrder")->setCurrentIndex(1);
+    QVERIFY(p.results().first().startsWith(QStringLiteral("Lab | 192.0.2.0/25")));
+    QVERIFY(!p.window->isWindowModified());
+
+    // A size changed in place: Office now needs the whole parent, and Lab no longer fits.
+    QTableWidget *table = p.segments();
+    table->setCurrentCell(0, 1);
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_F2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("200"));
+    Planner::pressReturn();
+    QVERIFY(p.window->isWindowModified());
+    QCOMPARE(p.results(), (QStringList{"Office | 192.0.2.0/24 | 255.255.255.0 | 192.0.2.1 | 192.0.2.254 | 192.0.2.255 | 254 | 54 | placed",
+                                       "Lab | /25 | 255.255.255.128 |  |  |  |  |  | lacks 128 addresses"}));
+    QCOMPARE(p.get<QLabel>("PlanSummary")->text(),
+             QStringLiteral("256 of 256 addresses used, 0 free; 1 of 2 segments do not fit"));
+    QVERIFY(p.freeBlocks().isEmpty());
+
+    // Removed: the first row goes, and Lab has the parent to itself.
+    table->selectRow(0);
+    click(p.window, QStringLiteral("RemoveSegment"));
+    QCOMPARE(p.segmentRows(), QStringList{"Lab | 100"});
+    QCOMPARE(p.freeBlocks(), QStringList{"192.0.2.128/25 (128 addresses)"});
+    QVERIFY(rec.messages.isEmpty());
+}
+
+// Lines pasted with the button or Ctrl+V come after the segments there; a bad line adds nothing.
+void PlanWindowTest::pastedLines_data()
+{
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<bool>("withButton");
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("IPv4, Ctrl+V") << "10.1.4.0/22" << false << "Users 500\n\nServers /27\nLink 1 2"
+                                  << QStringList{"First | 10", "Users | 500", "Servers | /27", "Link 1 | 2"} << "";
+    QTest::newRow("IPv6, the button") << "2001:db8::/48" << true << "VLANs 40\r\nBuilding A /56"
+                                      << QStringList{"First | 10", "VLANs | 40", "Building A | /56"} << "";
+    QTest::newRow("a bad line") << "10.1.4.0/22" << true << "Users 500\nPhones many"
+                                << QStringList{"First | 10", " | "}
+                                << "These lines are not segments; nothing was added:\r\nline 2 \"Phones many\": the line "
+                                   "ends in \"many\", not a number of hosts or a prefix length such as /24";
+}
+
+void PlanWindowTest::pastedLines()
+{
+    QFETCH(QString, parent);
+    QFETCH(bool, withButton);
+    QFETCH(QString, lines);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, message);
+    Planner p;
+    QVERIFY(p.host.ready());
+    MessageRecorder rec;
+    type(p.window, QStringLiteral("ParentPrefix"), parent);
+    p.typeSegment(QStringLiteral("First"), QStringLiteral("10"));
+    click(p.window, QStringLiteral("AddSegment")); // an empty row, which the pasted lines replace
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    if (withButton) {
+        QApplication::clipboard()->setText(lines);
+        click(p.window, QStringLiteral("PasteSegments"));
+    } else {
+        p.pasteIntoTable(lines);
+    }
+    QCOMPARE(p.segmentRows(), rows);
+    QCOMPARE(rec.lastText(), message);
+    // Every row that holds a segment is in the plan.
+    QCOMPARE(p.results().size(), rows.size() - rows.count(QStringLiteral(" | ")));
+}
+
+// A plan that cannot be made says why, and shows no results.
+void PlanWindowTest::whatStopsThePlan_data()
+{
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<bool>("savable"); // the plan file can hold it, to be put right later
+    QTest::newRow("no parent") << "" << "Users 500" << "" << "type the parent prefix" << false;
+    QTest::newRow("bad parent") << "10.1.4/22" << "Users 500"
+                                << "\"10.1.4\" has 3 octets; an IPv4 address has 4 (shorthand is not read)"
+                                << "parent prefix: \"10.1.4\" has 3 octets; an IPv4 address has 4 (shorthand is not read)"
+                                << false;
+    QTest::newRow("block larger than the parent") << "10.1.4.0/22" << "Users 500\nBig /16"
+                                                  << "10.1.4.0/22: network 10.1.4.0/22"
+                                                  << "segment 2 \"Big\": a /16 is larger than the parent /22" << true;
+    QTest::newRow("hosts in IPv6") << "2001:db8::/48" << "Users /64\nPhones 0"
+                                   << "2001:db8::/48: network 2001:db8::/48" << "segment 2 \"Phones\": 0 /64s; a segment holds at least 1" << true;
+}
+
+void PlanWindowTest::whatStopsThePlan()
+{
+    QFETCH(QString, parent);
+    QFETCH(QString, lines);
+    QFETCH(QString, note);
+    QFETCH(QString, summary);
+    QFETCH(bool, savable);
+    Planner p;
+    QVERIFY(p.host.ready());
+    MessageRecorder rec;
+    p.pasteIntoTable(lines);
+    type(p.window, QStringLiteral("ParentPrefix"), parent);
+    QCOMPARE(p.get<QLabel>("ParentNote")->text(), note);
+    QCOMPARE(p.get<QLabel>("PlanSummary")->text(), summary);
+    QVERIFY(p.results().isEmpty());
+    QVERIFY(p.freeBlocks().isEmpty());
+    QVERIFY(p.get<PlanBar>("PlanBar")->shares().isEmpty());
+    QVERIFY(!p.window->hasResults());
+    QVERIFY(rec.messages.isEmpty());
+
+    // Save As says what is missing and asks for no file; a plan that is merely wrong can be saved.
+    const QString path = p.answerDialogWith(QStringLiteral("wrong.json"));
+    QCOMPARE(p.window->saveDocumentAs(), savable);
+    QCOMPARE(QFile::exists(path), savable);
+    QCOMPARE(rec.lastText(), savable ? QString() : QStringLiteral("The plan cannot be saved yet:") + crlfText + summary);
+}
+
+// Saved, then opened in a fresh window: the same segments, options and plan, and a clean title.
+void PlanWindowTest::savedAndReopened()
+{
+    QTemporaryDir folder; // outlives the first window
+    const QString path = folder.filePath(QStringLiteral("site.json"));
+    QStringList shown;
+    {
+        Planner p;
+        QVERIFY(p.host.ready());
+        MessageRecorder rec;
+        type(p.window, QStringLiteral("ParentPrefix"), QStringLiteral("10.1.4.0/22"));
+        QTest::mouseClick(p.get<QCheckBox>("PointToPointLinks"), Qt::LeftButton);
+        p.pasteIntoTable(site);
+        CommonDialog::setTestAnswer([path](CommonDialog::Kind, const QString &, const QString &) { return std::optional(path); });
+        QVERIFY(p.window->saveDocumentAs());
+        QCOMPARE(p.window->windowTitle(), QStringLiteral("Address Planner - site.json[*]"));
+        QVERIFY(!p.window->isWindowModified());
+        QVERIFY(!p.window->frame()->isWindowModified());
+        shown = p.state();
+        QCOMPARE(p.results().size(), 9);
+        QVERIFY(p.results().at(3).startsWith(QStringLiteral("Link 1 | 10.1.7.64/31 |")));
+        QVERIFY(rec.messages.isEmpty());
+    }
+    Planner again;
+    QVERIFY(again.host.ready());
+    MessageRecorder rec;
+    QVERIFY(again.window->openFile(path));
+    QCOMPARE(again.state(), shown);
+    QCOMPARE(again.window->filePath(), path);
+    QVERIFY(rec.messages.isEmpty());
+    QVERIFY(again.questions.isEmpty());
+}
+
+// A file that is not a plan this program reads: a message that says why, and the window as it was.
+void PlanWindowTest::filesThatAreNotPlans_data()
+{
+    QTest::addColumn<QByteArray>("content"); // none: the file is not there
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("text") << QByteArray("Users 500\n")
+                          << "cannot be opened as a plan:\r\nthe file is not a plan: it is not JSON (illegal value at byte 1)";
+    QTest::newRow("other JSON") << QByteArray(R"({"name": "something else"})")
+                                << "cannot be opened as a plan:\r\nthe file is not a segment plan";
+    QTest::newRow("newer version") << QByteArray(R"({"format": "corvane-segment-plan", "version": 2, "segments": []})")
+                                   << "cannot be opened as a plan:\r\nthe plan is of format version 2, newer than this "
+                                      "program reads (1)";
+    QTest::newRow("damaged") << QByteArray(R"({"format": "corvane-segment-plan", "version": 1, "parent": "10.0.0.0/22", "segments": [{"hosts": -5}]})")
+                             << "cannot be opened as a plan:\r\nsegment 1 of the plan: \"hosts\" is not a whole number";
+    QTest::newRow("missing") << QByteArray() << "could not be read:\r\nNo such file or directory";
+}
+
+void PlanWindowTest::filesThatAreNotPlans()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    Planner p;
+    QVERIFY(p.host.ready());
+    MessageRecorder rec;
+    type(p.window, QStringLiteral("ParentPrefix"), QStringLiteral("192.0.2.0/24"));
+    p.pasteIntoTable(QStringLiteral("Office 50\nLab 100"));
+    const QStringList before = p.state();
+
+    const QString path = p.answerDialogWith(QStringLiteral("plan.json"));
+    if (!content.isNull()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    // Through Open Plan, as the File menu runs it.
+    openPlan(p.dialog, [&p] { return p.window; });
+    QCOMPARE(rec.texts(), QStringList{QDir::toNativeSeparators(path) + u' ' + reason});
+    QCOMPARE(p.state(), before);
+    QVERIFY(p.questions.isEmpty());
+}
+
+// Open Plan over a plan with changes asks first: Cancel keeps the changes, Don't Save shows the file.
+void PlanWindowTest::openingOverChanges()
+{
+    Planner p;
+    QVERIFY(p.host.ready());
+    MessageRecorder rec;
+    const QString path = p.answerDialogWith(QStringLiteral("other.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"format": "corvane-segment-plan", "version": 1, "parent": "198.51.100.0/24", "segments": [{"name": "Web", "hosts": 20}]})");
+    file.close();
+    type(p.window, QStringLiteral("ParentPrefix"), QStringLiteral("192.0.2.0/24"));
+    p.pasteIntoTable(QStringLiteral("Office 50"));
+    const QStringList changed = p.state();
+
+    openPlan(p.dialog, [&p] { return p.window; });
+    QCOMPARE(p.questions, QStringList{"Save the changes to the new plan?"});
+    QCOMPARE(p.state(), changed);
+
+    p.answer = UnsavedAnswer::Discard;
+    openPlan(p.dialog, [&p] { return p.window; });
+    QCOMPARE(p.segmentRows(), QStringList{"Web | 20"});
+    QCOMPARE(p.window->windowTitle(), QStringLiteral("Address Planner - other.json[*]"));
+    QVERIFY(!p.window->isWindowModified());
+    QVERIFY(p.results().first().startsWith(QStringLiteral("Web | 198.51.100.0/27 |")));
+    QVERIFY(rec.messages.isEmpty());
+}
+
+// Closing a plan with changes asks first; Cancel keeps it, Don't Save drops it, Save writes it.
+void PlanWindowTest::closingAChangedPlan_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("no changes") << false << int(UnsavedAnswer::Cancel) << true << false;
+    QTest::newRow("Cancel") << true << int(UnsavedAnswer::Cancel) << false << false;
+    QTest::newRow("Don't Save") << true << int(UnsavedAnswer::Discard) << true << false;
+    QTest::newRow("Save") << true << int(UnsavedAnswer::Save) << true << true;
+}
+
+void PlanWindowTest::closingAChangedPlan()
+{
+    QFETCH(bool, changed);
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    QFETCH(bool, written);
+    Planner p;
+    QVERIFY(p.host.ready());
+    MessageRecorder rec;
+    if (changed) {
+        type(p.window, QStringLiteral("ParentPrefix"), QStringLiteral("192.0.2.0/24"));
+        p.pasteIntoTable(QStringLiteral("Office 50"));
+    }
+    p.answer = UnsavedAnswer(answer);
+    const QString path = p.answerDialogWith(QStringLiteral("closed.json"));
+    QPointer<QMdiSubWindow> frame(p.window->frame());
+    frame->close();
+    QCOMPARE(p.questions, changed ? QStringList{"Save the changes to the new plan?"} : QStringList{});
+    if (closes)
+        QTRY_VERIFY(!frame);
+    else
+        QVERIFY(frame && frame->isVisible() && p.window->isWindowModified());
+    QCOMPARE(QFile::exists(path), written);
+    QVERIFY(rec.messages.isEmpty());
+}
+
+// Print and the text file give the plan the window shows, in its order; no plan, nothing to print.
+void PlanWindowTest::printsWhatItShows()
+{
+    Planner p;
+    QVERIFY(p.host.ready());
+    MessageRecorder rec;
+    QVERIFY(!p.window->hasResults());
+    QCOMPARE(p.window->nothingToPrint().text, QStringLiteral("There is no plan to print: type a parent prefix and the segments"));
+    type(p.window, QStringLiteral("ParentPrefix"), QStringLiteral("192.0.2.0/24"));
+    p.pasteIntoTable(QStringLiteral("Office 50\nLab 100"));
+    p.get<QComboBox>("ResultOrder")->setCurrentIndex(1);
+    QVERIFY(p.window->hasResults());
+    const QStringList lines = p.window->resultsFileLines();
+    QCOMPARE(lines.mid(4, 3), (QStringList{"Segments",
+                                          "Lab: 192.0.2.0/25 mask 255.255.255.128, hosts 192.0.2.1 to 192.0.2.126, "
+                                          "broadcast 192.0.2.127, 126 usable, 26 spare",
+                                          "Office: 192.0.2.128/26 mask 255.255.255.192, hosts 192.0.2.129 to "
+                                          "192.0.2.190, broadcast 192.0.2.191, 62 usable, 12 spare"}));
+    QCOMPARE(p.window->resultsPrintLines().size(), lines.size());
+    QCOMPARE(p.window->resultsCsv().split('\n').at(1),
+             QByteArray("Lab,192.0.2.0,/25,255.255.255.128,192.0.2.1,192.0.2.126,192.0.2.127,126,26,placed"));
+}
+
+// Every control says what it is for in the help-text panel; the window's controls fit, with a full
+// plan, at the size it opens in.
+void PlanWindowTest::helpTextsAndLayout()
+{
+    Planner p;
+    QVERIFY(p.host.ready());
+    MessageRecorder rec;
+    type(p.window, QStringLiteral("ParentPrefix"), QStringLiteral("10.1.4.0/22"));
+    p.pasteIntoTable(site + QStringLiteral("Guests 300\n"));
+    for (QWidget *w : namedControls(p.window))
+        if (w->objectName() != u"PlanSplitter")
+            QVERIFY2(!HelpText::of(w).isEmpty(), qPrintable(w->objectName()));
+    QTest::mouseMove(p.get<QPushButton>("PasteSegments"));
+    QTRY_COMPARE(p.host.helpPanel.text(), HelpText::of(p.get<QPushButton>("PasteSegments")));
+    const QStringList faults = layoutFaults(p.window);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    saveShot(&p.host.area, QStringLiteral("planner"));
+}
+
+QTEST_MAIN(PlanWindowTest)
+#include "tst_planwindow.moc"
