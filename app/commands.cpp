@@ -55,6 +55,9 @@ const CommandLook looks[] = {
      "Click here for commmon listings of TCP/UDP port numbers, TCP/IP Multicast addresses and ethernet MAC vendor "
      "codes",
      "Ctrl+Shift+L", QKeySequence::UnknownKey, nullptr, {"SSCommand7", 2400, 375}, false, true},
+    {Command::LookUp, "Look Up", "Look Up", nullptr,
+     "Click here to look up a port, a service or the vendor of a MAC address in the system's databases",
+     "Ctrl+Shift+U", QKeySequence::UnknownKey, nullptr, {}, false, true},
     {Command::Save, "Save As...", "Save results", "save",
      "Click here to save the results of the Subnetter and VLSM output to an ASCII file",
      nullptr, QKeySequence::Save, "Save", {"SSCommand8", 3000, 375}},

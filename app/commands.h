@@ -19,6 +19,7 @@ enum class Command {
     MacConverter,
     BinDecHex,
     CommonLists,
+    LookUp,
     Planner,
     Save,
     Print,

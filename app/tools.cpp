@@ -10,6 +10,7 @@
 #include "converters/macconverterwindow.h"
 #include "help/helpcommands.h"
 #include "lists/commonlistswindow.h"
+#include "lists/lookupwindow.h"
 #include "output/resultscommands.h"
 #include "planner/planwindow.h"
 #include "subnetter/subnetterwindow.h"
@@ -38,6 +39,7 @@ void plugInTools(MainWindow &main)
     main.plugInTool(Command::MacConverter, QStringLiteral("Form3"), [] { return new converters::MacConverterWindow; },
                     {{GeometryStep::Top, 1000}, {GeometryStep::Left, 3000}});
     main.plugInTool(Command::Classless, QStringLiteral("ClasslessForm"), [] { return new classlessui::ClasslessWindow; });
+    main.plugInTool(Command::LookUp, QStringLiteral("LookUp"), [] { return new lists::LookupWindow; });
     main.plugInTool(Command::Planner, planner::PlanWindow::formName,
                     [&main] { return new planner::PlanWindow(&main.commonDialog()); });
     main.setCommand(Command::OpenPlan, [&main] {

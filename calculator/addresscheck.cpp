@@ -233,7 +233,10 @@ AddressCheck ValidateAddress(const AddressCheckInput &input)
     r.showBinary = input.showBinary;
     const OctetTexts &t = input.fields;
 
-    r.panels.hostAddress = dotted({t[0], t[1], t[2], t[3]});
+    // The host address shows the address fields as typed, before any test; a field that holds
+    // anything but a number (pasted text) gives no address to show.
+    if (std::all_of(t.cbegin(), t.cbegin() + 4, [](const QString &f) { return f.isEmpty() || fieldValue(f); }))
+        r.panels.hostAddress = dotted({t[0], t[1], t[2], t[3]});
 
     if (std::any_of(t.cbegin(), t.cend(), [](const QString &f) { return f.isEmpty(); })) {
         r.message = Message{Texts::emptyField, Message::Information, Texts::emptyFieldTitle};

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QSlider>
@@ -82,7 +83,7 @@ QTextEdit *addBinaryLine(QWidget *parent, const QString &name, int left, int top
     return box;
 }
 
-const Message numericsOnly{QStringLiteral("Invalid Input - Enter Numerics Only"), Message::Plain, {}};
+const QString numericsOnly = QStringLiteral("Invalid Input - Enter Numerics Only");
 
 } // namespace
 
@@ -102,6 +103,8 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     m_subnetZero = addControl<QCheckBox>(options, QStringLiteral("SSCheck1"), g(8), g(42), g(184), g(18));
     m_subnetZero->setText(QStringLiteral("Enable Subnet Zero"));
     HelpText::set(m_subnetZero, QStringLiteral("Click this field to enable subnet zero calculations"));
+    // Subnet zero changes what the address is judged by: the last results no longer hold.
+    connect(m_subnetZero, &QCheckBox::toggled, this, [this] { clearResults(); });
 
     // The class boundaries, beside the options.
     QGroupBox *reference =
@@ -129,8 +132,20 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
         // Every key in any field moves the slider's bound with the first field, before anything else.
         connect(field, &OctetField::keyReleased, this, &CalculatorWindow::setSliderLowerBound);
         connect(field, &OctetField::keyChecked, this, [this, i] { fieldKeyChecked(i); });
+        // Results that no longer match the fields go as soon as the user changes one.
+        connect(field, &QLineEdit::textEdited, this, &CalculatorWindow::clearResults);
+        if (i >= 4)
+            connect(field, &QLineEdit::textChanged, this, &CalculatorWindow::followMask);
         m_fields[static_cast<std::size_t>(i)] = field;
     }
+    auto *addressRow = new OctetRow({m_fields[0], m_fields[1], m_fields[2], m_fields[3]}, OctetRow::Address, this);
+    auto *maskRow = new OctetRow({m_fields[4], m_fields[5], m_fields[6], m_fields[7]}, OctetRow::Mask, this);
+    addressRow->setMaskRow(maskRow);
+    for (OctetRow *row : {addressRow, maskRow})
+        connect(row, &OctetRow::filled, this, [this] {
+            setSliderLowerBound();
+            clearResults();
+        });
     auto *validate = addButtonAt(entry, QStringLiteral("SSCommand1"), 254, 16, 104, 42,
                                  QStringLiteral("Validate Address"),
                                  QStringLiteral("Click here to validate the IP address"));
@@ -284,10 +299,25 @@ void CalculatorWindow::clearInput()
 void CalculatorWindow::clearAll()
 {
     clearInput();
+    clearResults();
+    HelpText::write(QString());
+}
+
+void CalculatorWindow::clearResults()
+{
     for (QLabel *panel : m_results)
         panel->clear();
     clearBinaryLines();
-    HelpText::write(QString());
+}
+
+void CalculatorWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Enter anywhere in the window validates, as the button does.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        validateAddress();
+        return;
+    }
+    ChildForm::keyPressEvent(event);
 }
 
 bool CalculatorWindow::eventFilter(QObject *watched, QEvent *event)
@@ -327,8 +357,26 @@ void CalculatorWindow::sliderMoved()
 {
     setSliderLowerBound();
     const auto mask = MaskEntry::sliderMask(m_slider->value());
+    m_writingMask = true;
     for (std::size_t i = 0; i < 4; ++i)
         m_fields[4 + i]->setText(mask[i]);
+    m_writingMask = false;
+    clearResults();
+}
+
+// The slider shows a mask typed, pasted or corrected in the mask fields, where it has a place
+// for it; it writes nothing back, so the fields keep the texts as they are.
+void CalculatorWindow::followMask()
+{
+    if (m_writingMask)
+        return;
+    const std::optional<int> position = MaskEntry::sliderPosition(
+        {m_fields[4]->text(), m_fields[5]->text(), m_fields[6]->text(), m_fields[7]->text()});
+    if (!position || *position < m_slider->minimum())
+        return;
+    const bool blocked = m_slider->blockSignals(true);
+    m_slider->setValue(*position);
+    m_slider->blockSignals(blocked);
 }
 
 void CalculatorWindow::clearBinaryLines()

@@ -41,8 +41,11 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void clearResults();
+    void followMask();
     void fieldKeyChecked(int index);
     void sliderMoved();
     void setSliderLowerBound();
@@ -59,6 +62,7 @@ private:
     // range start, range end, broadcast address.
     std::array<QLabel *, 11> m_results{};
     common::AddressClass m_addressClass = common::AddressClass::None;
+    bool m_writingMask = false; // the slider is writing the mask fields
 };
 
 } // namespace corvane::calculator

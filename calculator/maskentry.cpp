@@ -33,6 +33,25 @@ std::array<QString, 4> sliderMask(int position)
     return {full, full, full, entry(position - 16)};
 }
 
+std::optional<int> sliderPosition(const std::array<QString, 4> &mask)
+{
+    static constexpr NumberRules octet{.mostDigits = 3};
+    int bits = 0;
+    bool ended = false; // a mask octet short of 255 came: only zero octets may follow
+    for (const QString &text : mask) {
+        const std::optional<double> value = readNumber(text, octet);
+        const int ones = value ? MaskOctets::leadingOnes(int(*value)) : -1;
+        if (ones < 0 || (ended && ones > 0))
+            return std::nullopt;
+        bits += ones;
+        ended = ended || ones < 8;
+    }
+    const int position = bits - 8;
+    if (position < 0 || position > SliderMaximum)
+        return std::nullopt;
+    return position;
+}
+
 std::optional<std::array<QString, 4>> naturalMask(const QString &firstField)
 {
     static constexpr NumberRules wholeNumber{.blanks = true, .sign = true, .cap = 1e9};

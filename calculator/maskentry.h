@@ -20,6 +20,10 @@ int sliderLowerBound(const QString &firstField);
 // always "255"; the mask octet table gives the others.
 std::array<QString, 4> sliderMask(int position);
 
+// The slider position that shows a mask (four octet texts): 8 + v contiguous leading one bits,
+// v from 0 to 22. None for a mask the slider cannot write, or texts that are no numbers.
+std::optional<int> sliderPosition(const std::array<QString, 4> &mask);
+
 // The natural mask of the class of the first address field's number, or none when the field is
 // empty, spells no whole number (blanks around it and a sign allowed) or has no class.
 std::optional<std::array<QString, 4>> naturalMask(const QString &firstField);

@@ -78,9 +78,14 @@ bool isEditingKey(int code)
         || (code >= 112 && code <= 123);
 }
 
+bool isDigitKey(int code)
+{
+    return (code >= 48 && code <= 57) || (code >= 96 && code <= 105);
+}
+
 bool isNumericKey(int code)
 {
-    return isEditingKey(code) || code == Enter || (code >= 48 && code <= 57);
+    return isEditingKey(code) || code == Enter || isDigitKey(code);
 }
 
 bool isNumericTyping(int code, int shift)
@@ -96,16 +101,17 @@ bool isHexKey(int code)
 OctetKeyVerdict octetKey(QStringView fieldText, int code, int shift, OctetKeyStyle style)
 {
     const bool full = fieldText.size() >= 3;
-    const bool sideways = code == Left || code == Right;
+    // Ctrl and Alt coming up end a shortcut (select all, copy): the focus stays for the next one.
+    const bool staysPut = code == Left || code == Right || code == Control || code == Alt;
     if (style == OctetKeyStyle::Eager) {
-        if (code == Shift)
+        if (code == Shift || code == Enter)
             return {};
-        return {true, isNumericTyping(code, shift), full && !sideways && (shift == 0 || shift == ShiftBit)};
+        return {true, isNumericTyping(code, shift), full && !staysPut && (shift == 0 || shift == ShiftBit)};
     }
     if (code == Tab || fieldText.isEmpty() || code == Backspace || code == Enter)
         return {};
     const bool taken = isNumericTyping(code, shift) || code == Shift;
-    return {true, taken, taken && full && !sideways && code != Shift && shift == 0};
+    return {true, taken, taken && full && !staysPut && code != Shift && shift == 0};
 }
 
 } // namespace KeyCodes

@@ -28,7 +28,10 @@ int shiftState(Qt::KeyboardModifiers modifiers);
 // The editing and navigation keys with F1..F12: Backspace, Tab, line feed, Shift, Ctrl, Alt,
 // Caps Lock, Esc, the page and arrow keys, Home, End, Insert, Delete.
 bool isEditingKey(int code);
-// The numeric key set: the editing keys, Enter and the main-keyboard digits.
+// A digit key, of the main keyboard or of the numeric keypad.
+bool isDigitKey(int code);
+// The numeric key set: the editing keys, Enter and the digit keys of the main keyboard and of
+// the numeric keypad.
 bool isNumericKey(int code);
 // A key released with its shift state that numeric typing takes: the numeric key set, unless
 // Shift alone is held.
@@ -39,10 +42,10 @@ bool isHexKey(int code);
 // How the windows' octet fields treat a key once the field has taken it.
 enum class OctetKeyStyle {
     // A field left empty, Backspace, Enter and Tab are passed over; a full field moves on after a
-    // taken key other than Shift and the arrows Left and Right, with no modifier held.
+    // taken key other than Shift, Ctrl, Alt and the arrows Left and Right, with no modifier held.
     Checked,
-    // Every key but Shift is checked; a full field moves on after any key but Left and Right, with
-    // no modifier or Shift alone held, refused or not.
+    // Every key but Shift and Enter (which runs the window's action) is checked; a full field moves
+    // on after any key but Ctrl, Alt, Left and Right, with no modifier or Shift alone held.
     Eager,
 };
 

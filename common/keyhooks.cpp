@@ -9,9 +9,7 @@
 
 namespace corvane::common {
 
-namespace {
-
-KeyInfo infoOf(const QKeyEvent *e)
+KeyInfo keyInfo(const QKeyEvent *e)
 {
     KeyInfo info{KeyCodes::virtualKey(e->key(), e->modifiers()), KeyCodes::shiftState(e->modifiers()), e->text()};
     // The state of a modifier key's own event is the state after it: held once pressed, free once
@@ -29,6 +27,8 @@ KeyInfo infoOf(const QKeyEvent *e)
         info.shift &= ~own;
     return info;
 }
+
+namespace {
 
 // The window a control belongs to: the hosted form of a child window, or the top-level window.
 QWidget *formOf(QWidget *w)
@@ -76,7 +76,7 @@ bool KeyHooks::eventFilter(QObject *, QEvent *event)
         if (!key->isAutoRepeat() && !m_down.contains(key->key()))
             m_down.append(key->key());
         const QPointer<KeyHooks> alive(this);
-        const KeyInfo info = infoOf(key);
+        const KeyInfo info = keyInfo(key);
         const QList<Pressed> handlers = m_pressed;
         for (const Pressed &handler : handlers) {
             if (!handler(info) || !alive)
@@ -87,7 +87,7 @@ bool KeyHooks::eventFilter(QObject *, QEvent *event)
         if (key->isAutoRepeat() || !m_down.removeOne(key->key()))
             return false;
         const QPointer<KeyHooks> alive(this);
-        const KeyInfo info = infoOf(key);
+        const KeyInfo info = keyInfo(key);
         const QList<Released> handlers = m_released;
         for (const Released &handler : handlers) {
             handler(info);

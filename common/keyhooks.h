@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+class QKeyEvent;
 class QWidget;
 
 namespace corvane::common {
@@ -15,10 +16,13 @@ struct KeyInfo {
     int shift = 0; // Shift 1, Ctrl 2, Alt 4
     QString text;  // the character the key types, if any
 
-    // Whether the key types into a field: a character, or Enter, Backspace, Esc or a Ctrl letter.
-    // Shift, the arrows and Tab type nothing.
-    bool typesCharacter() const { return !text.isEmpty() && code != 9; }
+    // Whether the key types into a field: a character, or Enter, Backspace or Esc. Shift, the
+    // arrows, Tab and the Ctrl shortcuts (select, copy, cut, paste, undo) type nothing.
+    bool typesCharacter() const { return !text.isEmpty() && code != 9 && !(shift & 2); }
 };
+
+// The key event as the key checks see it.
+KeyInfo keyInfo(const QKeyEvent *event);
 
 // Key handlers of a control, in the order the events come: pressed (before the character
 // lands; returning false swallows the key) and released (after the control took it). Auto-repeat

@@ -1,6 +1,7 @@
 #include "converters/bindechexwindow.h"
 
 #include "common/entering.h"
+#include "common/fieldentry.h"
 #include "common/formcontrols.h"
 #include "common/helptext.h"
 #include "common/keycodes.h"
@@ -9,6 +10,7 @@
 #include "converters/smallletters.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -81,14 +83,29 @@ BinDecHexWindow::BinDecHexWindow(QWidget *parent)
     connect(done, &QPushButton::clicked, this, &ChildForm::hideWindow);
     connect(convertButton, &QPushButton::clicked, this, &BinDecHexWindow::convert);
 
-    for (QLineEdit *f : {m_binary, m_decimal, m_hex}) {
+    struct Rule {
+        QLineEdit *field;
+        bool (*accepts)(int);
+        EntryText::Chars chars;
+        Message refused;
+    };
+    for (const Rule &rule : {Rule{m_binary, binaryFieldAccepts, EntryText::Chars::BinaryDigits, binaryKeyRefused()},
+                             Rule{m_decimal, decimalFieldAccepts, EntryText::Chars::Digits, decimalKeyRefused()},
+                             Rule{m_hex, hexFieldAccepts, EntryText::Chars::HexDigits, hexKeyRefused()}}) {
+        QLineEdit *f = rule.field;
+        FieldEntry::of(f)->setRule([accepts = rule.accepts](const KeyInfo &key) { return accepts(key.code); },
+                                   rule.chars, rule.refused.text);
         KeyHooks *hooks = KeyHooks::of(f);
         hooks->addPressed([this, f](const KeyInfo &key) {
+            if (!isTyping(key))
+                return true;
             emptyOthers(f);
             // The hexadecimal field takes its letters small.
             return !(f == m_hex && typeSmallLetter(f, key));
         });
         hooks->addReleased([this, f](const KeyInfo &key) { keyReleased(f, key); });
+        // Pasted text, like typed text, leaves the number in this field alone.
+        connect(f, &QLineEdit::textEdited, this, [this, f] { emptyOthers(f); });
     }
 
     selectMode(Base::Binary);
@@ -165,22 +182,28 @@ void BinDecHexWindow::convert()
         showMessage(*outcome.message);
 }
 
+// Enter converts and the Ctrl shortcuts (select, copy) change nothing: every other key in a
+// field starts a new number there.
+bool BinDecHexWindow::isTyping(const KeyInfo &key)
+{
+    return key.code != KeyCodes::Enter && !(key.shift & KeyCodes::CtrlBit);
+}
+
+// The field has taken the key (a key it refuses never lands, common/fieldentry.h).
 void BinDecHexWindow::keyReleased(QLineEdit *field, const KeyInfo &key)
 {
-    emptyOthers(field);
-    if (field == m_hex && key.code == KeyCodes::Enter) {
-        // Enter in the hexadecimal field acts as the BINARY button.
-        selectMode(Base::Binary);
+    if (isTyping(key))
+        emptyOthers(field);
+}
+
+void BinDecHexWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Enter converts, from whichever field or key has the focus.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        convert();
         return;
     }
-    const bool accepted = field == m_binary ? binaryFieldAccepts(key.code)
-        : field == m_decimal                ? decimalFieldAccepts(key.code)
-                                            : hexFieldAccepts(key.code);
-    if (accepted)
-        return;
-    refuseInput(field, field == m_binary ? binaryKeyRefused()
-                       : field == m_decimal ? decimalKeyRefused()
-                                            : hexKeyRefused());
+    ChildForm::keyPressEvent(event);
 }
 
 } // namespace corvane::converters

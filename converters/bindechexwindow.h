@@ -29,7 +29,11 @@ public:
     // The field the keypad and Back One work on.
     NumberConversion::Base mode() const { return m_mode; }
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
+    static bool isTyping(const common::KeyInfo &key);
     void selectMode(NumberConversion::Base mode);
     QLineEdit *modeField() const;
     void emptyOthers(const QLineEdit *keep);

@@ -1,6 +1,9 @@
 #include "converters/macconversion.h"
 
 #include "common/keycodes.h"
+#include "common/macaddresstext.h"
+
+#include <algorithm>
 
 namespace corvane::converters {
 
@@ -58,10 +61,46 @@ Reversal reverseBitOrder(QStringView source)
     return {output, std::nullopt};
 }
 
+bool isSeparator(QChar c)
+{
+    return c == u':' || c == u'-' || c == u'.';
+}
+
+qsizetype hexDigits(QStringView text)
+{
+    return std::count_if(text.begin(), text.end(), [](QChar c) { return reverseNibble(c).has_value(); });
+}
+
+bool holdsAddressCharacters(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return reverseNibble(c).has_value() || isSeparator(c) || c.isSpace(); });
+}
+
+Reversal convertAddress(QStringView source)
+{
+    const QStringView text = source.trimmed();
+    // Twelve digits as the keypad writes them. More than twelve only come from a paste, which
+    // is not cut short without a word.
+    if (std::none_of(text.begin(), text.end(), isSeparator))
+        return text.size() > AddressLength ? Reversal{QString(), tooShort()} : reverseBitOrder(text);
+    // Written with separators: the characters first, then the groups. Too few digits is an
+    // address not typed in full, whatever its groups.
+    if (!std::all_of(text.begin(), text.end(), [](QChar c) { return reverseNibble(c) || isSeparator(c); }))
+        return {QString(), notHexDigits()};
+    const MacReading read = readMacAddress(text);
+    if (read.ok() ? !read.text.isAddress() : hexDigits(text) < AddressLength)
+        return {QString(), tooShort()};
+    if (!read.ok())
+        return {QString(), Message{read.refusal, Message::Plain, errorTitle}};
+    const Reversal reversed = reverseBitOrder(read.text.digits);
+    return {formatMacDigits(reversed.address, read.text.separator, LetterCase::Lower), std::nullopt};
+}
+
 Outcome convert(const Fields &fields)
 {
     const bool fromCanonical = !fields.canonical.isEmpty();
-    const Reversal converted = reverseBitOrder(fromCanonical ? fields.canonical : fields.nonCanonical);
+    const Reversal converted = convertAddress(fromCanonical ? fields.canonical : fields.nonCanonical);
     if (converted.message)
         return {fields, converted.message};
     Fields written = fields;

@@ -3,12 +3,17 @@
 #include "common/entering.h"
 #include "common/formcontrols.h"
 #include "common/helptext.h"
+#include "common/keycodes.h"
 #include "common/keyhooks.h"
 #include "common/messagebox.h"
 #include "converters/numberconversion.h"
 #include "converters/smallletters.h"
+#include "lists/ieeeregistry.h"
+#include "lists/referencelookup.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -22,20 +27,40 @@ namespace {
 const QColor red(255, 0, 0);
 
 // The layout in twips: two rows of selection button, field and command button, and below them
-// the keypad's two rows of square keys with Clear and Done at the right.
+// the keypad's two rows of square keys with Clear and Done at the right; the vendor's line at the
+// bottom. The fields are wide enough for an address written with separators.
 constexpr double margin = 60, gap = 60;
 constexpr double rowHeight = 375;
 constexpr double firstRow = 60, secondRow = 480;
-constexpr double selectionWidth = 1890;
-constexpr double fieldLeft = margin + selectionWidth + gap, fieldWidth = 1320;
-constexpr double commandLeft = fieldLeft + fieldWidth + gap, commandWidth = 1200;
+constexpr double selectionWidth = 2160;
+constexpr double fieldLeft = margin + selectionWidth + gap, fieldWidth = 1920;
+constexpr double commandLeft = fieldLeft + fieldWidth + gap, commandWidth = 1320;
+constexpr double insideWidth = commandLeft + commandWidth + margin;
 constexpr double keySide = 375, keyStep = 405;
 constexpr double upperKeys = 1020, lowerKeys = upperKeys + keyStep;
+constexpr double vendorTop = lowerKeys + keySide + gap, vendorHeight = 300;
+constexpr double insideHeight = vendorTop + vendorHeight + margin;
+
+// A key that would add a thirteenth digit to a field (without a selection to replace).
+bool overfills(const QLineEdit *field, const KeyInfo &key)
+{
+    return key.text.size() == 1 && reverseNibble(key.text[0]) && !field->hasSelectedText()
+        && hexDigits(field->text()) >= AddressLength;
+}
+
+// The editing keys that bring text in or take it out: Ctrl with V, X, Y or Z. The text is
+// checked in place of the key.
+bool editsText(const KeyInfo &key)
+{
+    return (key.shift & KeyCodes::CtrlBit) && (key.code == 'V' || key.code == 'X' || key.code == 'Y' || key.code == 'Z');
+}
 
 } // namespace
 
-MacConverterWindow::MacConverterWindow(QWidget *parent)
-    : ChildForm(QStringLiteral("Form3"), QStringLiteral("Mac Converter"), QSizeF(4650, 1980), Border::Fixed, parent)
+MacConverterWindow::MacConverterWindow(lists::ReferenceLookup *lookup, QWidget *parent)
+    : ChildForm(QStringLiteral("Form3"), QStringLiteral("Mac Converter"), QSizeF(insideWidth, insideHeight),
+                Border::Fixed, parent)
+    , m_lookup(lookup ? lookup : lists::ReferenceLookup::shared())
 {
     HelpText::set(this, QString());
 
@@ -45,7 +70,7 @@ MacConverterWindow::MacConverterWindow(QWidget *parent)
     };
     auto field = [this](const QString &name, double top, BitOrder order, const QString &help) {
         auto *f = addControl<QLineEdit>(this, name, fieldLeft, top, fieldWidth, rowHeight);
-        f->setMaxLength(AddressLength);
+        f->setMaxLength(LongestText);
         HelpText::set(f, help);
         // Entering a field chooses its mode.
         whenEntered(f, [this, order] { selectMode(order); });
@@ -99,21 +124,43 @@ MacConverterWindow::MacConverterWindow(QWidget *parent)
     });
     connect(done, &QPushButton::clicked, this, &ChildForm::hideWindow);
 
+    m_vendor = addControl<QLabel>(this, QStringLiteral("Vendor"), margin, vendorTop, insideWidth - 2 * margin,
+                                  vendorHeight);
+    m_vendor->setTextFormat(Qt::PlainText);
+    HelpText::set(m_vendor, QStringLiteral("The vendor of the canonical address, from the IEEE registries or the "
+                                           "built-in vendor list"));
+
     for (QLineEdit *f : {m_canonical, m_nonCanonical}) {
         KeyHooks *hooks = KeyHooks::of(f);
         hooks->addPressed([this, f](const KeyInfo &key) {
             // Typing in one field makes the other's result stale; moving about does not.
             if (key.typesCharacter())
                 otherField(f)->clear();
+            if (overfills(f, key))
+                return false;
             return !typeSmallLetter(f, key);
         });
         hooks->addReleased([this, f](const KeyInfo &key) { keyReleased(f, key); });
+        connect(f, &QLineEdit::textChanged, this, &MacConverterWindow::forgetVendor);
     }
 }
 
 void MacConverterWindow::load()
 {
     m_canonicalMode->setFocus(Qt::OtherFocusReason);
+    // The vendor databases are read while the user types the first address.
+    m_lookup->prepare();
+}
+
+void MacConverterWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Enter converts, wherever the focus is in the window.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        convert();
+        return;
+    }
+    ChildForm::keyPressEvent(event);
 }
 
 void MacConverterWindow::selectMode(BitOrder mode)
@@ -139,7 +186,8 @@ QLineEdit *MacConverterWindow::otherField(const QLineEdit *field) const
 void MacConverterWindow::keypadKey(int index)
 {
     QLineEdit *field = modeField();
-    field->setText(appendWithin(field->text(), keypadCaption(index), AddressLength));
+    if (hexDigits(field->text()) < AddressLength && field->text().size() < LongestText)
+        field->setText(field->text() + keypadCaption(index));
 }
 
 void MacConverterWindow::backOne()
@@ -158,13 +206,46 @@ void MacConverterWindow::convert()
     m_nonCanonical->setText(outcome.fields.nonCanonical);
     if (outcome.message)
         showMessage(*outcome.message);
+    else
+        lookUpVendor();
 }
 
 void MacConverterWindow::keyReleased(QLineEdit *field, const KeyInfo &key)
 {
     if (fieldAccepts(key.code))
         return;
+    if (key.text.size() == 1 && isSeparator(key.text[0]))
+        return;
+    if (editsText(key) && holdsAddressCharacters(field->text()))
+        return;
     refuseInput(field, keyRefused());
+}
+
+void MacConverterWindow::lookUpVendor()
+{
+    const int question = ++m_question;
+    m_vendor->setText(QStringLiteral("Vendor: looking up..."));
+    m_vendor->setToolTip(QString());
+    m_lookup->lookUpVendor(m_canonical->text(), this, [this, question](const lists::VendorAnswer &answer) {
+        if (question == m_question)
+            showVendor(answer);
+    });
+}
+
+void MacConverterWindow::showVendor(const lists::VendorAnswer &answer)
+{
+    // The whole answer in the tool tip, with the vendor's address and what the look-up says about
+    // its databases.
+    m_vendor->setToolTip(lists::vendorAnswerLines(answer).join(u'\n'));
+    m_vendor->setText(m_vendor->fontMetrics().elidedText(lists::vendorLine(answer), Qt::ElideRight,
+                                                         m_vendor->contentsRect().width()));
+}
+
+void MacConverterWindow::forgetVendor()
+{
+    ++m_question;
+    m_vendor->clear();
+    m_vendor->setToolTip(QString());
 }
 
 } // namespace corvane::converters

@@ -5,6 +5,7 @@
 
 #include <array>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -12,21 +13,33 @@ namespace corvane::common {
 struct KeyInfo;
 } // namespace corvane::common
 
+namespace corvane::lists {
+class ReferenceLookup;
+struct VendorAnswer;
+} // namespace corvane::lists
+
 namespace corvane::converters {
 
 // The MAC Converter window: a MAC address of 12 hexadecimal digits between canonical bit order
 // (Ethernet) and non-canonical bit order (Token Ring). The mode (a bit order, chosen by the two
 // selection buttons or by entering a field) decides which field the keypad and Back One work on.
-// Done hides the window and keeps fields and mode.
+// Done hides the window and keeps fields and mode. The fields also take an address written with
+// separators (00-00-0C-12-34-56, 00:00:0c:12:34:56, 0000.0c12.3456), whose image is written the
+// same way. Enter converts. Under the keypad the window names the vendor of the converted address,
+// from the look-up of the system's IEEE registries or the built-in vendor list.
 class MacConverterWindow : public common::ChildForm
 {
     Q_OBJECT
 public:
-    explicit MacConverterWindow(QWidget *parent = nullptr);
+    // The vendor comes from the given look-up; the program's shared one when none is given.
+    explicit MacConverterWindow(lists::ReferenceLookup *lookup = nullptr, QWidget *parent = nullptr);
 
     void load() override;
 
     MacConversion::BitOrder mode() const { return m_mode; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void selectMode(MacConversion::BitOrder mode);
@@ -36,12 +49,20 @@ private:
     void backOne();
     void convert();
     void keyReleased(QLineEdit *field, const common::KeyInfo &key);
+    // Asks for the vendor of the canonical address, and shows it when the answer comes, unless
+    // a field has changed since.
+    void lookUpVendor();
+    void showVendor(const lists::VendorAnswer &answer);
+    void forgetVendor();
 
     QLineEdit *m_canonical = nullptr;
     QLineEdit *m_nonCanonical = nullptr;
     QPushButton *m_canonicalMode = nullptr;
     QPushButton *m_nonCanonicalMode = nullptr;
     std::array<QPushButton *, 16> m_keys{};
+    QLabel *m_vendor = nullptr;
+    lists::ReferenceLookup *m_lookup = nullptr;
+    int m_question = 0; // the number of the last vendor question asked
     MacConversion::BitOrder m_mode = MacConversion::BitOrder::Canonical;
 };
 

@@ -142,7 +142,8 @@ Outcome convert(const Fields &fields)
 
 bool binaryFieldAccepts(int code)
 {
-    return KeyCodes::isEditingKey(code) || code == KeyCodes::Enter || code == 48 || code == 49;
+    return KeyCodes::isEditingKey(code) || code == KeyCodes::Enter || code == 48 || code == 49 || code == 96
+        || code == 97;
 }
 
 bool decimalFieldAccepts(int code)
@@ -152,7 +153,7 @@ bool decimalFieldAccepts(int code)
 
 bool hexFieldAccepts(int code)
 {
-    return KeyCodes::isHexKey(code) && code != KeyCodes::Enter;
+    return KeyCodes::isHexKey(code);
 }
 
 Message binaryKeyRefused()

@@ -72,8 +72,8 @@ Outcome convertHex(const Fields &fields);
 // Convert: the field that holds text decides, binary before decimal before hexadecimal.
 Outcome convert(const Fields &fields);
 
-// The key codes each field accepts when a key is released in it. The hexadecimal field handles
-// Enter apart, so it is not among the codes it accepts.
+// The key codes each field takes: the digits it writes, of the main keyboard or of the numeric
+// keypad, and the editing keys with Enter (which converts).
 bool binaryFieldAccepts(int code);
 bool decimalFieldAccepts(int code);
 bool hexFieldAccepts(int code);

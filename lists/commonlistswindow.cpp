@@ -6,6 +6,9 @@
 
 #include <QCloseEvent>
 #include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -14,9 +17,6 @@ namespace corvane::lists {
 
 using namespace common;
 
-namespace {
-
-// A fixed-width font, so that the key columns of the lists line up.
 QFont listFont(const QFont &base)
 {
     QFont font(QStringLiteral("Liberation Mono"));
@@ -28,6 +28,16 @@ QFont listFont(const QFont &base)
     return font;
 }
 
+namespace {
+
+// What the count beside the search field says.
+QString matchCount(qsizetype matches)
+{
+    if (matches == 0)
+        return QStringLiteral("No match");
+    return matches == 1 ? QStringLiteral("1 match") : QStringLiteral("%1 matches").arg(matches);
+}
+
 } // namespace
 
 CommonListsWindow::CommonListsWindow(QWidget *parent)
@@ -35,8 +45,17 @@ CommonListsWindow::CommonListsWindow(QWidget *parent)
 {
     HelpText::set(this, QString());
 
-    addPanel(this, QStringLiteral("SSPanel1"), 0, 0, 2535, 1935,
+    // The instruction panel leaves room below it for the search field and its count.
+    addPanel(this, QStringLiteral("SSPanel1"), 0, 0, 2535, 1455,
              QStringLiteral("Click any of the 3 bottons to the right to display the related information"));
+    m_search = addControl<QLineEdit>(this, QStringLiteral("Search"), 0, 1560, 1515, 375);
+    m_search->setPlaceholderText(QStringLiteral("Search the list"));
+    m_search->setClearButtonEnabled(true);
+    HelpText::set(m_search, QStringLiteral("Type here to show only the lines of the list that hold the text; Esc "
+                                           "shows the whole list again"));
+    m_search->installEventFilter(this);
+    m_count = addControl<QLabel>(this, QStringLiteral("Matches"), 1575, 1560, 960, 375);
+    m_count->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     auto button = [this](const QString &name, double left, double top, double width, const QString &caption,
                          const QString &help) { return addButton(this, name, left, top, width, 375, caption, help); };
@@ -62,7 +81,8 @@ CommonListsWindow::CommonListsWindow(QWidget *parent)
     connect(vendors, &QPushButton::clicked, this, [this] { showList(CommonLists::vendorLines()); });
     connect(ports, &QPushButton::clicked, this, [this] { showList(CommonLists::portLines()); });
     connect(multicast, &QPushButton::clicked, this, [this] { showList(CommonLists::multicastLines()); });
-    connect(clear, &QPushButton::clicked, m_list, &QListWidget::clear);
+    connect(clear, &QPushButton::clicked, this, [this] { showList({}); });
+    connect(m_search, &QLineEdit::textChanged, this, &CommonListsWindow::showMatches);
     connect(done, &QPushButton::clicked, this, &ChildForm::hideWindow);
 }
 
@@ -74,16 +94,40 @@ void CommonListsWindow::load()
 
 void CommonListsWindow::showList(const QStringList &lines)
 {
+    m_lines = lines;
+    showMatches();
+}
+
+void CommonListsWindow::showMatches()
+{
+    const QString text = m_search->text();
     m_list->clear();
-    m_list->addItems(lines);
+    m_list->addItems(text.isEmpty() ? m_lines : m_lines.filter(text, Qt::CaseInsensitive));
+    m_count->setText(text.isEmpty() || m_lines.isEmpty() ? QString() : matchCount(m_list->count()));
     // A new list starts at its first line, wherever the last one was scrolled to.
     m_list->scrollToTop();
     m_list->horizontalScrollBar()->setValue(0);
 }
 
+bool CommonListsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Esc empties a search field that holds text, before any shortcut of the window takes the key.
+    if (watched == m_search && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && !m_search->text().isEmpty()) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                m_search->clear();
+            return true;
+        }
+    }
+    return ChildForm::eventFilter(watched, event);
+}
+
 void CommonListsWindow::closeEvent(QCloseEvent *event)
 {
-    m_list->clear();
+    m_search->clear();
+    showList({});
     event->accept();
 }
 

@@ -372,4 +372,14 @@ QStringList vendorAnswerLines(const VendorAnswer &answer)
     return lines + answer.notes;
 }
 
+QString vendorLine(const VendorAnswer &answer)
+{
+    if (!answer.refusal.isEmpty() || answer.source.isEmpty())
+        return vendorAnswerLines(answer).value(0);
+    QStringList names;
+    for (const Vendor &vendor : answer.vendors)
+        names << vendor.organization;
+    return QStringLiteral("Vendor: %1 (%2)").arg(names.join(QStringLiteral(" / ")), answer.source);
+}
+
 } // namespace corvane::lists

@@ -106,4 +106,9 @@ VendorAnswer lookUpVendor(const IeeeRegistries &registries, QStringView query);
 // The answer as lines of text, the block written in the style the query was typed in.
 QStringList vendorAnswerLines(const VendorAnswer &answer);
 
+// The answer in one line, for a window that names the vendor of an address beside it:
+// "Vendor: Cisco Systems, Inc (IEEE registry (MA-L))", the vendors of a block assigned twice
+// joined with " / "; else the first of the answer's lines.
+QString vendorLine(const VendorAnswer &answer);
+
 } // namespace corvane::lists

@@ -1,6 +1,7 @@
 #include "subnetter/subnetterwindow.h"
 
 #include "common/busypointer.h"
+#include "common/fieldentry.h"
 #include "common/formcontrols.h"
 #include "common/helptext.h"
 #include "common/keycodes.h"
@@ -32,10 +33,7 @@ const QColor grey(128, 128, 128);
 const QString welcome = QStringLiteral("Welcome to the TCP/IP Subnetter");
 const QString octetHelp = QStringLiteral("Enter TCP/IP Network Address here");
 
-Message invalidInput()
-{
-    return Message{QStringLiteral("Invalid Input - Numerics Only"), Message::Plain, {}};
-}
+const QString invalidInput = QStringLiteral("Invalid Input - Numerics Only");
 
 // One of the small black dots between the octet fields.
 class Dot : public QWidget
@@ -87,7 +85,7 @@ SubnetterWindow::SubnetterWindow(QWidget *parent)
         auto *field = addControl<OctetField>(input, controlName(QStringLiteral("Text1"), i), 2940 + i * 720, 300, 555, 345);
         field->setFont(bold);
         field->setAlignment(Qt::AlignCenter);
-        field->setKeyRule(KeyCodes::OctetKeyStyle::Checked, invalidInput());
+        field->setKeyRule(KeyCodes::OctetKeyStyle::Checked, invalidInput);
         HelpText::set(field, octetHelp);
         m_octets[i] = field;
         setFieldLook(field, true);
@@ -96,6 +94,13 @@ SubnetterWindow::SubnetterWindow(QWidget *parent)
     // The first octet decides the class as it is typed.
     connect(m_octets[0], &OctetField::keyChecked, this, [this](int, int, bool taken) {
         if (const std::optional<double> value = readNumber(m_octets[0]->text(), subnetterDigits); taken && value)
+            setClassLook(int(*value));
+    });
+    // A pasted address fills the first three octets and is then read as the typed first octet is.
+    auto *row = new OctetRow({m_octets[0], m_octets[1], m_octets[2]}, OctetRow::Address, this);
+    connect(row, &OctetRow::filled, this, [this] {
+        resetOnTyping();
+        if (const std::optional<double> value = readNumber(m_octets[0]->text(), subnetterDigits))
             setClassLook(int(*value));
     });
     // The fourth octet of a network address is always 0.
@@ -125,9 +130,14 @@ SubnetterWindow::SubnetterWindow(QWidget *parent)
     for (QLineEdit *count : {m_subnets, m_hosts}) {
         count->setFont(bold);
         setFieldLook(count, true);
-        KeyHooks *hooks = KeyHooks::of(count);
-        hooks->addPressed([this, count](const KeyInfo &key) { return inputKeyPressed(count, key); });
-        hooks->addReleased([this, count](const KeyInfo &key) { countKeyReleased(count, key.code, key.shift); });
+        FieldEntry::of(count)->setNumericRule(invalidInput);
+        KeyHooks::of(count)->addPressed([this, count](const KeyInfo &key) { return inputKeyPressed(count, key); });
+        // A count pasted into one field, like one typed there, empties the other.
+        QLineEdit *other = count == m_subnets ? m_hosts : m_subnets;
+        connect(count, &QLineEdit::textEdited, this, [other](const QString &text) {
+            if (!text.isEmpty())
+                other->clear();
+        });
     }
 
     auto *calculate = addButton(input, QStringLiteral("SSCommand1"), 6840, 255, 1935, 405, QStringLiteral("Calculate Mask"),
@@ -246,15 +256,6 @@ void SubnetterWindow::setClassLook(int firstOctet)
     default:
         break;
     }
-}
-
-void SubnetterWindow::countKeyReleased(QLineEdit *field, int code, int shift)
-{
-    if (code == KeyCodes::Tab || code == KeyCodes::Shift)
-        return;
-    if (KeyCodes::isNumericTyping(code, shift))
-        return;
-    refuseInput(field, invalidInput());
 }
 
 bool SubnetterWindow::inputKeyPressed(QLineEdit *field, const KeyInfo &key)

@@ -50,7 +50,6 @@ public:
     std::optional<common::ResultsTable> resultsTable() const override;
 
 private:
-    void countKeyReleased(QLineEdit *field, int code, int shift);
     bool inputKeyPressed(QLineEdit *field, const common::KeyInfo &key);
     void setClassLook(int firstOctet);
     void setFieldLook(QLineEdit *field, bool enabled);

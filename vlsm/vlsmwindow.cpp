@@ -1,5 +1,6 @@
 #include "vlsm/vlsmwindow.h"
 
+#include "common/fieldentry.h"
 #include "common/formcontrols.h"
 #include "common/helptext.h"
 #include "common/keyhooks.h"
@@ -10,6 +11,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -52,10 +54,11 @@ void VlsmWindow::buildControls()
         auto *octet = addControl<OctetField>(m_frame, controlName(QStringLiteral("Text1"), i), octetLefts[i], 1200,
                                              615, 375);
         setTextColor(octet, octetText);
-        octet->setKeyRule(KeyCodes::OctetKeyStyle::Checked,
-                          Message{QStringLiteral("Invalid Input - Numerics Only"), Message::Plain, {}});
+        octet->setKeyRule(KeyCodes::OctetKeyStyle::Checked, QStringLiteral("Invalid Input - Numerics Only"));
         m_octets[i] = octet;
     }
+    // A pasted address gives the first three octets; the fourth of the network is always 0.
+    new OctetRow({m_octets[0], m_octets[1], m_octets[2]}, OctetRow::Address, this);
     m_lastOctet = addControl<QLineEdit>(m_frame, controlName(QStringLiteral("Text1"), 3), 3480, 1200, 615, 375);
     m_lastOctet->setText(QStringLiteral("0"));
     m_lastOctet->setMaxLength(3);
@@ -77,6 +80,8 @@ void VlsmWindow::buildControls()
         m_hosts[i] = addControl<QLineEdit>(m_frame, controlName(QStringLiteral("Text2"), i), boxLefts[column],
                                            rowTops[row], 735, 375);
         m_hosts[i]->setMaxLength(2);
+        // A third digit is refused aloud rather than dropped without a word.
+        FieldEntry::of(m_hosts[i])->setTooLong(QStringLiteral("Too many digits - a segment has 1 to 62 hosts"));
         m_hosts[i]->hide();
         m_hostLabels[i] = addPanel(m_frame, controlName(QStringLiteral("SSPanel2"), i), labelLefts[column],
                                    rowTops[row], 255, 375, QString::number(i + 1));
@@ -103,12 +108,25 @@ void VlsmWindow::buildControls()
                        QStringLiteral("Click here to return to the previous window"));
     connect(m_done, &QPushButton::clicked, this, &ChildForm::hideWindow);
 
+    // Enter on a focused button presses it; anywhere else in the window it continues.
+    for (QPushButton *button : {m_continue, m_clear, m_done})
+        button->setAutoDefault(true);
+
     QList<QWidget *> tabOrder{m_octets[0], m_octets[1], m_octets[2], m_segments};
     for (QLineEdit *box : m_hosts)
         tabOrder << box;
     tabOrder << m_continue << m_clear << m_done << m_results;
     for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
+}
+
+void VlsmWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        continueClicked();
+        return;
+    }
+    ChildForm::keyPressEvent(event);
 }
 
 void VlsmWindow::load()

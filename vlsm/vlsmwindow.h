@@ -48,6 +48,9 @@ public:
     common::Message nothingToPrint() const override;
     std::optional<common::ResultsTable> resultsTable() const override;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void buildControls();
     void continueClicked();

@@ -7,6 +7,7 @@
 #include "app/tools.h"
 
 #include <QAbstractButton>
+#include <QAction>
 
 namespace corvane::app {
 
@@ -17,10 +18,14 @@ struct Program {
         main.resize(1000, 760);
         main.show();
     }
-    // Opens a tool from its toolbar button: its window, or null when the button brought up another.
+    // Opens a tool from its toolbar button (or its command, for a tool without a button): its
+    // window, or null when the button brought up another.
     QWidget *open(Command command, const QString &form)
     {
-        main.button(command)->click();
+        if (QAbstractButton *button = main.button(command))
+            button->click();
+        else
+            main.action(command)->trigger();
         return main.activeFormName() == form ? main.activeChild() : nullptr;
     }
     MainWindow main;

@@ -256,6 +256,8 @@ void ToolsTest::doneKeepsCloseBoxStartsAfresh_data()
                                  << QStringList{"click SSCommand3", "click SSCommand5(15)"} << "SSCommand8";
     QTest::newRow("Common Lists") << int(Command::CommonLists) << "Form9" << QStringList{"click SSCommand3"}
                                   << "SSCommand4";
+    QTest::newRow("Look Up") << int(Command::LookUp) << "LookUp" << QStringList{"type PortQuery 22", "click LookUpPort"}
+                             << "Done";
 }
 
 void ToolsTest::doneKeepsCloseBoxStartsAfresh()
@@ -355,6 +357,7 @@ void ToolsTest::everyWindowLaidOut_data()
     row("Bin/Dec/Hex", Command::BinDecHex, "Form1", {});
     row("Common Lists", Command::CommonLists, "Form9", {"click SSCommand2"});
     row("Classless Calculator", Command::Classless, "ClasslessForm", {"type prefixInput 2001:db8::1/48"});
+    row("Look Up", Command::LookUp, "LookUp", {"type MacQuery 00:00:0c", "click LookUpMac"});
     row("Address Planner", Command::Planner, "PlannerForm", {"type ParentPrefix 10.1.4.0/22"});
 }
 

@@ -54,6 +54,8 @@ private slots:
     void sliderLowerBound();
     void sliderMask_data();
     void sliderMask();
+    void sliderPosition_data();
+    void sliderPosition();
     void naturalMask_data();
     void naturalMask();
 };
@@ -69,6 +71,7 @@ void CalculatorLogicTest::checkStops_data()
     QTest::addColumn<int>("boxStyle");
     QTest::addColumn<QString>("boxTitle");
     QTest::addColumn<QString>("maskAfter");
+    QTest::addColumn<bool>("hostShown"); // no host address is shown from an address field that is no number
 
     const QString empty = QStringLiteral("Please enter data in all fields");
     const QString start = QStringLiteral("Invalid IP Address - Reason: Address must start in range 1 to 223");
@@ -82,40 +85,44 @@ void CalculatorLogicTest::checkStops_data()
                                           "and 255. 128 and 254 can also be used by Class A and B addresses");
     const QString error = QStringLiteral("Error");
 
-    QTest::newRow("all empty") << "..." << "..." << "" << empty << 64 << error << "...";
-    QTest::newRow("last mask field empty") << "10.1.1.1" << "255.0.0." << "" << empty << 64 << error << "255.0.0.";
-    QTest::newRow("empty beats out of range") << "300.1.1.1" << ".0.0.0" << "" << empty << 64 << error << ".0.0.0";
-    QTest::newRow("first octet 0") << "0.1.1.1" << "255.0.0.0" << start << "" << 0 << "" << "255.0.0.0";
-    QTest::newRow("first octet 224") << "224.1.1.1" << "255.0.0.0" << start << "" << 0 << "" << "255.0.0.0";
+    QTest::newRow("all empty") << "..." << "..." << "" << empty << 64 << error << "..." << true;
+    QTest::newRow("last mask field empty") << "10.1.1.1" << "255.0.0." << "" << empty << 64 << error << "255.0.0." << true;
+    QTest::newRow("empty beats out of range") << "300.1.1.1" << ".0.0.0" << "" << empty << 64 << error << ".0.0.0" << true;
+    QTest::newRow("first octet 0") << "0.1.1.1" << "255.0.0.0" << start << "" << 0 << "" << "255.0.0.0" << true;
+    QTest::newRow("first octet 224") << "224.1.1.1" << "255.0.0.0" << start << "" << 0 << "" << "255.0.0.0" << true;
     QTest::newRow("first octet 300 before others") << "300.999.1.1" << "255.0.0.0" << start << "" << 0 << ""
-                                                   << "255.0.0.0";
-    QTest::newRow("first octet pasted text") << "1a.1.1.1" << "255.0.0.0" << start << "" << 0 << "" << "255.0.0.0";
-    QTest::newRow("first octet with blank") << " 10.1.1.1" << "255.0.0.0" << start << "" << 0 << "" << "255.0.0.0";
-    QTest::newRow("address octet 300") << "10.300.1.1" << "255.0.0.0" << "" << range << 0 << "" << "255.0.0.0";
-    QTest::newRow("mask octet 256") << "10.1.1.1" << "255.0.0.256" << "" << range << 0 << "" << "255.0.0.256";
+                                                   << "255.0.0.0" << true;
+    QTest::newRow("first octet pasted text") << "1a.1.1.1" << "255.0.0.0" << start << "" << 0 << "" << "255.0.0.0"
+                                             << false;
+    QTest::newRow("first octet with blank") << " 10.1.1.1" << "255.0.0.0" << start << "" << 0 << "" << "255.0.0.0"
+                                            << false;
+    QTest::newRow("address octet 300") << "10.300.1.1" << "255.0.0.0" << "" << range << 0 << "" << "255.0.0.0" << true;
+    QTest::newRow("mask octet 256") << "10.1.1.1" << "255.0.0.256" << "" << range << 0 << "" << "255.0.0.256" << true;
     QTest::newRow("out of range before loopback") << "127.1.1.1" << "999.0.0.0" << "" << range << 0 << ""
-                                                  << "999.0.0.0";
-    QTest::newRow("pasted sign") << "10.-1.1.1" << "255.0.0.0" << "" << range << 0 << "" << "255.0.0.0";
-    QTest::newRow("pasted letters in mask") << "10.1.1.1" << "255.x.0.0" << "" << range << 0 << "" << "255.x.0.0";
-    QTest::newRow("loopback") << "127.0.0.1" << "255.0.0.0" << loop << "" << 0 << "" << "255.0.0.0";
-    QTest::newRow("loopback before mask start") << "127.1.1.1" << "0.0.0.0" << loop << "" << 0 << "" << "0.0.0.0";
-    QTest::newRow("class A mask 0.0.0.0") << "10.1.1.1" << "0.0.0.0" << maskA << "" << 0 << "" << "255.0.0.0";
+                                                  << "999.0.0.0" << true;
+    QTest::newRow("pasted sign") << "10.-1.1.1" << "255.0.0.0" << "" << range << 0 << "" << "255.0.0.0" << false;
+    QTest::newRow("pasted letters in the address") << "192.ab;.1.5" << "255.255.255.0" << "" << range << 0 << ""
+                                                   << "255.255.255.0" << false;
+    QTest::newRow("pasted letters in mask") << "10.1.1.1" << "255.x.0.0" << "" << range << 0 << "" << "255.x.0.0" << true;
+    QTest::newRow("loopback") << "127.0.0.1" << "255.0.0.0" << loop << "" << 0 << "" << "255.0.0.0" << true;
+    QTest::newRow("loopback before mask start") << "127.1.1.1" << "0.0.0.0" << loop << "" << 0 << "" << "0.0.0.0" << true;
+    QTest::newRow("class A mask 0.0.0.0") << "10.1.1.1" << "0.0.0.0" << maskA << "" << 0 << "" << "255.0.0.0" << true;
     QTest::newRow("class A keeps the rest") << "126.1.1.1" << "254.255.7.9" << maskA << "" << 0 << ""
-                                            << "255.255.7.9";
-    QTest::newRow("class B mask 255.0.0.0") << "172.16.1.1" << "255.0.0.0" << maskB << "" << 0 << "" << "255.255.0.0";
+                                            << "255.255.7.9" << true;
+    QTest::newRow("class B mask 255.0.0.0") << "172.16.1.1" << "255.0.0.0" << maskB << "" << 0 << "" << "255.255.0.0" << true;
     QTest::newRow("class B mask 0.255.255.0") << "128.0.0.1" << "0.255.255.0" << maskB << "" << 0 << ""
-                                              << "255.255.0.0";
+                                              << "255.255.0.0" << true;
     QTest::newRow("class C mask 255.255.0.0") << "192.168.1.1" << "255.255.0.0" << maskC << "" << 0 << ""
-                                              << "255.255.255.0";
+                                              << "255.255.255.0" << true;
     QTest::newRow("class C mask 255.255.254.128") << "223.1.1.1" << "255.255.254.128" << maskC << "" << 0 << ""
-                                                  << "255.255.255.0";
+                                                  << "255.255.255.0" << true;
     QTest::newRow("mask octet 100") << "192.168.1.1" << "255.255.255.100" << values << "" << 0 << ""
-                                    << "255.255.255.100";
+                                    << "255.255.255.100" << true;
     QTest::newRow("mask octet typed 00") << "192.168.1.1" << "255.255.255.00" << values << "" << 0 << ""
-                                         << "255.255.255.00";
-    QTest::newRow("mask octet typed 010") << "10.1.1.1" << "255.010.0.0" << values << "" << 0 << "" << "255.010.0.0";
+                                         << "255.255.255.00" << true;
+    QTest::newRow("mask octet typed 010") << "10.1.1.1" << "255.010.0.0" << values << "" << 0 << "" << "255.010.0.0" << true;
     QTest::newRow("mask octet typed 000") << "172.16.1.1" << "255.255.000.0" << values << "" << 0 << ""
-                                           << "255.255.000.0";
+                                           << "255.255.000.0" << true;
 }
 
 void CalculatorLogicTest::checkStops()
@@ -127,12 +134,13 @@ void CalculatorLogicTest::checkStops()
     QFETCH(int, boxStyle);
     QFETCH(QString, boxTitle);
     QFETCH(QString, maskAfter);
+    QFETCH(bool, hostShown);
 
     const AddressCheck r = ValidateAddress({fields(address, mask), false, true});
 
     ResultPanels expected;
     expected.validity = reason;
-    expected.hostAddress = address;
+    expected.hostAddress = hostShown ? address : QString();
     QCOMPARE(r.panels, expected);
     if (boxText.isEmpty()) {
         QVERIFY(!r.message);
@@ -538,6 +546,32 @@ void CalculatorLogicTest::sliderMask()
     QFETCH(QString, mask);
     const auto m = MaskEntry::sliderMask(position);
     QCOMPARE(QStringList(m.cbegin(), m.cend()).join(u'.'), mask);
+    // The slider finds its place again from the mask it wrote.
+    QCOMPARE(MaskEntry::sliderPosition(m), std::optional<int>(position));
+}
+
+// The masks typed into the fields that the slider has no place for.
+void CalculatorLogicTest::sliderPosition_data()
+{
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<int>("position"); // -1: none
+    QTest::newRow("typed zeros") << "255.255.00.000" << 8;
+    QTest::newRow("shorter than /8") << "254.0.0.0" << -1;
+    QTest::newRow("/31") << "255.255.255.254" << -1;
+    QTest::newRow("/32") << "255.255.255.255" << -1;
+    QTest::newRow("not contiguous") << "255.0.255.0" << -1;
+    QTest::newRow("no mask octet") << "255.255.255.100" << -1;
+    QTest::newRow("empty field") << "255.255..0" << -1;
+    QTest::newRow("letters") << "255.x.0.0" << -1;
+}
+
+void CalculatorLogicTest::sliderPosition()
+{
+    QFETCH(QString, mask);
+    QFETCH(int, position);
+    const QStringList octets = mask.split(u'.');
+    const std::optional<int> found = MaskEntry::sliderPosition({octets[0], octets[1], octets[2], octets[3]});
+    QCOMPARE(found.value_or(-1), position);
 }
 
 void CalculatorLogicTest::naturalMask_data()

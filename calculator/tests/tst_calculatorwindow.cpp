@@ -1,4 +1,6 @@
 #include "calculator/calculatorwindow.h"
+#include "calculator/maskentry.h"
+#include "common/entrytext.h"
 #include "common/toolopener.h"
 #include "common/formcontrols.h"
 #include "common/helptext.h"
@@ -7,6 +9,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,6 +70,13 @@ private slots:
     void arrowsAndCtrlStay();
     void refusedKeys_data();
     void refusedKeys();
+    void keypadDigits();
+    void typedAndPastedAddresses_data();
+    void typedAndPastedAddresses();
+    void changedInputClearsResults_data();
+    void changedInputClearsResults();
+    void enterValidates_data();
+    void enterValidates();
     void sliderBoundAndMask_data();
     void sliderBoundAndMask();
     void risingBoundKeepsTypedMask();
@@ -324,6 +334,7 @@ void CalculatorWindowTest::typingMovesOnAndFillsMask()
     QTest::keyClick(field(1), Qt::Key_5);
     QCOMPARE(quad(4), QStringLiteral("255..."));
     field(0)->setText(QStringLiteral("10"));
+    field(1)->clear();
     QTest::keyClick(field(1), Qt::Key_5);
     QCOMPARE(quad(4), QStringLiteral("255.0.0.0"));
     QVERIFY(rec.messages.isEmpty());
@@ -355,33 +366,174 @@ void CalculatorWindowTest::refusedKeys_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::addColumn<bool>("movesOn");
-
-    QTest::newRow("letter") << 0 << "1" << int(Qt::Key_A) << int(Qt::NoModifier) << false;
-    QTest::newRow("keypad 5") << 5 << "25" << int(Qt::Key_5) << int(Qt::KeypadModifier) << true;
-    QTest::newRow("full stop") << 2 << "1" << int(Qt::Key_Period) << int(Qt::NoModifier) << false;
-    QTest::newRow("Shift+5") << 3 << "" << int(Qt::Key_Percent) << int(Qt::ShiftModifier) << false;
-    QTest::newRow("Ctrl+V") << 7 << "12" << int(Qt::Key_V) << int(Qt::ControlModifier) << false;
-    QTest::newRow("letter as third character") << 4 << "25" << int(Qt::Key_X) << int(Qt::NoModifier) << true;
+    QTest::addColumn<QString>("help");
+    const QString numericsOnly = QStringLiteral("Invalid Input - Enter Numerics Only");
+    QTest::newRow("letter") << 0 << "1" << int(Qt::Key_A) << int(Qt::NoModifier) << numericsOnly;
+    QTest::newRow("Shift+5") << 3 << "" << int(Qt::Key_Percent) << int(Qt::ShiftModifier) << numericsOnly;
+    QTest::newRow("comma") << 6 << "25" << int(Qt::Key_Comma) << int(Qt::NoModifier) << numericsOnly;
+    QTest::newRow("letter as third character") << 4 << "25" << int(Qt::Key_X) << int(Qt::NoModifier) << numericsOnly;
+    QTest::newRow("fourth digit") << 1 << "168" << int(Qt::Key_1) << int(Qt::NoModifier) << EntryText::tooLong(3);
 }
 
-// A refused key says so and empties the whole field, after the focus has moved on.
+// A refused key never lands: the field keeps its number and the focus, a beep and the help panel
+// say why, and no box interrupts the typing.
 void CalculatorWindowTest::refusedKeys()
 {
     QFETCH(int, index);
     QFETCH(QString, before);
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    QFETCH(bool, movesOn);
 
     MessageRecorder rec;
+    field(index)->setText(before);
     field(index)->setFocus();
-    QTest::keyClicks(field(index), before);
-    QVERIFY(field(index)->hasFocus());
+    field(index)->end(false);
     QTest::keyClick(field(index), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(rec.messages, QList<Message>({Message{QStringLiteral("Invalid Input - Enter Numerics Only"), 0, QString()}}));
-    QCOMPARE(field(index)->text(), QString());
-    QCOMPARE(field(index)->hasFocus(), !movesOn);
+    QVERIFY(rec.messages.isEmpty());
+    QTEST(helpPanel.text(), "help");
+    QCOMPARE(field(index)->text(), before);
+    QVERIFY(field(index)->hasFocus());
+}
+
+// Keypad digits are digits: a whole address typed on the keypad walks through the fields and
+// fills the mask as the main keyboard's digits do.
+void CalculatorWindowTest::keypadDigits()
+{
+    MessageRecorder rec;
+    field(0)->setFocus();
+    for (const char *octet : {"192", "168", "001", "130"})
+        for (const char *digit = octet; *digit; ++digit)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_0 + (*digit - '0')), Qt::KeypadModifier);
+    QCOMPARE(quad(0), QStringLiteral("192.168.001.130"));
+    QCOMPARE(quad(4), QStringLiteral("255.255.255.0"));
+    QVERIFY(field(4)->hasFocus());
+    QVERIFY(rec.messages.isEmpty());
+    QCOMPARE(helpPanel.text(), QString());
+}
+
+// Addresses type and paste as people write them: "." moves on, a pasted address fills its row,
+// a prefix length fills the mask; pasted text that is no number never reaches a field.
+void CalculatorWindowTest::typedAndPastedAddresses_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("help");
+    const QString numericsOnly = QStringLiteral("Invalid Input - Enter Numerics Only");
+    const QString notAnAddress = EntryText::readRowPaste(u"x.", false).refusal;
+    QTest::newRow("address") << 1 << "172.16.5.70" << "172.16.5.70" << "255.255.0.0" << "";
+    QTest::newRow("address with prefix") << 3 << "192.168.1.5/26" << "192.168.1.5" << "255.255.255.192" << "";
+    QTest::newRow("prefix into the mask") << 6 << "/20" << "10.1.1.1" << "255.255.240.0" << "";
+    QTest::newRow("dotted mask") << 4 << "255.255.255.128" << "10.1.1.1" << "255.255.255.128" << "";
+    QTest::newRow("letters") << 1 << "ab;" << "10.1.1.1" << "255.255.0.0" << numericsOnly;
+    QTest::newRow("letters in an address") << 0 << "192.ab;.1.5" << "10.1.1.1" << "255.255.0.0" << notAnAddress;
+    QTest::newRow("prefix into the address") << 0 << "/26" << "10.1.1.1" << "255.255.0.0" << notAnAddress;
+}
+
+void CalculatorWindowTest::typedAndPastedAddresses()
+{
+    QFETCH(int, index);
+    QFETCH(QString, pasted);
+    MessageRecorder rec;
+    // Typed with dots, as written.
+    field(0)->setFocus();
+    // Each key goes where the focus is, as a user's keys do.
+    for (const char c : QByteArrayLiteral("10.1.1.1.255.255.0.0"))
+        QTest::keyClick(QApplication::focusWidget(), c);
+    QCOMPARE(quad(0), QStringLiteral("10.1.1.1"));
+    QCOMPARE(quad(4), QStringLiteral("255.255.0.0"));
+    QCOMPARE(helpPanel.text(), QString());
+    validate();
+    QCOMPARE(panel("SSPanel30"), QStringLiteral("10.1.1.1"));
+
+    field(index)->setFocus();
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(field(index), Qt::Key_V, Qt::ControlModifier);
+    QTEST(quad(0), "address");
+    QTEST(quad(4), "mask");
+    QTEST(helpPanel.text(), "help");
+    QVERIFY(rec.messages.isEmpty());
+    // The slider shows the mask in the fields.
+    const QStringList mask = quad(4).split(u'.');
+    QCOMPARE(control<QSlider>(QStringLiteral("Slider1"))->value(),
+             MaskEntry::sliderPosition({mask[0], mask[1], mask[2], mask[3]}).value_or(-1));
+    // A paste that changed the fields took the old results with it.
+    QCOMPARE(panel("SSPanel30").isEmpty(), helpPanel.text().isEmpty());
+    if (QTest::currentDataTag() == QLatin1String("address with prefix")) {
+        validate();
+        testsupport::saveShot(form->window(), QStringLiteral("calculator-pasted-prefix"));
+    }
+}
+
+// Results that no longer match the fields go as soon as an input changes: typed, pasted, by the
+// slider or by the subnet-zero option. "Clear Input" is the one way to keep them (clearPaths).
+void CalculatorWindowTest::changedInputClearsResults_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char *change : {"digit", "backspace in the mask", "cut", "slider", "subnet zero"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+void CalculatorWindowTest::changedInputClearsResults()
+{
+    QFETCH(QString, change);
+    MessageRecorder rec;
+    typePair(QStringLiteral("172.16.5.70"), QStringLiteral("255.255.255.192"));
+    validate();
+    QCOMPARE(panel("SSPanel16"), QStringLiteral("172.16.5.64"));
+    if (change == u"digit") {
+        field(3)->setFocus();
+        field(3)->end(false);
+        QTest::keyClick(field(3), Qt::Key_Backspace);
+        QTest::keyClick(field(3), Qt::Key_1);
+    } else if (change == u"backspace in the mask") {
+        field(7)->setFocus();
+        field(7)->end(false);
+        QTest::keyClick(field(7), Qt::Key_Backspace);
+    } else if (change == u"cut") {
+        field(2)->setFocus();
+        QTest::keyClick(field(2), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field(2), Qt::Key_X, Qt::ControlModifier);
+    } else if (change == u"slider") {
+        auto *slider = control<QSlider>(QStringLiteral("Slider1"));
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_Left);
+        QCOMPARE(quad(4), QStringLiteral("255.255.255.128"));
+    } else {
+        QTest::mouseClick(control(QStringLiteral("SSCheck1")), Qt::LeftButton);
+    }
+    for (const char *name : {"SSPanel4", "SSPanel6", "SSPanel8", "SSPanel10", "SSPanel12", "SSPanel14", "SSPanel16",
+                             "SSPanel30", "SSPanel19", "SSPanel21", "SSPanel23"})
+        QCOMPARE(panel(name), QString());
+    QCOMPARE(control<QTextEdit>(QStringLiteral("RichTextBox1"))->toPlainText(), QString());
+    QCOMPARE(control<QTextEdit>(QStringLiteral("RichTextBox2"))->toPlainText(), QString());
+}
+
+// Enter validates from every field and from the window's other controls, and the focus stays.
+void CalculatorWindowTest::enterValidates_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::newRow("first field") << "Text1(0)" << int(Qt::Key_Return);
+    QTest::newRow("full address field") << "Text1(3)" << int(Qt::Key_Return);
+    QTest::newRow("mask field, keypad Enter") << "Text1(7)" << int(Qt::Key_Enter);
+    QTest::newRow("slider") << "Slider1" << int(Qt::Key_Return);
+    QTest::newRow("option") << "SSCheck2" << int(Qt::Key_Return);
+}
+
+void CalculatorWindowTest::enterValidates()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    MessageRecorder rec;
+    typePair(QStringLiteral("172.16.5.170"), QStringLiteral("255.255.255.192"));
+    QWidget *target = this->control(control);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(panel("SSPanel16"), QStringLiteral("172.16.5.128"));
+    QVERIFY(target->hasFocus());
+    QVERIFY(rec.messages.isEmpty());
 }
 
 void CalculatorWindowTest::sliderBoundAndMask_data()
@@ -427,14 +579,14 @@ void CalculatorWindowTest::sliderBoundAndMask()
 void CalculatorWindowTest::risingBoundKeepsTypedMask()
 {
     auto *slider = control<QSlider>(QStringLiteral("Slider1"));
-    typePair(QStringLiteral("10..."), QStringLiteral("255.255.255.0"));
+    typePair(QStringLiteral("10..."), QStringLiteral("255.255.255.100"));
     QCOMPARE(slider->value(), 0);
     field(0)->setFocus();
     field(0)->clear();
     QTest::keyClicks(field(0), QStringLiteral("172"));
     QCOMPARE(slider->minimum(), 8);
     QCOMPARE(slider->value(), 8);
-    QCOMPARE(quad(4), QStringLiteral("255.255.255.0"));
+    QCOMPARE(quad(4), QStringLiteral("255.255.255.100"));
     // Moving it then writes the mask again.
     slider->setFocus();
     QTest::keyClick(slider, Qt::Key_Right);
@@ -584,7 +736,8 @@ void CalculatorWindowTest::clearPaths()
     typePair(QStringLiteral("172.16.5.70"), QStringLiteral("255.255.255.192"));
     QTest::mouseClick(control(QStringLiteral("SSCheck1")), Qt::LeftButton);
     validate();
-    slider->setValue(12);
+    // The slider follows the typed mask.
+    QCOMPARE(slider->value(), 18);
 
     // Clear Input: the fields only.
     control<QPushButton>(QStringLiteral("SSCommand3"))->click();
@@ -605,7 +758,7 @@ void CalculatorWindowTest::clearPaths()
     QCOMPARE(helpPanel.text(), QString());
     QVERIFY(control<QCheckBox>(QStringLiteral("SSCheck1"))->isChecked());
     QVERIFY(control<QCheckBox>(QStringLiteral("SSCheck2"))->isChecked());
-    QCOMPARE(slider->value(), 12);
+    QCOMPARE(slider->value(), 18);
 }
 
 void CalculatorWindowTest::pressOnBinaryLineClearsHelp()

@@ -1,4 +1,5 @@
 #include "common/addressclass.h"
+#include "common/entrytext.h"
 #include "common/keycodes.h"
 #include "common/maskoctets.h"
 #include "common/numbertext.h"
@@ -23,6 +24,10 @@ private slots:
     void shiftState();
     void octetKey_data();
     void octetKey();
+    void pastedText_data();
+    void pastedText();
+    void pastedIntoRow_data();
+    void pastedIntoRow();
     void leadingNumber_data();
     void leadingNumber();
     void readNumber_data();
@@ -131,8 +136,8 @@ void CommonLogicTest::keySets_data()
     QTest::addColumn<bool>("numeric");
     QTest::addColumn<bool>("hex");
     const QList<int> numeric = {8, 9, 10, 13, 16, 17, 18, 20, 27, 33, 34, 35, 36, 37, 38, 39, 40, 45, 46,
-                                48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 112, 113, 114, 115, 116, 117,
-                                118, 119, 120, 121, 122, 123};
+                                48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 96, 97, 98, 99, 100, 101, 102,
+                                103, 104, 105, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123};
     for (int code = 0; code <= 256; ++code) {
         const bool isNumeric = numeric.contains(code);
         QTest::addRow("%d", code) << code << isNumeric << (isNumeric || (code >= 65 && code <= 70));
@@ -182,11 +187,14 @@ void CommonLogicTest::octetKey_data()
     QTest::newRow("shift released, the other shift held") << "192" << int(KeyCodes::Shift) << shift << false
                                                            << "nothing";
     QTest::newRow("home in a full field") << "192" << int(KeyCodes::Home) << 0 << false << "move on";
+    QTest::newRow("ctrl released in a full field") << "192" << int(KeyCodes::Control) << 0 << false << "nothing";
+    QTest::newRow("alt released in a full field") << "192" << int(KeyCodes::Alt) << 0 << false << "nothing";
     QTest::newRow("F12 in a full field") << "192" << 123 << 0 << false << "move on";
     QTest::newRow("ctrl digit in a full field") << "192" << int('2') << ctrl << false << "nothing";
     QTest::newRow("ctrl+V") << "19" << int('V') << ctrl << false << "refuse";
     QTest::newRow("letter") << "1a" << int('A') << 0 << false << "refuse";
-    QTest::newRow("keypad digit") << "15" << 101 << 0 << false << "refuse";
+    QTest::newRow("keypad digit") << "15" << 101 << 0 << false << "nothing";
+    QTest::newRow("keypad digit fills the field") << "105" << 101 << 0 << false << "move on";
     QTest::newRow("punctuation") << "1." << unmapped << 0 << false << "refuse";
     QTest::newRow("shifted digit") << "1%" << int('5') << shift << false << "refuse";
     QTest::newRow("shift+home in a full field") << "192" << int(KeyCodes::Home) << shift << false << "refuse";
@@ -198,7 +206,8 @@ void CommonLogicTest::octetKey_data()
     QTest::newRow("eager: digit 5") << "1" << 53 << 0 << true << "nothing";
     QTest::newRow("eager: digit fills the field") << "255" << 53 << 0 << true << "move on";
     QTest::newRow("eager: digit 0 fills the field") << "100" << 48 << 0 << true << "move on";
-    QTest::newRow("eager: keypad 5") << "5" << 101 << 0 << true << "refuse";
+    QTest::newRow("eager: keypad 5") << "5" << 101 << 0 << true << "nothing";
+    QTest::newRow("eager: keypad 5 fills the field") << "255" << 101 << 0 << true << "move on";
     QTest::newRow("eager: letter A") << "A" << 65 << 0 << true << "refuse";
     QTest::newRow("eager: full stop") << "." << unmapped << 0 << true << "refuse";
     QTest::newRow("eager: unmapped key in an empty field") << "" << unmapped << 0 << true << "refuse";
@@ -210,11 +219,12 @@ void CommonLogicTest::octetKey_data()
     QTest::newRow("eager: Ctrl+Shift+5") << "1" << 53 << (shift | ctrl) << true << "nothing";
     QTest::newRow("eager: Ctrl+V") << "1" << 86 << ctrl << true << "refuse";
     QTest::newRow("eager: Ctrl") << "1" << 17 << ctrl << true << "nothing";
+    QTest::newRow("eager: Ctrl released in a full field") << "123" << 17 << 0 << true << "nothing";
     QTest::newRow("eager: Shift") << "123" << int(KeyCodes::Shift) << 0 << true << "nothing";
     QTest::newRow("eager: Shift, Shift held") << "123" << int(KeyCodes::Shift) << shift << true << "nothing";
     QTest::newRow("eager: Backspace") << "12" << 8 << 0 << true << "nothing";
     QTest::newRow("eager: Tab") << "1" << tab << 0 << true << "nothing";
-    QTest::newRow("eager: Enter in a full field") << "123" << 13 << 0 << true << "move on";
+    QTest::newRow("eager: Enter in a full field") << "123" << 13 << 0 << true << "nothing";
     QTest::newRow("eager: Escape") << "1" << 27 << 0 << true << "nothing";
     QTest::newRow("eager: Delete") << "1" << 46 << 0 << true << "nothing";
     QTest::newRow("eager: Insert") << "1" << 45 << 0 << true << "nothing";
@@ -244,6 +254,101 @@ void CommonLogicTest::octetKey()
     QVERIFY(!v.taken || v.checked);
     if (!eager && v.refused())
         QVERIFY(!v.moveOn);
+}
+
+// Pasted text is checked as typed text: the field's characters only, and no more than it holds.
+void CommonLogicTest::pastedText_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<int>("chars");
+    QTest::addColumn<int>("fieldLength");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("refusal");
+    using P = EntryText::Paste;
+    const int digits = int(EntryText::Chars::Digits), binary = int(EntryText::Chars::BinaryDigits),
+              hex = int(EntryText::Chars::HexDigits), any = int(EntryText::Chars::Any);
+    QTest::newRow("digits") << "500" << digits << 0 << 0 << 7 << "500" << int(P::None);
+    QTest::newRow("line end and blanks dropped") << " 500\r\n" << digits << 0 << 0 << 7 << "500" << int(P::None);
+    QTest::newRow("letters") << "ab;" << digits << 0 << 0 << 3 << "ab;" << int(P::WrongCharacters);
+    QTest::newRow("digits and a letter") << "1a" << digits << 0 << 0 << 3 << "1a" << int(P::WrongCharacters);
+    QTest::newRow("inner blank") << "1 2" << digits << 0 << 0 << 3 << "1 2" << int(P::WrongCharacters);
+    QTest::newRow("sign") << "-5" << digits << 0 << 0 << 3 << "-5" << int(P::WrongCharacters);
+    QTest::newRow("fills the rest") << "2" << digits << 2 << 0 << 3 << "2" << int(P::None);
+    QTest::newRow("one too many") << "12" << digits << 2 << 0 << 3 << "12" << int(P::TooLong);
+    QTest::newRow("replaces the selection") << "255" << digits << 3 << 3 << 3 << "255" << int(P::None);
+    QTest::newRow("four digits") << "1234" << digits << 0 << 0 << 3 << "1234" << int(P::TooLong);
+    QTest::newRow("binary") << "0101" << binary << 0 << 0 << 8 << "0101" << int(P::None);
+    QTest::newRow("binary 2") << "0121" << binary << 0 << 0 << 8 << "0121" << int(P::WrongCharacters);
+    QTest::newRow("hex either case") << "aF" << hex << 0 << 0 << 2 << "aF" << int(P::None);
+    QTest::newRow("hex g") << "g" << hex << 0 << 0 << 2 << "g" << int(P::WrongCharacters);
+    QTest::newRow("anything, within its length") << "x2" << any << 0 << 0 << 2 << "x2" << int(P::None);
+    QTest::newRow("200 into two places") << "200" << any << 0 << 0 << 2 << "200" << int(P::TooLong);
+    QTest::newRow("no limit") << "123456789012" << digits << 0 << 0 << 0 << "123456789012" << int(P::None);
+}
+
+void CommonLogicTest::pastedText()
+{
+    QFETCH(QString, pasted);
+    QFETCH(int, chars);
+    QFETCH(int, fieldLength);
+    QFETCH(int, selected);
+    QFETCH(int, maxLength);
+    const EntryText::Paste p =
+        EntryText::checkPaste(pasted, EntryText::Chars(chars), fieldLength, selected, maxLength);
+    QTEST(p.text, "text");
+    QTEST(int(p.refusal), "refusal");
+}
+
+// A row of octet fields takes a whole address, and a mask row a prefix length too.
+void CommonLogicTest::pastedIntoRow_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("maskRow");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("octets");
+    QTest::addColumn<QString>("mask");
+    using R = EntryText::RowPaste;
+    QTest::newRow("network") << "172.16.0.0" << false << int(R::Filled) << "172.16.0.0" << "";
+    QTest::newRow("host, blanks around") << "  192.168.1.1\n" << false << int(R::Filled) << "192.168.1.1" << "";
+    QTest::newRow("leading zeros kept") << "010.001.0.0" << false << int(R::Filled) << "010.001.0.0" << "";
+    QTest::newRow("out of range left to the action") << "300.1.1.1" << false << int(R::Filled) << "300.1.1.1"
+                                                     << "";
+    QTest::newRow("address with prefix") << "192.168.1.5/26" << false << int(R::Filled) << "192.168.1.5"
+                                         << "255.255.255.192";
+    QTest::newRow("address with /8") << "10.0.0.1 / 8" << false << int(R::Filled) << "10.0.0.1" << "255.0.0.0";
+    QTest::newRow("a number alone") << "500" << false << int(R::NotForRow) << "" << "";
+    QTest::newRow("three octets") << "192.168.1" << false << int(R::Refused) << "" << "";
+    QTest::newRow("five octets") << "1.2.3.4.5" << false << int(R::Refused) << "" << "";
+    QTest::newRow("empty octet") << "192..1.1" << false << int(R::Refused) << "" << "";
+    QTest::newRow("four digits") << "1920.1.1.1" << false << int(R::Refused) << "" << "";
+    QTest::newRow("letters") << "192.ab;.1.5" << false << int(R::Refused) << "" << "";
+    QTest::newRow("prefix 33") << "10.0.0.1/33" << false << int(R::Refused) << "" << "";
+    QTest::newRow("prefix alone, address row") << "/26" << false << int(R::Refused) << "" << "";
+    QTest::newRow("/26") << "/26" << true << int(R::Filled) << "255.255.255.192" << "";
+    QTest::newRow("/0") << "/0" << true << int(R::Filled) << "0.0.0.0" << "";
+    QTest::newRow("/8") << "/8" << true << int(R::Filled) << "255.0.0.0" << "";
+    QTest::newRow("/17") << "/17" << true << int(R::Filled) << "255.255.128.0" << "";
+    QTest::newRow("/32") << "/32" << true << int(R::Filled) << "255.255.255.255" << "";
+    QTest::newRow("/33") << "/33" << true << int(R::Refused) << "" << "";
+    QTest::newRow("/") << "/" << true << int(R::Refused) << "" << "";
+    QTest::newRow("/2x") << "/2x" << true << int(R::Refused) << "" << "";
+    QTest::newRow("dotted mask") << "255.255.240.0" << true << int(R::Filled) << "255.255.240.0" << "";
+    QTest::newRow("address with prefix, mask row") << "10.0.0.0/8" << true << int(R::Refused) << "" << "";
+}
+
+void CommonLogicTest::pastedIntoRow()
+{
+    QFETCH(QString, pasted);
+    QFETCH(bool, maskRow);
+    QFETCH(int, kind);
+    const EntryText::RowPaste r = EntryText::readRowPaste(pasted, maskRow);
+    QCOMPARE(int(r.kind), kind);
+    QTEST(r.octets.join(u'.'), "octets");
+    QTEST(r.mask.join(u'.'), "mask");
+    // A refusal always says why; nothing else does.
+    QCOMPARE(r.refusal.isEmpty(), kind != int(EntryText::RowPaste::Refused));
 }
 
 void CommonLogicTest::leadingNumber_data()

@@ -1,4 +1,5 @@
 #include "common/childform.h"
+#include "common/fieldentry.h"
 #include "common/formcontrols.h"
 #include "common/helptext.h"
 #include "common/keycodes.h"
@@ -8,7 +9,9 @@
 #include "testsupport/layoutcheck.h"
 #include "testsupport/testsupport.h"
 
+#include <QClipboard>
 #include <QGroupBox>
+#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,17 +23,17 @@ using namespace corvane::common;
 namespace {
 
 // A window with three octet boxes and a button, as the tool windows build them.
-class OctetRow : public ChildForm
+class OctetForm : public ChildForm
 {
 public:
-    OctetRow()
+    OctetForm()
         : ChildForm(QStringLiteral("FormT"), QStringLiteral("Test"), QSizeF(4000, 2000))
     {
         for (int i = 0; i < 3; ++i) {
             boxes[i] = addControl<OctetField>(this, controlName(QStringLiteral("Text1"), i), 100 + i * 600, 100, 500, 300);
-            boxes[i]->setKeyRule(KeyCodes::OctetKeyStyle::Checked,
-                                 Message{QStringLiteral("Digits only"), 0, QStringLiteral("Octet")});
+            boxes[i]->setKeyRule(KeyCodes::OctetKeyStyle::Checked, QStringLiteral("Digits only"));
         }
+        row = new OctetRow({boxes[0], boxes[1], boxes[2]}, OctetRow::Address, this);
         button = addControl<QPushButton>(this, QStringLiteral("SSCommand1"), 100, 600, 1000, 300);
         disabled = addControl<QLineEdit>(this, QStringLiteral("Text2"), 100, 1000, 500, 300);
         disabled->setEnabled(false);
@@ -40,8 +43,16 @@ public:
         setTabOrder(boxes[2], button);
     }
     OctetField *boxes[3];
+    OctetRow *row;
     QPushButton *button;
     QLineEdit *disabled;
+};
+
+// The help-text panel, for as long as a test runs.
+struct HelpPanel {
+    QLabel panel;
+    HelpPanel() { HelpText::setPanel(&panel); }
+    ~HelpPanel() { HelpText::setPanel(nullptr); }
 };
 
 } // namespace
@@ -52,6 +63,10 @@ class CommonWidgetsTest : public QObject
 private slots:
     void octetFieldMovesOnAfterThree();
     void octetFieldRefusesKey();
+    void shortcutsAndPaste_data();
+    void shortcutsAndPaste();
+    void contextMenuPaste();
+    void dotMovesOn();
     void keyFromAnotherControlIsNotChecked();
     void modifierKeyStates();
     void keyHandlersAddUp();
@@ -63,7 +78,7 @@ private slots:
 
 void CommonWidgetsTest::octetFieldMovesOnAfterThree()
 {
-    OctetRow form;
+    OctetForm form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.boxes[0]->setFocus();
@@ -77,31 +92,141 @@ void CommonWidgetsTest::octetFieldMovesOnAfterThree()
     QVERIFY(form.boxes[2]->hasFocus());
 }
 
+// A refused key never lands: the box keeps its number, a beep and the help panel say why, and
+// no box interrupts the typing. Keypad digits are digits.
 void CommonWidgetsTest::octetFieldRefusesKey()
 {
-    OctetRow form;
+    HelpPanel help;
+    OctetForm form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     MessageRecorder recorder;
     QSignalSpy checked(form.boxes[0], &OctetField::keyChecked);
     form.boxes[0]->setFocus();
     QTest::keyClicks(form.boxes[0], QStringLiteral("1a"));
-    QCOMPARE(recorder.messages.size(), 1);
-    QCOMPARE(recorder.messages[0], (Message{QStringLiteral("Digits only"), 0, QStringLiteral("Octet")}));
-    QCOMPARE(form.boxes[0]->text(), QString());
-    // The window heard of both keys before the refusal: the digit taken, the letter not.
-    QCOMPARE(checked.size(), 2);
+    QCOMPARE(form.boxes[0]->text(), QStringLiteral("1"));
+    QCOMPARE(help.panel.text(), QStringLiteral("Digits only"));
+    // The window heard of the digit only.
+    QCOMPARE(checked.size(), 1);
     QCOMPARE(checked.at(0).at(2).toBool(), true);
-    QCOMPARE(checked.at(1).at(2).toBool(), false);
-    // Keypad digits are not in the numeric key set.
     QTest::keyClick(form.boxes[0], Qt::Key_5, Qt::KeypadModifier);
-    QCOMPARE(recorder.messages.size(), 2);
-    QCOMPARE(form.boxes[0]->text(), QString());
+    QCOMPARE(form.boxes[0]->text(), QStringLiteral("15"));
+    QVERIFY(form.boxes[0]->hasFocus());
+    QTest::keyClick(form.boxes[0], Qt::Key_0, Qt::KeypadModifier);
+    QCOMPARE(form.boxes[0]->text(), QStringLiteral("150"));
+    QVERIFY(form.boxes[1]->hasFocus());
+    // A fourth digit in a full box is said, not dropped without a word.
+    help.panel.clear();
+    form.boxes[0]->setFocus();
+    form.boxes[0]->end(false);
+    QTest::keyClick(form.boxes[0], Qt::Key_7);
+    QCOMPARE(form.boxes[0]->text(), QStringLiteral("150"));
+    QCOMPARE(help.panel.text(), EntryText::tooLong(3));
+    QVERIFY(recorder.messages.isEmpty());
+}
+
+// Editing shortcuts are no typing; what Ctrl+V brings is checked as typed text is.
+void CommonWidgetsTest::shortcutsAndPaste_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QString>("help");
+    const QString digitsOnly = QStringLiteral("Digits only");
+    QTest::newRow("a number") << 0 << "" << "172" << QStringList{"172", "", ""} << "";
+    QTest::newRow("a number with a line end") << 0 << "" << "12\n" << QStringList{"12", "", ""} << "";
+    QTest::newRow("letters") << 0 << "1" << "ab;" << QStringList{"1", "", ""} << digitsOnly;
+    QTest::newRow("too long") << 0 << "1" << "234" << QStringList{"1", "", ""} << EntryText::tooLong(3);
+    QTest::newRow("address into the first box") << 0 << "" << "172.16.0.0" << QStringList{"172", "16", "0"} << "";
+    QTest::newRow("address into the last box") << 2 << "9" << "192.168.1.1" << QStringList{"192", "168", "1"} << "";
+    QTest::newRow("not an address") << 1 << "5" << "192.ab;.1.5" << QStringList{"", "5", ""}
+                                    << EntryText::readRowPaste(u"192.ab;.1.5", false).refusal;
+}
+
+void CommonWidgetsTest::shortcutsAndPaste()
+{
+    QFETCH(int, box);
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    HelpPanel help;
+    OctetForm form;
+    form.boxes[1]->setEnabled(true);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    MessageRecorder recorder;
+    QSignalSpy filled(form.row, &OctetRow::filled);
+    OctetField *target = form.boxes[box];
+    target->setText(before);
+    target->setFocus();
+    QGuiApplication::clipboard()->setText(pasted);
+    for (Qt::Key key : {Qt::Key_A, Qt::Key_C, Qt::Key_X})
+        QTest::keyClick(target, key, Qt::ControlModifier);
+    // Select all and cut took the text out; paste brings the clipboard's text in.
+    QCOMPARE(target->text(), QString());
+    QCOMPARE(help.panel.text(), QString());
+    if (!before.isEmpty())
+        QCOMPARE(QGuiApplication::clipboard()->text(), before);
+    QGuiApplication::clipboard()->setText(pasted);
+    target->setText(before);
+    target->end(false);
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    QTEST(QStringList({form.boxes[0]->text(), form.boxes[1]->text(), form.boxes[2]->text()}), "after");
+    QTEST(help.panel.text(), "help");
+    QCOMPARE(filled.size(), pasted.contains(u'.') && help.panel.text().isEmpty() ? 1 : 0);
+    QVERIFY(recorder.messages.isEmpty());
+}
+
+// The field's own context menu pastes through the same checks.
+void CommonWidgetsTest::contextMenuPaste()
+{
+    HelpPanel help;
+    OctetForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.boxes[2]->setFocus();
+    for (const QString &pasted : {QStringLiteral("x"), QStringLiteral("10.1.2.3")}) {
+        QGuiApplication::clipboard()->setText(pasted);
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2), form.boxes[2]->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(form.boxes[2], &event);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
+        QVERIFY(paste);
+        paste->trigger();
+        menu->close();
+    }
+    QCOMPARE(help.panel.text(), QStringLiteral("Digits only"));
+    QCOMPARE(form.boxes[0]->text(), QStringLiteral("10"));
+    QCOMPARE(form.boxes[2]->text(), QStringLiteral("2"));
+}
+
+// "." ends the number in a box and moves to the next box of the row; right after the focus moved
+// on by itself it has nothing to end. From the row's last box it moves on as a Tab would.
+void CommonWidgetsTest::dotMovesOn()
+{
+    HelpPanel help;
+    OctetForm form;
+    form.boxes[1]->setEnabled(true);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.boxes[0]->setFocus();
+    QTest::keyClicks(form.boxes[0], QStringLiteral("172."));
+    QVERIFY(form.boxes[1]->hasFocus());
+    QTest::keyClicks(form.boxes[1], QStringLiteral("16."));
+    QVERIFY(form.boxes[2]->hasFocus());
+    QTest::keyClick(form.boxes[2], Qt::Key_Period);
+    QVERIFY(form.boxes[2]->hasFocus());
+    QTest::keyClicks(form.boxes[2], QStringLiteral("5."));
+    QVERIFY(form.button->hasFocus());
+    QCOMPARE(QStringList({form.boxes[0]->text(), form.boxes[1]->text(), form.boxes[2]->text()}),
+             (QStringList{"172", "16", "5"}));
+    QCOMPARE(help.panel.text(), QString());
 }
 
 void CommonWidgetsTest::keyFromAnotherControlIsNotChecked()
 {
-    OctetRow form;
+    OctetForm form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     MessageRecorder recorder;
@@ -119,8 +244,10 @@ void CommonWidgetsTest::keyFromAnotherControlIsNotChecked()
     QCOMPARE(form.boxes[1]->text(), QStringLiteral("168"));
     QVERIFY(recorder.messages.isEmpty());
     // A letter typed there is still refused.
+    HelpPanel help;
     QTest::keyClick(form.boxes[1], Qt::Key_X);
-    QCOMPARE(recorder.messages.size(), 1);
+    QCOMPARE(help.panel.text(), QStringLiteral("Digits only"));
+    QCOMPARE(form.boxes[1]->text(), QStringLiteral("168"));
 }
 
 void CommonWidgetsTest::modifierKeyStates()
@@ -151,7 +278,7 @@ void CommonWidgetsTest::modifierKeyStates()
 // pressed handler that swallows a key keeps it from the handlers after it and from the field.
 void CommonWidgetsTest::keyHandlersAddUp()
 {
-    OctetRow form;
+    OctetForm form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     MessageRecorder recorder;
@@ -173,13 +300,12 @@ void CommonWidgetsTest::keyHandlersAddUp()
     QCOMPARE(box->text(), QStringLiteral("1"));
     QVERIFY(recorder.messages.isEmpty());
     QTest::keyClick(box, Qt::Key_A);
-    // The field's own check ran first: it refused the letter and emptied the box.
-    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Digits only")});
-    QCOMPARE(box->text(), QString());
+    // The field's own check ran first: it refused the letter before any handler heard of it.
+    QVERIFY(recorder.messages.isEmpty());
+    QCOMPARE(box->text(), QStringLiteral("1"));
     QCOMPARE(seen, (QStringList{QStringLiteral("first down 1"), QStringLiteral("second down 1"),
                                 QStringLiteral("window up 1 in \"1\""), QStringLiteral("first down 2"),
-                                QStringLiteral("window up 2 in \"1\""), QStringLiteral("first down a"),
-                                QStringLiteral("second down a"), QStringLiteral("window up a in \"\"")}));
+                                QStringLiteral("window up 2 in \"1\"")}));
 }
 
 void CommonWidgetsTest::tabStaysInsideWindow()
@@ -187,7 +313,7 @@ void CommonWidgetsTest::tabStaysInsideWindow()
     QWidget outer;
     auto *before = new QLineEdit(&outer);
     before->setObjectName(QStringLiteral("outside"));
-    auto *form = new OctetRow;
+    auto *form = new OctetForm;
     form->setParent(&outer);
     outer.show();
     QVERIFY(QTest::qWaitForWindowExposed(&outer));
@@ -203,7 +329,7 @@ void CommonWidgetsTest::helpTextWriteRule()
     QLabel panel;
     HelpText::setPanel(&panel);
     HelpText::installTracker();
-    OctetRow form;
+    OctetForm form;
     HelpText::set(&form, QStringLiteral("background"));
     HelpText::set(form.boxes[0], QStringLiteral("first octet"));
     form.show();

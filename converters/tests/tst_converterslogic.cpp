@@ -178,7 +178,7 @@ void ConvertersLogicTest::keySets_data()
     const Row rows[] = {
         {"Backspace", 8, true, true, true, true},       {"Tab", 9, true, true, true, true},
         {"line feed", 10, true, true, true, true},      {"11", 11, false, false, false, false},
-        {"Enter", 13, true, true, false, true},         {"Shift", 16, true, true, true, true},
+        {"Enter", 13, true, true, true, true},          {"Shift", 16, true, true, true, true},
         {"Alt", 18, true, true, true, true},            {"19", 19, false, false, false, false},
         {"Caps Lock", 20, true, true, true, true},      {"Esc", 27, true, true, true, true},
         {"blank", 32, false, false, false, false},      {"Page Up", 33, true, true, true, true},
@@ -187,8 +187,9 @@ void ConvertersLogicTest::keySets_data()
         {"digit 0", 48, true, true, true, true},        {"digit 1", 49, true, true, true, true},
         {"digit 2", 50, false, true, true, true},       {"digit 9", 57, false, true, true, true},
         {"letter A", 65, false, false, true, true},     {"letter F", 70, false, false, true, true},
-        {"letter G", 71, false, false, false, false},   {"keypad 0", 96, false, false, false, false},
-        {"keypad 9", 105, false, false, false, false},  {"F1", 112, true, true, true, true},
+        {"letter G", 71, false, false, false, false},   {"keypad 0", 96, true, true, true, true},
+        {"keypad 1", 97, true, true, true, true},       {"keypad 2", 98, false, true, true, true},
+        {"keypad 9", 105, false, true, true, true},     {"F1", 112, true, true, true, true},
         {"F12", 123, true, true, true, true},           {"F13", 124, false, false, false, false},
         {"unmapped", KeyCodes::Unmapped, false, false, false, false},
     };
@@ -311,7 +312,10 @@ void ConvertersLogicTest::macSourceRule_data()
     QTest::newRow("both empty") << Fields{} << Fields{} << std::optional(MacConversion::tooShort());
     QTest::newRow("short canonical, full other") << Fields{QStringLiteral("12"), b} << Fields{QStringLiteral("12"), b}
                                                  << std::optional(MacConversion::tooShort());
-    QTest::newRow("pasted non-hex") << Fields{{}, QStringLiteral("12:34:56:ab:")} << Fields{{}, QStringLiteral("12:34:56:ab:")}
+    QTest::newRow("pasted address cut short") << Fields{{}, QStringLiteral("12:34:56:ab:")}
+                                              << Fields{{}, QStringLiteral("12:34:56:ab:")}
+                                              << std::optional(MacConversion::tooShort());
+    QTest::newRow("pasted non-hex") << Fields{{}, QStringLiteral("12!456abcdef")} << Fields{{}, QStringLiteral("12!456abcdef")}
                                     << std::optional(MacConversion::notHexDigits());
 }
 

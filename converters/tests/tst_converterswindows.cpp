@@ -1,3 +1,4 @@
+#include "common/entrytext.h"
 #include "common/formcontrols.h"
 #include "common/helptext.h"
 #include "common/messagebox.h"
@@ -9,6 +10,7 @@
 #include "converters/numberconversion.h"
 #include "testsupport/testsupport.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -58,6 +60,7 @@ private slots:
     void keypadEntry();
     void typedKeys_data();
     void typedKeys();
+    void enterKeys_data();
     void enterKeys();
     void convertFlow();
     void editingButtons();
@@ -309,31 +312,33 @@ void ConvertersWindowsTest::keypadEntry()
 }
 
 // Keys typed into the fields: what lands, what is refused with which box.
+// A key a field does not take never lands: the field keeps what it held, and the help panel says
+// why instead of a box. Keypad digits are digits.
 void ConvertersWindowsTest::typedKeys_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<bool>("keypad");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QList<Message>>("messages");
-    const QList<Message> none;
-    const QList<Message> binary{NumberConversion::binaryKeyRefused()};
-    const QList<Message> decimal{NumberConversion::decimalKeyRefused()};
-    const QList<Message> hex{NumberConversion::hexKeyRefused()};
-    QTest::newRow("binary 101") << "Text1" << "101" << false << "101" << none;
+    QTest::addColumn<QString>("help");
+    const QString binary = NumberConversion::binaryKeyRefused().text;
+    const QString decimal = NumberConversion::decimalKeyRefused().text;
+    const QString hex = NumberConversion::hexKeyRefused().text;
+    QTest::newRow("binary 101") << "Text1" << "101" << false << "101" << "";
     QTest::newRow("binary 2 refused") << "Text1" << "2" << false << "" << binary;
-    QTest::newRow("binary 1 then 2") << "Text1" << "12" << false << "" << binary;
-    QTest::newRow("binary ninth digit cut") << "Text1" << "101010101" << false << "10101010" << none;
-    QTest::newRow("decimal 255") << "Text2" << "255" << false << "255" << none;
-    QTest::newRow("decimal fourth digit cut") << "Text2" << "2555" << false << "255" << none;
-    QTest::newRow("decimal letter refused") << "Text2" << "2a" << false << "" << decimal;
-    QTest::newRow("decimal keypad digit refused") << "Text2" << "5" << true << "" << decimal;
+    QTest::newRow("binary 1 then 2") << "Text1" << "12" << false << "1" << binary;
+    QTest::newRow("binary keypad 0 and 1") << "Text1" << "10" << true << "10" << "";
+    QTest::newRow("binary ninth digit") << "Text1" << "101010101" << false << "10101010" << EntryText::tooLong(8);
+    QTest::newRow("decimal 255") << "Text2" << "255" << false << "255" << "";
+    QTest::newRow("decimal fourth digit") << "Text2" << "2555" << false << "255" << EntryText::tooLong(3);
+    QTest::newRow("decimal letter refused") << "Text2" << "2a" << false << "2" << decimal;
+    QTest::newRow("decimal keypad digits") << "Text2" << "57" << true << "57" << "";
     QTest::newRow("decimal shifted symbol refused") << "Text2" << "%" << false << "" << decimal;
-    QTest::newRow("hex capitals land small") << "Text3" << "AF" << false << "af" << none;
-    QTest::newRow("hex digits") << "Text3" << "09" << false << "09" << none;
-    QTest::newRow("hex third cut") << "Text3" << "abc" << false << "ab" << none;
+    QTest::newRow("hex capitals land small") << "Text3" << "AF" << false << "af" << "";
+    QTest::newRow("hex digits") << "Text3" << "09" << false << "09" << "";
+    QTest::newRow("hex third") << "Text3" << "abc" << false << "ab" << EntryText::tooLong(2);
     QTest::newRow("hex g refused") << "Text3" << "g" << false << "" << hex;
-    QTest::newRow("hex keypad digit refused") << "Text3" << "1" << true << "" << hex;
+    QTest::newRow("hex keypad digit") << "Text3" << "1" << true << "1" << "";
 }
 
 void ConvertersWindowsTest::typedKeys()
@@ -342,7 +347,6 @@ void ConvertersWindowsTest::typedKeys()
     QFETCH(QString, keys);
     QFETCH(bool, keypad);
     QFETCH(QString, text);
-    QFETCH(QList<Message>, messages);
     ChildForm *form = open(QStringLiteral("Form1"));
     auto *edit = control<QLineEdit>(form, field);
     QTest::mouseClick(edit, Qt::LeftButton);
@@ -351,36 +355,67 @@ void ConvertersWindowsTest::typedKeys()
         if (field != QLatin1String(f))
             control<QLineEdit>(form, QString::fromLatin1(f))->setText(QStringLiteral("1"));
     MessageRecorder recorder;
+    m_panel.clear();
     type(edit, keys, keypad);
     QCOMPARE(edit->text(), text);
-    QCOMPARE(recorder.messages, messages);
+    QVERIFY(recorder.messages.isEmpty());
+    QTEST(m_panel.text(), "help");
+    // A key that landed started a new number; one refused at once changed nothing.
     for (const char *f : {"Text1", "Text2", "Text3"})
         if (field != QLatin1String(f))
-            QCOMPARE(control<QLineEdit>(form, QString::fromLatin1(f))->text(), QString());
+            QCOMPARE(control<QLineEdit>(form, QString::fromLatin1(f))->text(),
+                     text.isEmpty() ? QStringLiteral("1") : QString());
+}
+
+// Enter converts, in every field and from the keypad's keys; pasted text is checked as typed
+// text is and, once in, leaves the number in that field alone.
+void ConvertersWindowsTest::enterKeys_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("binary") << "Text1" << "101" << QStringList{"101", "5", "5"};
+    QTest::newRow("decimal") << "Text2" << "200" << QStringList{"11001000", "200", "C8"};
+    QTest::newRow("hexadecimal") << "Text3" << "a" << QStringList{"00001010", "10", "A"};
 }
 
 void ConvertersWindowsTest::enterKeys()
 {
+    QFETCH(QString, field);
+    QFETCH(QString, keys);
     auto *form = qobject_cast<BinDecHexWindow *>(open(QStringLiteral("Form1")));
-    auto *binary = control<QLineEdit>(form, QStringLiteral("Text1"));
-    auto *hex = control<QLineEdit>(form, QStringLiteral("Text3"));
+    auto *edit = control<QLineEdit>(form, field);
+    const auto fields = [&] {
+        QStringList texts;
+        for (const char *f : {"Text1", "Text2", "Text3"})
+            texts << control<QLineEdit>(form, QString::fromLatin1(f))->text();
+        return texts;
+    };
     MessageRecorder recorder;
-    // Enter in the binary field is taken and does nothing.
-    QTest::mouseClick(binary, Qt::LeftButton);
-    type(binary, QStringLiteral("101"));
-    QTest::keyClick(binary, Qt::Key_Return);
-    QCOMPARE(binary->text(), QStringLiteral("101"));
-    QCOMPARE(form->mode(), Base::Binary);
-    // Enter in the hexadecimal field acts as the BINARY button.
-    QTest::mouseClick(hex, Qt::LeftButton);
-    type(hex, QStringLiteral("a"));
-    QCOMPARE(form->mode(), Base::Hex);
-    QTest::keyClick(hex, Qt::Key_Return);
-    QCOMPARE(form->mode(), Base::Binary);
-    QCOMPARE(hex->text(), QString());
-    QVERIFY(isRed(control<QPushButton>(form, QStringLiteral("SSCommand1"))));
-    QVERIFY(!control<QPushButton>(form, QStringLiteral("SSCommand5(2)"))->isEnabled());
+    QTest::mouseClick(edit, Qt::LeftButton);
+    const Base mode = form->mode();
+    type(edit, keys);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTEST(fields(), "fields");
+    QCOMPARE(form->mode(), mode);
+    // The keypad's Enter, from a keypad key, converts again from the same number.
+    auto *key = control<QPushButton>(form, QStringLiteral("SSCommand5(0)"));
+    key->setFocus();
+    QTest::keyClick(key, Qt::Key_Enter, Qt::KeypadModifier);
+    QTEST(fields(), "fields");
     QCOMPARE(recorder.messages, QList<Message>());
+
+    // Pasted: a number of the field's kind goes in and the other fields go; anything else stays out.
+    m_panel.clear();
+    edit->setFocus();
+    edit->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("1"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(fields().join(u','), field == u"Text1" ? "1,," : field == u"Text2" ? ",1," : ",,1");
+    QGuiApplication::clipboard()->setText(QStringLiteral("z"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("1"));
+    QVERIFY(!m_panel.text().isEmpty());
 }
 
 void ConvertersWindowsTest::convertFlow()
@@ -493,7 +528,7 @@ void ConvertersWindowsTest::macControls()
     if (auto *b = qobject_cast<QPushButton *>(w))
         QCOMPARE(b->text(), caption);
     else
-        QCOMPARE(qobject_cast<QLineEdit *>(w)->maxLength(), 12);
+        QCOMPARE(qobject_cast<QLineEdit *>(w)->maxLength(), MacConversion::LongestText);
     m_panel.setText(noHelp);
     testsupport::hover(w);
     QCOMPARE(m_panel.text(), help);
@@ -506,7 +541,9 @@ void ConvertersWindowsTest::macStartAndFocusOrder()
     auto *form = qobject_cast<MacConverterWindow *>(open(QStringLiteral("Form3")));
     QCOMPARE(form->windowTitle(), QStringLiteral("Mac Converter"));
     QCOMPARE(form->frame()->pos(), Twips::point(3000, 1000));
-    QCOMPARE(form->size(), Twips::size(4650, 1980));
+    // Wider and taller than first designed: the fields show an address with separators, the
+    // buttons their whole captions, and the vendor's line stands under the keypad.
+    QCOMPARE(form->size(), Twips::size(5640, 2220));
     QCOMPARE(form->mode(), BitOrder::Canonical);
     QVERIFY(hasNormalColour(control<QPushButton>(form, QStringLiteral("SSCommand4"))));
     QVERIFY(hasNormalColour(control<QPushButton>(form, QStringLiteral("SSCommand5"))));
@@ -567,8 +604,9 @@ void ConvertersWindowsTest::macTypedKeys_data()
     QTest::newRow("digits and letters") << "Text2" << "00a0c9" << false << "00a0c9" << 0;
     QTest::newRow("thirteenth cut") << "Text1" << "0123456789abc" << false << "0123456789ab" << 0;
     QTest::newRow("g refused") << "Text1" << "12g" << false << "" << 1;
-    QTest::newRow("colon refused") << "Text2" << "00:" << false << "" << 1;
-    QTest::newRow("keypad digit refused") << "Text2" << "4" << true << "" << 1;
+    QTest::newRow("colon taken") << "Text2" << "00:" << false << "00:" << 0;
+    QTest::newRow("semicolon refused") << "Text2" << "00;" << false << "" << 1;
+    QTest::newRow("keypad digit") << "Text2" << "4" << true << "4" << 0;
 }
 
 void ConvertersWindowsTest::macTypedKeys()
@@ -609,10 +647,10 @@ void ConvertersWindowsTest::macShortInput()
     QCOMPARE(recorder.messages[0].text, QStringLiteral("Please type in 12 characters"));
     QCOMPARE(canonical->text(), QStringLiteral("123456abcde"));
     QCOMPARE(nonCanonical->text(), QString());
-    // A pasted address with separators is no address: told so, and nothing written.
+    // A pasted address with separators cut short: told so, and nothing written.
     canonical->setText(QStringLiteral("12-34-56-ab-"));
     click(form, QStringLiteral("SSCommand1"));
-    QCOMPARE(recorder.messages.last(), MacConversion::notHexDigits());
+    QCOMPARE(recorder.messages.last(), MacConversion::tooShort());
     QCOMPARE(nonCanonical->text(), QString());
 }
 

@@ -6,6 +6,7 @@
 
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -65,6 +66,10 @@ private slots:
     void clearList();
     void listLinesUpColumns();
     void windowSurfaceEmptiesHelpPanel();
+    void searchNarrowsTheList_data();
+    void searchNarrowsTheList();
+    void searchFollowsTheChosenList();
+    void escEmptiesTheSearch();
 };
 
 void CommonListsWindowTest::initTestCase()
@@ -243,6 +248,122 @@ void CommonListsWindowTest::windowSurfaceEmptiesHelpPanel()
     // The strip between the panel and the buttons is bare window surface.
     testsupport::hover(form, Twips::point(2580, 300));
     QCOMPARE(f.helpPanel()->text(), QString());
+}
+
+void CommonListsWindowTest::searchNarrowsTheList_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("telnet, any case") << "SSCommand2" << "TelNet"
+                                      << QStringList{"23       telnet", "89       SU/MIT Telnet Gateway",
+                                                     "107      Remote Telnet Service",
+                                                     "513/tcp  remote login a la telnet"}
+                                      << "4 matches";
+    QTest::newRow("a key") << "SSCommand2" << "512/"
+                           << QStringList{"512/tcp      remote process execution",
+                                          "512/udp    used by mail system to notify users of new mail received"}
+                           << "2 matches";
+    QTest::newRow("cisco in the vendors") << "SSCommand1" << "cisco"
+                                          << QStringList{"00000C       Cisco",
+                                                         "02608C       3Com            IBM PC; Imagen; Valid; Cisco"}
+                                          << "2 matches";
+    QTest::newRow("one multicast line") << "SSCommand3" << "ntp"
+                                        << QStringList{"224.0.1.1  NTP      Network Time Protocol"} << "1 match";
+    QTest::newRow("nothing") << "SSCommand3" << "ethernet" << QStringList() << "No match";
+}
+
+void CommonListsWindowTest::searchNarrowsTheList()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, count);
+    Fixture f;
+    ChildForm *form = f.open();
+    auto *list = control<QListWidget>(form, QStringLiteral("List1"));
+    auto *search = control<QLineEdit>(form, QStringLiteral("Search"));
+    auto *matches = control<QLabel>(form, QStringLiteral("Matches"));
+    QTest::mouseClick(control<QPushButton>(form, button), Qt::LeftButton);
+    const QStringList whole = texts(list);
+    // Each keystroke narrows the list at once.
+    QTest::mouseClick(search, Qt::LeftButton);
+    QTest::keyClicks(search, typed.first(1));
+    QVERIFY(list->count() < whole.size());
+    QTest::keyClicks(search, typed.sliced(1));
+    QCOMPARE(texts(list), lines);
+    QCOMPARE(matches->text(), count);
+    // The count fits beside the field.
+    QVERIFY(matches->fontMetrics().horizontalAdvance(matches->text()) <= matches->contentsRect().width());
+    testsupport::saveShot(form->frame(), QStringLiteral("commonlists-search-") + QTest::currentDataTag());
+    // Taking the text back out shows the whole list again, and no count.
+    search->clear();
+    QCOMPARE(texts(list), whole);
+    QCOMPARE(matches->text(), QString());
+}
+
+// The search stays while another list is chosen, and narrows that list; Clear List empties the list
+// and the count goes with it.
+void CommonListsWindowTest::searchFollowsTheChosenList()
+{
+    Fixture f;
+    ChildForm *form = f.open();
+    auto *list = control<QListWidget>(form, QStringLiteral("List1"));
+    auto *search = control<QLineEdit>(form, QStringLiteral("Search"));
+    auto *matches = control<QLabel>(form, QStringLiteral("Matches"));
+    // A search with no list chosen shows nothing and counts nothing.
+    QTest::keyClicks(search, QStringLiteral("sun"));
+    QCOMPARE(list->count(), 0);
+    QCOMPARE(matches->text(), QString());
+    QTest::mouseClick(control<QPushButton>(form, QStringLiteral("SSCommand1")), Qt::LeftButton);
+    QCOMPARE(texts(list), (QStringList{"080020       Sun             Sun machines"}));
+    QCOMPARE(matches->text(), QStringLiteral("1 match"));
+    QTest::mouseClick(control<QPushButton>(form, QStringLiteral("SSCommand2")), Qt::LeftButton);
+    QCOMPARE(texts(list), (QStringList{"111      SUN Remote Procedure Call", "600      Sun IPC server"}));
+    QTest::mouseClick(control<QPushButton>(form, QStringLiteral("SSCommand5")), Qt::LeftButton);
+    QCOMPARE(list->count(), 0);
+    QCOMPARE(matches->text(), QString());
+    QCOMPARE(search->text(), QStringLiteral("sun"));
+    // Done keeps list and search; closing the window forgets both.
+    QTest::mouseClick(control<QPushButton>(form, QStringLiteral("SSCommand1")), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(form, QStringLiteral("SSCommand4")), Qt::LeftButton);
+    form = f.open();
+    QCOMPARE(texts(control<QListWidget>(form, QStringLiteral("List1"))).size(), 1);
+    form->frame()->close();
+    form = f.open();
+    QCOMPARE(control<QLineEdit>(form, QStringLiteral("Search"))->text(), QString());
+    QCOMPARE(control<QListWidget>(form, QStringLiteral("List1"))->count(), 0);
+}
+
+void CommonListsWindowTest::escEmptiesTheSearch()
+{
+    Fixture f;
+    ChildForm *form = f.open();
+    QVERIFY(f.host.ready());
+    auto *list = control<QListWidget>(form, QStringLiteral("List1"));
+    auto *search = control<QLineEdit>(form, QStringLiteral("Search"));
+    // A shortcut of the main window on Esc, as a window closing on Esc would have: the search field
+    // takes the key first while it holds text.
+    int shortcutRuns = 0;
+    QAction escape;
+    escape.setShortcut(Qt::Key_Escape);
+    escape.setShortcutContext(Qt::ApplicationShortcut);
+    QObject::connect(&escape, &QAction::triggered, [&shortcutRuns] { ++shortcutRuns; });
+    f.host.area.addAction(&escape);
+
+    QTest::mouseClick(control<QPushButton>(form, QStringLiteral("SSCommand3")), Qt::LeftButton);
+    search->setFocus();
+    QTest::keyClicks(search, QStringLiteral("unassigned"));
+    QCOMPARE(list->count(), 3);
+    QTest::keyClick(search, Qt::Key_Escape);
+    QCOMPARE(search->text(), QString());
+    QCOMPARE(list->count(), 29);
+    QCOMPARE(control<QLabel>(form, QStringLiteral("Matches"))->text(), QString());
+    QCOMPARE(shortcutRuns, 0);
+    // An empty field leaves Esc to the window.
+    QTest::keyClick(search, Qt::Key_Escape);
+    QCOMPARE(shortcutRuns, 1);
 }
 
 QTEST_MAIN(CommonListsWindowTest)

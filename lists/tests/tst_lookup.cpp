@@ -56,6 +56,8 @@ private slots:
     void registriesFixtureNotes();
     void missingAndDamagedRegistries();
     void vendorAnswerText();
+    void vendorLine_data();
+    void vendorLine();
     void installedDatabases();
     void readsOnceInTheBackground();
     void answersWhenRead();
@@ -417,6 +419,25 @@ void LookupTest::vendorAnswerText()
              QStringList{QStringLiteral("No vendor known for 02:00:00.")} + notes);
     QCOMPARE(vendorAnswerLines(lookUpVendor(m_registries, u"00:00")),
              QStringList{QStringLiteral("Only 4 digits: a vendor prefix has at least six (00:00:0C), a MAC address twelve.")});
+}
+
+void LookupTest::vendorLine_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("registry") << "00:00:0c:12:34:56" << "Vendor: Cisco Systems, Inc (IEEE registry (MA-L))";
+    QTest::newRow("a block assigned twice") << "080030" << "Vendor: NETWORK RESEARCH CORPORATION / CERN (IEEE registry (MA-L))";
+    QTest::newRow("built-in list") << "08-00-20-01-02-03" << "Vendor: Sun (built-in list)";
+    QTest::newRow("nobody's") << "020000112233" << "No vendor known for 020000.";
+    QTest::newRow("no address") << "0000.0c12.345g"
+                                << "Character 14 (\"g\") is neither a hexadecimal digit nor a separator (\":\", \"-\" or \".\").";
+}
+
+void LookupTest::vendorLine()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, line);
+    QCOMPARE(corvane::lists::vendorLine(lookUpVendor(m_registries, query)), line);
 }
 
 // The system's own files, where they are installed: they read without a malformed line, and a few

@@ -1,3 +1,4 @@
+#include "common/entrytext.h"
 #include "common/formcontrols.h"
 #include "common/helptext.h"
 #include "common/messagebox.h"
@@ -32,12 +33,20 @@ QString lines2(const char *a, const char *b)
 
 // The window shown on its own, with the controls by their names.
 struct Fixture {
+    QLabel help; // the help-text panel, unless the test has one of its own
     SubnetterWindow form;
 
     Fixture()
     {
+        if (!HelpText::panel())
+            HelpText::setPanel(&help);
         form.show();
         form.activateWindow();
+    }
+    ~Fixture()
+    {
+        if (HelpText::panel() == &help)
+            HelpText::setPanel(nullptr);
     }
     bool ready() { return QTest::qWaitForWindowActive(&form); }
 
@@ -76,6 +85,14 @@ struct Fixture {
     void click(const QString &name) { QTest::mouseClick(button(name), Qt::LeftButton); }
 };
 
+// One row for each input field, by its name.
+void inputFieldRows()
+{
+    QTest::addColumn<QString>("field");
+    for (const char *field : {"Text1(0)", "Text1(1)", "Text1(2)", "Text2", "Text3"})
+        QTest::newRow(field) << QString::fromLatin1(field);
+}
+
 bool looksEnabled(QLineEdit *field, const QColor &base)
 {
     return field->isEnabled() && field->palette().color(QPalette::Text) == blue
@@ -104,7 +121,13 @@ private slots:
     void focusPassesOverFourthField();
     void refusedKeys_data();
     void refusedKeys();
+    void keypadDigits_data();
+    void keypadDigits();
     void emptyOctetFieldTakesAnyKey();
+    void editingShortcuts_data();
+    void editingShortcuts();
+    void pastedAddressFillsRow_data();
+    void pastedAddressFillsRow();
     void shiftTabIsNotTyping();
     void calculateResults_data();
     void calculateResults();
@@ -338,18 +361,17 @@ void SubnetterWindowTest::focusPassesOverFourthField()
     QCOMPARE(QApplication::focusWidget(), f.subnets());
 }
 
-// Keypad digits, shifted digits and letters are refused in every input field.
+// Shifted digits, symbols and letters are refused in every input field: they never land, the
+// field keeps its number, and the help panel says why instead of a box.
 void SubnetterWindowTest::refusedKeys_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     for (const char *field : {"Text1(0)", "Text1(1)", "Text1(2)", "Text2", "Text3"}) {
-        QTest::addRow("%s keypad 5", field) << QString::fromLatin1(field) << int(Qt::Key_5) << int(Qt::KeypadModifier);
         QTest::addRow("%s shift 5", field) << QString::fromLatin1(field) << int(Qt::Key_5) << int(Qt::ShiftModifier);
         QTest::addRow("%s percent", field) << QString::fromLatin1(field) << int(Qt::Key_Percent) << int(Qt::ShiftModifier);
         QTest::addRow("%s letter", field) << QString::fromLatin1(field) << int(Qt::Key_A) << 0;
-        QTest::addRow("%s shift home", field) << QString::fromLatin1(field) << int(Qt::Key_Home) << int(Qt::ShiftModifier);
     }
 }
 
@@ -368,10 +390,39 @@ void SubnetterWindowTest::refusedKeys()
     target->end(false);
     MessageRecorder rec;
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(rec.messages, (QList<Message>{Message{numericsOnly, 0, QString()}}));
-    QCOMPARE(target->text(), QString());
+    QVERIFY(rec.messages.isEmpty());
+    QCOMPARE(f.help.text(), numericsOnly);
+    QCOMPARE(target->text(), QStringLiteral("1"));
 }
 
+// Digits from the numeric keypad are digits, in every input field: they land and move on as
+// the digits of the main keyboard do.
+void SubnetterWindowTest::keypadDigits_data()
+{
+    inputFieldRows();
+}
+
+void SubnetterWindowTest::keypadDigits()
+{
+    QFETCH(QString, field);
+    Fixture f;
+    QVERIFY(f.ready());
+    MessageRecorder rec;
+    f.typeAddress({"192", "168", "1"});
+    QLineEdit *target = f.edit(field);
+    target->clear();
+    target->setFocus();
+    for (Qt::Key key : {Qt::Key_2, Qt::Key_0, Qt::Key_9})
+        QTest::keyClick(target, key, Qt::KeypadModifier);
+    QCOMPARE(target->text(), QStringLiteral("209"));
+    QVERIFY(rec.messages.isEmpty());
+    QCOMPARE(f.help.text(), QString());
+    if (field.startsWith(u"Text1"))
+        QVERIFY(!target->hasFocus());
+}
+
+// Keys that type nothing are not checked: an empty octet field takes any of them, and so does a
+// count field.
 void SubnetterWindowTest::emptyOctetFieldTakesAnyKey()
 {
     Fixture f;
@@ -380,11 +431,89 @@ void SubnetterWindowTest::emptyOctetFieldTakesAnyKey()
     f.octet(0)->setFocus();
     QTest::keyClick(f.octet(0), Qt::Key_Pause);
     QTest::keyClick(f.octet(0), Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(rec.messages.size(), 0);
-    // A count field checks every key.
     f.subnets()->setFocus();
     QTest::keyClick(f.subnets(), Qt::Key_Pause);
-    QCOMPARE(rec.texts(), QStringList{numericsOnly});
+    QTest::keyClick(f.subnets(), Qt::Key_Home, Qt::ShiftModifier);
+    QCOMPARE(rec.messages.size(), 0);
+    QCOMPARE(f.help.text(), QString());
+}
+
+// Ctrl+A, Ctrl+C, Ctrl+X and Ctrl+V are editing, not typing: no field refuses them, and what
+// Ctrl+V brings in is checked as typed text is.
+void SubnetterWindowTest::editingShortcuts_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("help");
+    for (const char *field : {"Text1(1)", "Text2", "Text3"}) {
+        QTest::addRow("%s 500", field) << QString::fromLatin1(field) << "500" << "500" << "";
+        QTest::addRow("%s 5a", field) << QString::fromLatin1(field) << "5a" << "" << numericsOnly;
+    }
+    QTest::newRow("Text2 eight digits") << "Text2" << "12345678" << "" << EntryText::tooLong(7);
+    QTest::newRow("Text3 ten digits") << "Text3" << "1234567890" << "1234567890" << "";
+}
+
+void SubnetterWindowTest::editingShortcuts()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, pasted);
+    Fixture f;
+    QVERIFY(f.ready());
+    MessageRecorder rec;
+    f.typeAddress({"192", "168", "1"});
+    QLineEdit *target = f.edit(field);
+    target->clear();
+    f.type(target, QStringLiteral("12"));
+    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
+    QTest::keyClick(target, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(target->text(), QString());
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(rec.messages.isEmpty());
+    QTEST(target->text(), "text");
+    QTEST(f.help.text(), "help");
+}
+
+// A whole address pasted into any octet field fills the row and is read as a typed first octet is.
+void SubnetterWindowTest::pastedAddressFillsRow_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QStringList>("octets");
+    QTest::addColumn<QList<bool>>("enabled");
+    QTest::newRow("class C") << 0 << "192.168.1.0" << QStringList{"192", "168", "1", "0"}
+                             << QList<bool>{true, true, true, false};
+    QTest::newRow("class B into the third") << 2 << " 172.16.5.0\n" << QStringList{"172", "16", "0", "0"}
+                                            << QList<bool>{true, true, false, false};
+    QTest::newRow("class A, a host") << 1 << "10.1.2.3" << QStringList{"10", "0", "0", "0"}
+                                     << QList<bool>{true, false, false, false};
+}
+
+void SubnetterWindowTest::pastedAddressFillsRow()
+{
+    QFETCH(int, field);
+    QFETCH(QString, pasted);
+    QFETCH(QList<bool>, enabled);
+    Fixture f;
+    QVERIFY(f.ready());
+    MessageRecorder rec;
+    f.typeAddress({"200", "1", "1"});
+    f.type(f.subnets(), QStringLiteral("2"));
+    f.click(QStringLiteral("SSCommand1"));
+    QVERIFY(f.form.currentPlan());
+    f.octet(field)->setFocus();
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(f.octet(field), Qt::Key_V, Qt::ControlModifier);
+    QTEST((QStringList{f.octet(0)->text(), f.octet(1)->text(), f.octet(2)->text(), f.octet(3)->text()}), "octets");
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(f.octet(i)->isEnabled(), enabled[i]);
+    // The results of the old address went.
+    QCOMPARE(f.results(), QStringList(6));
+    QVERIFY(!f.form.currentPlan());
+    QVERIFY(rec.messages.isEmpty());
 }
 
 // Tab and Shift+Tab move the focus; they are not typing and no key check refuses them.
@@ -463,9 +592,7 @@ void SubnetterWindowTest::calculateResults()
 // Enter in any input field runs Calculate Mask with all its checks.
 void SubnetterWindowTest::enterRunsCalculate_data()
 {
-    QTest::addColumn<QString>("field");
-    for (const char *field : {"Text1(0)", "Text1(1)", "Text1(2)", "Text2", "Text3"})
-        QTest::newRow(field) << QString::fromLatin1(field);
+    inputFieldRows();
 }
 
 void SubnetterWindowTest::enterRunsCalculate()

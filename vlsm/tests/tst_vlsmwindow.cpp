@@ -5,6 +5,7 @@
 #include "testsupport/testsupport.h"
 #include "vlsm/vlsmwindow.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,12 +28,20 @@ const QString rangeMessage = QStringLiteral(
 
 // A shown wizard and its controls, found by name as Save and Print find them.
 struct Wizard {
+    QLabel help; // the help-text panel, unless the test has one of its own
     VlsmWindow window;
 
     Wizard()
     {
+        if (!HelpText::panel())
+            HelpText::setPanel(&help);
         window.load();
         window.show();
+    }
+    ~Wizard()
+    {
+        if (HelpText::panel() == &help)
+            HelpText::setPanel(nullptr);
     }
     template <class W = QWidget>
     W *control(const QString &name) const
@@ -129,6 +138,9 @@ private slots:
     void emptyOctetDoesNothing();
     void octetKeys_data();
     void octetKeys();
+    void hostBoxThirdDigit();
+    void enterContinues();
+    void pastedAddress();
     void octetFieldsMoveOn();
     void segmentCountRefusal_data();
     void segmentCountRefusal();
@@ -413,13 +425,14 @@ void VlsmWindowTest::octetKeys_data()
     QTest::addColumn<bool>("refused");
 
     QTest::newRow("main-keyboard digit") << int(Qt::Key_5) << Qt::KeyboardModifiers() << false;
-    QTest::newRow("keypad digit") << int(Qt::Key_5) << Qt::KeyboardModifiers(Qt::KeypadModifier) << true;
+    QTest::newRow("keypad digit") << int(Qt::Key_5) << Qt::KeyboardModifiers(Qt::KeypadModifier) << false;
     QTest::newRow("letter") << int(Qt::Key_A) << Qt::KeyboardModifiers() << true;
-    QTest::newRow("full stop") << int(Qt::Key_Period) << Qt::KeyboardModifiers() << true;
+    QTest::newRow("comma") << int(Qt::Key_Comma) << Qt::KeyboardModifiers() << true;
     QTest::newRow("digit with Shift") << int(Qt::Key_5) << Qt::KeyboardModifiers(Qt::ShiftModifier) << true;
     QTest::newRow("Home") << int(Qt::Key_Home) << Qt::KeyboardModifiers() << false;
 }
 
+// A refused key never lands: the field keeps its digits, and the help panel says why.
 void VlsmWindowTest::octetKeys()
 {
     QFETCH(int, key);
@@ -432,14 +445,80 @@ void VlsmWindowTest::octetKeys()
     octet->setFocus();
     QTest::keyClick(octet, Qt::Key_1);
     QTest::keyClick(octet, Qt::Key(key), modifiers);
+    QVERIFY(rec.messages.isEmpty());
     if (refused) {
-        QCOMPARE(rec.messages, (QList<Message>{Message{QStringLiteral("Invalid Input - Numerics Only"), 0, QString()}}));
-        QCOMPARE(octet->text(), QString());
+        QCOMPARE(w.help.text(), QStringLiteral("Invalid Input - Numerics Only"));
+        QCOMPARE(octet->text(), QStringLiteral("1"));
     } else {
-        QVERIFY(rec.messages.isEmpty());
+        QCOMPARE(w.help.text(), QString());
         QVERIFY(octet->text().startsWith(u'1'));
     }
     QVERIFY(octet->hasFocus());
+}
+
+// A host count has at most two digits: a third is refused aloud, typed or pasted, never dropped
+// without a word.
+void VlsmWindowTest::hostBoxThirdDigit()
+{
+    MessageRecorder rec;
+    Wizard w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.reach(HostCountStep);
+    const QString why = QStringLiteral("Too many digits - a segment has 1 to 62 hosts");
+    w.host(0)->setFocus();
+    QTest::keyClicks(w.host(0), QStringLiteral("200"));
+    QCOMPARE(w.host(0)->text(), QStringLiteral("20"));
+    QCOMPARE(w.help.text(), why);
+    w.help.clear();
+    w.host(1)->setFocus();
+    QTest::keyClick(w.host(1), Qt::Key_4, Qt::KeypadModifier);
+    QCOMPARE(w.host(1)->text(), QStringLiteral("4"));
+    QCOMPARE(w.help.text(), QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("200"));
+    w.host(2)->setFocus();
+    QTest::keyClick(w.host(2), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w.host(2)->text(), QString());
+    QCOMPARE(w.help.text(), why);
+    QVERIFY(rec.messages.isEmpty());
+}
+
+// Enter continues at every step, from the field the step asks to fill.
+void VlsmWindowTest::enterContinues()
+{
+    MessageRecorder rec;
+    Wizard w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.typeAddress({QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1")});
+    w.octet(2)->setFocus();
+    QTest::keyClick(w.octet(2), Qt::Key_Return);
+    QCOMPARE(w.window.step(), SegmentCountStep);
+    w.typeSegments(QStringLiteral("3"));
+    QTest::keyClick(w.combo(), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(w.window.step(), HostCountStep);
+    w.typeHosts({QStringLiteral("50"), QStringLiteral("20"), QStringLiteral("20")});
+    QTest::keyClick(w.host(2), Qt::Key_Return);
+    QCOMPARE(w.window.step(), Finished);
+    QCOMPARE(w.lines().size(), 19);
+    w.list()->setFocus();
+    QTest::keyClick(w.list(), Qt::Key_Return);
+    QCOMPARE(w.window.step(), AddressStep);
+    QVERIFY(rec.messages.isEmpty());
+}
+
+// A pasted address fills the three octet fields; its last octet is the fixed 0.
+void VlsmWindowTest::pastedAddress()
+{
+    MessageRecorder rec;
+    Wizard w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    QGuiApplication::clipboard()->setText(QStringLiteral("192.168.10.77"));
+    w.octet(1)->setFocus();
+    QTest::keyClick(w.octet(1), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w.octet(0)->text() + w.octet(1)->text() + w.octet(2)->text(), QStringLiteral("19216810"));
+    QCOMPARE(w.octet(3)->text(), QStringLiteral("0"));
+    w.clickContinue();
+    QCOMPARE(w.window.step(), SegmentCountStep);
+    QVERIFY(rec.messages.isEmpty());
 }
 
 void VlsmWindowTest::octetFieldsMoveOn()
@@ -463,6 +542,11 @@ void VlsmWindowTest::octetFieldsMoveOn()
     w.octet(2)->setFocus();
     QTest::keyClick(w.octet(2), Qt::Key_Left);
     QVERIFY(w.octet(2)->hasFocus());
+    // "." after a number moves on as well.
+    w.octet(2)->setText(QStringLiteral("1"));
+    QTest::keyClick(w.octet(2), Qt::Key_Period);
+    QVERIFY(w.control(QStringLiteral("SSCommand1"))->hasFocus());
+    w.octet(2)->setText(QStringLiteral("001"));
     QVERIFY(rec.messages.isEmpty());
     QCOMPARE(w.octet(0)->text() + w.octet(1)->text() + w.octet(2)->text(), QStringLiteral("192168001"));
 }
