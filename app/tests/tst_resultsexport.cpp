@@ -54,6 +54,22 @@ struct CsvExport {
     QByteArray bytes;
 };
 
+// The Subnetter with the longest listing it makes (class A, 17 subnet bits): 1528 subnets
+// between a header and a footer.
+struct LongestListing {
+    LongestListing()
+        : subnetter(program.open(Command::Subnetter, QStringLiteral("Form5")))
+    {
+        if (!subnetter)
+            return;
+        run(subnetter, {"type Text1(0) 10", "type Text2 100000", "click SSCommand1", "click SSCommand4"});
+        listing = entries(subnetter);
+    }
+    Program program;
+    QWidget *subnetter = nullptr;
+    QStringList listing;
+};
+
 } // namespace
 
 class ResultsExportTest : public QObject
@@ -214,15 +230,15 @@ void ResultsExportTest::copyIsWhatIsShownNow()
     QCOMPARE(clipboardText(), QString());
 }
 
-// The longest listing (class A, 17 subnet bits: 1528 subnets between a header and a footer):
-// one row per listed subnet, each as the list shows it and as the listing of every subnet has it.
+// The longest listing: one row per listed subnet, each as the list shows it and consistent with
+// its mask.
 void ResultsExportTest::csvOfLongestSubnetterListing()
 {
-    Program program;
-    QWidget *subnetter = program.open(Command::Subnetter, QStringLiteral("Form5"));
-    QVERIFY(subnetter);
-    run(subnetter, {"type Text1(0) 10", "type Text2 100000", "click SSCommand1", "click SSCommand4"});
-    const QStringList listing = entries(subnetter);
+    LongestListing longest;
+    QVERIFY(longest.subnetter);
+    Program &program = longest.program;
+    QWidget *subnetter = longest.subnetter;
+    const QStringList &listing = longest.listing;
     QCOMPARE(listing.size(), 1534);
 
     const CsvExport csv(program);
@@ -331,11 +347,10 @@ void ResultsExportTest::csvOfThirtySegmentVlsmPlan()
 // heading and "Page N of M".
 void ResultsExportTest::pdfOfLongestSubnetterListing()
 {
-    Program program;
-    QWidget *subnetter = program.open(Command::Subnetter, QStringLiteral("Form5"));
-    QVERIFY(subnetter);
-    run(subnetter, {"type Text1(0) 10", "type Text2 100000", "click SSCommand1", "click SSCommand4"});
-    const QStringList listing = entries(subnetter);
+    LongestListing longest;
+    QVERIFY(longest.subnetter);
+    Program &program = longest.program;
+    const QStringList &listing = longest.listing;
     QCOMPARE(listing.size(), 1534);
 
     QTemporaryDir dir;
