@@ -4,9 +4,9 @@
 #include "common/commondialog.h"
 #include "common/messagebox.h"
 #include "common/resultssource.h"
+#include "output/csv.h"
 #include "output/resultsfile.h"
 #include "output/resultslayout.h"
-#include "output/csv.h"
 #include "output/resultsprinter.h"
 
 #include <QDate>
