@@ -36,11 +36,15 @@ ChildForm *ToolOpener::loaded(const QString &formName) const
 QMdiSubWindow *ToolOpener::load(Tool &tool)
 {
     ChildForm *form = tool.factory();
+    // A fixed window's frame has a title, a system menu, a close box and, if asked, a minimise
+    // box. A sizable one keeps every part of a frame: naming some of them would drop the rest,
+    // its title and close box among them.
     Qt::WindowFlags flags = Qt::SubWindow;
-    if (form->border() == ChildForm::Border::Fixed)
+    if (form->border() == ChildForm::Border::Fixed) {
         flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (form->hasMinimizeButton())
-        flags |= Qt::WindowMinimizeButtonHint;
+        if (form->hasMinimizeButton())
+            flags |= Qt::WindowMinimizeButtonHint;
+    }
     QMdiSubWindow *frame = m_area->addSubWindow(form, flags);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowIcon(m_area->window()->windowIcon());

@@ -91,7 +91,7 @@ void ResultsExportTest::fileMenuOffersTheExports()
     Program program;
     QStringList entries;
     for (QAction *action : program.main.menuBar()->findChild<QMenu *>(QStringLiteral("File"))->actions())
-        entries.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+        entries.append(action->isSeparator() ? QStringLiteral("-") : QString(action->text()).remove(u'&'));
     QCOMPARE(entries.mid(entries.indexOf(QStringLiteral("Save As...")), 5), (QStringList{QStringLiteral("Save As..."), QStringLiteral("Export as CSV..."),
                                              QStringLiteral("Print"), QStringLiteral("Print Preview..."),
                                              QStringLiteral("Export as PDF...")}));
