@@ -151,7 +151,10 @@ void MainWindow::buildMenus()
     QMenu *file = addMenu("File", QStringLiteral("&File"));
     file->addAction(action(Command::OpenPlan));
     file->addAction(action(Command::Save));
+    file->addAction(action(Command::ExportCsv));
     file->addAction(action(Command::Print));
+    file->addAction(action(Command::PrintPreview));
+    file->addAction(action(Command::ExportPdf));
     file->addSeparator()->setObjectName(QStringLiteral("Break"));
     file->addAction(action(Command::Exit));
 

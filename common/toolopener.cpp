@@ -1,6 +1,7 @@
 #include "common/toolopener.h"
 
 #include "common/childform.h"
+#include "common/copysupport.h"
 #include "common/twips.h"
 
 #include <QMdiArea>
@@ -59,6 +60,7 @@ QMdiSubWindow *ToolOpener::load(Tool &tool)
     // where the whole of a large tool window can be seen.
     frame->move(0, 0);
     form->load();
+    CopySupport::install(form);
     return frame;
 }
 

@@ -189,7 +189,7 @@ void ProgramTest::print(QStringList *lines)
     output::ResultsOutput::setTestPrinter({});
     QCOMPARE(rec.texts(), QStringList{QStringLiteral("Results Successfully Printed")});
     QVERIFY(QFileInfo(pdf).size() > 0);
-    *lines = pdfLines(pdf);
+    *lines = pdfBodyLines(pdf);
 }
 
 void ProgramTest::subnetter_data()

@@ -37,18 +37,6 @@ using namespace corvane::testsupport;
 
 namespace {
 
-// A user's steps in a window: "click NAME" or "type NAME TEXT".
-void run(QWidget *form, const QStringList &steps)
-{
-    for (const QString &step : steps) {
-        const QStringList words = step.split(u' ');
-        if (words.at(0) == u"click")
-            click(form, words.at(1));
-        else
-            type(form, words.at(1), words.mid(2).join(u' '));
-    }
-}
-
 // The common dialog answers with a path in a folder of the test's own.
 struct SaveInto {
     explicit SaveInto(const QString &name)
@@ -184,7 +172,7 @@ void ToolsTest::printLongestSubnetterListing()
     program.main.button(Command::Print)->click();
     QCOMPARE(rec.texts(), QStringList{QStringLiteral("Results Successfully Printed")});
     const QStringList expected = testsupport::evenedLines(listing);
-    const QStringList printed = testsupport::pdfLines(pdf);
+    const QStringList printed = testsupport::pdfBodyLines(pdf);
     QCOMPARE(printed.mid(printed.size() - expected.size()), expected);
     QCOMPARE(printed.first(), QStringLiteral("TCP/IP Corvane for Win95 V4.01"));
     QCOMPARE(printed.at(1), QStringLiteral("TCP/IP Network Address: 10.0.0.0"));
