@@ -35,7 +35,8 @@ AboutWindow::AboutWindow(QWidget *parent)
     addPanel(this, QStringLiteral("SSPanel8"), 1320, 1320, 5175, 735,
              QStringLiteral("It sends and receives nothing over the network: every result is worked out on this "
                             "computer and can be saved or printed."));
-    addPanel(this, QStringLiteral("SSPanel3"), 3240, 2760, 3255, 255, QStringLiteral("Version ") + versionText());
+    // The version line ends flush with the window's bottom edge rather than 2 pixels below it.
+    addPanel(this, QStringLiteral("SSPanel3"), 3240, 2730, 3255, 255, QStringLiteral("Version ") + versionText());
 
     QPushButton *ok = addButton(this, QStringLiteral("SSCommand1"), 0, 2400, 1095, 495, QStringLiteral("OK"));
     ok->setDefault(true);

@@ -33,8 +33,11 @@ enum class Command {
     TileHorizontally,
     TileVertically,
     Arrange,
+    ExportCsv,
+    PrintPreview,
+    ExportPdf,
 };
-inline constexpr int commandCount = int(Command::Arrange) + 1;
+inline constexpr int commandCount = int(Command::ExportPdf) + 1;
 
 // Where a command's toolbar button sits on the strip, in twips; the button is 375 twips wide.
 struct ToolbarPlace {

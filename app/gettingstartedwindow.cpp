@@ -1,10 +1,12 @@
 #include "app/gettingstartedwindow.h"
 
 #include "app/emblem.h"
+#include "app/shellsettings.h"
 #include "common/formcontrols.h"
 #include "common/numbertext.h"
 #include "common/version.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QPushButton>
@@ -45,6 +47,12 @@ GettingStartedWindow::GettingStartedWindow(QWidget *parent)
     QPushButton *close =
         addButton(this, QStringLiteral("SSCommand1"), 120, 3000, 2175, 375, QStringLiteral("Close This Window"));
     connect(close, &QPushButton::clicked, this, &ChildForm::unloadWindow);
+
+    // Whether the window greets the user at the next start; kept at once.
+    m_showAtStart = addControl<QCheckBox>(this, QStringLiteral("SSCheck1"), 2520, 3000, 1935, 375);
+    m_showAtStart->setText(QStringLiteral("Show at start-up"));
+    m_showAtStart->setChecked(ShellSettings().showGettingStarted());
+    connect(m_showAtStart, &QCheckBox::toggled, this, [](bool show) { ShellSettings().setShowGettingStarted(show); });
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer2"));

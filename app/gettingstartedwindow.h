@@ -2,12 +2,14 @@
 
 #include "common/childform.h"
 
+class QCheckBox;
 class QLabel;
 class QTimer;
 
 namespace corvane::app {
 
 // Greets the user when the main window opens and closes itself after a 45-second countdown.
+// Its check box says whether it opens at the next start.
 class GettingStartedWindow : public common::ChildForm
 {
     Q_OBJECT
@@ -17,6 +19,7 @@ public:
     void load() override;
 
     QTimer *timer() const { return m_timer; }
+    QCheckBox *showAtStart() const { return m_showAtStart; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -25,6 +28,7 @@ private:
     void tick();
 
     QLabel *m_countdown;
+    QCheckBox *m_showAtStart;
     QTimer *m_timer;
 };
 

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/emblem.h"
+#include "app/shellsettings.h"
 #include "common/childform.h"
 #include "common/commondialog.h"
 #include "common/documentwindow.h"
@@ -8,9 +9,11 @@
 #include "common/twips.h"
 #include "common/version.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QDate>
 #include <QFrame>
 #include <QGuiApplication>
@@ -21,10 +24,14 @@
 #include <QMenuBar>
 #include <QToolButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <memory>
 
 namespace corvane::app {
 
@@ -144,9 +151,17 @@ void MainWindow::buildMenus()
     QMenu *file = addMenu("File", QStringLiteral("&File"));
     file->addAction(action(Command::OpenPlan));
     file->addAction(action(Command::Save));
+    file->addAction(action(Command::ExportCsv));
     file->addAction(action(Command::Print));
+    file->addAction(action(Command::PrintPreview));
+    file->addAction(action(Command::ExportPdf));
     file->addSeparator()->setObjectName(QStringLiteral("Break"));
     file->addAction(action(Command::Exit));
+
+    // Every tool, with its key.
+    QMenu *tools = addMenu("Tools", QStringLiteral("&Tools"));
+    for (const Command command : Commands::tools())
+        tools->addAction(action(command));
 
     m_windowMenu = addMenu("Window", QStringLiteral("&Window"));
     connect(m_windowMenu, &QMenu::aboutToShow, this, &MainWindow::fillWindowList);
@@ -218,8 +233,145 @@ void MainWindow::refreshClock()
 
 void MainWindow::load()
 {
-    centreOnScreen(this);
-    m_opener->open(QStringLiteral("Form11"));
+    m_loaded = true;
+    const ShellSettings settings;
+    if (!restoreGeometry(settings.mainWindowGeometry())) {
+        fitFirstStart();
+        centreOnScreen(this);
+    }
+    if (settings.showGettingStarted())
+        openTool(QStringLiteral("Form11"));
+}
+
+QSize MainWindow::largestToolSize() const
+{
+    // The frame's title bar and borders, as a tool window's frame has them.
+    QMdiSubWindow *probe = m_area->addSubWindow(new QWidget, Qt::SubWindow | Qt::WindowTitleHint
+                                                                  | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    const QMargins edge = probe->contentsMargins();
+    m_area->removeSubWindow(probe);
+    delete probe;
+
+    QSize largest;
+    for (const PluggedTool &tool : m_plugged) {
+        const std::unique_ptr<ChildForm> form(tool.factory());
+        QRect outer(QPoint(0, 0), Twips::size(form->designedSize().width(), form->designedSize().height())
+                                      + QSize(edge.left() + edge.right(), edge.top() + edge.bottom()));
+        for (const GeometryStep &step : tool.geometry) {
+            const int pixels = Twips::toPixels(step.twips);
+            switch (step.field) {
+            case GeometryStep::Left:
+                outer.moveLeft(pixels);
+                break;
+            case GeometryStep::Top:
+                outer.moveTop(pixels);
+                break;
+            case GeometryStep::Width:
+                outer.setWidth(pixels);
+                break;
+            case GeometryStep::Height:
+                outer.setHeight(pixels);
+                break;
+            }
+        }
+        largest = largest.expandedTo(QSize(outer.right() + 1, outer.bottom() + 1));
+    }
+    return largest;
+}
+
+// The first start: the client area shows the largest tool window whole, as far as the screen allows.
+void MainWindow::fitFirstStart()
+{
+    // Lay the window out as it stands, outside in, to learn what it needs besides its client area.
+    layout()->activate();
+    centralWidget()->layout()->activate();
+    const QSize around = size() - m_area->contentsRect().size();
+    // A scroll bar's width to spare, so that a window at the very edge brings no scroll bars.
+    const int spare = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_area);
+    QSize wanted = size().expandedTo(largestToolSize() + around + QSize(spare, spare));
+    // Title bar and borders, as far as the platform knows them before the window is shown.
+    winId();
+    const QMargins edge = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
+        wanted = wanted.boundedTo(screen->availableGeometry().size()
+                                  - QSize(edge.left() + edge.right(), edge.top() + edge.bottom()));
+    resize(wanted);
+}
+
+void MainWindow::openTool(const QString &formName)
+{
+    ChildForm *form = m_opener->open(formName);
+    if (!form || !form->frame())
+        return;
+    // Esc and Ctrl+F4 that no control of the window took end it (see eventFilter).
+    form->frame()->removeEventFilter(this);
+    form->frame()->installEventFilter(this);
+    scrollIntoView(form->frame());
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool press = event->type() == QEvent::KeyPress;
+    if ((press || event->type() == QEvent::ShortcutOverride) && watched == m_area->activeSubWindow()) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const QKeyCombination pressed = key->keyCombination();
+        if (pressed == QKeyCombination(Qt::Key_Escape) || pressed == QKeyCombination(Qt::ControlModifier, Qt::Key_F4)) {
+            // Claimed ahead of the frame's own Ctrl+F4 (its close box), so that the key comes here.
+            key->accept();
+            if (press)
+                closeActiveChild();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::scrollIntoView(QMdiSubWindow *sub)
+{
+    if (!sub)
+        return;
+    const QSize view = m_area->viewport()->size();
+    const QRect place = sub->geometry();
+    // How far the window reaches out on one side, never so far that its other start slips out.
+    const auto shift = [](int start, int end, int room) {
+        if (start < 0)
+            return start;
+        return end > room ? std::min(end - room, start) : 0;
+    };
+    const int dx = shift(place.left(), place.right() + 1, view.width());
+    const int dy = shift(place.top(), place.bottom() + 1, view.height());
+    if (dx)
+        m_area->horizontalScrollBar()->setValue(m_area->horizontalScrollBar()->value() + dx);
+    if (dy)
+        m_area->verticalScrollBar()->setValue(m_area->verticalScrollBar()->value() + dy);
+}
+
+namespace {
+
+// The button with which a window ends itself: Done in the tools, OK in About, Close This Window in
+// Getting Started.
+QAbstractButton *closingButtonOf(QWidget *window)
+{
+    const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
+    for (const QString &caption : {QStringLiteral("Done"), QStringLiteral("OK"), QStringLiteral("Close This Window")})
+        for (QAbstractButton *button : buttons)
+            if (button->text().remove(QLatin1Char('&')) == caption && button->isVisibleTo(window)
+                && button->isEnabled())
+                return button;
+    return nullptr;
+}
+
+} // namespace
+
+void MainWindow::closeActiveChild()
+{
+    QMdiSubWindow *sub = m_area->activeSubWindow();
+    if (!sub)
+        return;
+    if (QAbstractButton *button = sub->widget() ? closingButtonOf(sub->widget()) : nullptr)
+        button->click();
+    else
+        sub->close();
 }
 
 // Closing the main window ends the program with every window in it: a document with unsaved
@@ -230,6 +382,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    if (m_loaded)
+        ShellSettings().setMainWindowGeometry(saveGeometry());
     QMainWindow::closeEvent(event);
 }
 
@@ -244,8 +398,9 @@ bool MainWindow::settleDocuments()
 void MainWindow::plugInTool(Command command, const QString &formName, ToolOpener::Factory factory,
                             QList<GeometryStep> geometry)
 {
+    m_plugged.append({factory, geometry});
     m_opener->add(formName, std::move(factory), std::move(geometry));
-    setCommand(command, [this, formName] { m_opener->open(formName); });
+    setCommand(command, [this, formName] { openTool(formName); });
 }
 
 void MainWindow::setCommand(Command command, std::function<void()> handler)

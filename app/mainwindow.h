@@ -9,6 +9,7 @@
 class QAbstractButton;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QTimer;
 
@@ -29,8 +30,10 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // The load step: centres the window on the screen and opens the Getting Started window. Runs
-    // once, before the window is first shown.
+    // The load step: puts the window where the last run left it (on a first start: large enough
+    // for the largest tool window where the screen allows, centred on the screen) and opens the
+    // Getting Started window unless the user turned it off. Runs once, before the window is first
+    // shown.
     void load();
 
     // Plugs a tool window into the command that opens it.
@@ -62,6 +65,18 @@ public:
     enum class HelpPanelFlag { Untouched, Shown, Hidden };
     HelpPanelFlag helpPanelFlag() const { return m_helpPanelFlag; }
 
+    // Ends the active child window as its own closing button does (Done; OK in About): Esc and
+    // Ctrl+F4 in a tool window that none of its controls took. A window without such a button is
+    // closed.
+    void closeActiveChild();
+
+    // Scrolls the client area so that as much of the child window shows as fits, its top left
+    // corner first.
+    void scrollIntoView(QMdiSubWindow *sub);
+
+    // The outer size of the largest tool window as it opens, in pixels.
+    QSize largestToolSize() const;
+
     // The Window menu's arrangements.
     void cascade();
     void tileHorizontally();
@@ -74,6 +89,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildToolbar();
@@ -81,6 +97,8 @@ private:
     void buildStatusBar();
     void refreshClock();
     void fillWindowList();
+    void fitFirstStart();
+    void openTool(const QString &formName);
 
     Commands *m_commands = nullptr;
     QMdiArea *m_area = nullptr;
@@ -91,6 +109,12 @@ private:
     QTimer *m_clock = nullptr;
     common::CommonDialog *m_commonDialog = nullptr;
     common::ToolOpener *m_opener = nullptr;
+    struct PluggedTool {
+        common::ToolOpener::Factory factory;
+        QList<common::GeometryStep> geometry;
+    };
+    QList<PluggedTool> m_plugged;
+    bool m_loaded = false;
     std::array<QAbstractButton *, commandCount> m_buttons{};
     HelpPanelFlag m_helpPanelFlag = HelpPanelFlag::Untouched;
 };

@@ -49,7 +49,35 @@ SplashWindow::SplashWindow(std::function<void()> openMain, QWidget *parent)
     connect(m_timer, &QTimer::timeout, this, &SplashWindow::timerFired);
     m_timer->start();
 
+    setFocusPolicy(Qt::StrongFocus);
     centreOnScreen(this);
+}
+
+void SplashWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The keyboard comes here, so that any key can end the wait.
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void SplashWindow::mousePressEvent(QMouseEvent *)
+{
+    dismiss();
+}
+
+void SplashWindow::keyPressEvent(QKeyEvent *)
+{
+    dismiss();
+}
+
+void SplashWindow::dismiss()
+{
+    // Once only: the main window may already be on its way.
+    if (!m_timer->isActive())
+        return;
+    m_timer->stop();
+    timerFired();
 }
 
 void SplashWindow::timerFired()

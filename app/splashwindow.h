@@ -8,7 +8,8 @@ class QTimer;
 namespace corvane::app {
 
 // The splash window: shown centred on the screen when the program starts. Five seconds later
-// its timer opens the main window and the splash window closes itself.
+// its timer opens the main window and the splash window closes itself; a click or a key on it
+// does the same at once.
 class SplashWindow : public QWidget
 {
     Q_OBJECT
@@ -17,6 +18,14 @@ public:
     explicit SplashWindow(std::function<void()> openMain, QWidget *parent = nullptr);
 
     QTimer *timer() const { return m_timer; }
+
+    // Opens the main window now and closes the splash window, as the timer would.
+    void dismiss();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void timerFired();

@@ -12,7 +12,8 @@ namespace corvane::app {
 SplashWindow *start(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral("corvane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("TCP/IP Corvane"));
+    // No display name: the platform would add it to every window's title, and the main window's
+    // title is its caption alone.
     QApplication::setDesktopFileName(QStringLiteral("corvane"));
     common::applyApplicationLook(app);
 

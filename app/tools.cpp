@@ -57,6 +57,12 @@ void plugInTools(MainWindow &main)
             output::ResultsOutput::save(main.activeChild(), main.commonDialog());
     });
     main.setCommand(Command::Print, [&main] { output::ResultsOutput::print(main.activeChild(), &main); });
+    main.setCommand(Command::ExportCsv,
+                    [&main] { output::ResultsOutput::exportCsv(main.activeChild(), main.commonDialog()); });
+    main.setCommand(Command::PrintPreview,
+                    [&main] { output::ResultsOutput::printPreview(main.activeChild(), &main); });
+    main.setCommand(Command::ExportPdf,
+                    [&main] { output::ResultsOutput::exportPdf(main.activeChild(), main.commonDialog()); });
 }
 
 } // namespace corvane::app

@@ -1,6 +1,8 @@
 #include "common/commondialog.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace corvane::common {
 
@@ -20,30 +22,36 @@ void CommonDialog::setTestAnswer(Answer answer)
     testAnswer = std::move(answer);
 }
 
-bool CommonDialog::showSave(const QString &filter)
+bool CommonDialog::showSave(const QString &filter, const QString &defaultSuffix)
 {
-    return run(Kind::Save, filter);
+    return run(Kind::Save, filter, defaultSuffix);
 }
 
 bool CommonDialog::showOpen(const QString &filter)
 {
-    return run(Kind::Open, filter);
+    return run(Kind::Open, filter, QString());
 }
 
-bool CommonDialog::run(Kind kind, const QString &filter)
+bool CommonDialog::run(Kind kind, const QString &filter, const QString &defaultSuffix)
 {
+    QString start = m_fileName;
+    if (!defaultSuffix.isEmpty() && !start.isEmpty()) {
+        const QFileInfo remembered(start);
+        start = remembered.dir().filePath(remembered.completeBaseName() + u'.' + defaultSuffix);
+    }
     std::optional<QString> chosen;
     if (testAnswer) {
-        chosen = testAnswer(kind, filter, m_fileName);
+        chosen = testAnswer(kind, filter, start);
     } else {
         QFileDialog dialog(m_owner);
         dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        // A save asks before it replaces a file (Qt's own question); an open replaces nothing.
         dialog.setNameFilter(filter);
         dialog.setAcceptMode(kind == Kind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialog.setFileMode(kind == Kind::Save ? QFileDialog::AnyFile : QFileDialog::AnyFile);
-        if (!m_fileName.isEmpty())
-            dialog.selectFile(m_fileName);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(defaultSuffix);
+        if (!start.isEmpty())
+            dialog.selectFile(start);
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             chosen = dialog.selectedFiles().constFirst();
     }

@@ -22,10 +22,11 @@ public:
     QString fileName() const { return m_fileName; }
     void setFileName(const QString &name) { m_fileName = name; }
 
-    // A file-save dialog with a filter such as "Text Files (*.txt)": no default extension and no
-    // question when the file exists. Returns false when the user cancels; otherwise fileName()
-    // holds the chosen path.
-    bool showSave(const QString &filter);
+    // A file-save dialog with a filter such as "Text Files (*.txt)". It asks before an existing file
+    // is chosen for replacing. Without a default suffix a name is taken as typed; with one ("csv"),
+    // a name typed without a suffix gets it, and the dialog starts from the remembered name with
+    // that suffix. Returns false when the user cancels; otherwise fileName() holds the chosen path.
+    bool showSave(const QString &filter, const QString &defaultSuffix = {});
     // A file-open dialog that accepts a typed name whether or not the file exists.
     bool showOpen(const QString &filter);
 
@@ -34,7 +35,7 @@ public:
     static void setTestAnswer(Answer answer);
 
 private:
-    bool run(Kind kind, const QString &filter);
+    bool run(Kind kind, const QString &filter, const QString &defaultSuffix);
 
     QWidget *m_owner;
     QString m_fileName;

@@ -18,7 +18,8 @@ QString controlName(const QString &name, int index)
 
 void Panel::paintEvent(QPaintEvent *event)
 {
-    if (textFormat() != Qt::PlainText || text().isEmpty()) {
+    // A selection is drawn by the label itself.
+    if (textFormat() != Qt::PlainText || text().isEmpty() || hasSelectedText()) {
         QLabel::paintEvent(event);
         return;
     }

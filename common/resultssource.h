@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace corvane::common {
 
@@ -16,6 +17,14 @@ struct PrintLine {
     bool italic = false;
 
     bool operator==(const PrintLine &) const = default;
+};
+
+// Results as a table: the names of the columns, then one row of cells per line of results.
+struct ResultsTable {
+    QStringList columns;
+    QList<QStringList> rows;
+
+    bool operator==(const ResultsTable &) const = default;
 };
 
 // A window that has results to take out of the program. The commands that write results out
@@ -39,6 +48,10 @@ public:
     virtual QList<PrintLine> resultsPrintLines() const = 0;
     // What Print says when the window has no results.
     virtual Message nothingToPrint() const = 0;
+    // The results as a table, for the exports that write tables (CSV): the columns, and a row for
+    // each line of results the window shows (none while it shows none). A window whose results are
+    // text only answers nothing, whatever it shows.
+    virtual std::optional<ResultsTable> resultsTable() const { return std::nullopt; }
 };
 
 } // namespace corvane::common

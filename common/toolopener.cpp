@@ -1,6 +1,7 @@
 #include "common/toolopener.h"
 
 #include "common/childform.h"
+#include "common/copysupport.h"
 #include "common/twips.h"
 
 #include <QMdiArea>
@@ -35,11 +36,15 @@ ChildForm *ToolOpener::loaded(const QString &formName) const
 QMdiSubWindow *ToolOpener::load(Tool &tool)
 {
     ChildForm *form = tool.factory();
+    // A fixed window's frame has a title, a system menu, a close box and, if asked, a minimise
+    // box. A sizable one keeps every part of a frame: naming some of them would drop the rest,
+    // its title and close box among them.
     Qt::WindowFlags flags = Qt::SubWindow;
-    if (form->border() == ChildForm::Border::Fixed)
+    if (form->border() == ChildForm::Border::Fixed) {
         flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (form->hasMinimizeButton())
-        flags |= Qt::WindowMinimizeButtonHint;
+        if (form->hasMinimizeButton())
+            flags |= Qt::WindowMinimizeButtonHint;
+    }
     QMdiSubWindow *frame = m_area->addSubWindow(form, flags);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowIcon(m_area->window()->windowIcon());
@@ -55,6 +60,7 @@ QMdiSubWindow *ToolOpener::load(Tool &tool)
     // where the whole of a large tool window can be seen.
     frame->move(0, 0);
     form->load();
+    CopySupport::install(form);
     return frame;
 }
 

@@ -22,7 +22,8 @@ struct GeometryStep {
 };
 
 // Opens the tool windows inside the main window's client area: at most one window of each tool.
-// Opening a tool that is not loaded makes its window, puts it into a frame and runs its load step;
+// Opening a tool that is not loaded makes its window, puts it into a frame, runs its load step and
+// makes what it shows copyable (copysupport.h);
 // then, on every opening, the tool's geometry steps are set in their order and the window is shown and
 // made the active child window. A hidden window keeps its contents; a closed one starts afresh.
 // A window that nothing places opens in the top left corner of the main window's client area.

@@ -1,11 +1,15 @@
 #include "help/helpwindow.h"
 
 #include <QAction>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -14,6 +18,39 @@ namespace corvane::help {
 
 namespace {
 const QString caption = QStringLiteral("TCP/IP Corvane Help");
+
+// The pane of the help pages: their SVG pictures are drawn for the screen's pixels, not scaled
+// up from a picture of the page's own size.
+class HelpPage : public QTextBrowser
+{
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        if (type == QTextDocument::ImageResource && name.path().endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+            const QUrl url = source().resolved(name);
+            const QString path = url.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + url.path() : url.toLocalFile();
+            const QImage picture = HelpWindow::sharpPicture(path, devicePixelRatioF());
+            if (!picture.isNull())
+                return picture;
+        }
+        return QTextBrowser::loadResource(type, name);
+    }
+};
+
+} // namespace
+
+QImage HelpWindow::sharpPicture(const QString &path, qreal ratio)
+{
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return {};
+    reader.setScaledSize((QSizeF(size) * ratio).toSize());
+    QImage picture = reader.read();
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 HelpWindow::HelpWindow(QWidget *parent)
@@ -43,7 +80,7 @@ HelpWindow::HelpWindow(QWidget *parent)
     row->addStretch(1);
     column->addLayout(row);
 
-    m_browser = new QTextBrowser(this);
+    m_browser = new HelpPage(this);
     m_browser->setObjectName(QStringLiteral("HelpPage"));
     m_browser->setOpenExternalLinks(false);
     m_browser->setSearchPaths({pagesFolder()});
@@ -69,7 +106,11 @@ HelpWindow::HelpWindow(QWidget *parent)
     addShortcut(QKeySequence::Back, [this] { m_browser->backward(); });
     addShortcut(QKeySequence::Forward, [this] { m_browser->forward(); });
 
-    resize(760, 620);
+    // No taller or wider than the screen.
+    QSize size(760, 620);
+    if (const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
     showContents();
     m_browser->setFocus();
 }

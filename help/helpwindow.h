@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QUrl>
 #include <QWidget>
 
@@ -20,6 +21,10 @@ public:
     static QUrl contentsPage();
     // The folder of the pages inside the program.
     static QString pagesFolder();
+
+    // The SVG picture at path drawn for a screen of the given device pixel ratio; null when the
+    // file is not a picture.
+    static QImage sharpPicture(const QString &path, qreal ratio);
 
     // Shows the contents page.
     void showContents();

@@ -30,6 +30,14 @@ QByteArray record(const QStringList &fields)
     return out;
 }
 
+QByteArray document(const common::ResultsTable &table)
+{
+    QByteArray out = record(table.columns);
+    for (const QStringList &row : table.rows)
+        appendRecord(out, row);
+    return out;
+}
+
 } // namespace Csv
 
 } // namespace corvane::output

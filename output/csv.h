@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/resultssource.h"
+
 #include <QByteArray>
 #include <QStringList>
 #include <QStringView>
@@ -16,6 +18,9 @@ QByteArray field(QStringView text);
 // One record: the fields joined by commas, then a line feed.
 void appendRecord(QByteArray &out, const QStringList &fields);
 QByteArray record(const QStringList &fields);
+
+// A whole table: the header record of its column names, then a record per row.
+QByteArray document(const common::ResultsTable &table);
 
 } // namespace Csv
 

@@ -4,13 +4,19 @@
 #include "common/commondialog.h"
 #include "common/messagebox.h"
 #include "common/resultssource.h"
+#include "output/csv.h"
 #include "output/resultsfile.h"
 #include "output/resultslayout.h"
 #include "output/resultsprinter.h"
 
+#include <QDate>
+#include <QFile>
+#include <QLocale>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QWidget>
 
 namespace corvane::output {
@@ -42,6 +48,21 @@ QPointer<QWidget> sourceWindow(QWidget *activeWindow, ResultsLayout::Command com
     return activeWindow;
 }
 
+// The heading of every page of a window's printout, dated today.
+QString headingOf(const ResultsSource &source)
+{
+    return ResultsLayout::pageHeading(source.resultsTitle(),
+                                      QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+}
+
+// Paper for the pages that the program makes itself (preview, PDF): A4, or Letter where the
+// locale uses it.
+void setLocalePaper(QPrinter &printer)
+{
+    printer.setPageSize(QPageSize(ResultsLayout::usesLetterPaper(QLocale::system()) ? QPageSize::Letter
+                                                                                     : QPageSize::A4));
+}
+
 bool choosePrinter(QPrinter &printer, QWidget *parent)
 {
     if (testPrinter.dialog)
@@ -64,7 +85,7 @@ QString printCopy(QPrinter &printer, const QPointer<QWidget> &window, const Mess
         BusyPointer busy;
         if (testPrinter.beforeJob)
             testPrinter.beforeJob(printer, copy);
-        const QString error = printDocument(printer, lines);
+        const QString error = printDocument(printer, lines, headingOf(*source));
         if (!error.isEmpty())
             return error;
     }
@@ -76,6 +97,32 @@ Message printFailed(const QString &reason)
 {
     return Message{QStringLiteral("The results could not be printed.") + QString::fromUtf16(crlf) + reason,
                    Message::Plain, QString()};
+}
+
+// The printout of a window's results as the bytes of a PDF file, or what went wrong. The printer
+// writes into a file of its own, which is read back, so that the chosen file is written whole
+// or not at all, as every result file is.
+std::optional<QByteArray> pdfOf(const ResultsSource &source, QString *error)
+{
+    const QTemporaryDir folder;
+    if (!folder.isValid()) {
+        *error = folder.errorString();
+        return std::nullopt;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("printout.pdf")));
+    setLocalePaper(printer);
+    printer.setDocName(source.resultsTitle().trimmed());
+    *error = printDocument(printer, source.resultsPrintLines(), headingOf(source));
+    if (!error->isEmpty())
+        return std::nullopt;
+    QFile file(printer.outputFileName());
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return std::nullopt;
+    }
+    return file.readAll();
 }
 
 } // namespace
@@ -123,6 +170,85 @@ void print(QWidget *activeWindow, QWidget *dialogParent)
             return;
     }
     showMessage(printFailed(error));
+}
+
+void exportCsv(QWidget *activeWindow, CommonDialog &dialog)
+{
+    if (!activeWindow)
+        return;
+    const auto *offered = dynamic_cast<const ResultsSource *>(activeWindow);
+    if (!offered || !offered->resultsTable()) {
+        showMessage(ResultsLayout::unsupported(activeWindow->objectName(), ResultsLayout::Command::Save));
+        return;
+    }
+    const QPointer<QWidget> window = activeWindow;
+    if (!dialog.showSave(QStringLiteral("CSV Files (*.csv)"), QStringLiteral("csv")))
+        return;
+    const ResultsFile::BytesComposer compose = [window]() -> std::optional<QByteArray> {
+        const ResultsSource *source = resultsOf(window);
+        if (!source || !source->hasResults())
+            return std::nullopt;
+        const std::optional<ResultsTable> table = source->resultsTable();
+        if (!table)
+            return std::nullopt;
+        return Csv::document(*table);
+    };
+    showMessage(ResultsFile::saveBytes(dialog.fileName(), compose));
+}
+
+void exportPdf(QWidget *activeWindow, CommonDialog &dialog)
+{
+    const QPointer<QWidget> window = sourceWindow(activeWindow, ResultsLayout::Command::Print);
+    if (!window)
+        return;
+    const Message nothingToPrint = resultsOf(window)->nothingToPrint();
+    if (!dialog.showSave(QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("pdf")))
+        return;
+    const ResultsSource *source = resultsOf(window);
+    if (!source || !source->hasResults()) {
+        showMessage(nothingToPrint);
+        return;
+    }
+    QString error;
+    std::optional<QByteArray> pdf;
+    {
+        BusyPointer busy;
+        pdf = pdfOf(*source, &error);
+    }
+    if (!pdf) {
+        showMessage(printFailed(error));
+        return;
+    }
+    showMessage(ResultsFile::saveBytes(dialog.fileName(), [&pdf] { return pdf; }));
+}
+
+void printPreview(QWidget *activeWindow, QWidget *dialogParent)
+{
+    const QPointer<QWidget> window = sourceWindow(activeWindow, ResultsLayout::Command::Print);
+    if (!window)
+        return;
+    const ResultsSource *shown = resultsOf(window);
+    if (!shown->hasResults()) {
+        showMessage(shown->nothingToPrint());
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    setLocalePaper(printer);
+    printer.setDocName(shown->resultsTitle().trimmed());
+    QPrintPreviewDialog preview(&printer, dialogParent);
+    preview.setObjectName(QStringLiteral("PrintPreview"));
+    preview.setWindowTitle(QStringLiteral("Print Preview - ") + shown->resultsTitle().trimmed());
+    // The pages are laid out afresh whenever the preview or a print from it needs them, from
+    // the results as the window shows them then.
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [window](QPrinter *target) {
+        const ResultsSource *source = resultsOf(window);
+        if (!source || !source->hasResults())
+            return;
+        const QString error = printDocument(*target, source->resultsPrintLines(), headingOf(*source));
+        if (!error.isEmpty())
+            showMessage(printFailed(error));
+    });
+    preview.exec();
 }
 
 } // namespace ResultsOutput

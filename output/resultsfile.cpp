@@ -35,10 +35,14 @@ QString failureReason(const QString &path, const QString &systemError)
 
 WriteResult writeLines(const QString &path, const QStringList &lines)
 {
+    return writeBytes(path, ResultsLayout::fileBytes(lines));
+}
+
+WriteResult writeBytes(const QString &path, const QByteArray &bytes)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {false, failureReason(path, file.errorString())};
-    const QByteArray bytes = ResultsLayout::fileBytes(lines);
     if (file.write(bytes) != bytes.size()) {
         const QString error = file.errorString();
         file.cancelWriting();
@@ -60,12 +64,22 @@ Message writeFailed(const QString &path, const QString &reason)
 
 Message save(const QString &path, const Composer &compose)
 {
-    QString reason;
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    return saveBytes(path, [&compose]() -> std::optional<QByteArray> {
         const std::optional<QStringList> lines = compose();
         if (!lines)
+            return std::nullopt;
+        return ResultsLayout::fileBytes(*lines);
+    });
+}
+
+Message saveBytes(const QString &path, const BytesComposer &compose)
+{
+    QString reason;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const std::optional<QByteArray> bytes = compose();
+        if (!bytes)
             return ResultsLayout::nothingToWrite();
-        const WriteResult result = writeLines(path, *lines);
+        const WriteResult result = writeBytes(path, *bytes);
         if (result.written)
             return ResultsLayout::fileWritten();
         reason = result.error;

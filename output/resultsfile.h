@@ -20,6 +20,8 @@ struct WriteResult {
 // written beside its final place and only then put there, so a write that fails leaves an earlier
 // file of that name as it was.
 WriteResult writeLines(const QString &path, const QStringList &lines);
+// The same for bytes as they stand.
+WriteResult writeBytes(const QString &path, const QByteArray &bytes);
 
 // Reads the results as they are at this moment: the lines to write, or nothing when there are no
 // results.
@@ -30,6 +32,11 @@ using Composer = std::function<std::optional<QStringList>()>;
 // results on; when that fails too, the message says what could not be written and why.
 // Returns the message to show.
 common::Message save(const QString &path, const Composer &compose);
+
+// The same save for a file of other bytes (a table, a document): what they are is read at each
+// run, as the lines are above.
+using BytesComposer = std::function<std::optional<QByteArray>()>;
+common::Message saveBytes(const QString &path, const BytesComposer &compose);
 
 // The message shown when a save has failed twice.
 common::Message writeFailed(const QString &path, const QString &reason);

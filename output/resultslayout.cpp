@@ -161,6 +161,21 @@ QList<Placement> paginate(const QList<double> &heights, double top, double botto
     return placements;
 }
 
+QString pageHeading(const QString &windowTitle, const QString &date)
+{
+    return programCaption() + QStringLiteral(" - ") + windowTitle.trimmed() + QStringLiteral(" - ") + date;
+}
+
+QString pageFooter(int page, int pages)
+{
+    return QStringLiteral("Page %1 of %2").arg(page).arg(pages);
+}
+
+bool usesLetterPaper(const QLocale &locale)
+{
+    return locale.measurementSystem() == QLocale::ImperialUSSystem;
+}
+
 Message unsupported(const QString &formName, Command command)
 {
     QString name = QStringLiteral("current active window");

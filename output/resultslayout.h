@@ -4,6 +4,7 @@
 #include "common/resultssource.h"
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -59,6 +60,17 @@ struct Placement {
 // below `bottom` starts the next page at `top`. A line taller than the room between them still
 // gets a page of its own, so no line is ever dropped.
 QList<Placement> paginate(const QList<double> &heights, double top, double bottom);
+
+// What every printed page carries besides its lines: a heading at the top of the printable area
+// with the program, the window's title and the date, and the page's number at the foot.
+QString pageHeading(const QString &windowTitle, const QString &date);
+QString pageFooter(int page, int pages); // "Page 2 of 7", pages counted from 1
+
+// The least margin of a printed page on every side.
+inline constexpr double leastMarginMm = 15;
+
+// Whether pages made for this locale are US Letter rather than A4.
+bool usesLetterPaper(const QLocale &locale);
 
 enum class Command { Save, Print };
 

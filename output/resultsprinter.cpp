@@ -54,10 +54,36 @@ QString printerName(const QPrinter &printer)
     return QStringLiteral("the printer");
 }
 
+// Widens the page's margins to the least margin where they are narrower.
+void keepLeastMargins(QPrinter &printer)
+{
+    const QMarginsF given = printer.pageLayout().margins(QPageLayout::Millimeter);
+    const double least = ResultsLayout::leastMarginMm;
+    const QMarginsF kept(qMax(given.left(), least), qMax(given.top(), least), qMax(given.right(), least),
+                         qMax(given.bottom(), least));
+    if (kept != given)
+        printer.setPageMargins(kept, QPageLayout::Millimeter);
+}
+
+// The heading and the page number of one page, in the band above its first line and below its
+// last one.
+void drawPageFrame(QPainter &painter, const QFont &font, const QRect &printable, const QString &heading, int page,
+                   int pages)
+{
+    const QFontMetricsF metrics(font, painter.device());
+    painter.setFont(font);
+    const double width = printable.width();
+    painter.drawText(QPointF(0, metrics.ascent()), metrics.elidedText(heading, Qt::ElideMiddle, width));
+    const QString footer = ResultsLayout::pageFooter(page + 1, pages);
+    painter.drawText(QPointF((width - metrics.horizontalAdvance(footer)) / 2, printable.height() - metrics.descent()),
+                     footer);
+}
+
 } // namespace
 
-QString printDocument(QPrinter &printer, const QList<ResultsLayout::PrintLine> &lines)
+QString printDocument(QPrinter &printer, const QList<ResultsLayout::PrintLine> &lines, const QString &heading)
 {
+    keepLeastMargins(printer);
     QPainter painter;
     if (!painter.begin(&printer))
         return QStringLiteral("Printing could not start on ") + printerName(printer) + QLatin1Char('.');
@@ -84,7 +110,11 @@ QString printDocument(QPrinter &printer, const QList<ResultsLayout::PrintLine> &
     }
 
     const QList<ResultsLayout::Placement> placements = ResultsLayout::paginate(heights, top, bottom);
+    const int pages = placements.isEmpty() ? 1 : placements.last().page + 1;
+    QFont frameFont = base;
+    frameFont.setPointSize(8);
     int page = 0;
+    drawPageFrame(painter, frameFont, printable, heading, page, pages);
     for (qsizetype i = 0; i < paper.size(); ++i) {
         if (placements[i].page != page) {
             if (!printer.newPage()) {
@@ -92,6 +122,7 @@ QString printDocument(QPrinter &printer, const QList<ResultsLayout::PrintLine> &
                 return QStringLiteral("A new page could not be started on ") + printerName(printer) + QLatin1Char('.');
             }
             page = placements[i].page;
+            drawPageFrame(painter, frameFont, printable, heading, page, pages);
         }
         if (paper[i].text.isEmpty())
             continue;

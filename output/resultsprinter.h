@@ -13,7 +13,10 @@ namespace corvane::output {
 // printable area in its own font, the first line of every page 567 twips below the top of the
 // printable area, and a new page, with the same margins, before a line that would not fit.
 // A line wider than the page goes on over the next lines rather than being cut off.
+// Every page gets the heading at the top of its printable area and "Page N of M" at its foot;
+// margins narrower than the least margin are widened to it. Print, print preview and the PDF
+// export all lay out their pages here.
 // Returns an empty text when the document was printed, otherwise what went wrong.
-QString printDocument(QPrinter &printer, const QList<ResultsLayout::PrintLine> &lines);
+QString printDocument(QPrinter &printer, const QList<ResultsLayout::PrintLine> &lines, const QString &heading);
 
 } // namespace corvane::output

@@ -27,6 +27,17 @@ std::optional<QStringList> subnetterRow(const subnetter::RangeListing &listing, 
                        mask};
 }
 
+common::ResultsTable subnetterTable(const subnetter::SubnetPlan &plan, const QStringList &octetTexts)
+{
+    common::ResultsTable table{subnetterColumns(), {}};
+    const subnetter::RangeListing listing(plan, octetTexts, subnetter::ListingExtent::Window);
+    listing.forEachLine([&](const subnetter::ListingLine &line) {
+        if (std::optional<QStringList> row = subnetterRow(listing, line, plan.maskText))
+            table.rows.append(std::move(*row));
+    });
+    return table;
+}
+
 QStringList vlsmColumns()
 {
     return {QStringLiteral("segment"),   QStringLiteral("hosts_wanted"), QStringLiteral("hosts_usable"),
@@ -72,6 +83,11 @@ QList<QStringList> vlsmRows(const QStringList &octetTexts, const vlsm::VlsmAlloc
                      allocatedStatus()});
     }
     return rows;
+}
+
+common::ResultsTable vlsmTable(const QStringList &octetTexts, const vlsm::VlsmAllocation::Result &run)
+{
+    return {vlsmColumns(), vlsmRows(octetTexts, run)};
 }
 
 ResultsLayout::SubnetterResults subnetterResults(const QStringList &octetTexts, const QString &subnetsText,

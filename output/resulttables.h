@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/resultssource.h"
 #include "output/resultslayout.h"
 #include "subnetter/rangelisting.h"
 #include "vlsm/vlsmallocation.h"
@@ -22,6 +23,10 @@ QStringList subnetterColumns();
 std::optional<QStringList> subnetterRow(const subnetter::RangeListing &listing, const subnetter::ListingLine &line,
                                         const QString &mask);
 
+// The table of the subnets that the Subnetter window lists for a plan: where the window stops a
+// long listing, so does the table.
+common::ResultsTable subnetterTable(const subnetter::SubnetPlan &plan, const QStringList &octetTexts);
+
 // The VLSM Assistant's columns:
 // segment,hosts_wanted,hosts_usable,network,prefix,mask,first_host,last_host,broadcast,status.
 QStringList vlsmColumns();
@@ -33,6 +38,7 @@ QString noRoomStatus();
 // One row per segment of a run, in the order they were entered. A segment with no room has its
 // number, the hosts wanted and its status only.
 QList<QStringList> vlsmRows(const QStringList &octetTexts, const vlsm::VlsmAllocation::Result &run);
+common::ResultsTable vlsmTable(const QStringList &octetTexts, const vlsm::VlsmAllocation::Result &run);
 
 // What the Subnetter window shows once "Calculate Mask" has found the plan for these inputs, its
 // range list still empty.

@@ -544,6 +544,13 @@ QByteArray PlanWindow::resultsCsv() const
     return planner::resultsCsv(resultRows());
 }
 
+// The results as the File menu's CSV export writes them: the columns and rows of resultsCsv().
+std::optional<common::ResultsTable> PlanWindow::resultsTable() const
+{
+    const QList<QStringList> table = planner::resultsTable(resultRows());
+    return common::ResultsTable{table.value(0), table.mid(1)};
+}
+
 bool PlanWindow::hasResults() const
 {
     return m_plan.has_value();

@@ -77,6 +77,7 @@ public:
     QStringList resultsFileLines() const override;
     QList<common::PrintLine> resultsPrintLines() const override;
     common::Message nothingToPrint() const override;
+    std::optional<common::ResultsTable> resultsTable() const override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

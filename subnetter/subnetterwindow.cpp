@@ -375,4 +375,12 @@ Message SubnetterWindow::nothingToPrint() const
     return output::ResultsLayout::nothingToPrint();
 }
 
+// The subnets of the range list, while it shows them.
+std::optional<ResultsTable> SubnetterWindow::resultsTable() const
+{
+    if (!m_plan || m_list->count() == 0)
+        return ResultsTable{output::ResultTables::subnetterColumns(), {}};
+    return output::ResultTables::subnetterTable(*m_plan, octetTexts());
+}
+
 } // namespace corvane::subnetter

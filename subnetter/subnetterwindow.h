@@ -47,6 +47,7 @@ public:
     QStringList resultsFileLines() const override;
     QList<common::PrintLine> resultsPrintLines() const override;
     common::Message nothingToPrint() const override;
+    std::optional<common::ResultsTable> resultsTable() const override;
 
 private:
     bool inputKeyPressed(QLineEdit *field, const common::KeyInfo &key);

@@ -3,6 +3,7 @@
 // Driving a window's controls by their names, as a user would, for the tests of the whole program.
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -37,6 +38,21 @@ inline void type(QWidget *form, const QString &name, const QString &text)
             QTest::keyClick(field, Qt::Key_Backspace);
     }
     QTest::keyClicks(field, text);
+}
+
+// A user's steps in a window: "click NAME", "type NAME TEXT" or "combo NAME TEXT" (the text of an
+// editable combo box).
+inline void run(QWidget *form, const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        const QStringList words = step.split(u' ');
+        if (words.at(0) == u"click")
+            click(form, words.at(1));
+        else if (words.at(0) == u"combo")
+            control<QComboBox>(form, words.at(1))->setEditText(words.mid(2).join(u' '));
+        else
+            type(form, words.at(1), words.mid(2).join(u' '));
+    }
 }
 
 // The lines of the window's list List1.

@@ -64,4 +64,26 @@ inline QStringList pdfLines(const QString &pdf)
     return evenedLines(pdfToText({pdf, QStringLiteral("-")}).split(QLatin1Char('\n')));
 }
 
+// The printed text of a PDF file page by page, each page as pdfLines gives it.
+inline QList<QStringList> pdfPages(const QString &pdf)
+{
+    QStringList pieces = pdfToText({pdf, QStringLiteral("-")}).split(QLatin1Char('\f'));
+    if (!pieces.isEmpty() && pieces.last().trimmed().isEmpty())
+        pieces.removeLast();
+    QList<QStringList> pages;
+    for (const QString &piece : pieces)
+        pages.append(evenedLines(piece.split(QLatin1Char('\n'))));
+    return pages;
+}
+
+// The printed lines of a PDF file without what frames every page: its first line (the heading)
+// and its last (the page number).
+inline QStringList pdfBodyLines(const QString &pdf)
+{
+    QStringList body;
+    for (const QStringList &page : pdfPages(pdf))
+        body += page.mid(1, page.size() - 2);
+    return body;
+}
+
 } // namespace corvane::testsupport

@@ -7,6 +7,7 @@
 #include "common/messagebox.h"
 #include "common/octetfield.h"
 #include "output/resultslayout.h"
+#include "output/resulttables.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -196,6 +197,7 @@ void VlsmWindow::continueAtAddress()
         box->clear();
     m_allocation.freeAll();
     m_results->clear();
+    m_tableRows.clear();
     m_segments->clear();
     m_segments->clearEditText();
     m_segments->show();
@@ -245,6 +247,7 @@ void VlsmWindow::continueAtHostCount()
     m_segments->hide();
     hideHostBoxes();
     m_results->addItems(result.lines);
+    m_tableRows = output::ResultTables::vlsmRows(octetTexts(), result);
     m_step = Finished;
     setPrompt(QStringLiteral("Click the Continue button below to use the wizard again"));
 }
@@ -266,6 +269,7 @@ void VlsmWindow::clearInput()
     for (OctetField *octet : m_octets)
         octet->setEnabled(true);
     m_results->clear();
+    m_tableRows.clear();
 }
 
 QStringList VlsmWindow::resultLines() const
@@ -295,6 +299,11 @@ QStringList VlsmWindow::resultsFileLines() const
 QList<PrintLine> VlsmWindow::resultsPrintLines() const
 {
     return output::ResultsLayout::vlsmPrintLines(resultLines());
+}
+
+std::optional<ResultsTable> VlsmWindow::resultsTable() const
+{
+    return ResultsTable{output::ResultTables::vlsmColumns(), m_tableRows};
 }
 
 // The VLSM Assistant answers a print without results as it answers a save.

@@ -46,6 +46,7 @@ public:
     QStringList resultsFileLines() const override;
     QList<common::PrintLine> resultsPrintLines() const override;
     common::Message nothingToPrint() const override;
+    std::optional<common::ResultsTable> resultsTable() const override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -79,6 +80,7 @@ private:
     VlsmWizard::Step m_step = VlsmWizard::AddressStep;
     int m_shownBoxes = 0;
     VlsmAllocation m_allocation;
+    QList<QStringList> m_tableRows; // the segments of the run the results list shows
 };
 
 } // namespace corvane::vlsm

@@ -1,6 +1,7 @@
 // The whole program, started by the same start-up code as the executable and driven through its
 // toolbar and the controls of its windows, as a user would.
 #include "app/mainwindow.h"
+#include "app/shellsettings.h"
 #include "app/splashwindow.h"
 #include "app/startup.h"
 #include "common/commondialog.h"
@@ -80,11 +81,14 @@ void ProgramTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
+    // A first start: no main window place and no Getting Started choice from an earlier run.
+    QFile::remove(app::ShellSettings::path());
 
     QPointer<app::SplashWindow> splash = app::start(*qApp);
     QVERIFY(splash && splash->isVisible());
     QCOMPARE(splash->objectName(), QStringLiteral("Form4"));
-    QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("TCP/IP Corvane"));
+    // No display name of its own, which the platform would add to every window's title.
+    QCOMPARE(QApplication::applicationDisplayName(), QApplication::applicationName());
     QCOMPARE(splash->timer()->interval(), 5000);
     QVERIFY(splash->timer()->isActive());
     const auto mainWindows = [] {
@@ -185,7 +189,7 @@ void ProgramTest::print(QStringList *lines)
     output::ResultsOutput::setTestPrinter({});
     QCOMPARE(rec.texts(), QStringList{QStringLiteral("Results Successfully Printed")});
     QVERIFY(QFileInfo(pdf).size() > 0);
-    *lines = pdfLines(pdf);
+    *lines = pdfBodyLines(pdf);
 }
 
 void ProgramTest::subnetter_data()
@@ -489,6 +493,9 @@ void ProgramTest::helpAndAbout()
     auto *page = control<QTextBrowser>(helpWindow, QStringLiteral("HelpPage"));
     QCOMPARE(page->source().fileName(), QStringLiteral("frame.htm"));
     QVERIFY(!page->toPlainText().trimmed().isEmpty());
+    // Esc in the help window (the window the user reads, so the active one) closes it.
+    helpWindow->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(helpWindow));
     QTest::keyClick(helpWindow, Qt::Key_Escape);
     QTRY_VERIFY(!helpWindow);
 

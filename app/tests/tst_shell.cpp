@@ -1,6 +1,7 @@
 #include "app/aboutwindow.h"
 #include "app/gettingstartedwindow.h"
 #include "app/mainwindow.h"
+#include "app/shellsettings.h"
 #include "app/splashwindow.h"
 #include "app/tools.h"
 #include "common/commondialog.h"
@@ -9,8 +10,11 @@
 #include "common/unsavedchanges.h"
 #include "planner/planwindow.h"
 #include "testsupport/drive.h"
+#include "testsupport/layoutcheck.h"
 #include "testsupport/testsupport.h"
 
+#include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -18,6 +22,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -34,8 +41,8 @@ namespace {
 class ProbeForm : public ChildForm
 {
 public:
-    explicit ProbeForm(int *loads)
-        : ChildForm(QStringLiteral("FormP"), QStringLiteral("Probe"), QSizeF(3000, 2000))
+    explicit ProbeForm(int *loads, Border border = Border::Fixed)
+        : ChildForm(QStringLiteral("FormP"), QStringLiteral("Probe"), QSizeF(3000, 2000), border)
         , m_loads(loads)
     {
         edit = addControl<QLabel>(this, QStringLiteral("Label1"), 0, 0, 1000, 300);
@@ -71,8 +78,19 @@ class ShellTest : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
     void startUpOrder();
+    void splashEndsOnClickOrKey_data();
+    void splashEndsOnClickOrKey();
     void mainWindowControls();
+    void menuEntriesHaveAccessLetters_data();
+    void menuEntriesHaveAccessLetters();
+    void toolsMenuListsEveryTool();
+    void gettingStartedAtStartUpIsKept();
+    void mainWindowPlaceIsKept_data();
+    void mainWindowPlaceIsKept();
+    void firstStartShowsEveryToolWhole();
+    void toolOutOfViewIsScrolledIn();
     void buttonsAndMenuEntriesShareTheirCommand_data();
     void buttonsAndMenuEntriesShareTheirCommand();
     void openerLoadsOnceAndSetsGeometry();
@@ -89,6 +107,7 @@ private slots:
     void aboutHideKeepsPlaceCloseUnloads();
     void windowMenu();
     void arrangeLinesUpMinimisedWindows();
+    void sizableWindowKeepsItsFrame();
     void exitClosesEverything();
     void exitAsksAboutChangedPlan_data();
     void exitAsksAboutChangedPlan();
@@ -96,7 +115,14 @@ private slots:
 
 void ShellTest::initTestCase()
 {
+    QStandardPaths::setTestModeEnabled(true);
     applyApplicationLook(*qApp);
+}
+
+// Every test starts as a first start: nothing kept from an earlier run.
+void ShellTest::init()
+{
+    QFile::remove(ShellSettings::path());
 }
 
 void ShellTest::startUpOrder()
@@ -125,8 +151,8 @@ void ShellTest::startUpOrder()
     QCOMPARE(splash->findChild<QLabel *>(QStringLiteral("SSPanel2"))->text(),
              QStringLiteral("TCP/IP Corvane V4.01 for Win95"));
     QCOMPARE(splash->findChild<QLabel *>(QStringLiteral("SSPanel3"))->text(), QStringLiteral("Version 4.01"));
-    // Clicking the splash window does not end it early.
-    QTest::mouseClick(splash, Qt::LeftButton);
+    // Until the timer fires, nothing more happens.
+    QTest::qWait(50);
     QVERIFY(watch && watch->isVisible());
     QVERIFY(order.isEmpty());
 
@@ -138,6 +164,35 @@ void ShellTest::startUpOrder()
     QCOMPARE(main->windowTitle(), QStringLiteral("TCP/IP Corvane V4.01"));
     QCOMPARE(main->activeFormName(), QStringLiteral("Form11"));
     delete main;
+}
+
+// A click or any key on the splash window opens the main window at once, and only once.
+void ShellTest::splashEndsOnClickOrKey_data()
+{
+    QTest::addColumn<int>("key"); // 0 for a click
+    QTest::newRow("click") << 0;
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+    QTest::newRow("letter") << int(Qt::Key_Q);
+    QTest::newRow("Shift") << int(Qt::Key_Shift);
+}
+
+void ShellTest::splashEndsOnClickOrKey()
+{
+    QFETCH(int, key);
+    int opened = 0;
+    auto *splash = new SplashWindow([&] { ++opened; });
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<SplashWindow> watch(splash);
+    splash->show();
+    QVERIFY(QTest::qWaitForWindowActive(splash));
+    if (key)
+        QTest::keyClick(splash, Qt::Key(key));
+    else
+        QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(20, 20));
+    QCOMPARE(opened, 1);
+    QTRY_VERIFY(!watch);
+    QCOMPARE(opened, 1);
 }
 
 void ShellTest::mainWindowControls()
@@ -183,7 +238,10 @@ void ShellTest::mainWindowControls()
     QCOMPARE(main.button(Command::Exit)->height(), Twips::toPixels(375));
 
     // The menus and their entries, by name.
-    QCOMPARE(main.menuBar()->actions().size(), 3);
+    QStringList menus;
+    for (const QAction *menu : main.menuBar()->actions())
+        menus << menu->menu()->objectName();
+    QCOMPARE(menus, (QStringList{"File", "Tools", "Window", "Help"}));
     const auto menu = [&](const char *name) { return main.findChild<QMenu *>(QLatin1String(name)); };
     for (const char *item : {"OpenPlan", "Save", "Print", "Break", "Exit"})
         QVERIFY2(entry(menu("File"), QLatin1String(item)), item);
@@ -192,9 +250,89 @@ void ShellTest::mainWindowControls()
     emit menu("Window")->aboutToShow();
     for (const char *item : {"Cas", "th", "tv", "Arr"})
         QVERIFY2(entry(menu("Window"), QLatin1String(item)), item);
-    QCOMPARE(entry(menu("File"), QStringLiteral("Save"))->text(), QStringLiteral("Save As..."));
-    QCOMPARE(entry(menu("Help"), QStringLiteral("whelp"))->text(), QStringLiteral("Help (Windows format)"));
-    QCOMPARE(entry(menu("Help"), QStringLiteral("hhelp"))->text(), QStringLiteral("Help (WWW format)"));
+}
+
+// The menu entries keep their captions and carry an access letter each, none taken twice in a menu.
+void ShellTest::menuEntriesHaveAccessLetters_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QChar>("letter");
+    const auto row = [](const char *menu, const char *item, const char *caption, char letter) {
+        QTest::addRow("%s %s", menu, item) << QString::fromLatin1(menu) << QString::fromLatin1(item)
+                                           << QString::fromLatin1(caption) << QChar::fromLatin1(letter);
+    };
+    row("", "File", "File", 'F');
+    row("", "Tools", "Tools", 'T');
+    row("", "Window", "Window", 'W');
+    row("", "Help", "Help", 'H');
+    row("File", "OpenPlan", "Open Plan...", 'O');
+    row("File", "Save", "Save As...", 'S');
+    row("File", "Print", "Print", 'P');
+    row("File", "Exit", "Exit", 'x');
+    row("Window", "Cas", "Cascade", 'C');
+    row("Window", "th", "Tile Horizontally", 'H');
+    row("Window", "tv", "Tile Vertically", 'V');
+    row("Window", "Arr", "Arrange", 'A');
+    row("Help", "whelp", "Help (Windows format)", 'H');
+    row("Help", "hhelp", "Help (WWW format)", 'W');
+    row("Help", "About", "About", 'A');
+}
+
+void ShellTest::menuEntriesHaveAccessLetters()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, item);
+    QFETCH(QString, caption);
+    QFETCH(QChar, letter);
+    MainWindow main;
+    QList<QAction *> siblings;
+    QAction *action = nullptr;
+    if (menu.isEmpty()) {
+        siblings = main.menuBar()->actions();
+        for (QAction *a : siblings)
+            if (a->menu()->objectName() == item)
+                action = a;
+    } else {
+        auto *owner = main.findChild<QMenu *>(menu);
+        emit owner->aboutToShow();
+        siblings = owner->actions();
+        action = entry(owner, item);
+    }
+    QVERIFY(action);
+    QString text = action->text();
+    const qsizetype amp = text.indexOf(QLatin1Char('&'));
+    QVERIFY2(amp >= 0 && amp + 1 < text.size(), qPrintable(text));
+    QCOMPARE(text.at(amp + 1), letter);
+    QCOMPARE(text.remove(amp, 1), caption);
+    for (const QAction *other : std::as_const(siblings)) {
+        const qsizetype at = other->text().indexOf(QLatin1Char('&'));
+        if (other != action && at >= 0 && at + 1 < other->text().size())
+            QVERIFY2(other->text().at(at + 1).toLower() != letter.toLower(), qPrintable(other->text()));
+    }
+}
+
+// The Tools menu offers every command that opens a tool, as the toolbar button does, with its key.
+void ShellTest::toolsMenuListsEveryTool()
+{
+    MainWindow main;
+    auto *tools = main.findChild<QMenu *>(QStringLiteral("Tools"));
+    QVERIFY(tools);
+    QList<QAction *> expected;
+    for (const Command command : Commands::tools()) {
+        expected << main.action(command);
+        QVERIFY(!main.action(command)->shortcut().isEmpty());
+        if (auto *button = qobject_cast<QToolButton *>(main.button(command))) // some tools have no button
+            QCOMPARE(button->defaultAction(), main.action(command));
+    }
+    QVERIFY(expected.contains(main.action(Command::Subnetter)));
+    QCOMPARE(tools->actions(), expected);
+    // Its entries run the tools.
+    plugInTools(main);
+    main.show();
+    tools->actions().constFirst()->trigger();
+    QCOMPARE(main.activeFormName(), QStringLiteral("Form6"));
 }
 
 // A toolbar button and the menu entry of its command are one action: its key, its state.
@@ -371,6 +509,7 @@ void ShellTest::everyToolOpensFromItsButton()
     MainWindow main;
     plugInTools(main);
     main.load();
+    main.resize(1000, 760); // room around every tool: a moved window stays where it was put
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     QTest::mouseClick(main.button(Command(button)), Qt::LeftButton);
@@ -526,6 +665,7 @@ void ShellTest::aboutHideKeepsPlaceCloseUnloads()
 {
     MainWindow main;
     plugInTools(main);
+    main.resize(1000, 760);
     main.show();
     main.action(Command::About)->trigger();
     QMdiSubWindow *frame = frameOf(main, QStringLiteral("Form2"));
@@ -571,7 +711,7 @@ void ShellTest::windowMenu()
         emit menu->aboutToShow();
         QAction *tv = entry(menu, QStringLiteral("tv"));
         QVERIFY(tv->isChecked());
-        QCOMPARE(tv->text(), QStringLiteral("Tile Vertically"));
+        QCOMPARE(tv->text(), QStringLiteral("Tile &Vertically"));
     }
     emit menu->aboutToShow();
     QStringList listed;
@@ -630,6 +770,26 @@ void ShellTest::arrangeLinesUpMinimisedWindows()
     QCOMPARE(p->widget()->size(), Twips::size(3000, 2000));
 }
 
+// A sizable tool window that asks for a minimise box still has its title and close box.
+void ShellTest::sizableWindowKeepsItsFrame()
+{
+    MainWindow main;
+    main.show();
+    int loads = 0;
+    main.plugInTool(Command::BinDecHex, QStringLiteral("FormP"), [&] {
+        auto *form = new ProbeForm(&loads, ChildForm::Border::Sizable);
+        form->setMinimizeButton(true);
+        return form;
+    });
+    main.action(Command::BinDecHex)->trigger();
+    QMdiSubWindow *frame = frameOf(main, QStringLiteral("FormP"));
+    QVERIFY(frame);
+    const Qt::WindowFlags flags = frame->windowFlags();
+    for (const Qt::WindowType hint : {Qt::WindowTitleHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint})
+        QVERIFY2(flags & hint, qPrintable(QString::number(int(hint), 16)));
+    QCOMPARE(frame->windowTitle(), QStringLiteral("Probe"));
+}
+
 void ShellTest::exitClosesEverything()
 {
     auto *main = new MainWindow;
@@ -642,6 +802,140 @@ void ShellTest::exitClosesEverything()
     main->findChild<QAction *>(QStringLiteral("Exit"))->trigger();
     QTRY_VERIFY(!watch);
     QVERIFY(!about);
+}
+
+// The Getting Started window's check box decides whether it greets the user at the next start.
+void ShellTest::gettingStartedAtStartUpIsKept()
+{
+    const auto start = [](MainWindow &main) {
+        plugInTools(main);
+        main.load();
+        main.show();
+        return static_cast<GettingStartedWindow *>(main.opener().loaded(QStringLiteral("Form11")));
+    };
+    {
+        MainWindow main;
+        GettingStartedWindow *gs = start(main);
+        QVERIFY(gs);
+        QCheckBox *box = gs->showAtStart();
+        QCOMPARE(box->objectName(), QStringLiteral("SSCheck1"));
+        QCOMPARE(box->text(), QStringLiteral("Show at start-up"));
+        QVERIFY(box->isChecked());
+        const QStringList faults = testsupport::layoutFaults(gs);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+        QVERIFY(!box->isChecked());
+    }
+    {
+        MainWindow main;
+        QVERIFY(!start(main));
+        QVERIFY(main.mdiArea()->subWindowList().isEmpty());
+        // Opened some other way, it shows the choice and takes it back.
+        main.opener().open(QStringLiteral("Form11"));
+        auto *gs = static_cast<GettingStartedWindow *>(main.opener().loaded(QStringLiteral("Form11")));
+        QVERIFY(!gs->showAtStart()->isChecked());
+        gs->showAtStart()->click();
+    }
+    MainWindow main;
+    QVERIFY(start(main));
+}
+
+// The main window comes back with the size, place and state it had when the program ended.
+void ShellTest::mainWindowPlaceIsKept_data()
+{
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("normal") << false;
+    QTest::newRow("maximised") << true;
+}
+
+void ShellTest::mainWindowPlaceIsKept()
+{
+    QFETCH(bool, maximised);
+    const QRect placed(40, 30, 700, 500);
+    {
+        auto *main = new MainWindow;
+        main->load();
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        main->setGeometry(placed);
+        if (maximised)
+            main->showMaximized();
+        QTRY_COMPARE(main->isMaximized(), maximised);
+        main->close();
+    }
+    MainWindow again;
+    again.load();
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    QCOMPARE(again.isMaximized(), maximised);
+    if (!maximised)
+        QCOMPARE(again.geometry(), placed);
+    // A main window that was never loaded (as in a test) keeps nothing.
+    MainWindow other;
+    other.show();
+    other.setGeometry(QRect(10, 10, 400, 300));
+    other.close();
+    MainWindow third;
+    third.load();
+    QCOMPARE(third.isMaximized(), maximised);
+    if (!maximised)
+        QCOMPARE(third.geometry(), placed);
+}
+
+// On a first start the client area shows every tool window whole where it opens, the screen
+// allowing, and the main window is no taller or wider than the screen.
+void ShellTest::firstStartShowsEveryToolWhole()
+{
+    MainWindow main;
+    plugInTools(main);
+    main.load();
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    const QRect screen = main.screen()->availableGeometry();
+    QVERIFY(main.frameGeometry().height() <= screen.height() && main.frameGeometry().width() <= screen.width());
+    QVERIFY(main.size().width() >= Twips::toPixels(9450) && main.size().height() >= Twips::toPixels(5880));
+    const QSize largest = main.largestToolSize();
+    QVERIFY(largest.width() >= Twips::toPixels(9525) && largest.height() >= Twips::toPixels(5640));
+    if (largest.height() + 200 > screen.height())
+        QSKIP("This screen is too small to show the largest tool window whole");
+    // Each beside Getting Started, which opens with the main window: the largest shows where it
+    // opens, with no scroll bar taking room; one placed lower is scrolled in whole.
+    for (const Command command : Commands::tools()) {
+        main.action(command)->trigger();
+        QPointer<QMdiSubWindow> frame = main.mdiArea()->activeSubWindow();
+        QVERIFY(frame);
+        QTest::qWait(20);
+        const QRect view(QPoint(0, 0), main.mdiArea()->viewport()->size());
+        QVERIFY2(view.contains(frame->geometry()), qPrintable(frame->windowTitle()));
+        if (command == Command::Vlsm)
+            QVERIFY(!main.mdiArea()->horizontalScrollBar()->isVisible()
+                    && !main.mdiArea()->verticalScrollBar()->isVisible());
+        frame->close();
+        QTRY_VERIFY(!frame);
+    }
+}
+
+// A tool window that opens partly outside a small client area is scrolled into view: whole where
+// it fits, else from its top left corner.
+void ShellTest::toolOutOfViewIsScrolledIn()
+{
+    MainWindow main;
+    plugInTools(main);
+    main.show();
+    main.resize(420, 330);
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    main.action(Command::MacConverter)->trigger(); // Left 3000, Top 1000: reaches out on the right
+    QMdiSubWindow *frame = main.mdiArea()->activeSubWindow();
+    const QSize view = main.mdiArea()->viewport()->size();
+    QVERIFY(frame->width() < view.width() && frame->height() < view.height());
+    QVERIFY(QRect(QPoint(0, 0), view).contains(frame->geometry()));
+    // Too large for the area: its top left corner shows.
+    main.action(Command::Vlsm)->trigger();
+    frame = main.mdiArea()->activeSubWindow();
+    frame->move(-50, -40);
+    main.action(Command::Vlsm)->trigger();
+    QCOMPARE(frame->pos(), QPoint(0, 0));
+    QVERIFY(frame->width() > view.width());
 }
 
 void ShellTest::exitAsksAboutChangedPlan_data()

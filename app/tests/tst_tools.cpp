@@ -1,6 +1,7 @@
 // Every tool plugged in as the program does it, driven through the commands of the toolbar, the
 // menus and the keys, and through the tools' own controls: results that leave the program, what
 // Done and the close box keep, and every window's layout.
+#include "app/shellsettings.h"
 #include "app/tests/program.h"
 #include "common/childform.h"
 #include "common/commondialog.h"
@@ -24,6 +25,8 @@
 #include <QMdiSubWindow>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -33,18 +36,6 @@ using namespace corvane::app;
 using namespace corvane::testsupport;
 
 namespace {
-
-// A user's steps in a window: "click NAME" or "type NAME TEXT".
-void run(QWidget *form, const QStringList &steps)
-{
-    for (const QString &step : steps) {
-        const QStringList words = step.split(u' ');
-        if (words.at(0) == u"click")
-            click(form, words.at(1));
-        else
-            type(form, words.at(1), words.mid(2).join(u' '));
-    }
-}
 
 // The common dialog answers with a path in a folder of the test's own.
 struct SaveInto {
@@ -68,12 +59,19 @@ class ToolsTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { applyApplicationLook(*qApp); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        applyApplicationLook(*qApp);
+    }
     void cleanup() { output::ResultsOutput::setTestPrinter({}); }
     void saveSubnetterAsShown();
     void saveVlsmResults();
     void printLongestSubnetterListing();
     void menusAndKeysRunTheCommands();
+    void escAndCtrlF4AreDone_data();
+    void escAndCtrlF4AreDone();
+
     void classlessOpensFromItsButtonAndKeyAndSaves();
     void doneKeepsCloseBoxStartsAfresh_data();
     void doneKeepsCloseBoxStartsAfresh();
@@ -174,7 +172,7 @@ void ToolsTest::printLongestSubnetterListing()
     program.main.button(Command::Print)->click();
     QCOMPARE(rec.texts(), QStringList{QStringLiteral("Results Successfully Printed")});
     const QStringList expected = testsupport::evenedLines(listing);
-    const QStringList printed = testsupport::pdfLines(pdf);
+    const QStringList printed = testsupport::pdfBodyLines(pdf);
     QCOMPARE(printed.mid(printed.size() - expected.size()), expected);
     QCOMPARE(printed.first(), QStringLiteral("TCP/IP Corvane for Win95 V4.01"));
     QCOMPARE(printed.at(1), QStringLiteral("TCP/IP Network Address: 10.0.0.0"));
@@ -210,6 +208,53 @@ void ToolsTest::menusAndKeysRunTheCommands()
     QTest::keyClick(&program.main, Qt::Key_F1);
     QCOMPARE(program.main.findChildren<help::HelpWindow *>().size(), 1);
     QVERIFY(program.main.findChild<help::HelpWindow *>()->isVisible());
+}
+
+// Esc and Ctrl+F4, typed wherever the focus is in the active window, do what its Done button does
+// (OK in About, Close This Window in Getting Started): they click it.
+void ToolsTest::escAndCtrlF4AreDone_data()
+{
+    QTest::addColumn<int>("command"); // -1: the window that the main window's load step opens
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("done");
+    const QKeySequence esc(Qt::Key_Escape);
+    const QKeySequence ctrlF4(Qt::CTRL | Qt::Key_F4);
+    QTest::newRow("Subnetter, Esc") << int(Command::Subnetter) << "Form5" << esc << "SSCommand3";
+    QTest::newRow("Calculator, Ctrl+F4") << int(Command::Calculator) << "Form6" << ctrlF4 << "SSCommand2";
+    QTest::newRow("VLSM Assistant, Esc") << int(Command::Vlsm) << "Form10" << esc << "SSCommand2";
+    QTest::newRow("MAC Converter, Ctrl+F4") << int(Command::MacConverter) << "Form3" << ctrlF4 << "SSCommand2";
+    QTest::newRow("Bin/Dec/Hex, Esc") << int(Command::BinDecHex) << "Form1" << esc << "SSCommand8";
+    QTest::newRow("Common Lists, Ctrl+F4") << int(Command::CommonLists) << "Form9" << ctrlF4 << "SSCommand4";
+    QTest::newRow("About, Esc") << int(Command::About) << "Form2" << esc << "SSCommand1";
+    QTest::newRow("Getting Started, Ctrl+F4") << -1 << "Form11" << ctrlF4 << "SSCommand1";
+}
+
+void ToolsTest::escAndCtrlF4AreDone()
+{
+    QFETCH(int, command);
+    QFETCH(QString, form);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, done);
+    QFile::remove(ShellSettings::path());
+    Program program;
+    QVERIFY(QTest::qWaitForWindowActive(&program.main));
+    MessageRecorder rec;
+    QWidget *window = command < 0 ? (program.main.load(), program.main.activeChild())
+                                  : program.open(Command(command), form);
+    QVERIFY(window);
+    QCOMPARE(window->objectName(), form);
+    QPointer<QMdiSubWindow> frame = static_cast<ChildForm *>(window)->frame();
+    auto *button = window->findChild<QAbstractButton *>(done);
+    QSignalSpy clicked(button, &QAbstractButton::clicked);
+    QWidget *target = QApplication::focusWidget();
+    if (!target || !window->isAncestorOf(target))
+        target = window;
+    QTest::keySequence(target, keys);
+    QCOMPARE(clicked.size(), 1);
+    QTRY_VERIFY(!frame || !frame->isVisible());
+    QVERIFY(program.main.activeFormName() != form);
+    QVERIFY(rec.messages.isEmpty());
 }
 
 // The Classless Calculator opens from its toolbar button and its key, keeps its input while it is
@@ -368,6 +413,7 @@ void ToolsTest::everyWindowLaidOut_data()
     row("MAC Converter", Command::MacConverter, "Form3", {});
     row("Bin/Dec/Hex", Command::BinDecHex, "Form1", {});
     row("Common Lists", Command::CommonLists, "Form9", {"click SSCommand2"});
+    row("About", Command::About, "Form2", {});
     row("Classless Calculator", Command::Classless, "ClasslessForm", {"type prefixInput 2001:db8::1/48"});
     row("Look Up", Command::LookUp, "LookUp", {"type MacQuery 00:00:0c", "click LookUpMac"});
     row("Address Planner", Command::Planner, "PlannerForm", {"type ParentPrefix 10.1.4.0/22"});

@@ -1,5 +1,7 @@
 // corvane-cli run as a script runs it: its output in each format, its exit statuses and messages,
 // its listings' memory, its manual page and its bash completion.
+#include "testsupport/csvrecords.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,6 +17,9 @@
 #include <sys/wait.h>
 
 extern char **environ;
+
+using corvane::testsupport::ipv4;
+using corvane::testsupport::parseCsv;
 
 namespace {
 
@@ -55,55 +60,6 @@ QStringList services()
 QStringList ieeeData()
 {
     return {QStringLiteral("--ieee-data"), fixtures + QStringLiteral("/ieee-data")};
-}
-
-// RFC 4180 records, each ended by a line feed; none when the bytes are not that.
-std::optional<QList<QStringList>> parseCsv(const QByteArray &bytes)
-{
-    QList<QStringList> records;
-    QStringList record;
-    QByteArray field;
-    bool inQuotes = false;
-    bool wasQuoted = false;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (inQuotes) {
-            if (c != '"')
-                field += c;
-            else if (i + 1 < bytes.size() && bytes[i + 1] == '"')
-                field += bytes[++i];
-            else
-                inQuotes = false;
-        } else if (c == '"') {
-            if (!field.isEmpty() || wasQuoted)
-                return std::nullopt;
-            inQuotes = wasQuoted = true;
-        } else if (c == ',' || c == '\n') {
-            record << QString::fromUtf8(field);
-            field.clear();
-            wasQuoted = false;
-            if (c == '\n') {
-                records << record;
-                record.clear();
-            }
-        } else if (c == '\r' || wasQuoted) {
-            return std::nullopt; // LF line ends only; nothing after a closing quote
-        } else {
-            field += c;
-        }
-    }
-    if (inQuotes || !field.isEmpty() || !record.isEmpty())
-        return std::nullopt;
-    return records;
-}
-
-quint32 ipv4(const QString &text)
-{
-    const QStringList octets = text.split(u'.');
-    quint32 value = 0;
-    for (const QString &octet : octets)
-        value = value << 8 | octet.toUInt();
-    return octets.size() == 4 ? value : 0;
 }
 
 // The largest resident size of one run, in kilobytes, from the kernel's account of the child.

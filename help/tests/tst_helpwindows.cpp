@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QImageReader>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -69,6 +70,8 @@ private slots:
     void cleanup();
     void helpWindowOpensOnContents();
     void linksFollowByKeyboardAndBack();
+    void picturesDrawnForTheScreen_data();
+    void picturesDrawnForTheScreen();
     void everyPageReachedAndEveryLinkResolves();
     void firstUseAsksStoresAndLaunches();
     void cancelEndsSilently();
@@ -174,6 +177,34 @@ void HelpWindowsTest::helpWindowOpensOnContents()
     QTRY_VERIFY(!closed);
     QVERIFY(main.helpWindow());
     QCOMPARE(main.window.findChildren<HelpWindow *>().size(), 1);
+}
+
+// Every SVG picture of the pages, drawn with as many pixels as the screen has for its place: at a
+// scale of 2, twice as many each way, not the page-sized picture stretched.
+void HelpWindowsTest::picturesDrawnForTheScreen_data()
+{
+    QTest::addColumn<QString>("picture");
+    for (const QString &name : QDir(HelpWindow::pagesFolder()).entryList({QStringLiteral("*.svg")}))
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void HelpWindowsTest::picturesDrawnForTheScreen()
+{
+    QFETCH(QString, picture);
+    const QString path = QDir(HelpWindow::pagesFolder()).filePath(picture);
+    const QSize size = QImageReader(path).size();
+    QVERIFY(size.isValid());
+    for (const qreal ratio : {1.0, 2.0}) {
+        const QImage drawn = HelpWindow::sharpPicture(path, ratio);
+        QCOMPARE(drawn.size(), (QSizeF(size) * ratio).toSize());
+        QCOMPARE(drawn.devicePixelRatio(), ratio);
+    }
+    // The help pane asks for it so.
+    HelpWindow window;
+    const QVariant loaded = window.browser()->loadResource(QTextDocument::ImageResource, QUrl(picture));
+    QCOMPARE(loaded.typeId(), QMetaType::QImage);
+    QCOMPARE(loaded.value<QImage>().devicePixelRatio(), window.browser()->devicePixelRatioF());
+    QVERIFY(HelpWindow::sharpPicture(QStringLiteral(":/help/frame.htm"), 2).isNull());
 }
 
 void HelpWindowsTest::linksFollowByKeyboardAndBack()

@@ -4,12 +4,15 @@
 #include "common/messagebox.h"
 #include "common/resultssource.h"
 #include "output/resultscommands.h"
+#include "output/resultsfile.h"
 #include "output/resultslayout.h"
 #include "testsupport/testsupport.h"
 #include "testsupport/toolhost.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -60,8 +63,10 @@ public:
     QStringList resultsFileLines() const override { return ResultsLayout::subnetterFileLines(results); }
     QList<PrintLine> resultsPrintLines() const override { return ResultsLayout::subnetterPrintLines(results); }
     Message nothingToPrint() const override { return ResultsLayout::nothingToPrint(); }
+    std::optional<ResultsTable> resultsTable() const override { return table; }
 
     ResultsLayout::SubnetterResults results;
+    ResultsTable table;
 };
 
 // A stand-in for the VLSM Assistant: its results list.
@@ -122,6 +127,9 @@ struct Shell {
     QString activeFormName() const { return host.active() ? host.active()->objectName() : QString(); }
     void clickSave() { ResultsOutput::save(host.active(), dialog); }
     void clickPrint() { ResultsOutput::print(host.active(), &host.area); }
+    void clickExportCsv() { ResultsOutput::exportCsv(host.active(), dialog); }
+    void clickExportPdf() { ResultsOutput::exportPdf(host.active(), dialog); }
+    void clickPrintPreview() { ResultsOutput::printPreview(host.active(), &host.area); }
 
     testsupport::ToolHost host;
     CommonDialog dialog{&host.area};
@@ -225,6 +233,8 @@ void keepPrintout(const QString &pdf, const QString &name)
 
 constexpr double pointsPerTwip = 72.0 / 1440.0;
 constexpr double topPoints = 567 * pointsPerTwip; // the first line's start, 1 cm down
+constexpr double mm = 72 / 25.4;
+constexpr double leastMargin = 15 * mm; // every printed page's least margin
 
 } // namespace
 
@@ -252,6 +262,11 @@ private slots:
     void printLongListingOnPages();
     void printNarrowPageKeepsLinesWhole();
     void printFailureIsReported();
+    void exportCsv();
+    void exportCsvWithoutTable();
+    void exportCsvWithoutResults();
+    void exportPdf();
+    void printPreview();
 };
 
 void OutputCommandsTest::initTestCase()
@@ -284,7 +299,13 @@ void OutputCommandsTest::otherWindowsDoNotSupport()
 
     shell.clickSave();
     shell.clickPrint();
+    shell.clickExportCsv();
+    shell.clickExportPdf();
+    shell.clickPrintPreview();
     QCOMPARE(rec.messages, (QList<Message>{ResultsLayout::unsupported(form, ResultsLayout::Command::Save),
+                                           ResultsLayout::unsupported(form, ResultsLayout::Command::Print),
+                                           ResultsLayout::unsupported(form, ResultsLayout::Command::Save),
+                                           ResultsLayout::unsupported(form, ResultsLayout::Command::Print),
                                            ResultsLayout::unsupported(form, ResultsLayout::Command::Print)}));
     QCOMPARE(save.shown.size(), 0);
     QCOMPARE(print.shown, 0);
@@ -482,7 +503,7 @@ void OutputCommandsTest::printSubnetter()
     QVERIFY(!QApplication::overrideCursor());
     const QString pdf = dir.filePath(QStringLiteral("copy1.pdf"));
     keepPrintout(pdf, QStringLiteral("subnetter"));
-    QCOMPARE(pdfLines(pdf), evenedLines(QStringList{
+    QCOMPARE(pdfBodyLines(pdf), evenedLines(QStringList{
                                     QStringLiteral("TCP/IP Corvane for Win95 V4.01"),
                                     QStringLiteral("TCP/IP Network Address: 192.168.1.0"),
                                     QStringLiteral("Number of Subnets Selected: 2"),
@@ -497,14 +518,17 @@ void OutputCommandsTest::printSubnetter()
                                 }
                                 + SubnetterFixture::twoSubnets()));
 
-    // The title starts 1 cm down at the left edge; 12, 10 and 8 points show in the heights of the words.
+    // The title starts 1 cm below the top margin (widened to 15 mm) at the left one; 12, 10 and 8
+    // points show in the heights of the words.
     const QList<Word> words = printedWords(pdf);
-    const Word *title = findWord(words, QStringLiteral("Corvane"));
+    const Word *title = findWord(words, QStringLiteral("Win95"));
     const Word *address = findWord(words, QStringLiteral("Address:"));
     const Word *range = findWord(words, QStringLiteral("Broadcast"));
     QVERIFY(title && address && range);
-    QVERIFY2(qAbs(words.first().yMin - topPoints) < 2, qPrintable(QString::number(words.first().yMin)));
-    QVERIFY2(words.first().xMin < 2, qPrintable(QString::number(words.first().xMin)));
+    QVERIFY2(qAbs(title->yMin - (leastMargin + topPoints)) < 2, qPrintable(QString::number(title->yMin)));
+    const auto lineStart = std::find_if(words.cbegin(), words.cend(),
+                                        [&](const Word &w) { return qAbs(w.yMin - title->yMin) < 1; });
+    QVERIFY2(qAbs(lineStart->xMin - leastMargin) < 2, qPrintable(QString::number(lineStart->xMin)));
     const double ten = address->yMax - address->yMin;
     QCOMPARE(qRound(10 * (title->yMax - title->yMin) / ten), 12);
     QCOMPARE(qRound(10 * (range->yMax - range->yMin) / ten), 8);
@@ -530,7 +554,7 @@ void OutputCommandsTest::printVlsm()
     QCOMPARE(rec.texts(), QStringList{QStringLiteral("Results Successfully Printed")});
     const QString pdf = dir.filePath(QStringLiteral("copy1.pdf"));
     keepPrintout(pdf, QStringLiteral("vlsm"));
-    QCOMPARE(pdfLines(pdf),
+    QCOMPARE(pdfBodyLines(pdf),
              evenedLines(QStringList{QStringLiteral("TCP/IP Corvane for Win95 V4.01"),
                                      QStringLiteral("Results of Class C VLSM Assistant are:")}
                          + VlsmFixture::oneSegment()));
@@ -563,10 +587,10 @@ void OutputCommandsTest::printCopiesAreJobs()
     QCOMPARE(print.busy, QList<bool>(3, true));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
              (QStringList{QStringLiteral("copy1.pdf"), QStringLiteral("copy2.pdf"), QStringLiteral("copy3.pdf")}));
-    const QStringList first = pdfLines(dir.filePath(QStringLiteral("copy1.pdf")));
+    const QStringList first = pdfBodyLines(dir.filePath(QStringLiteral("copy1.pdf")));
     QCOMPARE(first.size(), 13);
     for (const char *copy : {"copy2.pdf", "copy3.pdf"})
-        QCOMPARE(pdfLines(dir.filePath(QString::fromLatin1(copy))), first);
+        QCOMPARE(pdfBodyLines(dir.filePath(QString::fromLatin1(copy))), first);
 }
 
 void OutputCommandsTest::printWithoutResults_data()
@@ -634,21 +658,37 @@ void OutputCommandsTest::printLongListingOnPages()
     QCOMPARE(rec.texts(), QStringList{QStringLiteral("Results Successfully Printed")});
     const QString pdf = dir.filePath(QStringLiteral("copy1.pdf"));
     keepPrintout(pdf, QStringLiteral("long-listing"));
-    const QStringList printed = pdfLines(pdf);
+    const QStringList printed = pdfBodyLines(pdf);
     QCOMPARE(printed.mid(printed.size() - (listing.size() - 2)), evenedLines(listing));
 
-    // Every page starts 1 cm below the top margin and keeps 1 cm above the bottom one.
+    // Every page has the heading on its first line and its number on its last.
+    const QList<QStringList> pages = pdfPages(pdf);
+    QVERIFY(pages.size() >= 10);
+    for (int page = 0; page < pages.size(); ++page) {
+        QVERIFY2(pages[page].first().startsWith(QStringLiteral("TCP/IP Corvane V4.01 - TCP/IP Subnetter - ")),
+                 qPrintable(pages[page].first()));
+        QCOMPARE(pages[page].last(), QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages.size()));
+    }
+
+    // The lines of every page start 1 cm below the top margin and keep 1 cm above the bottom one;
+    // the heading and the page number stand in those bands, and the left and right margins of
+    // 10 mm are widened to 15 mm.
     const QList<Word> words = printedWords(pdf);
-    const double mm = 72 / 25.4;
     const double pageHeight = 297 * mm;
-    QVERIFY(words.last().page >= 10);
-    QList<double> pageTops(words.last().page + 1, 1e9);
+    QCOMPARE(words.last().page + 1, pages.size());
+    QList<double> pageTops(pages.size(), 1e9);
     for (const Word &w : words) {
-        pageTops[w.page] = qMin(pageTops[w.page], w.yMin);
-        QVERIFY2(w.yMax <= pageHeight - 15 * mm - topPoints + 1, qPrintable(w.text));
+        QVERIFY2(w.xMin >= leastMargin - 0.5 && w.xMax <= 210 * mm - leastMargin + 0.5, qPrintable(w.text));
+        QVERIFY2(w.yMin >= leastMargin - 0.5 && w.yMax <= pageHeight - leastMargin + 0.5, qPrintable(w.text));
+        const bool heading = w.yMax <= leastMargin + topPoints;
+        const bool footer = w.yMin >= pageHeight - leastMargin - topPoints;
+        if (!heading && !footer) {
+            pageTops[w.page] = qMin(pageTops[w.page], w.yMin);
+            QVERIFY2(w.yMax <= pageHeight - leastMargin - topPoints + 1, qPrintable(w.text));
+        }
     }
     for (int page = 0; page < pageTops.size(); ++page)
-        QVERIFY2(qAbs(pageTops[page] - (15 * mm + topPoints)) < 2,
+        QVERIFY2(qAbs(pageTops[page] - (leastMargin + topPoints)) < 2,
                  qPrintable(QStringLiteral("page %1 top %2").arg(page).arg(pageTops[page])));
 }
 
@@ -673,7 +713,7 @@ void OutputCommandsTest::printNarrowPageKeepsLinesWhole()
     const QString all = printed.join(QLatin1Char(' '));
     // (the word list writes ">" as "&gt;")
     const QString ranges = SubnetterFixture::twoSubnets().join(QLatin1Char(' ')).simplified().toHtmlEscaped();
-    QVERIFY2(all.endsWith(ranges), qPrintable(all));
+    QVERIFY2(all.endsWith(ranges + QStringLiteral(" Page 3 of 3")), qPrintable(all));
 }
 
 void OutputCommandsTest::printFailureIsReported()
@@ -692,6 +732,166 @@ void OutputCommandsTest::printFailureIsReported()
                                       + dir.filePath(QStringLiteral("gone/copy1.pdf")) + QLatin1Char('.')});
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+// The table as RFC 4180 has it, in UTF-8 with LF line ends, into the chosen file; the dialog
+// offers CSV files and starts from the remembered name made a .csv one.
+void OutputCommandsTest::exportCsv()
+{
+    Shell shell;
+    SubnetterFixture *form = shell.subnetter();
+    form->calculate(true);
+    form->table = {{QStringLiteral("subnet"), QStringLiteral("note")},
+                   {{QStringLiteral("1"), QStringLiteral("plain")},
+                    {QStringLiteral("2"), QStringLiteral("a \"quoted\", comma")},
+                    {QStringLiteral("3"), QStringLiteral("Zürich\nline")}}};
+    QTemporaryDir dir;
+    shell.dialog.setFileName(dir.filePath(QStringLiteral("plan.txt")));
+    SaveDialog save;
+    save.answer = dir.filePath(QStringLiteral("plan.csv"));
+    MessageRecorder rec;
+
+    shell.clickExportCsv();
+    QCOMPARE(save.shown, (QList<QStringList>{{QStringLiteral("save"), QStringLiteral("CSV Files (*.csv)"),
+                                              dir.filePath(QStringLiteral("plan.csv"))}}));
+    QCOMPARE(rec.texts(), QStringList{QStringLiteral("File Successfully Written")});
+    QCOMPARE(readAll(*save.answer), QByteArray("subnet,note\n1,plain\n2,\"a \"\"quoted\"\", comma\"\n"
+                                               "3,\"Z\xc3\xbcrich\nline\"\n"));
+    QCOMPARE(shell.dialog.fileName(), *save.answer);
+
+    // A folder that is not there: the failure of Save, and no file.
+    save.answer = dir.filePath(QStringLiteral("gone/plan.csv"));
+    shell.clickExportCsv();
+    QCOMPARE(rec.lastText(), ResultsFile::writeFailed(*save.answer, QStringLiteral("The folder ")
+                                                                        + dir.filePath(QStringLiteral("gone"))
+                                                                        + QStringLiteral(" does not exist."))
+                                 .text);
+}
+
+// A window whose results are text only cannot export a table; it says so as Save does for the
+// windows without results, and no dialog comes up.
+void OutputCommandsTest::exportCsvWithoutTable()
+{
+    Shell shell;
+    shell.vlsm()->run();
+    SaveDialog save;
+    MessageRecorder rec;
+    shell.clickExportCsv();
+    QCOMPARE(rec.messages, QList<Message>{ResultsLayout::unsupported(QStringLiteral("Form10"), ResultsLayout::Command::Save)});
+    QCOMPARE(save.shown.size(), 0);
+}
+
+// Without results, "Nothing to Write" and an earlier file of that name stays as it was.
+void OutputCommandsTest::exportCsvWithoutResults()
+{
+    Shell shell;
+    shell.subnetter();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plan.csv"));
+    QFile earlier(path);
+    QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("kept\n") == 5);
+    earlier.close();
+    SaveDialog save;
+    save.answer = path;
+    MessageRecorder rec;
+    shell.clickExportCsv();
+    QCOMPARE(rec.messages, QList<Message>{ResultsLayout::nothingToWrite()});
+    QCOMPARE(readAll(path), QByteArray("kept\n"));
+}
+
+// The printout's pages in a PDF file, with no print dialog: the lines, and on every page the
+// heading with the window's title and today's date and the page number, on the locale's paper.
+void OutputCommandsTest::exportPdf()
+{
+    Shell shell;
+    shell.subnetter()->calculate(true);
+    QTemporaryDir dir;
+    PrintDialog print(dir.path());
+    SaveDialog save;
+    save.answer = dir.filePath(QStringLiteral("plan.pdf"));
+    MessageRecorder rec;
+
+    shell.clickExportPdf();
+    QCOMPARE(print.shown, 0);
+    QCOMPARE(save.shown.size(), 1);
+    QCOMPARE(save.shown.at(0).at(1), QStringLiteral("PDF Files (*.pdf)"));
+    QCOMPARE(rec.texts(), QStringList{QStringLiteral("File Successfully Written")});
+    keepPrintout(*save.answer, QStringLiteral("export"));
+    const QList<QStringList> pages = pdfPages(*save.answer);
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pages[0].first(), QStringLiteral("TCP/IP Corvane V4.01 - TCP/IP Subnetter - ")
+                                   + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    QCOMPARE(pages[0].last(), QStringLiteral("Page 1 of 1"));
+    QStringList printLines;
+    for (const PrintLine &line : shell.subnetter()->resultsPrintLines())
+        printLines.append(line.text);
+    QCOMPARE(pdfBodyLines(*save.answer), evenedLines(printLines));
+    const QRegularExpressionMatch page = QRegularExpression(QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"))
+                                             .match(pdfToText({QStringLiteral("-bbox"), *save.answer, QStringLiteral("-")}));
+    QVERIFY(page.hasMatch());
+    const QSizeF paper = ResultsLayout::usesLetterPaper(QLocale::system()) ? QSizeF(612, 792) : QSizeF(595.3, 841.9);
+    QVERIFY2(qAbs(page.captured(1).toDouble() - paper.width()) < 1 && qAbs(page.captured(2).toDouble() - paper.height()) < 1,
+             qPrintable(page.captured(0)));
+
+    // Without results the window's own message, and the file stays as it was.
+    const QByteArray written = readAll(*save.answer);
+    shell.subnetter()->results = {};
+    shell.clickExportPdf();
+    QCOMPARE(rec.lastText(), QStringLiteral("Nothing to Print"));
+    QCOMPARE(readAll(*save.answer), written);
+}
+
+// The preview shows the pages of the printout; without results it does not come up.
+void OutputCommandsTest::printPreview()
+{
+    Shell shell;
+    SubnetterFixture *form = shell.subnetter();
+    form->calculate(false);
+    for (int k = 1; k <= 300; ++k)
+        form->results.ranges.append(QStringLiteral("Subnet %1").arg(k));
+    QTemporaryDir dir;
+    PrintDialog print(dir.path());
+    MessageRecorder rec;
+    int previewPages = -1;
+    QString title;
+    QTimer look;
+    look.setSingleShot(true);
+    look.callOnTimeout([&] {
+        auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        if (!preview)
+            return;
+        title = preview->windowTitle();
+        QTRY_VERIFY(preview->findChild<QPrintPreviewWidget *>()->pageCount() > 0);
+        previewPages = preview->findChild<QPrintPreviewWidget *>()->pageCount();
+        saveShot(preview, QStringLiteral("print-preview"));
+        preview->reject();
+    });
+    look.start(0);
+    shell.clickPrintPreview();
+    QCOMPARE(title, QStringLiteral("Print Preview - TCP/IP Subnetter"));
+    QCOMPARE(print.shown, 0);
+    QVERIFY(rec.messages.isEmpty());
+
+    // The very pages that Print prints.
+    shell.clickPrint();
+    QCOMPARE(previewPages, pdfPages(dir.filePath(QStringLiteral("copy1.pdf"))).size());
+    QVERIFY(previewPages > 1);
+
+    form->results = {};
+    bool shown = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    guard.callOnTimeout([&] {
+        if (auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget())) {
+            shown = true;
+            preview->reject();
+        }
+    });
+    guard.start(0);
+    shell.clickPrintPreview();
+    QCoreApplication::processEvents();
+    QVERIFY(!shown);
+    QCOMPARE(rec.lastText(), QStringLiteral("Nothing to Print"));
 }
 
 QTEST_MAIN(OutputCommandsTest)

@@ -144,6 +144,12 @@ private slots:
     void subnetterRows();
     void vlsmRows();
     void subnetterResultsFromInputs();
+    void tablesAsTheWindowsListThem_data();
+    void tablesAsTheWindowsListThem();
+    void csvDocument();
+    void pageFrame();
+    void paperByLocale_data();
+    void paperByLocale();
 };
 
 void OutputLogicTest::subnetterFile_data()
@@ -508,6 +514,72 @@ void OutputLogicTest::subnetterResultsFromInputs()
     SubnetterResults results = ResultTables::subnetterResults(octets, QStringLiteral("6"), {}, *calculation.selection.plan);
     results.ranges = corvane::subnetter::addressRangeListing(*calculation.selection.plan, octets);
     QCOMPARE(subnetterFileLines(results), subnetterFileLines(sixSubnets()));
+}
+
+// The Subnetter's table holds the subnets its window lists: all of a short listing, the start of
+// one cut short. The table of a plan is made afresh each time, the same each time.
+void OutputLogicTest::tablesAsTheWindowsListThem_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("subnets");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("whole") << "192.168.1.0" << "6" << 6;
+    QTest::newRow("cut short") << "10.0.0.0" << "131070" << 1528;
+}
+
+void OutputLogicTest::tablesAsTheWindowsListThem()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, subnets);
+    QFETCH(int, rows);
+    const QStringList octets = address.split(u'.');
+    const corvane::subnetter::Calculation calculation = corvane::subnetter::calculateMask(octets, subnets, QString());
+    QVERIFY(calculation.ok());
+    const corvane::subnetter::SubnetPlan &plan = *calculation.selection.plan;
+    const ResultsTable table = ResultTables::subnetterTable(plan, octets);
+    QCOMPARE(table.columns, ResultTables::subnetterColumns());
+    QCOMPARE(table.rows.size(), rows);
+    // Row k is the k-th subnet line of the window's listing.
+    QStringList listed = corvane::subnetter::addressRangeListing(plan, octets).filter(QStringLiteral("Address Range"));
+    QCOMPARE(listed.size(), rows);
+    for (int k : {0, rows / 2, rows - 1}) {
+        const QStringList &row = table.rows[k];
+        QVERIFY2(listed[k].contains(QStringLiteral("=> %1 ").arg(row[2])) && listed[k].endsWith(u' ' + row[4]),
+                 qPrintable(listed[k] + QStringLiteral(" | ") + row.join(u',')));
+    }
+    QCOMPARE(ResultTables::subnetterTable(plan, octets), table);
+}
+
+void OutputLogicTest::csvDocument()
+{
+    const ResultsTable table{{QStringLiteral("a"), QStringLiteral("b,c")},
+                             {{QStringLiteral("1"), QString()}, {QStringLiteral("\"q\""), QStringLiteral("x")}}};
+    QCOMPARE(Csv::document(table), QByteArray("a,\"b,c\"\n1,\n\"\"\"q\"\"\",x\n"));
+    QCOMPARE(Csv::document({{QStringLiteral("only")}, {}}), QByteArray("only\n"));
+}
+
+void OutputLogicTest::pageFrame()
+{
+    QCOMPARE(pageHeading(QStringLiteral("TCP/IP Subnetter "), QStringLiteral("13/12/2026")),
+             QStringLiteral("TCP/IP Corvane V4.01 - TCP/IP Subnetter - 13/12/2026"));
+    QCOMPARE(pageFooter(2, 7), QStringLiteral("Page 2 of 7"));
+}
+
+void OutputLogicTest::paperByLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("letter");
+    QTest::newRow("en_US") << "en_US" << true;
+    QTest::newRow("en_GB") << "en_GB" << false;
+    QTest::newRow("de_DE") << "de_DE" << false;
+    QTest::newRow("C") << "C" << false;
+}
+
+void OutputLogicTest::paperByLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, letter);
+    QCOMPARE(usesLetterPaper(QLocale(locale)), letter);
 }
 
 QTEST_GUILESS_MAIN(OutputLogicTest)

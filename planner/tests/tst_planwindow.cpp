@@ -3,6 +3,7 @@
 #include "common/helptext.h"
 #include "common/messagebox.h"
 #include "common/unsavedchanges.h"
+#include "output/csv.h"
 #include "planner/planbar.h"
 #include "planner/planwindow.h"
 #include "testsupport/drive.h"
@@ -459,6 +460,8 @@ void PlanWindowTest::printsWhatItShows()
     QCOMPARE(p.window->resultsPrintLines().size(), lines.size());
     QCOMPARE(p.window->resultsCsv().split('\n').at(1),
              QByteArray("Lab,192.0.2.0,/25,255.255.255.128,192.0.2.1,192.0.2.126,192.0.2.127,126,26,placed"));
+    // File, Export as CSV writes the same table.
+    QCOMPARE(corvane::output::Csv::document(*p.window->resultsTable()), p.window->resultsCsv());
 }
 
 // Every control says what it is for in the help-text panel; the window's controls fit, with a full

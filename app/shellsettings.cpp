@@ -1,0 +1,44 @@
+#include "app/shellsettings.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace corvane::app {
+
+namespace {
+const QString gettingStartedKey = QStringLiteral("Start/ShowGettingStarted");
+const QString geometryKey = QStringLiteral("MainWindow/Geometry");
+} // namespace
+
+ShellSettings::ShellSettings()
+    : m_settings(path(), QSettings::IniFormat)
+{
+}
+
+QString ShellSettings::path()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+        .filePath(QStringLiteral("corvane.conf"));
+}
+
+bool ShellSettings::showGettingStarted() const
+{
+    return m_settings.value(gettingStartedKey, true).toBool();
+}
+
+void ShellSettings::setShowGettingStarted(bool show)
+{
+    m_settings.setValue(gettingStartedKey, show);
+}
+
+QByteArray ShellSettings::mainWindowGeometry() const
+{
+    return m_settings.value(geometryKey).toByteArray();
+}
+
+void ShellSettings::setMainWindowGeometry(const QByteArray &geometry)
+{
+    m_settings.setValue(geometryKey, geometry);
+}
+
+} // namespace corvane::app
