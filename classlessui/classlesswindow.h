@@ -44,9 +44,6 @@ public:
 
     const classless::SplitTableModel &splitModel() const { return *m_model; }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     struct ResultField {
         QLabel *caption = nullptr;
@@ -68,8 +65,9 @@ private:
     void showSplitState();
     void turnPage(int step);
     void goToAddress();
-    void copySelectedRows();
-    void copyAllRows();
+    // The split's rows as copied, selected or all; nothing where there are none or too many.
+    std::optional<QString> copiedRows(bool selectedOnly) const;
+    std::optional<QString> copiedSplit() const;
     void exportCsv();
     void summarise();
     void convertRange();

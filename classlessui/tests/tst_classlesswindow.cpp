@@ -4,6 +4,7 @@
 #include "classless/prefixinput.h"
 #include "classlessui/classlesswindow.h"
 #include "common/commondialog.h"
+#include "common/copysupport.h"
 #include "common/formcontrols.h"
 #include "common/helptext.h"
 #include "common/messagebox.h"
@@ -78,24 +79,12 @@ bool isRed(QLabel *label)
 }
 
 // Chooses an entry of the context menu that the widget opens at its centre.
-void chooseFromContextMenu(QWidget *widget, const QString &entry)
+void chooseFromContextMenu(QWidget *widget, const char *entry)
 {
-    bool chosen = false;
-    QTimer::singleShot(0, widget, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction *action : menu->actions())
-            if (action->objectName() == entry && action->isEnabled()) {
-                menu->setActiveAction(action);
-                QTest::keyClick(menu, Qt::Key_Return);
-                chosen = true;
-                return;
-            }
-        menu->close();
-    });
-    emit widget->customContextMenuRequested(widget->rect().center());
-    QVERIFY2(chosen, qPrintable(entry));
+    QCOMPARE(widget->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QAction *action = widget->findChild<QAction *>(QLatin1String(entry), Qt::FindDirectChildrenOnly);
+    QVERIFY2(action && action->isEnabled() && widget->actions().contains(action), entry);
+    action->trigger();
 }
 
 } // namespace
@@ -231,7 +220,7 @@ void ClasslessWindowTest::binaryMarksThePrefixBoundary()
     QCOMPARE(binary->document()->blockCount(), 2);
     QCOMPARE(binary->document()->firstBlock().text().count(u'1') + binary->document()->lastBlock().text().count(u'1'),
              2 + 7); // 0x2001 and 0x0db8
-    chooseFromContextMenu(binary, QStringLiteral("copy"));
+    chooseFromContextMenu(binary, CopySupport::copyName);
     const QString copied = QApplication::clipboard()->text();
     QCOMPARE(copied.size(), 128 + 7);
     QVERIFY(copied.startsWith(QStringLiteral("0010000000000001:0000110110111000:")));
@@ -375,19 +364,19 @@ void ClasslessWindowTest::copiesReachTheClipboard()
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard->text(), QStringLiteral("192.168.1.64/26\t192.168.1.65\t192.168.1.126\t192.168.1.127\n"
                                                "192.168.1.192/26\t192.168.1.193\t192.168.1.254\t192.168.1.255\n"));
-    chooseFromContextMenu(table, QStringLiteral("copyAll"));
+    chooseFromContextMenu(table, CopySupport::copyAllName);
     QCOMPARE(clipboard->text().split(u'\n', Qt::SkipEmptyParts).size(), 4);
     QVERIFY(clipboard->text().startsWith(QStringLiteral("192.168.1.0/26\t192.168.1.1\t")));
 
     // A result field: the whole value when nothing is selected.
     f.showTab("resultsTab");
-    chooseFromContextMenu(f.get("valueNetmask"), QStringLiteral("copy"));
+    chooseFromContextMenu(f.get("valueNetmask"), CopySupport::copyName);
     QCOMPARE(clipboard->text(), QStringLiteral("255.255.255.0"));
 
     // Four million lines are not a copy: the window says so and the clipboard keeps its text.
     f.split(QStringLiteral("10.0.0.0/8"), 0, QStringLiteral("30"));
     MessageRecorder rec;
-    chooseFromContextMenu(table, QStringLiteral("copyAll"));
+    chooseFromContextMenu(table, CopySupport::copyAllName);
     QCOMPARE(clipboard->text(), QStringLiteral("255.255.255.0"));
     QCOMPARE(rec.messages.size(), 1);
     QVERIFY(rec.lastText().contains(QStringLiteral("4194304")));
