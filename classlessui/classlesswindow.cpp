@@ -4,13 +4,12 @@
 #include "classless/aggregation.h"
 #include "classless/prefixdetails.h"
 #include "classlessui/splittext.h"
-#include "common/busypointer.h"
 #include "common/commondialog.h"
 #include "common/copysupport.h"
 #include "common/formcontrols.h"
 #include "common/helptext.h"
 #include "common/messagebox.h"
-#include "output/resultsfile.h"
+#include "output/resultscommands.h"
 #include "output/resultslayout.h"
 
 #include <QComboBox>
@@ -305,7 +304,7 @@ QWidget *ClasslessWindow::buildSplitTab()
     connect(m_copyRows, &QPushButton::clicked,
             m_table->findChild<QAction *>(QLatin1String(CopySupport::copyName), Qt::FindDirectChildrenOnly),
             &QAction::trigger);
-    connect(m_exportCsv, &QPushButton::clicked, this, &ClasslessWindow::exportCsv);
+    connect(m_exportCsv, &QPushButton::clicked, this, [this] { output::ResultsOutput::exportCsv(this, *m_dialog); });
     return tab;
 }
 
@@ -692,28 +691,11 @@ std::optional<QString> ClasslessWindow::copiedSplit() const
     return lines.join(u'\n') + u'\n';
 }
 
-void ClasslessWindow::exportCsv()
+std::optional<common::ResultsRows> ClasslessWindow::resultsRows() const
 {
-    if (!m_model->split()) {
-        showMessage(output::ResultsLayout::nothingToWrite());
-        return;
-    }
-    const SubnetSplit split = *m_model->split();
-    if (split.count() > ExactCount(largestExport)) {
-        showMessage(QStringLiteral("The split has %1 subnets; a CSV file takes at most %2. Split a smaller prefix, "
-                                   "or split this one into fewer subnets.")
-                        .arg(split.count().toText(), decimalText(largestExport)));
-        return;
-    }
-    if (!m_dialog->showSave(QStringLiteral("CSV Files (*.csv)")))
-        return;
-    const QString path = m_dialog->fileName();
-    QString error;
-    {
-        BusyPointer busy;
-        error = writeSplitCsv(path, split);
-    }
-    showMessage(error.isEmpty() ? output::ResultsLayout::fileWritten() : output::ResultsFile::writeFailed(path, error));
+    if (!m_model->split())
+        return common::ResultsRows{splitColumns(), 0, {}, output::ResultsLayout::nothingToWrite()};
+    return splitRows(*m_model->split());
 }
 
 void ClasslessWindow::summarise()

@@ -41,6 +41,8 @@ public:
     QStringList resultsFileLines() const override;
     QList<common::PrintLine> resultsPrintLines() const override;
     common::Message nothingToPrint() const override;
+    // The split, written a subnet at a time.
+    std::optional<common::ResultsRows> resultsRows() const override;
 
     const classless::SplitTableModel &splitModel() const { return *m_model; }
 
@@ -68,7 +70,6 @@ private:
     // The split's rows as copied, selected or all; nothing where there are none or too many.
     std::optional<QString> copiedRows(bool selectedOnly) const;
     std::optional<QString> copiedSplit() const;
-    void exportCsv();
     void summarise();
     void convertRange();
 

@@ -8,6 +8,7 @@
 #include "common/formcontrols.h"
 #include "common/helptext.h"
 #include "common/messagebox.h"
+#include "output/resultscommands.h"
 #include "testsupport/drive.h"
 #include "testsupport/layoutcheck.h"
 #include "testsupport/testsupport.h"
@@ -113,6 +114,8 @@ private slots:
     void copiesReachTheClipboard();
     void exportWritesEverySubnet();
     void exportFailureIsReported();
+    void menuExport_data();
+    void menuExport();
     void summariseAndRange_data();
     void summariseAndRange();
     void resultsLeaveAsShown();
@@ -425,6 +428,57 @@ void ClasslessWindowTest::exportFailureIsReported()
     QVERIFY(rec.lastText().startsWith(QStringLiteral("The results could not be written")));
     QVERIFY(rec.lastText().contains(QDir::toNativeSeparators(path)));
     QVERIFY(!QFile::exists(path));
+}
+
+// File > Export as CSV... writes the file the window's own button writes; a split too large for a
+// file, or no split at all, is refused before a file is asked for.
+void ClasslessWindowTest::menuExport_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("newLength"); // empty: no split
+    QTest::addColumn<QString>("refusal");   // empty: the file is written
+    QTest::newRow("written") << "192.168.0.0/24" << "27" << "";
+    QTest::newRow("too many subnets") << "2001:db8::/32" << "64" << "4294967296 subnets";
+    QTest::newRow("no split") << "192.168.0.0/24" << "" << "Nothing to Write";
+}
+
+void ClasslessWindowTest::menuExport()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QString, newLength);
+    QFETCH(QString, refusal);
+    Fixture f;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("subnets.csv"));
+    bool asked = false;
+    CommonDialog::setTestAnswer([&](CommonDialog::Kind, const QString &, const QString &) {
+        asked = true;
+        return std::optional(path);
+    });
+    if (newLength.isEmpty())
+        type(f.window, QStringLiteral("prefixInput"), prefix);
+    else
+        f.split(prefix, 0, newLength);
+    MessageRecorder rec;
+    CommonDialog menuDialog(f.window);
+    output::ResultsOutput::exportCsv(f.window, menuDialog);
+    if (!refusal.isEmpty()) {
+        QVERIFY(!asked);
+        QCOMPARE(rec.messages.size(), 1);
+        QVERIFY2(rec.lastText().contains(refusal), qPrintable(rec.lastText()));
+        QVERIFY(!QFile::exists(path));
+        return;
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray fromMenu = file.readAll();
+    file.close();
+    QVERIFY(fromMenu.startsWith("subnet,network,first_host,last_host,broadcast\n1,192.168.0.0/27,192.168.0.1,"));
+    QVERIFY(QFile::remove(path));
+    QTest::mouseClick(f.get("exportCsv"), Qt::LeftButton);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), fromMenu);
+    QCOMPARE(rec.texts(), QStringList(2, QStringLiteral("File Successfully Written")));
 }
 
 void ClasslessWindowTest::summariseAndRange_data()
