@@ -3,26 +3,22 @@
 #include "classless/addressparsing.h"
 #include "classless/aggregation.h"
 #include "classless/prefixdetails.h"
-#include "classlessui/copymenu.h"
 #include "classlessui/splittext.h"
-#include "common/busypointer.h"
 #include "common/commondialog.h"
+#include "common/copysupport.h"
 #include "common/formcontrols.h"
 #include "common/helptext.h"
 #include "common/messagebox.h"
-#include "output/resultsfile.h"
+#include "output/resultscommands.h"
 #include "output/resultslayout.h"
 
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -78,7 +74,7 @@ QLabel *messageLine(QWidget *parent, const QString &name)
     line->setObjectName(name);
     line->setWordWrap(true);
     line->setTextFormat(Qt::PlainText);
-    makeCopyable(line);
+    CopySupport::makeFieldCopyable(line);
     return line;
 }
 
@@ -198,7 +194,8 @@ QWidget *ClasslessWindow::buildResultsTab()
     m_binary->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_binary->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_binary->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    makeCopyable(m_binary, [this] { return m_binaryText; });
+    m_binary->setReadOnly(true);
+    CopySupport::makeFieldCopyable(m_binary, [this] { return m_binaryText; });
     const QString binaryHelp =
         QStringLiteral("The address typed, in binary: the network bits in red, the host bits in olive");
     HelpText::set(m_binary, binaryHelp);
@@ -267,12 +264,10 @@ QWidget *ClasslessWindow::buildSplitTab()
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setWordWrap(false);
-    m_table->setContextMenuPolicy(Qt::CustomContextMenu);
     // Every row is as high as every other: the view never asks millions of rows for their size.
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->installEventFilter(this);
     const QString tableHelp = QStringLiteral(
         "The subnets of the split; Ctrl+C copies the selected rows, the right mouse button offers Copy and Copy All");
     HelpText::set(m_table, tableHelp);
@@ -305,24 +300,11 @@ QWidget *ClasslessWindow::buildSplitTab()
     connect(goButton, &QPushButton::clicked, this, &ClasslessWindow::goToAddress);
     connect(m_previousPage, &QPushButton::clicked, this, [this] { turnPage(-1); });
     connect(m_nextPage, &QPushButton::clicked, this, [this] { turnPage(1); });
-    connect(m_copyRows, &QPushButton::clicked, this, &ClasslessWindow::copySelectedRows);
-    connect(m_exportCsv, &QPushButton::clicked, this, &ClasslessWindow::exportCsv);
-    connect(m_table, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        if (!m_model->split())
-            return;
-        QMenu menu(m_table);
-        QAction *copy = menu.addAction(QStringLiteral("Copy"));
-        copy->setObjectName(QStringLiteral("copy"));
-        copy->setShortcut(QKeySequence::Copy);
-        copy->setEnabled(m_table->selectionModel()->hasSelection());
-        QAction *copyAll = menu.addAction(QStringLiteral("Copy All"));
-        copyAll->setObjectName(QStringLiteral("copyAll"));
-        QAction *chosen = menu.exec(m_table->viewport()->mapToGlobal(pos));
-        if (chosen == copy)
-            copySelectedRows();
-        else if (chosen == copyAll)
-            copyAllRows();
-    });
+    CopySupport::makeListCopyable(m_table, [this](bool selectedOnly) { return copiedRows(selectedOnly); });
+    connect(m_copyRows, &QPushButton::clicked,
+            m_table->findChild<QAction *>(QLatin1String(CopySupport::copyName), Qt::FindDirectChildrenOnly),
+            &QAction::trigger);
+    connect(m_exportCsv, &QPushButton::clicked, this, [this] { output::ResultsOutput::exportCsv(this, *m_dialog); });
     return tab;
 }
 
@@ -352,7 +334,8 @@ QWidget *ClasslessWindow::buildSummariseTab()
     m_summariseOutput = new QPlainTextEdit(tab);
     m_summariseOutput->setObjectName(QStringLiteral("summariseOutput"));
     m_summariseOutput->setFont(fixedFont(font()));
-    makeCopyable(m_summariseOutput);
+    m_summariseOutput->setReadOnly(true);
+    CopySupport::makeFieldCopyable(m_summariseOutput);
     const QString outputHelp =
         QStringLiteral("The fewest prefixes that cover exactly the addresses of the list; right-click to copy them");
     HelpText::set(m_summariseOutput, outputHelp);
@@ -366,7 +349,8 @@ QWidget *ClasslessWindow::buildSummariseTab()
     m_supernet = new QLineEdit(tab);
     m_supernet->setObjectName(QStringLiteral("supernetOutput"));
     m_supernet->setFont(fixedFont(font()));
-    makeCopyable(m_supernet);
+    m_supernet->setReadOnly(true);
+    CopySupport::makeFieldCopyable(m_supernet);
     const QString superHelp = QStringLiteral("The one smallest prefix that holds the whole list (one per address family)");
     HelpText::set(m_supernet, superHelp);
     HelpText::set(superCaption, superHelp);
@@ -415,7 +399,8 @@ QWidget *ClasslessWindow::buildRangeTab()
     m_rangeOutput = new QPlainTextEdit(tab);
     m_rangeOutput->setObjectName(QStringLiteral("rangeOutput"));
     m_rangeOutput->setFont(fixedFont(font()));
-    makeCopyable(m_rangeOutput);
+    m_rangeOutput->setReadOnly(true);
+    CopySupport::makeFieldCopyable(m_rangeOutput);
     const QString outputHelp = QStringLiteral("The prefixes that cover exactly the range, lowest first; right-click to copy them");
     HelpText::set(m_rangeOutput, outputHelp);
     HelpText::set(m_rangeOutput->viewport(), outputHelp);
@@ -452,7 +437,8 @@ ClasslessWindow::ResultField &ClasslessWindow::resultField(const QString &label)
     f.value = new QLineEdit(inside);
     f.value->setObjectName(fieldName(label));
     f.value->setFont(fixedFont(font()));
-    makeCopyable(f.value);
+    f.value->setReadOnly(true);
+    CopySupport::makeFieldCopyable(f.value);
     f.note = new QLabel(inside);
     f.note->setObjectName(fieldName(label).replace(0, 5, QStringLiteral("note")));
     setTextColor(f.note, noteColour);
@@ -653,10 +639,12 @@ void ClasslessWindow::goToAddress()
                                 m_model->data(cell).toString()));
 }
 
-void ClasslessWindow::copySelectedRows()
+std::optional<QString> ClasslessWindow::copiedRows(bool selectedOnly) const
 {
     if (!m_model->split())
-        return;
+        return std::nullopt;
+    if (!selectedOnly)
+        return copiedSplit();
     // The selection as runs of rows, in order; each run is counted before any text is made.
     QList<std::pair<int, int>> runs;
     for (const QItemSelectionRange &range : m_table->selectionModel()->selection())
@@ -673,60 +661,41 @@ void ClasslessWindow::copySelectedRows()
     for (const auto &run : merged)
         count += Uint128(run.second - run.first + 1);
     if (count == 0)
-        return;
+        return std::nullopt;
     if (count > largestTextListing) {
         showMessage(QStringLiteral("%1 subnets are selected; a copy takes at most %2. Export as CSV writes them all.")
                         .arg(decimalText(count), decimalText(largestTextListing)));
-        return;
+        return std::nullopt;
     }
     QStringList lines;
     lines.reserve(qsizetype(count));
     for (const auto &run : merged)
         for (int row = run.first; row <= run.second; ++row)
             lines.append(splitLine(*m_model->split(), m_model->subnetIndex(row)));
-    copyText(lines.join(u'\n') + u'\n');
+    return lines.join(u'\n') + u'\n';
 }
 
-void ClasslessWindow::copyAllRows()
+std::optional<QString> ClasslessWindow::copiedSplit() const
 {
-    if (!m_model->split())
-        return;
     const SubnetSplit &split = *m_model->split();
     if (split.count() > ExactCount(largestTextListing)) {
         showMessage(QStringLiteral("The split has %1 subnets; a copy takes at most %2. Export as CSV writes them all.")
                         .arg(split.count().toText(), decimalText(largestTextListing)));
-        return;
+        return std::nullopt;
     }
     QStringList lines;
     const Uint128 count = split.count().value();
     lines.reserve(qsizetype(count));
     for (Uint128 i = 0; i < count; ++i)
         lines.append(splitLine(split, i));
-    copyText(lines.join(u'\n') + u'\n');
+    return lines.join(u'\n') + u'\n';
 }
 
-void ClasslessWindow::exportCsv()
+std::optional<common::ResultsRows> ClasslessWindow::resultsRows() const
 {
-    if (!m_model->split()) {
-        showMessage(output::ResultsLayout::nothingToWrite());
-        return;
-    }
-    const SubnetSplit split = *m_model->split();
-    if (split.count() > ExactCount(largestExport)) {
-        showMessage(QStringLiteral("The split has %1 subnets; a CSV file takes at most %2. Split a smaller prefix, "
-                                   "or split this one into fewer subnets.")
-                        .arg(split.count().toText(), decimalText(largestExport)));
-        return;
-    }
-    if (!m_dialog->showSave(QStringLiteral("CSV Files (*.csv)")))
-        return;
-    const QString path = m_dialog->fileName();
-    QString error;
-    {
-        BusyPointer busy;
-        error = writeSplitCsv(path, split);
-    }
-    showMessage(error.isEmpty() ? output::ResultsLayout::fileWritten() : output::ResultsFile::writeFailed(path, error));
+    if (!m_model->split())
+        return common::ResultsRows{splitColumns(), 0, {}, output::ResultsLayout::nothingToWrite()};
+    return splitRows(*m_model->split());
 }
 
 void ClasslessWindow::summarise()
@@ -779,17 +748,6 @@ void ClasslessWindow::convertRange()
                             .arg(prefixes.size())
                             .arg(prefixes.size() == 1 ? QStringLiteral("prefix") : QStringLiteral("prefixes")));
     m_rangeLines << QStringLiteral("Range %1:").arg(head) << prefixes;
-}
-
-bool ClasslessWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    // The view would copy its current cell alone; the window copies the selected rows.
-    if (watched == m_table && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
-        copySelectedRows();
-        return true;
-    }
-    return ChildForm::eventFilter(watched, event);
 }
 
 bool ClasslessWindow::hasResults() const

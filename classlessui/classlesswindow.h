@@ -41,11 +41,10 @@ public:
     QStringList resultsFileLines() const override;
     QList<common::PrintLine> resultsPrintLines() const override;
     common::Message nothingToPrint() const override;
+    // The split, written a subnet at a time.
+    std::optional<common::ResultsRows> resultsRows() const override;
 
     const classless::SplitTableModel &splitModel() const { return *m_model; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct ResultField {
@@ -68,9 +67,9 @@ private:
     void showSplitState();
     void turnPage(int step);
     void goToAddress();
-    void copySelectedRows();
-    void copyAllRows();
-    void exportCsv();
+    // The split's rows as copied, selected or all; nothing where there are none or too many.
+    std::optional<QString> copiedRows(bool selectedOnly) const;
+    std::optional<QString> copiedSplit() const;
     void summarise();
     void convertRange();
 

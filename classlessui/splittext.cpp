@@ -1,9 +1,7 @@
 #include "classlessui/splittext.h"
 
 #include "classless/prefixdetails.h"
-#include "output/csv.h"
 
-#include <QSaveFile>
 
 namespace corvane::classlessui {
 
@@ -53,36 +51,16 @@ QString splitLine(const SubnetSplit &split, Uint128 index)
     return line;
 }
 
-QString writeSplitCsv(const QString &path, const SubnetSplit &split)
+common::ResultsRows splitRows(const SubnetSplit &split)
 {
     if (split.count() > ExactCount(largestExport)) {
-        return QStringLiteral("The split has %1 subnets; a file takes at most %2.")
-            .arg(split.count().toText(), decimalText(largestExport));
+        const QString tooMany = QStringLiteral("The split has %1 subnets; a CSV file takes at most %2. Split a smaller "
+                                               "prefix, or split this one into fewer subnets.")
+                                    .arg(split.count().toText(), decimalText(largestExport));
+        return {splitColumns(), 0, {}, common::Message{tooMany, common::Message::Plain, QString()}};
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    QByteArray chunk;
-    const auto flush = [&] {
-        const bool written = file.write(chunk) == chunk.size();
-        chunk.clear();
-        return written;
-    };
-    output::Csv::appendRecord(chunk, splitColumns());
-    const Uint128 count = split.count().value();
-    for (Uint128 i = 0; i < count; ++i) {
-        output::Csv::appendRecord(chunk, splitFields(split, i));
-        if (chunk.size() >= (1 << 20) && !flush())
-            break;
-    }
-    if (!flush()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return QString();
+    return {splitColumns(), qint64(split.count().value()), [split](qint64 row) { return splitFields(split, Uint128(row)); },
+            std::nullopt};
 }
 
 QStringList prefixLines(const QString &input, const PrefixReading &reading)

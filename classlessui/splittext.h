@@ -3,6 +3,7 @@
 #include "classless/aggregation.h"
 #include "classless/prefixinput.h"
 #include "classless/subnetsplit.h"
+#include "common/resultssource.h"
 
 #include <QStringList>
 
@@ -35,11 +36,9 @@ inline constexpr Uint128 largestTextListing = Uint128(1) << 16;
 // The most subnets a CSV file holds (about a gigabyte of text).
 inline constexpr Uint128 largestExport = Uint128(1) << 24;
 
-// Writes the whole split as CSV (UTF-8, a header row, one record per subnet) into the file, which
-// is written beside its final place and only then put there, so a write that fails leaves an
-// earlier file of that name as it was. Returns the reason when the file was not written; a split
-// of more than largestExport subnets is refused.
-QString writeSplitCsv(const QString &path, const SubnetSplit &split);
+// The whole split as the rows of a table for a file (splitColumns, a row per subnet by
+// splitFields), made as they are written; a split of more than largestExport subnets is refused.
+common::ResultsRows splitRows(const SubnetSplit &split);
 
 // The lines that name a prefix read from one input: the input, how it was read and its results
 // ("Netmask: 255.252.0.0", a note in brackets after the value).

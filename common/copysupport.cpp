@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -58,6 +59,21 @@ QString linesOf(const QAbstractItemView *view, bool selectedOnly)
     return lines.join(u'\n');
 }
 
+// A field's selected text, or nothing when none is selected.
+std::optional<QString> selectedText(const QWidget *field)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(field))
+        return label->hasSelectedText() ? std::optional(label->selectedText()) : std::nullopt;
+    if (const auto *line = qobject_cast<const QLineEdit *>(field))
+        return line->hasSelectedText() ? std::optional(line->selectedText()) : std::nullopt;
+    QTextCursor cursor;
+    if (const auto *box = qobject_cast<const QTextEdit *>(field))
+        cursor = box->textCursor();
+    else if (const auto *box = qobject_cast<const QPlainTextEdit *>(field))
+        cursor = box->textCursor();
+    return cursor.hasSelection() ? std::optional(cursor.selection().toPlainText()) : std::nullopt;
+}
+
 // Even an empty text replaces what the clipboard held: a copy never leaves an older result there.
 void toClipboard(const QString &text)
 {
@@ -77,30 +93,6 @@ bool hasOwnMenu(const QWidget *control)
     return control->contextMenuPolicy() != Qt::DefaultContextMenu;
 }
 
-void makeListCopyable(QAbstractItemView *view)
-{
-    if (hasOwnMenu(view))
-        return;
-    if (view->selectionMode() == QAbstractItemView::SingleSelection)
-        view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    QAction *copy = addCopyAction(view, copyName, QStringLiteral("Copy"));
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WidgetShortcut);
-    QObject::connect(copy, &QAction::triggered, view, [view] { toClipboard(selectedLines(view)); });
-    QAction *copyAll = addCopyAction(view, copyAllName, QStringLiteral("Copy All"));
-    QObject::connect(copyAll, &QAction::triggered, view, [view] { toClipboard(allLines(view)); });
-    view->setContextMenuPolicy(Qt::ActionsContextMenu);
-}
-
-void makeFieldCopyable(QWidget *field)
-{
-    if (hasOwnMenu(field))
-        return;
-    QAction *copy = addCopyAction(field, copyName, QStringLiteral("Copy"));
-    QObject::connect(copy, &QAction::triggered, field, [field] { toClipboard(fieldText(field)); });
-    field->setContextMenuPolicy(Qt::ActionsContextMenu);
-}
-
 } // namespace
 
 QString selectedLines(const QAbstractItemView *view)
@@ -115,19 +107,52 @@ QString allLines(const QAbstractItemView *view)
 
 QString fieldText(const QWidget *field)
 {
+    if (const std::optional<QString> selected = selectedText(field))
+        return *selected;
     if (const auto *label = qobject_cast<const QLabel *>(field))
-        return label->hasSelectedText() ? label->selectedText() : label->text();
+        return label->text();
     if (const auto *line = qobject_cast<const QLineEdit *>(field))
-        return line->hasSelectedText() ? line->selectedText() : line->text();
-    if (const auto *box = qobject_cast<const QTextEdit *>(field)) {
-        const QTextCursor cursor = box->textCursor();
-        return cursor.hasSelection() ? cursor.selection().toPlainText() : box->toPlainText();
-    }
-    if (const auto *box = qobject_cast<const QPlainTextEdit *>(field)) {
-        const QTextCursor cursor = box->textCursor();
-        return cursor.hasSelection() ? cursor.selection().toPlainText() : box->toPlainText();
-    }
+        return line->text();
+    if (const auto *box = qobject_cast<const QTextEdit *>(field))
+        return box->toPlainText();
+    if (const auto *box = qobject_cast<const QPlainTextEdit *>(field))
+        return box->toPlainText();
     return QString();
+}
+
+void makeListCopyable(QAbstractItemView *view, ListText text)
+{
+    if (view->selectionMode() == QAbstractItemView::SingleSelection)
+        view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    const auto copyWith = [text](bool selectedOnly) {
+        return [text, selectedOnly] {
+            if (const std::optional<QString> copied = text(selectedOnly))
+                toClipboard(*copied);
+        };
+    };
+    QAction *copy = addCopyAction(view, copyName, QStringLiteral("Copy"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    QObject::connect(copy, &QAction::triggered, view, copyWith(true));
+    QAction *copyAll = addCopyAction(view, copyAllName, QStringLiteral("Copy All"));
+    QObject::connect(copyAll, &QAction::triggered, view, copyWith(false));
+    view->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void makeFieldCopyable(QWidget *field, std::function<QString()> wholeValue)
+{
+    if (auto *label = qobject_cast<QLabel *>(field))
+        label->setTextInteractionFlags(label->textInteractionFlags() | Qt::TextSelectableByMouse);
+    else if (auto *box = qobject_cast<QTextEdit *>(field))
+        box->setTextInteractionFlags(box->textInteractionFlags() | Qt::TextSelectableByMouse);
+    else if (auto *box = qobject_cast<QPlainTextEdit *>(field))
+        box->setTextInteractionFlags(box->textInteractionFlags() | Qt::TextSelectableByMouse);
+    QAction *copy = addCopyAction(field, copyName, QStringLiteral("Copy"));
+    QObject::connect(copy, &QAction::triggered, field, [field, wholeValue = std::move(wholeValue)] {
+        const std::optional<QString> selected = selectedText(field);
+        toClipboard(selected ? *selected : wholeValue ? wholeValue() : fieldText(field));
+    });
+    field->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void install(QWidget *window)
@@ -136,28 +161,26 @@ void install(QWidget *window)
         // A table's headers and a combo box's drop-down (a window of its own) are no lists of results.
         if (qobject_cast<QHeaderView *>(view) || view->window() != window->window())
             continue;
-        makeListCopyable(view);
+        if (!hasOwnMenu(view))
+            makeListCopyable(view, [view](bool selectedOnly) { return linesOf(view, selectedOnly); });
     }
     for (Panel *panel : window->findChildren<Panel *>()) {
         if (!panel->text().isEmpty() || panel->textFormat() != Qt::PlainText)
             continue;
         panel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        makeFieldCopyable(panel);
+        if (!hasOwnMenu(panel))
+            makeFieldCopyable(panel, {});
     }
     for (QLineEdit *line : window->findChildren<QLineEdit *>())
-        if (line->isReadOnly())
-            makeFieldCopyable(line);
+        if (line->isReadOnly() && !hasOwnMenu(line))
+            makeFieldCopyable(line, {});
     for (QTextEdit *box : window->findChildren<QTextEdit *>()) {
-        if (!box->isReadOnly())
-            continue;
-        box->setTextInteractionFlags(box->textInteractionFlags() | Qt::TextSelectableByMouse);
-        makeFieldCopyable(box);
+        if (box->isReadOnly() && !hasOwnMenu(box))
+            makeFieldCopyable(box, {});
     }
     for (QPlainTextEdit *box : window->findChildren<QPlainTextEdit *>()) {
-        if (!box->isReadOnly())
-            continue;
-        box->setTextInteractionFlags(box->textInteractionFlags() | Qt::TextSelectableByMouse);
-        makeFieldCopyable(box);
+        if (box->isReadOnly() && !hasOwnMenu(box))
+            makeFieldCopyable(box, {});
     }
 }
 

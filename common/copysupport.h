@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <optional>
 
 class QAbstractItemView;
 class QWidget;
@@ -22,6 +24,17 @@ inline constexpr char copyName[] = "Copy";
 inline constexpr char copyAllName[] = "CopyAll";
 
 void install(QWidget *window);
+
+// A window applies the same copying to a control of its own where the control knows better than
+// its text what is copied; install() then leaves that control as it is.
+// A list whose lines are more than its model holds (a table shown a page at a time) gives the
+// copied text itself: of the selected lines or of all of them, or nothing where it refuses the
+// copy (having said why), which leaves the clipboard as it was.
+using ListText = std::function<std::optional<QString>(bool selectedOnly)>;
+void makeListCopyable(QAbstractItemView *view, ListText text);
+// A read-only field, made selectable; `wholeValue`, when given, is what "Copy" takes when nothing
+// is selected (for a text laid out for the eye), otherwise the field's whole text.
+void makeFieldCopyable(QWidget *field, std::function<QString()> wholeValue = {});
 
 // A list's lines as copied: one per line, the cells of a line separated by tabs, in the list's
 // order; the selected lines only, or all of them.

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace corvane::common {
@@ -25,6 +27,16 @@ struct ResultsTable {
     QList<QStringList> rows;
 
     bool operator==(const ResultsTable &) const = default;
+};
+
+// A table of results made a row at a time, in order, as it is written: a table too large to hold
+// at once (millions of rows) comes this way. A table that cannot be written says why in `refusal`
+// and has no rows.
+struct ResultsRows {
+    QStringList columns;
+    qint64 count = 0;
+    std::function<QStringList(qint64 row)> row;
+    std::optional<Message> refusal;
 };
 
 // A window that has results to take out of the program. The commands that write results out
@@ -52,6 +64,16 @@ public:
     // each line of results the window shows (none while it shows none). A window whose results are
     // text only answers nothing, whatever it shows.
     virtual std::optional<ResultsTable> resultsTable() const { return std::nullopt; }
+    // The table as the exports write it: the rows of resultsTable(), or, from a window whose
+    // table is too large to hold, rows it makes one at a time.
+    virtual std::optional<ResultsRows> resultsRows() const
+    {
+        std::optional<ResultsTable> table = resultsTable();
+        if (!table)
+            return std::nullopt;
+        auto held = std::make_shared<const ResultsTable>(std::move(*table));
+        return ResultsRows{held->columns, held->rows.size(), [held](qint64 row) { return held->rows.at(row); }, {}};
+    }
 };
 
 } // namespace corvane::common

@@ -38,6 +38,23 @@ QByteArray document(const common::ResultsTable &table)
     return out;
 }
 
+ResultsFile::Pieces pieces(common::ResultsRows rows)
+{
+    constexpr qsizetype pieceSize = 1 << 20;
+    qint64 next = -1; // the header record comes first
+    return [rows = std::move(rows), next](QByteArray &out) mutable {
+        if (next >= rows.count)
+            return false;
+        if (next < 0) {
+            appendRecord(out, rows.columns);
+            next = 0;
+        }
+        for (; next < rows.count && out.size() < pieceSize; ++next)
+            appendRecord(out, rows.row(next));
+        return true;
+    };
+}
+
 } // namespace Csv
 
 } // namespace corvane::output

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/resultssource.h"
+#include "output/resultsfile.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -21,6 +22,9 @@ QByteArray record(const QStringList &fields);
 
 // A whole table: the header record of its column names, then a record per row.
 QByteArray document(const common::ResultsTable &table);
+// A table made a row at a time, as the same document in pieces of about a megabyte (the header
+// record in the first), never held whole.
+ResultsFile::Pieces pieces(common::ResultsRows rows);
 
 } // namespace Csv
 

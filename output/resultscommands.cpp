@@ -177,23 +177,33 @@ void exportCsv(QWidget *activeWindow, CommonDialog &dialog)
     if (!activeWindow)
         return;
     const auto *offered = dynamic_cast<const ResultsSource *>(activeWindow);
-    if (!offered || !offered->resultsTable()) {
+    const std::optional<ResultsRows> rows = offered ? offered->resultsRows() : std::nullopt;
+    if (!rows) {
         showMessage(ResultsLayout::unsupported(activeWindow->objectName(), ResultsLayout::Command::Save));
+        return;
+    }
+    if (rows->refusal) {
+        showMessage(*rows->refusal);
         return;
     }
     const QPointer<QWidget> window = activeWindow;
     if (!dialog.showSave(QStringLiteral("CSV Files (*.csv)"), QStringLiteral("csv")))
         return;
-    const ResultsFile::BytesComposer compose = [window]() -> std::optional<QByteArray> {
+    const ResultsFile::PiecesComposer compose = [window]() -> std::optional<ResultsFile::Pieces> {
         const ResultsSource *source = resultsOf(window);
         if (!source || !source->hasResults())
             return std::nullopt;
-        const std::optional<ResultsTable> table = source->resultsTable();
-        if (!table)
+        std::optional<ResultsRows> table = source->resultsRows();
+        if (!table || table->refusal)
             return std::nullopt;
-        return Csv::document(*table);
+        return Csv::pieces(std::move(*table));
     };
-    showMessage(ResultsFile::saveBytes(dialog.fileName(), compose));
+    Message written;
+    {
+        BusyPointer busy;
+        written = ResultsFile::savePieces(dialog.fileName(), compose);
+    }
+    showMessage(written);
 }
 
 void exportPdf(QWidget *activeWindow, CommonDialog &dialog)

@@ -31,6 +31,18 @@ QString failureReason(const QString &path, const QString &systemError)
     return systemError;
 }
 
+// Bytes held whole, as one piece.
+Pieces onePiece(QByteArray bytes)
+{
+    return [bytes = std::move(bytes), given = false](QByteArray &next) mutable {
+        if (given)
+            return false;
+        next = bytes;
+        given = true;
+        return true;
+    };
+}
+
 } // namespace
 
 WriteResult writeLines(const QString &path, const QStringList &lines)
@@ -40,13 +52,22 @@ WriteResult writeLines(const QString &path, const QStringList &lines)
 
 WriteResult writeBytes(const QString &path, const QByteArray &bytes)
 {
+    return writePieces(path, onePiece(bytes));
+}
+
+WriteResult writePieces(const QString &path, const Pieces &next)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {false, failureReason(path, file.errorString())};
-    if (file.write(bytes) != bytes.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return {false, failureReason(path, error)};
+    QByteArray piece;
+    while (next(piece)) {
+        if (file.write(piece) != piece.size()) {
+            const QString error = file.errorString();
+            file.cancelWriting();
+            return {false, failureReason(path, error)};
+        }
+        piece.clear();
     }
     if (!file.commit())
         return {false, failureReason(path, file.errorString())};
@@ -74,12 +95,22 @@ Message save(const QString &path, const Composer &compose)
 
 Message saveBytes(const QString &path, const BytesComposer &compose)
 {
+    return savePieces(path, [&compose]() -> std::optional<Pieces> {
+        std::optional<QByteArray> bytes = compose();
+        if (!bytes)
+            return std::nullopt;
+        return onePiece(std::move(*bytes));
+    });
+}
+
+Message savePieces(const QString &path, const PiecesComposer &compose)
+{
     QString reason;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const std::optional<QByteArray> bytes = compose();
-        if (!bytes)
+        const std::optional<Pieces> pieces = compose();
+        if (!pieces)
             return ResultsLayout::nothingToWrite();
-        const WriteResult result = writeBytes(path, *bytes);
+        const WriteResult result = writePieces(path, *pieces);
         if (result.written)
             return ResultsLayout::fileWritten();
         reason = result.error;

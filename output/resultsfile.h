@@ -22,6 +22,10 @@ struct WriteResult {
 WriteResult writeLines(const QString &path, const QStringList &lines);
 // The same for bytes as they stand.
 WriteResult writeBytes(const QString &path, const QByteArray &bytes);
+// The same for bytes made a piece at a time, too many to hold at once: each call of `next`
+// appends the next piece and says whether there was one.
+using Pieces = std::function<bool(QByteArray &next)>;
+WriteResult writePieces(const QString &path, const Pieces &next);
 
 // Reads the results as they are at this moment: the lines to write, or nothing when there are no
 // results.
@@ -37,6 +41,9 @@ common::Message save(const QString &path, const Composer &compose);
 // run, as the lines are above.
 using BytesComposer = std::function<std::optional<QByteArray>()>;
 common::Message saveBytes(const QString &path, const BytesComposer &compose);
+// And for bytes made a piece at a time.
+using PiecesComposer = std::function<std::optional<Pieces>()>;
+common::Message savePieces(const QString &path, const PiecesComposer &compose);
 
 // The message shown when a save has failed twice.
 common::Message writeFailed(const QString &path, const QString &reason);

@@ -2,6 +2,8 @@
 // and its listing for Save and Print.
 #include "classless/subnetsplit.h"
 #include "classlessui/splittext.h"
+#include "output/csv.h"
+#include "output/resultsfile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -116,7 +118,9 @@ void ClasslessUiLogicTest::csvHoldsEverySubnet()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("split.csv"));
     const SubnetSplit split = splitOf(QStringLiteral("192.0.2.0/24"), 31);
-    QCOMPARE(writeSplitCsv(path, split), QString());
+    const corvane::common::ResultsRows rows = splitRows(split);
+    QVERIFY(!rows.refusal);
+    QVERIFY(corvane::output::ResultsFile::writePieces(path, corvane::output::Csv::pieces(rows)).written);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -128,17 +132,19 @@ void ClasslessUiLogicTest::csvHoldsEverySubnet()
     QCOMPARE(lines.at(128), QByteArray("128,192.0.2.254/31,192.0.2.254,192.0.2.255,"));
 }
 
-// Too many subnets for a file, or a folder that is not there: a reason, and no file.
+// Too many subnets for a file: a reason and no rows; a folder that is not there: a reason, and no file.
 void ClasslessUiLogicTest::csvRefusesWhatCannotBeWritten()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("huge.csv"));
-    const QString tooMany = writeSplitCsv(path, splitOf(QStringLiteral("2001:db8::/32"), 64));
-    QVERIFY2(tooMany.contains(QStringLiteral("4294967296 subnets")), qPrintable(tooMany));
-    QVERIFY(!QFile::exists(path));
+    const corvane::common::ResultsRows tooMany = splitRows(splitOf(QStringLiteral("2001:db8::/32"), 64));
+    QVERIFY(tooMany.refusal);
+    QVERIFY2(tooMany.refusal->text.contains(QStringLiteral("4294967296 subnets")), qPrintable(tooMany.refusal->text));
+    QCOMPARE(tooMany.count, 0);
 
     const QString nowhere = dir.filePath(QStringLiteral("missing/split.csv"));
-    QVERIFY(!writeSplitCsv(nowhere, splitOf(QStringLiteral("10.0.0.0/24"), 26)).isEmpty());
+    const corvane::output::ResultsFile::WriteResult written = corvane::output::ResultsFile::writePieces(
+        nowhere, corvane::output::Csv::pieces(splitRows(splitOf(QStringLiteral("10.0.0.0/24"), 26))));
+    QVERIFY(!written.written && !written.error.isEmpty());
     QVERIFY(!QFile::exists(nowhere));
 }
 

@@ -4,9 +4,11 @@
 #include "classless/prefixinput.h"
 #include "classlessui/classlesswindow.h"
 #include "common/commondialog.h"
+#include "common/copysupport.h"
 #include "common/formcontrols.h"
 #include "common/helptext.h"
 #include "common/messagebox.h"
+#include "output/resultscommands.h"
 #include "testsupport/drive.h"
 #include "testsupport/layoutcheck.h"
 #include "testsupport/testsupport.h"
@@ -78,24 +80,12 @@ bool isRed(QLabel *label)
 }
 
 // Chooses an entry of the context menu that the widget opens at its centre.
-void chooseFromContextMenu(QWidget *widget, const QString &entry)
+void chooseFromContextMenu(QWidget *widget, const char *entry)
 {
-    bool chosen = false;
-    QTimer::singleShot(0, widget, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction *action : menu->actions())
-            if (action->objectName() == entry && action->isEnabled()) {
-                menu->setActiveAction(action);
-                QTest::keyClick(menu, Qt::Key_Return);
-                chosen = true;
-                return;
-            }
-        menu->close();
-    });
-    emit widget->customContextMenuRequested(widget->rect().center());
-    QVERIFY2(chosen, qPrintable(entry));
+    QCOMPARE(widget->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QAction *action = widget->findChild<QAction *>(QLatin1String(entry), Qt::FindDirectChildrenOnly);
+    QVERIFY2(action && action->isEnabled() && widget->actions().contains(action), entry);
+    action->trigger();
 }
 
 } // namespace
@@ -124,6 +114,8 @@ private slots:
     void copiesReachTheClipboard();
     void exportWritesEverySubnet();
     void exportFailureIsReported();
+    void menuExport_data();
+    void menuExport();
     void summariseAndRange_data();
     void summariseAndRange();
     void resultsLeaveAsShown();
@@ -231,7 +223,7 @@ void ClasslessWindowTest::binaryMarksThePrefixBoundary()
     QCOMPARE(binary->document()->blockCount(), 2);
     QCOMPARE(binary->document()->firstBlock().text().count(u'1') + binary->document()->lastBlock().text().count(u'1'),
              2 + 7); // 0x2001 and 0x0db8
-    chooseFromContextMenu(binary, QStringLiteral("copy"));
+    chooseFromContextMenu(binary, CopySupport::copyName);
     const QString copied = QApplication::clipboard()->text();
     QCOMPARE(copied.size(), 128 + 7);
     QVERIFY(copied.startsWith(QStringLiteral("0010000000000001:0000110110111000:")));
@@ -375,19 +367,19 @@ void ClasslessWindowTest::copiesReachTheClipboard()
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard->text(), QStringLiteral("192.168.1.64/26\t192.168.1.65\t192.168.1.126\t192.168.1.127\n"
                                                "192.168.1.192/26\t192.168.1.193\t192.168.1.254\t192.168.1.255\n"));
-    chooseFromContextMenu(table, QStringLiteral("copyAll"));
+    chooseFromContextMenu(table, CopySupport::copyAllName);
     QCOMPARE(clipboard->text().split(u'\n', Qt::SkipEmptyParts).size(), 4);
     QVERIFY(clipboard->text().startsWith(QStringLiteral("192.168.1.0/26\t192.168.1.1\t")));
 
     // A result field: the whole value when nothing is selected.
     f.showTab("resultsTab");
-    chooseFromContextMenu(f.get("valueNetmask"), QStringLiteral("copy"));
+    chooseFromContextMenu(f.get("valueNetmask"), CopySupport::copyName);
     QCOMPARE(clipboard->text(), QStringLiteral("255.255.255.0"));
 
     // Four million lines are not a copy: the window says so and the clipboard keeps its text.
     f.split(QStringLiteral("10.0.0.0/8"), 0, QStringLiteral("30"));
     MessageRecorder rec;
-    chooseFromContextMenu(table, QStringLiteral("copyAll"));
+    chooseFromContextMenu(table, CopySupport::copyAllName);
     QCOMPARE(clipboard->text(), QStringLiteral("255.255.255.0"));
     QCOMPARE(rec.messages.size(), 1);
     QVERIFY(rec.lastText().contains(QStringLiteral("4194304")));
@@ -436,6 +428,57 @@ void ClasslessWindowTest::exportFailureIsReported()
     QVERIFY(rec.lastText().startsWith(QStringLiteral("The results could not be written")));
     QVERIFY(rec.lastText().contains(QDir::toNativeSeparators(path)));
     QVERIFY(!QFile::exists(path));
+}
+
+// File > Export as CSV... writes the file the window's own button writes; a split too large for a
+// file, or no split at all, is refused before a file is asked for.
+void ClasslessWindowTest::menuExport_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("newLength"); // empty: no split
+    QTest::addColumn<QString>("refusal");   // empty: the file is written
+    QTest::newRow("written") << "192.168.0.0/24" << "27" << "";
+    QTest::newRow("too many subnets") << "2001:db8::/32" << "64" << "4294967296 subnets";
+    QTest::newRow("no split") << "192.168.0.0/24" << "" << "Nothing to Write";
+}
+
+void ClasslessWindowTest::menuExport()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QString, newLength);
+    QFETCH(QString, refusal);
+    Fixture f;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("subnets.csv"));
+    bool asked = false;
+    CommonDialog::setTestAnswer([&](CommonDialog::Kind, const QString &, const QString &) {
+        asked = true;
+        return std::optional(path);
+    });
+    if (newLength.isEmpty())
+        type(f.window, QStringLiteral("prefixInput"), prefix);
+    else
+        f.split(prefix, 0, newLength);
+    MessageRecorder rec;
+    CommonDialog menuDialog(f.window);
+    output::ResultsOutput::exportCsv(f.window, menuDialog);
+    if (!refusal.isEmpty()) {
+        QVERIFY(!asked);
+        QCOMPARE(rec.messages.size(), 1);
+        QVERIFY2(rec.lastText().contains(refusal), qPrintable(rec.lastText()));
+        QVERIFY(!QFile::exists(path));
+        return;
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray fromMenu = file.readAll();
+    file.close();
+    QVERIFY(fromMenu.startsWith("subnet,network,first_host,last_host,broadcast\n1,192.168.0.0/27,192.168.0.1,"));
+    QVERIFY(QFile::remove(path));
+    QTest::mouseClick(f.get("exportCsv"), Qt::LeftButton);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), fromMenu);
+    QCOMPARE(rec.texts(), QStringList(2, QStringLiteral("File Successfully Written")));
 }
 
 void ClasslessWindowTest::summariseAndRange_data()

@@ -147,6 +147,8 @@ private slots:
     void tablesAsTheWindowsListThem_data();
     void tablesAsTheWindowsListThem();
     void csvDocument();
+    void csvPieces_data();
+    void csvPieces();
     void pageFrame();
     void paperByLocale_data();
     void paperByLocale();
@@ -548,6 +550,38 @@ void OutputLogicTest::tablesAsTheWindowsListThem()
                  qPrintable(listed[k] + QStringLiteral(" | ") + row.join(u',')));
     }
     QCOMPARE(ResultTables::subnetterTable(plan, octets), table);
+}
+
+// A table made a row at a time is the same document, in pieces of at most about a megabyte.
+void OutputLogicTest::csvPieces_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("pieces");
+    QTest::newRow("header only") << 0 << 1;
+    QTest::newRow("a few rows") << 3 << 1;
+    QTest::newRow("past a megabyte") << 60000 << 2;
+}
+
+void OutputLogicTest::csvPieces()
+{
+    QFETCH(int, rows);
+    QFETCH(int, pieces);
+    ResultsTable table{{QStringLiteral("n"), QStringLiteral("text")}, {}};
+    for (int i = 0; i < rows; ++i)
+        table.rows.append({QString::number(i), QStringLiteral("a \"quoted\", %1").arg(i)});
+    const ResultsFile::Pieces next =
+        Csv::pieces({table.columns, rows, [&table](qint64 row) { return table.rows.at(row); }, std::nullopt});
+    QByteArray whole;
+    QByteArray piece;
+    int made = 0;
+    while (next(piece)) {
+        QVERIFY(piece.size() < (1 << 20) + 100);
+        whole += piece;
+        piece.clear();
+        ++made;
+    }
+    QCOMPARE(whole, Csv::document(table));
+    QCOMPARE(made, pieces);
 }
 
 void OutputLogicTest::csvDocument()
