@@ -48,11 +48,13 @@ QPointer<QWidget> sourceWindow(QWidget *activeWindow, ResultsLayout::Command com
     return activeWindow;
 }
 
-// The heading of every page of a window's printout, dated today.
-QString headingOf(const ResultsSource &source)
+// A window's printout, laid out onto the printer: its results as it shows them now, each page
+// headed with its title and today's date. Returns what went wrong, or an empty text.
+QString printResults(QPrinter &printer, const ResultsSource &source)
 {
-    return ResultsLayout::pageHeading(source.resultsTitle(),
-                                      QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    const QString heading = ResultsLayout::pageHeading(
+        source.resultsTitle(), QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    return printDocument(printer, source.resultsPrintLines(), heading);
 }
 
 // Paper for the pages that the program makes itself (preview, PDF): A4, or Letter where the
@@ -80,12 +82,11 @@ QString printCopy(QPrinter &printer, const QPointer<QWidget> &window, const Mess
         showMessage(nothingToPrint);
         return QString();
     }
-    const QList<PrintLine> lines = source->resultsPrintLines();
     {
         BusyPointer busy;
         if (testPrinter.beforeJob)
             testPrinter.beforeJob(printer, copy);
-        const QString error = printDocument(printer, lines, headingOf(*source));
+        const QString error = printResults(printer, *source);
         if (!error.isEmpty())
             return error;
     }
@@ -114,7 +115,7 @@ std::optional<QByteArray> pdfOf(const ResultsSource &source, QString *error)
     printer.setOutputFileName(folder.filePath(QStringLiteral("printout.pdf")));
     setLocalePaper(printer);
     printer.setDocName(source.resultsTitle().trimmed());
-    *error = printDocument(printer, source.resultsPrintLines(), headingOf(source));
+    *error = printResults(printer, source);
     if (!error->isEmpty())
         return std::nullopt;
     QFile file(printer.outputFileName());
@@ -254,7 +255,7 @@ void printPreview(QWidget *activeWindow, QWidget *dialogParent)
         const ResultsSource *source = resultsOf(window);
         if (!source || !source->hasResults())
             return;
-        const QString error = printDocument(*target, source->resultsPrintLines(), headingOf(*source));
+        const QString error = printResults(*target, *source);
         if (!error.isEmpty())
             showMessage(printFailed(error));
     });
