@@ -547,8 +547,7 @@ QByteArray PlanWindow::resultsCsv() const
 // The results as the File menu's CSV export writes them: the columns and rows of resultsCsv().
 std::optional<common::ResultsTable> PlanWindow::resultsTable() const
 {
-    const QList<QStringList> table = planner::resultsTable(resultRows());
-    return common::ResultsTable{table.value(0), table.mid(1)};
+    return planner::resultsTable(resultRows());
 }
 
 bool PlanWindow::hasResults() const
