@@ -313,12 +313,16 @@ void PlanWindow::recompute()
     showResults();
 }
 
+ResultOrder PlanWindow::order() const
+{
+    return m_order->currentIndex() == 1 ? ResultOrder::Address : ResultOrder::Requests;
+}
+
 QList<ResultRow> PlanWindow::resultRows() const
 {
     if (!m_plan)
         return {};
-    return planner::resultRows(*m_plan, options(),
-                               m_order->currentIndex() == 1 ? ResultOrder::Address : ResultOrder::Requests);
+    return planner::resultRows(*m_plan, options(), order());
 }
 
 void PlanWindow::showResults()
@@ -572,8 +576,7 @@ QList<PrintLine> PlanWindow::resultsPrintLines() const
 {
     if (!m_plan)
         return {};
-    return planPrintLines(*m_plan, options(),
-                          m_order->currentIndex() == 1 ? ResultOrder::Address : ResultOrder::Requests);
+    return planPrintLines(*m_plan, options(), order());
 }
 
 Message PlanWindow::nothingToPrint() const
