@@ -56,11 +56,11 @@ void plan(const QStringList &lines)
     expect(byAddress.size() == rows.size() && std::adjacent_find(byAddress.begin(), byAddress.end()) == byAddress.end(),
            "the rows by address are the segments, each once");
 
-    const QList<QStringList> table = resultsTable(rows);
-    expect(table.size() == rows.size() + 1, "the table is a header and a row for every segment");
-    for (const QStringList &cells : table)
-        expect(cells.size() == table.first().size(), "every row of the table fills every column");
-    expect(resultsCsv(rows).count('\n') >= table.size(), "the CSV holds every row");
+    const corvane::common::ResultsTable table = resultsTable(rows);
+    expect(table.rows.size() == rows.size(), "the table has a row for every segment");
+    for (const QStringList &cells : table.rows)
+        expect(cells.size() == table.columns.size(), "every row of the table fills every column");
+    expect(resultsCsv(rows).count('\n') >= table.rows.size() + 1, "the CSV holds the header and every row");
 
     // The bar: the placed blocks and the free blocks fill the parent, each inside it.
     double covered = 0;

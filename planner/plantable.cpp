@@ -100,28 +100,25 @@ QString planSummary(const SegmentPlan &plan)
     return text + QStringLiteral("; %1 of %2 segments do not fit").arg(missed).arg(plan.segments.size());
 }
 
-QList<QStringList> resultsTable(const QList<ResultRow> &rows)
+common::ResultsTable resultsTable(const QList<ResultRow> &rows)
 {
-    QList<QStringList> table;
-    table << QStringList{QStringLiteral("name"),       QStringLiteral("network"),   QStringLiteral("prefix"),
-                         QStringLiteral("mask"),       QStringLiteral("first_host"), QStringLiteral("last_host"),
-                         QStringLiteral("broadcast"),  QStringLiteral("usable_hosts"),
-                         QStringLiteral("spare_hosts"), QStringLiteral("status")};
+    common::ResultsTable table;
+    table.columns = {QStringLiteral("name"),       QStringLiteral("network"),   QStringLiteral("prefix"),
+                     QStringLiteral("mask"),       QStringLiteral("first_host"), QStringLiteral("last_host"),
+                     QStringLiteral("broadcast"),  QStringLiteral("usable_hosts"),
+                     QStringLiteral("spare_hosts"), QStringLiteral("status")};
     for (const ResultRow &r : rows) {
         // The network column holds the network address alone; the prefix column says its length.
         const QString network = r.network.section(u'/', 0, 0);
-        table << QStringList{r.name,      network,        r.prefix,       r.mask,       r.firstHost,
-                             r.lastHost,  r.broadcast,    r.usableHosts,  r.spareHosts, r.status};
+        table.rows << QStringList{r.name,     network,     r.prefix,      r.mask,       r.firstHost,
+                                  r.lastHost, r.broadcast, r.usableHosts, r.spareHosts, r.status};
     }
     return table;
 }
 
 QByteArray resultsCsv(const QList<ResultRow> &rows)
 {
-    QByteArray out;
-    for (const QStringList &record : resultsTable(rows))
-        output::Csv::appendRecord(out, record);
-    return out;
+    return output::Csv::document(resultsTable(rows));
 }
 
 QList<common::PrintLine> planPrintLines(const SegmentPlan &plan, PlanOptions options, ResultOrder order)

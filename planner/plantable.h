@@ -44,9 +44,9 @@ QStringList freeBlockLines(const classless::SegmentPlan &plan);
 // segments placed" or "...; 2 of 9 segments do not fit".
 QString planSummary(const classless::SegmentPlan &plan);
 
-// The results as a table for comma-separated values: a header row, then one row per segment:
-// name, network, prefix, mask, first_host, last_host, broadcast, usable_hosts, spare_hosts, status.
-QList<QStringList> resultsTable(const QList<ResultRow> &rows);
+// The results as a table for comma-separated values: the columns name, network, prefix, mask,
+// first_host, last_host, broadcast, usable_hosts, spare_hosts, status, then one row per segment.
+common::ResultsTable resultsTable(const QList<ResultRow> &rows);
 // That table as CSV (RFC 4180, UTF-8).
 QByteArray resultsCsv(const QList<ResultRow> &rows);
 

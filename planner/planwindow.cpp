@@ -313,12 +313,16 @@ void PlanWindow::recompute()
     showResults();
 }
 
+ResultOrder PlanWindow::order() const
+{
+    return m_order->currentIndex() == 1 ? ResultOrder::Address : ResultOrder::Requests;
+}
+
 QList<ResultRow> PlanWindow::resultRows() const
 {
     if (!m_plan)
         return {};
-    return planner::resultRows(*m_plan, options(),
-                               m_order->currentIndex() == 1 ? ResultOrder::Address : ResultOrder::Requests);
+    return planner::resultRows(*m_plan, options(), order());
 }
 
 void PlanWindow::showResults()
@@ -547,8 +551,7 @@ QByteArray PlanWindow::resultsCsv() const
 // The results as the File menu's CSV export writes them: the columns and rows of resultsCsv().
 std::optional<common::ResultsTable> PlanWindow::resultsTable() const
 {
-    const QList<QStringList> table = planner::resultsTable(resultRows());
-    return common::ResultsTable{table.value(0), table.mid(1)};
+    return planner::resultsTable(resultRows());
 }
 
 bool PlanWindow::hasResults() const
@@ -573,8 +576,7 @@ QList<PrintLine> PlanWindow::resultsPrintLines() const
 {
     if (!m_plan)
         return {};
-    return planPrintLines(*m_plan, options(),
-                          m_order->currentIndex() == 1 ? ResultOrder::Address : ResultOrder::Requests);
+    return planPrintLines(*m_plan, options(), order());
 }
 
 Message PlanWindow::nothingToPrint() const

@@ -48,6 +48,7 @@ public:
     // The plan as the window shows it: nothing while the parent or a segment is not read.
     const std::optional<classless::SegmentPlan> &plan() const { return m_plan; }
     classless::PlanOptions options() const;
+    ResultOrder order() const; // as the order box says
     QList<ResultRow> resultRows() const;
     // What the window's parent and segment table say, or the reasons they say nothing yet.
     std::optional<classless::PlanDocument> document(QStringList *errors = nullptr) const;
