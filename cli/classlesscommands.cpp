@@ -8,6 +8,7 @@
 #include "classless/segmentlines.h"
 #include "classless/segmentplan.h"
 #include "classless/subnetsplit.h"
+#include "output/resulttables.h"
 
 namespace corvane::cli {
 
@@ -235,7 +236,7 @@ Outcome runPlan(const Invocation &inv)
         rows.append({QString::number(s.index + 1), s.request.name, sizes.value(s.index), QString::number(s.length),
                      s.block ? s.block->toText() : QString(), s.placed() ? s.usableHosts.toText() : QString(),
                      s.placed() && byHosts ? s.spareHosts.toText() : QString(), s.placed() ? QString() : s.lacks.toText(),
-                     s.placed() ? QStringLiteral("allocated") : QStringLiteral("no room")});
+                     s.placed() ? output::ResultTables::allocatedStatus() : output::ResultTables::noRoomStatus()});
     }
     report.table = Table::of(QStringLiteral("segments"),
                              {{QStringLiteral("segment"), QStringLiteral("Segment"), Column::Kind::Number},

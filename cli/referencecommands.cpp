@@ -1,6 +1,7 @@
 // The converters, the Common Lists and the look-ups in the system's databases.
 #include "cli/commands.h"
 
+#include "common/entrytext.h"
 #include "common/macaddresstext.h"
 #include "converters/macconversion.h"
 #include "converters/numberconversion.h"
@@ -9,18 +10,13 @@
 #include "lists/listdata.h"
 #include "lists/servicesdatabase.h"
 
-#include <algorithm>
-
 namespace corvane::cli {
 
 namespace {
 
 using namespace converters;
-
-bool allOf(QStringView text, QStringView digits)
-{
-    return std::all_of(text.begin(), text.end(), [digits](QChar c) { return digits.contains(c, Qt::CaseInsensitive); });
-}
+using common::EntryText::Chars;
+using common::EntryText::takesAll;
 
 Outcome runConvert(const Invocation &inv)
 {
@@ -29,17 +25,17 @@ Outcome runConvert(const Invocation &inv)
     NumberConversion::Fields fields;
     // Each field takes the digits of its base only, and no more than it holds.
     if (from == u"bin") {
-        if (!allOf(value, u"01"))
+        if (!takesAll(value, Chars::BinaryDigits))
             return Outcome::refused(NumberConversion::binaryKeyRefused().text);
         if (value.size() > NumberConversion::BinaryLength)
             return Outcome::refused(QStringLiteral("Enter a Binary number up to eight (8) digits in length"));
         fields.binary = value;
     } else if (from == u"dec") {
-        if (!allOf(value, u"0123456789"))
+        if (!takesAll(value, Chars::Digits))
             return Outcome::refused(NumberConversion::decimalKeyRefused().text);
         fields.decimal = value;
     } else if (from == u"hex") {
-        if (!allOf(value, u"0123456789abcdef"))
+        if (!takesAll(value, Chars::HexDigits))
             return Outcome::refused(NumberConversion::hexKeyRefused().text);
         fields.hex = value;
     } else {

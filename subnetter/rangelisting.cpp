@@ -104,16 +104,21 @@ RangeListing::RangeListing(const SubnetPlan &plan, const QStringList &octetTexts
     m_computedOctets = 4 - shared;
 }
 
+bool RangeListing::windowIsWhole() const
+{
+    return m_maskOctet == 0 || m_class == AddressClass::C || m_bits < 10;
+}
+
 bool RangeListing::isComplete() const
 {
-    return m_extent == ListingExtent::Everything || m_maskOctet == 0 || m_class == AddressClass::C || m_bits < 10;
+    return m_extent == ListingExtent::Everything || windowIsWhole();
 }
 
 void RangeListing::forEachLine(const Visit &visit) const
 {
     if (!m_valid)
         return;
-    if (m_extent == ListingExtent::Window || m_maskOctet == 0 || m_bits < 10 || m_class == AddressClass::C)
+    if (m_extent == ListingExtent::Window || windowIsWhole())
         walkWindow(visit);
     else
         walkEverything(visit);

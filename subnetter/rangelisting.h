@@ -72,6 +72,8 @@ public:
 
 private:
     class LineBytes;
+    // Whether the window's listing names every subnet, with no header and footer around it.
+    bool windowIsWhole() const;
     qsizetype lineRoom(const ListingLine &line) const;
     void appendAddress(LineBytes &out, quint32 value) const;
     void appendText(LineBytes &out, const ListingLine &line) const;
