@@ -15,96 +15,111 @@ using namespace common;
 namespace {
 
 // How a command shows itself, wherever it is offered.
-struct CommandLook {
+struct CommandLook
+{
     Command command;
-    const char *text;  // its menu entry's caption, '&' before its access letter; for a command without one, its name
+    const char *
+            text; // its menu entry's caption, '&' before its access letter; for a command without one, its name
     const char *label; // the tool tip and accessible name of its toolbar button
-    const char *icon;  // the picture of its toolbar button, in :/icons
-    const char *help;  // what the help-text panel says about its toolbar button
+    const char *icon; // the picture of its toolbar button, in :/icons
+    const char *help; // what the help-text panel says about its toolbar button
     const char *keys = nullptr;
     QKeySequence::StandardKey standardKeys = QKeySequence::UnknownKey;
     const char *menuEntry = nullptr; // the object name of its menu entry, if it has one
     ToolbarPlace button = {};
     bool alwaysChecked = false; // its menu entry carries a check mark that choosing it keeps
-    bool opensTool = false;     // it opens one of the tool windows
+    bool opensTool = false; // it opens one of the tool windows
 };
 
 // Every command of the program; those with a toolbar button first, left to right. A row: the
 // command, its text, label and icon; its help-panel text; its key, menu entry and toolbar button.
 const CommandLook looks[] = {
-    {Command::Exit, "E&xit", "Exit", "exit",
-     "Click here to quit the application",
-     nullptr, QKeySequence::Quit, "Exit", {"SSCommand1", 0, 375}},
-    {Command::Calculator, "TCP/IP &Calculator", "TCP/IP Calculator", "calculator",
-     "Click here to start the TCP/IP Calculator for validation of an IP address against a subnet mask",
-     "Ctrl+Shift+C", QKeySequence::UnknownKey, nullptr, {"SSCommand3", 600, 375}, false, true},
-    {Command::Subnetter, "TCP/IP &Subnetter", "TCP/IP Subnetter", "subnetter",
-     "Click here to start the TCP/IP Subnetter for calculating the right subnet mask to use for a given network "
-     "address",
-     "Ctrl+Shift+S", QKeySequence::UnknownKey, nullptr, {"SSCommand4", 960, 375}, false, true},
-    {Command::Vlsm, "Class C &VLSM Assistant", "Class C VLSM Assistant", "vlsm",
-     "Click here to calculate VLSM for up to 30 subnets for a Class C IP Address",
-     "Ctrl+Shift+V", QKeySequence::UnknownKey, nullptr, {"SSCommand5", 1320, 375}, false, true},
-    {Command::MacConverter, "&MAC Converter", "MAC Converter", "mac",
-     "Click here for the MAC address conversion utility",
-     "Ctrl+Shift+M", QKeySequence::UnknownKey, nullptr, {"SSCommand6", 1680, 375}, false, true},
-    {Command::BinDecHex, "&Bin/Dec/Hex", "Bin/Dec/Hex", "bindechex",
-     "Click here for a Binary/Decimal/Hexadecimal Calculator",
-     "Ctrl+Shift+B", QKeySequence::UnknownKey, nullptr, {"SSCommand2", 2040, 375}, false, true},
-    {Command::CommonLists, "Common &Lists", "Common Lists", "lists",
-     "Click here for commmon listings of TCP/UDP port numbers, TCP/IP Multicast addresses and ethernet MAC vendor "
-     "codes",
-     "Ctrl+Shift+L", QKeySequence::UnknownKey, nullptr, {"SSCommand7", 2400, 375}, false, true},
-    {Command::LookUp, "Look Up", "Look Up", nullptr,
-     "Click here to look up a port, a service or the vendor of a MAC address in the system's databases",
-     "Ctrl+Shift+U", QKeySequence::UnknownKey, nullptr, {}, false, true},
-    {Command::Save, "&Save As...", "Save results", "save",
-     "Click here to save the results of the Subnetter and VLSM output to an ASCII file",
-     nullptr, QKeySequence::Save, "Save", {"SSCommand8", 3000, 375}},
-    {Command::Print, "&Print", "Print results", "print",
-     "Click here to print the results of the Subnetter and VLSM output",
-     nullptr, QKeySequence::Print, "Print", {"SSCommand9", 3360, 375}},
-    {Command::About, "&About", "About", "about",
-     "Click here to details about the program",
-     nullptr, QKeySequence::UnknownKey, "About", {"SSCommand10", 3960, 375}},
-    {Command::Help, "&Help (Windows format)", "Help", "help",
-     "Click here for Windows Help",
-     nullptr, QKeySequence::HelpContents, "whelp", {"SSCommand12", 4920, 375}},
-    {Command::WebHelp, "Help (&WWW format)", "Web help", "webhelp",
-     "Click here for help in HTML (web) format",
-     nullptr, QKeySequence::UnknownKey, "hhelp", {"SSCommand13", 5280, 375}},
-    {Command::HelpPanel, "Show or hide the help text", "Show or hide the help text", "helppanel",
-     "Click here hide/show the help text area immediately below this button",
-     nullptr, QKeySequence::UnknownKey, nullptr, {"SSCommand14", 5880, 360}},
-    {Command::Classless, "Classless Calculator", "Classless Calculator", "classless",
-     "Click here for the classless calculator: IPv4 and IPv6 prefixes, splitting into subnets and summarising",
-     "Ctrl+Shift+I", QKeySequence::UnknownKey, nullptr, {"SSCommand15", 6600, 375}, false, true},
-    {Command::Planner, "Address Planner", "Address Planner", "planner",
-     "Click here to plan named segments of any size inside an IPv4 or IPv6 block",
-     "Ctrl+Shift+P", QKeySequence::UnknownKey, nullptr, {"SSCommand16", 6960, 375}, false, true},
-    {Command::Cascade, "&Cascade", "Cascade", nullptr, nullptr, nullptr, QKeySequence::UnknownKey, "Cas"},
-    {Command::TileHorizontally, "Tile &Horizontally", "Tile Horizontally", nullptr, nullptr, nullptr,
-     QKeySequence::UnknownKey, "th"},
-    {Command::TileVertically, "Tile &Vertically", "Tile Vertically", nullptr, nullptr, nullptr,
-     QKeySequence::UnknownKey, "tv", {}, true},
-    {Command::Arrange, "&Arrange", "Arrange", nullptr, nullptr, nullptr, QKeySequence::UnknownKey, "Arr"},
-    {Command::ExportCsv, "Export as &CSV...", "Export as CSV", nullptr,
-     "Click here to export the results of the Subnetter and VLSM output as a table for a spreadsheet",
-     nullptr, QKeySequence::UnknownKey, "ExportCsv"},
-    {Command::PrintPreview, "Print Pre&view...", "Print Preview", nullptr,
-     "Click here to see the printout of the results before printing it",
-     nullptr, QKeySequence::UnknownKey, "PrintPreview"},
-    {Command::ExportPdf, "Export as P&DF...", "Export as PDF", nullptr,
-     "Click here to write the printout of the results into a PDF file",
-     nullptr, QKeySequence::UnknownKey, "ExportPdf"},
-    {Command::OpenPlan, "&Open Plan...", "Open Plan", nullptr, "Click here to open an address plan saved by the Address Planner",
-     nullptr, QKeySequence::Open, "OpenPlan"},
+        {Command::Exit, "E&xit", "Exit", "exit", "Click here to quit the application", nullptr,
+                QKeySequence::Quit, "Exit", {"SSCommand1", 0, 375}},
+        {Command::Calculator, "TCP/IP &Calculator", "TCP/IP Calculator", "calculator",
+                "Click here to start the TCP/IP Calculator for validation of an IP address against "
+                "a subnet mask",
+                "Ctrl+Shift+C", QKeySequence::UnknownKey, nullptr, {"SSCommand3", 600, 375}, false,
+                true},
+        {Command::Subnetter, "TCP/IP &Subnetter", "TCP/IP Subnetter", "subnetter",
+                "Click here to start the TCP/IP Subnetter for calculating the right subnet mask to "
+                "use for a given network "
+                "address",
+                "Ctrl+Shift+S", QKeySequence::UnknownKey, nullptr, {"SSCommand4", 960, 375}, false,
+                true},
+        {Command::Vlsm, "Class C &VLSM Assistant", "Class C VLSM Assistant", "vlsm",
+                "Click here to calculate VLSM for up to 30 subnets for a Class C IP Address",
+                "Ctrl+Shift+V", QKeySequence::UnknownKey, nullptr, {"SSCommand5", 1320, 375}, false,
+                true},
+        {Command::MacConverter, "&MAC Converter", "MAC Converter", "mac",
+                "Click here for the MAC address conversion utility", "Ctrl+Shift+M",
+                QKeySequence::UnknownKey, nullptr, {"SSCommand6", 1680, 375}, false, true},
+        {Command::BinDecHex, "&Bin/Dec/Hex", "Bin/Dec/Hex", "bindechex",
+                "Click here for a Binary/Decimal/Hexadecimal Calculator", "Ctrl+Shift+B",
+                QKeySequence::UnknownKey, nullptr, {"SSCommand2", 2040, 375}, false, true},
+        {Command::CommonLists, "Common &Lists", "Common Lists", "lists",
+                "Click here for commmon listings of TCP/UDP port numbers, TCP/IP Multicast "
+                "addresses and ethernet MAC vendor "
+                "codes",
+                "Ctrl+Shift+L", QKeySequence::UnknownKey, nullptr, {"SSCommand7", 2400, 375}, false,
+                true},
+        {Command::LookUp, "Look Up", "Look Up", nullptr,
+                "Click here to look up a port, a service or the vendor of a MAC address in the "
+                "system's databases",
+                "Ctrl+Shift+U", QKeySequence::UnknownKey, nullptr, {}, false, true},
+        {Command::Save, "&Save As...", "Save results", "save",
+                "Click here to save the results of the Subnetter and VLSM output to an ASCII file",
+                nullptr, QKeySequence::Save, "Save", {"SSCommand8", 3000, 375}},
+        {Command::Print, "&Print", "Print results", "print",
+                "Click here to print the results of the Subnetter and VLSM output", nullptr,
+                QKeySequence::Print, "Print", {"SSCommand9", 3360, 375}},
+        {Command::About, "&About", "About", "about", "Click here to details about the program",
+                nullptr, QKeySequence::UnknownKey, "About", {"SSCommand10", 3960, 375}},
+        {Command::Help, "&Help (Windows format)", "Help", "help", "Click here for Windows Help",
+                nullptr, QKeySequence::HelpContents, "whelp", {"SSCommand12", 4920, 375}},
+        {Command::WebHelp, "Help (&WWW format)", "Web help", "webhelp",
+                "Click here for help in HTML (web) format", nullptr, QKeySequence::UnknownKey,
+                "hhelp", {"SSCommand13", 5280, 375}},
+        {Command::HelpPanel, "Show or hide the help text", "Show or hide the help text",
+                "helppanel",
+                "Click here hide/show the help text area immediately below this button", nullptr,
+                QKeySequence::UnknownKey, nullptr, {"SSCommand14", 5880, 360}},
+        {Command::Classless, "Classless Calculator", "Classless Calculator", "classless",
+                "Click here for the classless calculator: IPv4 and IPv6 prefixes, splitting into "
+                "subnets and summarising",
+                "Ctrl+Shift+I", QKeySequence::UnknownKey, nullptr, {"SSCommand15", 6600, 375},
+                false, true},
+        {Command::Planner, "Address Planner", "Address Planner", "planner",
+                "Click here to plan named segments of any size inside an IPv4 or IPv6 block",
+                "Ctrl+Shift+P", QKeySequence::UnknownKey, nullptr, {"SSCommand16", 6960, 375},
+                false, true},
+        {Command::Cascade, "&Cascade", "Cascade", nullptr, nullptr, nullptr,
+                QKeySequence::UnknownKey, "Cas"},
+        {Command::TileHorizontally, "Tile &Horizontally", "Tile Horizontally", nullptr, nullptr,
+                nullptr, QKeySequence::UnknownKey, "th"},
+        {Command::TileVertically, "Tile &Vertically", "Tile Vertically", nullptr, nullptr, nullptr,
+                QKeySequence::UnknownKey, "tv", {}, true},
+        {Command::Arrange, "&Arrange", "Arrange", nullptr, nullptr, nullptr,
+                QKeySequence::UnknownKey, "Arr"},
+        {Command::ExportCsv, "Export as &CSV...", "Export as CSV", nullptr,
+                "Click here to export the results of the Subnetter and VLSM output as a table for "
+                "a spreadsheet",
+                nullptr, QKeySequence::UnknownKey, "ExportCsv"},
+        {Command::PrintPreview, "Print Pre&view...", "Print Preview", nullptr,
+                "Click here to see the printout of the results before printing it", nullptr,
+                QKeySequence::UnknownKey, "PrintPreview"},
+        {Command::ExportPdf, "Export as P&DF...", "Export as PDF", nullptr,
+                "Click here to write the printout of the results into a PDF file", nullptr,
+                QKeySequence::UnknownKey, "ExportPdf"},
+        {Command::OpenPlan, "&Open Plan...", "Open Plan", nullptr,
+                "Click here to open an address plan saved by the Address Planner", nullptr,
+                QKeySequence::Open, "OpenPlan"},
 };
 
 const CommandLook &lookOf(Command command)
 {
     const auto it = std::find_if(std::cbegin(looks), std::cend(looks),
-                                 [command](const CommandLook &look) { return look.command == command; });
+            [command](const CommandLook &look) { return look.command == command; });
     Q_ASSERT(it != std::cend(looks));
     return *it;
 }
@@ -130,7 +145,8 @@ Commands::Commands(QWidget *window)
         // A command without a menu entry shows its key in its tool tip: nowhere else would say it.
         QString tip = action->iconText();
         if (!look.menuEntry && !action->shortcut().isEmpty())
-            tip += QStringLiteral(" (%1)").arg(action->shortcut().toString(QKeySequence::NativeText));
+            tip += QStringLiteral(" (%1)").arg(
+                    action->shortcut().toString(QKeySequence::NativeText));
         action->setToolTip(tip);
         if (look.help)
             HelpText::set(action, QString::fromLatin1(look.help));

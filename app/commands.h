@@ -40,7 +40,8 @@ enum class Command {
 inline constexpr int commandCount = int(Command::ExportPdf) + 1;
 
 // Where a command's toolbar button sits on the strip, in twips; the button is 375 twips wide.
-struct ToolbarPlace {
+struct ToolbarPlace
+{
     const char *name = nullptr; // its object name; null for a command without a button
     int left = 0;
     int height = 0;

@@ -14,8 +14,8 @@ inline QIcon emblem()
 }
 
 // A picture control showing the emblem stretched over its place, in twips.
-inline QLabel *addEmblemPicture(QWidget *parent, const QString &name, double left, double top, double width,
-                                double height)
+inline QLabel *addEmblemPicture(
+        QWidget *parent, const QString &name, double left, double top, double width, double height)
 {
     auto *picture = common::addControl<QLabel>(parent, name, left, top, width, height);
     picture->setPixmap(emblem().pixmap(picture->size()));

@@ -13,22 +13,22 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QDate>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QToolButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTime>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <memory>
@@ -50,7 +50,8 @@ void centreOnScreen(QWidget *window)
         return;
     const QRect area = screen->geometry();
     const QSize frame = window->frameGeometry().size();
-    window->move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+    window->move(area.x() + (area.width() - frame.width()) / 2,
+            area.y() + (area.height() - frame.height()) / 2);
 }
 
 MainWindow::MainWindow(QWidget *parent)
@@ -178,7 +179,8 @@ void MainWindow::buildMenus()
 void MainWindow::fillWindowList()
 {
     m_windowMenu->clear();
-    for (Command command : {Command::Cascade, Command::TileHorizontally, Command::TileVertically, Command::Arrange})
+    for (Command command : {Command::Cascade, Command::TileHorizontally, Command::TileVertically,
+                 Command::Arrange})
         m_windowMenu->addAction(action(command));
 
     QList<QMdiSubWindow *> open;
@@ -192,7 +194,8 @@ void MainWindow::fillWindowList()
     for (QMdiSubWindow *sub : open) {
         // A title's "[*]" shows whether the window has changes that are not saved.
         QString title = sub->windowTitle();
-        title.replace(QStringLiteral("[*]"), sub->isWindowModified() ? QStringLiteral("*") : QString());
+        title.replace(
+                QStringLiteral("[*]"), sub->isWindowModified() ? QStringLiteral("*") : QString());
         QAction *entry = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(title));
         entry->setCheckable(true);
         entry->setChecked(sub == m_area->activeSubWindow());
@@ -246,8 +249,9 @@ void MainWindow::load()
 QSize MainWindow::largestToolSize() const
 {
     // The frame's title bar and borders, as a tool window's frame has them.
-    QMdiSubWindow *probe = m_area->addSubWindow(new QWidget, Qt::SubWindow | Qt::WindowTitleHint
-                                                                  | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    QMdiSubWindow *probe = m_area->addSubWindow(new QWidget,
+            Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                    | Qt::WindowCloseButtonHint);
     const QMargins edge = probe->contentsMargins();
     m_area->removeSubWindow(probe);
     delete probe;
@@ -255,8 +259,9 @@ QSize MainWindow::largestToolSize() const
     QSize largest;
     for (const PluggedTool &tool : m_plugged) {
         const std::unique_ptr<ChildForm> form(tool.factory());
-        QRect outer(QPoint(0, 0), Twips::size(form->designedSize().width(), form->designedSize().height())
-                                      + QSize(edge.left() + edge.right(), edge.top() + edge.bottom()));
+        QRect outer(QPoint(0, 0),
+                Twips::size(form->designedSize().width(), form->designedSize().height())
+                        + QSize(edge.left() + edge.right(), edge.top() + edge.bottom()));
         for (const GeometryStep &step : tool.geometry) {
             const int pixels = Twips::toPixels(step.twips);
             switch (step.field) {
@@ -294,7 +299,7 @@ void MainWindow::fitFirstStart()
     const QMargins edge = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     if (const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
         wanted = wanted.boundedTo(screen->availableGeometry().size()
-                                  - QSize(edge.left() + edge.right(), edge.top() + edge.bottom()));
+                - QSize(edge.left() + edge.right(), edge.top() + edge.bottom()));
     resize(wanted);
 }
 
@@ -312,10 +317,12 @@ void MainWindow::openTool(const QString &formName)
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     const bool press = event->type() == QEvent::KeyPress;
-    if ((press || event->type() == QEvent::ShortcutOverride) && watched == m_area->activeSubWindow()) {
+    if ((press || event->type() == QEvent::ShortcutOverride)
+            && watched == m_area->activeSubWindow()) {
         auto *key = static_cast<QKeyEvent *>(event);
         const QKeyCombination pressed = key->keyCombination();
-        if (pressed == QKeyCombination(Qt::Key_Escape) || pressed == QKeyCombination(Qt::ControlModifier, Qt::Key_F4)) {
+        if (pressed == QKeyCombination(Qt::Key_Escape)
+                || pressed == QKeyCombination(Qt::ControlModifier, Qt::Key_F4)) {
             // Claimed ahead of the frame's own Ctrl+F4 (its close box), so that the key comes here.
             key->accept();
             if (press)
@@ -353,10 +360,11 @@ namespace {
 QAbstractButton *closingButtonOf(QWidget *window)
 {
     const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
-    for (const QString &caption : {QStringLiteral("Done"), QStringLiteral("OK"), QStringLiteral("Close This Window")})
+    for (const QString &caption :
+            {QStringLiteral("Done"), QStringLiteral("OK"), QStringLiteral("Close This Window")})
         for (QAbstractButton *button : buttons)
             if (button->text().remove(QLatin1Char('&')) == caption && button->isVisibleTo(window)
-                && button->isEnabled())
+                    && button->isEnabled())
                 return button;
     return nullptr;
 }
@@ -390,13 +398,14 @@ void MainWindow::closeEvent(QCloseEvent *event)
 bool MainWindow::settleDocuments()
 {
     for (QMdiSubWindow *sub : m_area->subWindowList())
-        if (auto *document = dynamic_cast<DocumentWindow *>(sub->widget()); document && !document->settleChanges())
+        if (auto *document = dynamic_cast<DocumentWindow *>(sub->widget());
+                document && !document->settleChanges())
             return false;
     return true;
 }
 
 void MainWindow::plugInTool(Command command, const QString &formName, ToolOpener::Factory factory,
-                            QList<GeometryStep> geometry)
+        QList<GeometryStep> geometry)
 {
     m_plugged.append({factory, geometry});
     m_opener->add(formName, std::move(factory), std::move(geometry));

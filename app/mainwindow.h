@@ -38,7 +38,7 @@ public:
 
     // Plugs a tool window into the command that opens it.
     void plugInTool(Command command, const QString &formName, common::ToolOpener::Factory factory,
-                    QList<common::GeometryStep> geometry = {});
+            QList<common::GeometryStep> geometry = {});
     // Gives a command what it does.
     void setCommand(Command command, std::function<void()> handler);
 
@@ -109,7 +109,8 @@ private:
     QTimer *m_clock = nullptr;
     common::CommonDialog *m_commonDialog = nullptr;
     common::ToolOpener *m_opener = nullptr;
-    struct PluggedTool {
+    struct PluggedTool
+    {
         common::ToolOpener::Factory factory;
         QList<common::GeometryStep> geometry;
     };

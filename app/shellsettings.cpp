@@ -18,7 +18,7 @@ ShellSettings::ShellSettings()
 QString ShellSettings::path()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
-        .filePath(QStringLiteral("corvane.conf"));
+            .filePath(QStringLiteral("corvane.conf"));
 }
 
 bool ShellSettings::showGettingStarted() const

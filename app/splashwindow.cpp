@@ -25,17 +25,19 @@ SplashWindow::SplashWindow(std::function<void()> openMain, QWidget *parent)
     back->setLineWidth(2);
 
     QLabel *title = addPanel(back, QStringLiteral("SSPanel2"), 2400, 240, 3855, 1935,
-                             programCaption() + QStringLiteral(" for Win95"));
+            programCaption() + QStringLiteral(" for Win95"));
     QFont big = title->font();
     big.setPointSize(18);
     big.setBold(true);
     title->setFont(big);
     setTextColor(title, QColor(0, 0, 128));
 
-    addPanel(back, QStringLiteral("SSPanel3"), 2880, 3000, 2895, 375, QStringLiteral("Version ") + versionText());
+    addPanel(back, QStringLiteral("SSPanel3"), 2880, 3000, 2895, 375,
+            QStringLiteral("Version ") + versionText());
     addPanel(back, QStringLiteral("SSPanel5"), 600, 2280, 5175, 855,
-             QStringLiteral("Subnet masks, address ranges, VLSM plans and conversions for IPv4 networks, "
-                            "worked out on your own desk."));
+            QStringLiteral(
+                    "Subnet masks, address ranges, VLSM plans and conversions for IPv4 networks, "
+                    "worked out on your own desk."));
 
     addEmblemPicture(back, QStringLiteral("Image1"), 120, 120, 2055, 2295);
     auto *small = addControl<QLabel>(back, QStringLiteral("Image2"), 5760, 3000, 615, 375);

@@ -27,28 +27,37 @@ void plugInTools(MainWindow &main)
 {
     main.opener().add(QStringLiteral("Form11"), [] { return new GettingStartedWindow; });
     main.plugInTool(Command::About, QStringLiteral("Form2"), [] { return new AboutWindow; });
-    main.plugInTool(Command::Subnetter, QStringLiteral("Form5"), [] { return new subnetter::SubnetterWindow; });
-    main.plugInTool(Command::CommonLists, QStringLiteral("Form9"), [] { return new lists::CommonListsWindow; },
-                    {{GeometryStep::Height, 4365}, {GeometryStep::Width, 6885}});
+    main.plugInTool(Command::Subnetter, QStringLiteral("Form5"),
+            [] { return new subnetter::SubnetterWindow; });
+    main.plugInTool(Command::CommonLists, QStringLiteral("Form9"),
+            [] { return new lists::CommonListsWindow; },
+            {{GeometryStep::Height, 4365}, {GeometryStep::Width, 6885}});
     main.plugInTool(Command::Vlsm, QStringLiteral("Form10"), [] { return new vlsm::VlsmWindow; },
-                    {{GeometryStep::Height, 5640}, {GeometryStep::Width, 9525}});
-    main.plugInTool(Command::Calculator, QStringLiteral("Form6"), [] { return new calculator::CalculatorWindow; },
-                    {{GeometryStep::Width, 9405}, {GeometryStep::Height, 5295}});
-    main.plugInTool(Command::BinDecHex, QStringLiteral("Form1"), [] { return new converters::BinDecHexWindow; },
-                    {{GeometryStep::Left, 100}, {GeometryStep::Top, 100}});
-    main.plugInTool(Command::MacConverter, QStringLiteral("Form3"), [] { return new converters::MacConverterWindow; },
-                    {{GeometryStep::Top, 1000}, {GeometryStep::Left, 3000}});
-    main.plugInTool(Command::Classless, QStringLiteral("ClasslessForm"), [] { return new classlessui::ClasslessWindow; });
-    main.plugInTool(Command::LookUp, QStringLiteral("LookUp"), [] { return new lists::LookupWindow; });
+            {{GeometryStep::Height, 5640}, {GeometryStep::Width, 9525}});
+    main.plugInTool(Command::Calculator, QStringLiteral("Form6"),
+            [] { return new calculator::CalculatorWindow; },
+            {{GeometryStep::Width, 9405}, {GeometryStep::Height, 5295}});
+    main.plugInTool(Command::BinDecHex, QStringLiteral("Form1"),
+            [] { return new converters::BinDecHexWindow; },
+            {{GeometryStep::Left, 100}, {GeometryStep::Top, 100}});
+    main.plugInTool(Command::MacConverter, QStringLiteral("Form3"),
+            [] { return new converters::MacConverterWindow; },
+            {{GeometryStep::Top, 1000}, {GeometryStep::Left, 3000}});
+    main.plugInTool(Command::Classless, QStringLiteral("ClasslessForm"),
+            [] { return new classlessui::ClasslessWindow; });
+    main.plugInTool(
+            Command::LookUp, QStringLiteral("LookUp"), [] { return new lists::LookupWindow; });
     main.plugInTool(Command::Planner, planner::PlanWindow::formName,
-                    [&main] { return new planner::PlanWindow(&main.commonDialog()); });
+            [&main] { return new planner::PlanWindow(&main.commonDialog()); });
     main.setCommand(Command::OpenPlan, [&main] {
         planner::openPlan(main.commonDialog(), [&main] {
-            return qobject_cast<planner::PlanWindow *>(main.opener().open(planner::PlanWindow::formName));
+            return qobject_cast<planner::PlanWindow *>(
+                    main.opener().open(planner::PlanWindow::formName));
         });
     });
     main.setCommand(Command::Help, [&main] { help::HelpCommands::showHelpWindow(&main); });
-    main.setCommand(Command::WebHelp, [&main] { help::HelpCommands::showWebHelp(main.commonDialog()); });
+    main.setCommand(
+            Command::WebHelp, [&main] { help::HelpCommands::showWebHelp(main.commonDialog()); });
     main.setCommand(Command::Save, [&main] {
         // A window that keeps a document of its own saves it; the others write their results.
         if (auto *document = dynamic_cast<common::DocumentWindow *>(main.activeChild()))
@@ -56,13 +65,14 @@ void plugInTools(MainWindow &main)
         else
             output::ResultsOutput::save(main.activeChild(), main.commonDialog());
     });
-    main.setCommand(Command::Print, [&main] { output::ResultsOutput::print(main.activeChild(), &main); });
+    main.setCommand(
+            Command::Print, [&main] { output::ResultsOutput::print(main.activeChild(), &main); });
     main.setCommand(Command::ExportCsv,
-                    [&main] { output::ResultsOutput::exportCsv(main.activeChild(), main.commonDialog()); });
+            [&main] { output::ResultsOutput::exportCsv(main.activeChild(), main.commonDialog()); });
     main.setCommand(Command::PrintPreview,
-                    [&main] { output::ResultsOutput::printPreview(main.activeChild(), &main); });
+            [&main] { output::ResultsOutput::printPreview(main.activeChild(), &main); });
     main.setCommand(Command::ExportPdf,
-                    [&main] { output::ResultsOutput::exportPdf(main.activeChild(), main.commonDialog()); });
+            [&main] { output::ResultsOutput::exportPdf(main.activeChild(), main.commonDialog()); });
 }
 
 } // namespace corvane::app

@@ -13,31 +13,38 @@ namespace {
 namespace Texts {
 const QString emptyField = QStringLiteral("Please enter data in all fields");
 const QString emptyFieldTitle = QStringLiteral("Error");
-const QString firstOctetRange = QStringLiteral("Invalid IP Address - Reason: Address must start in range 1 to 223");
-const QString octetRange =
-    QStringLiteral("Invalid IP Address - Reason: Address and/or mask fields must be between 0 and 255");
+const QString firstOctetRange =
+        QStringLiteral("Invalid IP Address - Reason: Address must start in range 1 to 223");
+const QString octetRange = QStringLiteral(
+        "Invalid IP Address - Reason: Address and/or mask fields must be between 0 and 255");
 const QString loopback = QStringLiteral("Invalid IP Address - Reason: Address used for loopback");
-const QString classAMask = QStringLiteral("Incorrect Subnet Mask - Reason: Class A subnet mask must start with 255");
-const QString classBMask =
-    QStringLiteral("Incorrect Subnet Mask- Reason: Class B subnet mask must start with 255.255.x.x");
-const QString classCMask =
-    QStringLiteral("Incorrect Subnet Mask  - Reason: Class C subnet mask must start with 255.255.255.x");
-const QString maskValues =
-    QStringLiteral("Invalid subnet mask - Reason: Values can only be 0, 192, 224, 240, 248, 252 and 255. 128 and 254 "
-                   "can also be used by Class A and B addresses");
-const QString hostMask = QStringLiteral("Invalid mask - Reason: This program doesnt support host subnet masks");
-const QString hostAllZeroesWhole = QStringLiteral("Invalid IP Address - Reason: Host all binary zeroes");
-const QString hostAllZeroes = QStringLiteral("Invalid IP Address - Reason: Host address is all binary zeroes");
-const QString hostBroadcast = QStringLiteral("Invalid IP Address - Reason: Host is broadcast address");
+const QString classAMask =
+        QStringLiteral("Incorrect Subnet Mask - Reason: Class A subnet mask must start with 255");
+const QString classBMask = QStringLiteral(
+        "Incorrect Subnet Mask- Reason: Class B subnet mask must start with 255.255.x.x");
+const QString classCMask = QStringLiteral(
+        "Incorrect Subnet Mask  - Reason: Class C subnet mask must start with 255.255.255.x");
+const QString maskValues = QStringLiteral("Invalid subnet mask - Reason: Values can only be 0, "
+                                          "192, 224, 240, 248, 252 and 255. 128 and 254 "
+                                          "can also be used by Class A and B addresses");
+const QString hostMask =
+        QStringLiteral("Invalid mask - Reason: This program doesnt support host subnet masks");
+const QString hostAllZeroesWhole =
+        QStringLiteral("Invalid IP Address - Reason: Host all binary zeroes");
+const QString hostAllZeroes =
+        QStringLiteral("Invalid IP Address - Reason: Host address is all binary zeroes");
+const QString hostBroadcast =
+        QStringLiteral("Invalid IP Address - Reason: Host is broadcast address");
 const QString subnetZeroWhole = QStringLiteral("Invalid IP Address - Reason: Using Subnet Zero");
 const QString subnetZero = QStringLiteral("Invalid IP Address - Reason: Using subnet zero");
-const QString subnetBroadcast = QStringLiteral("Invalid IP Address - Reason: Subnet is broadcast subnet");
+const QString subnetBroadcast =
+        QStringLiteral("Invalid IP Address - Reason: Subnet is broadcast subnet");
 const QString none = QStringLiteral("None");
 } // namespace Texts
 
-const QStringList allowedMaskTexts{QStringLiteral("0"),   QStringLiteral("128"), QStringLiteral("192"),
-                                   QStringLiteral("224"), QStringLiteral("240"), QStringLiteral("248"),
-                                   QStringLiteral("252"), QStringLiteral("254"), QStringLiteral("255")};
+const QStringList allowedMaskTexts{QStringLiteral("0"), QStringLiteral("128"),
+        QStringLiteral("192"), QStringLiteral("224"), QStringLiteral("240"), QStringLiteral("248"),
+        QStringLiteral("252"), QStringLiteral("254"), QStringLiteral("255")};
 
 // The value of a field that spells a decimal number of at most three digits; none for any other
 // text (a pasted "1a" or " 5" fails the range tests instead of being read as some number).
@@ -82,8 +89,9 @@ bool allOf(const QString &bits, QChar c)
 void writeWholeOctets(ResultPanels &p, const QStringList &typed, int networkOctets, int hostStart)
 {
     const QStringList prefix = typed.mid(0, hostStart);
-    p.subnetComponent =
-        hostStart == networkOctets ? Texts::none : dotted(typed.mid(networkOctets, hostStart - networkOctets));
+    p.subnetComponent = hostStart == networkOctets
+            ? Texts::none
+            : dotted(typed.mid(networkOctets, hostStart - networkOctets));
     p.hostComponent = dotted(typed.mid(hostStart));
     p.subnetAddress = addressOf(prefix, 0, 0);
     p.rangeStart = addressOf(prefix, 0, 1);
@@ -121,7 +129,8 @@ void writeSplitOctet(ResultPanels &p, const QStringList &typed, int networkOctet
 
 // The mask cases that split on whole octets: the variable mask octets, the first host octet and
 // the subnet bit count.
-struct WholeOctetMask {
+struct WholeOctetMask
+{
     QList<int> variableMask;
     int hostStart;
     int subnetBits;
@@ -157,9 +166,9 @@ Breakdown breakDown(const OctetTexts &t, bool subnetZero, AddressClass addressCl
     }
 
     static const WholeOctetMask aligned[] = {
-        {{255, 0, 0}, 2, 8},  // class A, /16
-        {{255, 255, 0}, 3, 16}, // class A, /24
-        {{255, 0}, 3, 8},     // class B, /24
+            {{255, 0, 0}, 2, 8}, // class A, /16
+            {{255, 255, 0}, 3, 16}, // class A, /24
+            {{255, 0}, 3, 8}, // class B, /24
     };
     for (const WholeOctetMask &m : aligned) {
         if (m.variableMask != variableMask)
@@ -235,7 +244,8 @@ AddressCheck ValidateAddress(const AddressCheckInput &input)
 
     // The host address shows the address fields as typed, before any test; a field that holds
     // anything but a number (pasted text) gives no address to show.
-    if (std::all_of(t.cbegin(), t.cbegin() + 4, [](const QString &f) { return f.isEmpty() || fieldValue(f); }))
+    if (std::all_of(t.cbegin(), t.cbegin() + 4,
+                [](const QString &f) { return f.isEmpty() || fieldValue(f); }))
         r.panels.hostAddress = dotted({t[0], t[1], t[2], t[3]});
 
     if (std::any_of(t.cbegin(), t.cend(), [](const QString &f) { return f.isEmpty(); })) {

@@ -16,17 +16,18 @@ using OctetTexts = std::array<QString, 8>;
 
 // What the result panels of the Calculator show. An empty validity reason after a completed
 // check means the address is valid with the mask.
-struct ResultPanels {
-    QString validity;         // validity reason (red)
-    QString classLetter;      // "A", "B" or "C"
+struct ResultPanels
+{
+    QString validity; // validity reason (red)
+    QString classLetter; // "A", "B" or "C"
     QString networkComponent; // red
-    QString subnetComponent;  // blue
-    QString hostComponent;    // dark yellow
-    QString networkAddress;   // red
-    QString subnetAddress;    // blue
-    QString hostAddress;      // dark yellow
-    QString rangeStart;       // green
-    QString rangeEnd;         // green
+    QString subnetComponent; // blue
+    QString hostComponent; // dark yellow
+    QString networkAddress; // red
+    QString subnetAddress; // blue
+    QString hostAddress; // dark yellow
+    QString rangeStart; // green
+    QString rangeEnd; // green
     QString broadcastAddress; // green
 
     bool operator==(const ResultPanels &) const = default;
@@ -35,7 +36,8 @@ struct ResultPanels {
 // What a class breakdown finds: the panels it writes (the validity reason included), the octet
 // bit strings and the subnet bit count for the binary lines, and whether the mask is a host
 // mask, which turns the binary option off.
-struct Breakdown {
+struct Breakdown
+{
     ResultPanels panels;
     QStringList octetBits; // eight strings of 8 "0"/"1", in field order
     int networkOctets = 0; // 1 for class A, 2 for B, 3 for C
@@ -51,19 +53,22 @@ Breakdown BreakDownClassB(const OctetTexts &fields, bool subnetZero);
 Breakdown BreakDownClassC(const OctetTexts &fields, bool subnetZero);
 
 // The input of the "Validate Address" action.
-struct AddressCheckInput {
+struct AddressCheckInput
+{
     OctetTexts fields;
     bool subnetZero = false; // the "Enable Subnet Zero" option
     bool showBinary = false; // the "Show Address/Mask in Binary " option
 };
 
 // Everything the "Validate Address" action changes.
-struct AddressCheck {
+struct AddressCheck
+{
     ResultPanels panels;
     std::optional<common::Message> message; // the box to show, if any
-    OctetTexts fields;               // the fields afterwards: a wrong mask start rewrites the mask
-    common::AddressClass addressClass = common::AddressClass::None; // A, B or C once the class is decided
-    bool showBinary = false;         // the option afterwards (a host mask turns it off)
+    OctetTexts fields; // the fields afterwards: a wrong mask start rewrites the mask
+    common::AddressClass addressClass =
+            common::AddressClass::None; // A, B or C once the class is decided
+    bool showBinary = false; // the option afterwards (a host mask turns it off)
     std::optional<BinaryLines> binary; // the lines to draw; none leaves both lines empty
 };
 

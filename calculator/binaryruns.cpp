@@ -20,7 +20,8 @@ QList<BinaryRun> splitLine(const QStringList &octets, int networkOctets, int sub
 {
     const QString separator = QString::fromUtf16(binarySeparator);
     const int firstVariableBit = 8 * networkOctets;
-    const int lastSubnetBit = firstVariableBit + subnetBits; // bits [firstVariableBit, lastSubnetBit) are subnet
+    const int lastSubnetBit =
+            firstVariableBit + subnetBits; // bits [firstVariableBit, lastSubnetBit) are subnet
     QString runs[3];
     for (int octet = 0; octet < 4; ++octet) {
         for (int bit = 0; bit < 8; ++bit) {
@@ -35,7 +36,8 @@ QList<BinaryRun> splitLine(const QStringList &octets, int networkOctets, int sub
         const int run = nextBit <= firstVariableBit ? 0 : nextBit < lastSubnetBit ? 1 : 2;
         runs[run] += separator;
     }
-    return {BinaryRun{runs[0], CalculatorColours::Network}, BinaryRun{runs[1], CalculatorColours::Subnet},
+    return {BinaryRun{runs[0], CalculatorColours::Network},
+            BinaryRun{runs[1], CalculatorColours::Subnet},
             BinaryRun{runs[2], CalculatorColours::Host}};
 }
 
@@ -44,7 +46,7 @@ QList<BinaryRun> splitLine(const QStringList &octets, int networkOctets, int sub
 BinaryLines ShowBinary(const QStringList &bits, int networkOctets, int subnetBits)
 {
     return BinaryLines{splitLine(bits.mid(0, 4), networkOctets, subnetBits),
-                       splitLine(bits.mid(4, 4), networkOctets, subnetBits)};
+            splitLine(bits.mid(4, 4), networkOctets, subnetBits)};
 }
 
 } // namespace corvane::calculator

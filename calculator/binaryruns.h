@@ -7,7 +7,8 @@
 namespace corvane::calculator {
 
 // A colour as red, green and blue components (0..255).
-struct Rgb {
+struct Rgb
+{
     int red = 0;
     int green = 0;
     int blue = 0;
@@ -25,7 +26,8 @@ constexpr Rgb Heading{64, 64, 64};
 } // namespace CalculatorColours
 
 // One piece of a binary line, written in one colour. A run may be empty.
-struct BinaryRun {
+struct BinaryRun
+{
     QString text;
     Rgb colour;
 
@@ -34,7 +36,8 @@ struct BinaryRun {
 
 // The address and the mask in binary, each as three runs: network (red), subnet (blue), host
 // (dark yellow).
-struct BinaryLines {
+struct BinaryLines
+{
     QList<BinaryRun> address;
     QList<BinaryRun> mask;
 

@@ -11,8 +11,8 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QTextCursor>
@@ -36,7 +36,7 @@ QColor colourOf(const Rgb &c)
 }
 
 QGroupBox *addFrame(QWidget *parent, const QString &name, int left, int top, int width, int height,
-                    const QString &caption)
+        const QString &caption)
 {
     auto *frame = addControl<QGroupBox>(parent, name, g(left), g(top), g(width), g(height));
     frame->setTitle(caption);
@@ -44,30 +44,32 @@ QGroupBox *addFrame(QWidget *parent, const QString &name, int left, int top, int
 }
 
 QLabel *addPanelAt(QWidget *parent, const QString &name, int left, int top, int width, int height,
-                   const QString &caption = {})
+        const QString &caption = {})
 {
     return addPanel(parent, name, g(left), g(top), g(width), g(height), caption);
 }
 
-QLabel *addColouredPanel(QWidget *parent, const QString &name, int left, int top, int width, int height,
-                         const QString &caption, const Rgb &colour)
+QLabel *addColouredPanel(QWidget *parent, const QString &name, int left, int top, int width,
+        int height, const QString &caption, const Rgb &colour)
 {
     QLabel *panel = addPanelAt(parent, name, left, top, width, height, caption);
     setTextColor(panel, colourOf(colour));
     return panel;
 }
 
-QPushButton *addButtonAt(QWidget *parent, const QString &name, int left, int top, int width, int height,
-                         const QString &caption, const QString &help)
+QPushButton *addButtonAt(QWidget *parent, const QString &name, int left, int top, int width,
+        int height, const QString &caption, const QString &help)
 {
-    QPushButton *button = addButton(parent, name, g(left), g(top), g(width), g(height), caption, help);
+    QPushButton *button =
+            addButton(parent, name, g(left), g(top), g(width), g(height), caption, help);
     // Enter on a focused button presses it, as Space does.
     button->setAutoDefault(true);
     return button;
 }
 
 // A one-line box for a binary line: output only, its text can be selected with the mouse.
-QTextEdit *addBinaryLine(QWidget *parent, const QString &name, int left, int top, int width, int height)
+QTextEdit *addBinaryLine(
+        QWidget *parent, const QString &name, int left, int top, int width, int height)
 {
     auto *box = addControl<QTextEdit>(parent, name, g(left), g(top), g(width), g(height));
     box->setReadOnly(true);
@@ -88,47 +90,56 @@ const QString numericsOnly = QStringLiteral("Invalid Input - Enter Numerics Only
 } // namespace
 
 CalculatorWindow::CalculatorWindow(QWidget *parent)
-    : ChildForm(QStringLiteral("Form6"), QStringLiteral("TCP/IP Calculator"), QSizeF(9405, 5295), Border::Fixed, parent)
+    : ChildForm(QStringLiteral("Form6"), QStringLiteral("TCP/IP Calculator"), QSizeF(9405, 5295),
+            Border::Fixed, parent)
 {
     HelpText::set(this, QStringLiteral("Welcome to the TCP/IP Calculator"));
 
     // 1. Options, top left.
-    QGroupBox *options =
-        addFrame(this, QStringLiteral("SSFrame1"), 4, 2, 196, 68, QStringLiteral("1. Enter Calculator Options"));
-    m_showBinary = addControl<QCheckBox>(options, QStringLiteral("SSCheck2"), g(8), g(19), g(184), g(18));
+    QGroupBox *options = addFrame(this, QStringLiteral("SSFrame1"), 4, 2, 196, 68,
+            QStringLiteral("1. Enter Calculator Options"));
+    m_showBinary =
+            addControl<QCheckBox>(options, QStringLiteral("SSCheck2"), g(8), g(19), g(184), g(18));
     m_showBinary->setText(QStringLiteral("Show Address/Mask in Binary "));
     m_showBinary->setChecked(true);
     HelpText::set(m_showBinary,
-                  QStringLiteral("Click here to display the calculated address and mask in colour-coded binary"));
-    m_subnetZero = addControl<QCheckBox>(options, QStringLiteral("SSCheck1"), g(8), g(42), g(184), g(18));
+            QStringLiteral("Click here to display the calculated address and mask in colour-coded "
+                           "binary"));
+    m_subnetZero =
+            addControl<QCheckBox>(options, QStringLiteral("SSCheck1"), g(8), g(42), g(184), g(18));
     m_subnetZero->setText(QStringLiteral("Enable Subnet Zero"));
-    HelpText::set(m_subnetZero, QStringLiteral("Click this field to enable subnet zero calculations"));
+    HelpText::set(
+            m_subnetZero, QStringLiteral("Click this field to enable subnet zero calculations"));
     // Subnet zero changes what the address is judged by: the last results no longer hold.
     connect(m_subnetZero, &QCheckBox::toggled, this, [this] { clearResults(); });
 
     // The class boundaries, beside the options.
-    QGroupBox *reference =
-        addFrame(this, QStringLiteral("SSFrame4"), 204, 2, 262, 68, QStringLiteral("IP Address Reference"));
-    HelpText::set(reference, QStringLiteral("This frame provides a handy reference for IP class address boundaries"));
+    QGroupBox *reference = addFrame(this, QStringLiteral("SSFrame4"), 204, 2, 262, 68,
+            QStringLiteral("IP Address Reference"));
+    HelpText::set(reference,
+            QStringLiteral(
+                    "This frame provides a handy reference for IP class address boundaries"));
     addColouredPanel(reference, QStringLiteral("SSPanel24"), 6, 16, 250, 16,
-                     QStringLiteral("1. Class A -> 1.x.x.x to 126.x.x.x"), CalculatorColours::Network);
+            QStringLiteral("1. Class A -> 1.x.x.x to 126.x.x.x"), CalculatorColours::Network);
     addColouredPanel(reference, QStringLiteral("SSPanel25"), 6, 32, 250, 16,
-                     QStringLiteral("2. Class B -> 128.0.x.x to 191.255.x.x"), CalculatorColours::Subnet);
+            QStringLiteral("2. Class B -> 128.0.x.x to 191.255.x.x"), CalculatorColours::Subnet);
     addColouredPanel(reference, QStringLiteral("SSPanel26"), 6, 48, 250, 16,
-                     QStringLiteral("3. Class C -> 192.0.0.x to 223.255.255.x"), CalculatorColours::Details);
+            QStringLiteral("3. Class C -> 192.0.0.x to 223.255.255.x"), CalculatorColours::Details);
 
     // 2. Entry: address and mask rows, the button beside them, the slider and the binary lines.
     QGroupBox *entry = addFrame(this, QStringLiteral("SSFrame2"), 4, 72, 462, 118,
-                                QStringLiteral("2. Enter IP Address and Subnet Mask"));
+            QStringLiteral("2. Enter IP Address and Subnet Mask"));
     HelpText::set(entry, QString());
     addPanelAt(entry, QStringLiteral("SSPanel1"), 8, 16, 76, 20, QStringLiteral("IP Address"));
     addPanelAt(entry, QStringLiteral("SSPanel2"), 8, 38, 76, 20, QStringLiteral("Subnet Mask"));
     for (int i = 0; i < 8; ++i) {
-        auto *field = addControl<OctetField>(entry, controlName(QStringLiteral("Text1"), i), g(90 + (i % 4) * 40),
-                                             g(i < 4 ? 16 : 38), g(36), g(20));
+        auto *field = addControl<OctetField>(entry, controlName(QStringLiteral("Text1"), i),
+                g(90 + (i % 4) * 40), g(i < 4 ? 16 : 38), g(36), g(20));
         field->setKeyRule(KeyCodes::OctetKeyStyle::Eager, numericsOnly);
-        HelpText::set(field, i < 4 ? QStringLiteral("Enter the TCP/IP Address in the top four (4) fields")
-                                   : QStringLiteral("Enter the TCP/IP subnet mask in the bottom four (4) fields"));
+        HelpText::set(field,
+                i < 4 ? QStringLiteral("Enter the TCP/IP Address in the top four (4) fields")
+                      : QStringLiteral(
+                              "Enter the TCP/IP subnet mask in the bottom four (4) fields"));
         // Every key in any field moves the slider's bound with the first field, before anything else.
         connect(field, &OctetField::keyReleased, this, &CalculatorWindow::setSliderLowerBound);
         connect(field, &OctetField::keyChecked, this, [this, i] { fieldKeyChecked(i); });
@@ -138,8 +149,10 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
             connect(field, &QLineEdit::textChanged, this, &CalculatorWindow::followMask);
         m_fields[static_cast<std::size_t>(i)] = field;
     }
-    auto *addressRow = new OctetRow({m_fields[0], m_fields[1], m_fields[2], m_fields[3]}, OctetRow::Address, this);
-    auto *maskRow = new OctetRow({m_fields[4], m_fields[5], m_fields[6], m_fields[7]}, OctetRow::Mask, this);
+    auto *addressRow = new OctetRow(
+            {m_fields[0], m_fields[1], m_fields[2], m_fields[3]}, OctetRow::Address, this);
+    auto *maskRow = new OctetRow(
+            {m_fields[4], m_fields[5], m_fields[6], m_fields[7]}, OctetRow::Mask, this);
     addressRow->setMaskRow(maskRow);
     for (OctetRow *row : {addressRow, maskRow})
         connect(row, &OctetRow::filled, this, [this] {
@@ -147,8 +160,8 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
             clearResults();
         });
     auto *validate = addButtonAt(entry, QStringLiteral("SSCommand1"), 254, 16, 104, 42,
-                                 QStringLiteral("Validate Address"),
-                                 QStringLiteral("Click here to validate the IP address"));
+            QStringLiteral("Validate Address"),
+            QStringLiteral("Click here to validate the IP address"));
     connect(validate, &QPushButton::clicked, this, &CalculatorWindow::validateAddress);
 
     m_slider = addControl<QSlider>(entry, QStringLiteral("Slider1"), g(86), g(60), g(164), g(18));
@@ -156,103 +169,116 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     m_slider->setRange(0, MaskEntry::SliderMaximum);
     m_slider->setPageStep(1);
     m_slider->setValue(0);
-    HelpText::set(m_slider, QStringLiteral("Move the slider sideways to change the subnet mask you require"));
+    HelpText::set(m_slider,
+            QStringLiteral("Move the slider sideways to change the subnet mask you require"));
     connect(m_slider, &QSlider::valueChanged, this, &CalculatorWindow::sliderMoved);
 
-    addPanelAt(entry, QStringLiteral("SSPanel27"), 8, 78, 90, 18, QStringLiteral("Address in Binary"));
+    addPanelAt(
+            entry, QStringLiteral("SSPanel27"), 8, 78, 90, 18, QStringLiteral("Address in Binary"));
     m_addressLine = addBinaryLine(entry, QStringLiteral("RichTextBox1"), 100, 78, 258, 18);
     addPanelAt(entry, QStringLiteral("SSPanel28"), 8, 96, 90, 18, QStringLiteral("Mask in Binary"));
     m_maskLine = addBinaryLine(entry, QStringLiteral("RichTextBox2"), 100, 96, 258, 18);
     for (QTextEdit *line : {m_addressLine, m_maskLine})
         line->viewport()->installEventFilter(this);
-    addColouredPanel(entry, QStringLiteral("SSPanel31"), 364, 60, 92, 18, QStringLiteral("Network in Red"),
-                     CalculatorColours::Network);
-    addColouredPanel(entry, QStringLiteral("SSPanel32"), 364, 78, 92, 18, QStringLiteral("Subnet in Blue"),
-                     CalculatorColours::Subnet);
-    addColouredPanel(entry, QStringLiteral("SSPanel33"), 364, 96, 92, 18, QStringLiteral("Host in Yellow"),
-                     CalculatorColours::Host);
+    addColouredPanel(entry, QStringLiteral("SSPanel31"), 364, 60, 92, 18,
+            QStringLiteral("Network in Red"), CalculatorColours::Network);
+    addColouredPanel(entry, QStringLiteral("SSPanel32"), 364, 78, 92, 18,
+            QStringLiteral("Subnet in Blue"), CalculatorColours::Subnet);
+    addColouredPanel(entry, QStringLiteral("SSPanel33"), 364, 96, 92, 18,
+            QStringLiteral("Host in Yellow"), CalculatorColours::Host);
 
     // 3. Results, bottom left.
     QGroupBox *results = addFrame(this, QStringLiteral("SSFrame3"), 4, 192, 462, 128,
-                                  QStringLiteral("3. IP Calculator Validation Results and Address Breakdown Details"));
-    HelpText::set(results, QStringLiteral(
-                               "The IP validation results and address breakdown details are contained in this frame"));
-    addPanelAt(results, QStringLiteral("SSPanel3"), 6, 16, 86, 44, QStringLiteral("Address Valid with this mask"));
-    m_results[0] =
-        addColouredPanel(results, QStringLiteral("SSPanel4"), 94, 16, 260, 44, QString(), CalculatorColours::Network);
-    addPanelAt(results, QStringLiteral("SSPanel5"), 358, 16, 62, 44, QStringLiteral("Class of IP Address"));
+            QStringLiteral("3. IP Calculator Validation Results and Address Breakdown Details"));
+    HelpText::set(results,
+            QStringLiteral("The IP validation results and address breakdown details are contained "
+                           "in this frame"));
+    addPanelAt(results, QStringLiteral("SSPanel3"), 6, 16, 86, 44,
+            QStringLiteral("Address Valid with this mask"));
+    m_results[0] = addColouredPanel(results, QStringLiteral("SSPanel4"), 94, 16, 260, 44, QString(),
+            CalculatorColours::Network);
+    addPanelAt(results, QStringLiteral("SSPanel5"), 358, 16, 62, 44,
+            QStringLiteral("Class of IP Address"));
     m_results[1] = addPanelAt(results, QStringLiteral("SSPanel6"), 422, 16, 34, 44);
     HelpText::set(m_results[1], QStringLiteral("The class of IP address is shown in this field"));
 
-    struct Row {
+    struct Row
+    {
         const char *label, *labelCaption, *result, *help;
         Rgb colour;
     };
     const Row components[] = {
-        {"SSPanel7", "Network ", "SSPanel8", "The network component of the address is shown in this field",
-         CalculatorColours::Network},
-        {"SSPanel9", "Subnet ", "SSPanel10", "The subnet component of the address is shown in this field",
-         CalculatorColours::Subnet},
-        {"SSPanel11", "Host ", "SSPanel12", "The host component of the IP address is shown in this field",
-         CalculatorColours::Host},
+            {"SSPanel7", "Network ", "SSPanel8",
+                    "The network component of the address is shown in this field",
+                    CalculatorColours::Network},
+            {"SSPanel9", "Subnet ", "SSPanel10",
+                    "The subnet component of the address is shown in this field",
+                    CalculatorColours::Subnet},
+            {"SSPanel11", "Host ", "SSPanel12",
+                    "The host component of the IP address is shown in this field",
+                    CalculatorColours::Host},
     };
     const Row addresses[] = {
-        {"SSPanel13", "Network Address", "SSPanel14", "The full network address is shown in this field",
-         CalculatorColours::Network},
-        {"SSPanel15", "Subnet Address", "SSPanel16", "The full subnet address is shown in this field",
-         CalculatorColours::Subnet},
-        {"SSPanel29", "Host Address", "SSPanel30", "The full host address is shown in this field",
-         CalculatorColours::Host},
+            {"SSPanel13", "Network Address", "SSPanel14",
+                    "The full network address is shown in this field", CalculatorColours::Network},
+            {"SSPanel15", "Subnet Address", "SSPanel16",
+                    "The full subnet address is shown in this field", CalculatorColours::Subnet},
+            {"SSPanel29", "Host Address", "SSPanel30",
+                    "The full host address is shown in this field", CalculatorColours::Host},
     };
     const std::size_t componentSlot[] = {2, 3, 4}, addressSlot[] = {5, 6, 7};
     for (int r = 0; r < 3; ++r) {
         const int top = 64 + r * 20;
         const Row &c = components[r];
         addPanelAt(results, QLatin1String(c.label), 6, top, 86, 18, QLatin1String(c.labelCaption));
-        QLabel *component = addColouredPanel(results, QLatin1String(c.result), 94, top, 128, 18, QString(), c.colour);
+        QLabel *component = addColouredPanel(
+                results, QLatin1String(c.result), 94, top, 128, 18, QString(), c.colour);
         HelpText::set(component, QLatin1String(c.help));
         m_results[componentSlot[r]] = component;
         const Row &a = addresses[r];
-        addPanelAt(results, QLatin1String(a.label), 228, top, 96, 18, QLatin1String(a.labelCaption));
-        QLabel *address = addColouredPanel(results, QLatin1String(a.result), 326, top, 130, 18, QString(), a.colour);
+        addPanelAt(
+                results, QLatin1String(a.label), 228, top, 96, 18, QLatin1String(a.labelCaption));
+        QLabel *address = addColouredPanel(
+                results, QLatin1String(a.result), 326, top, 130, 18, QString(), a.colour);
         HelpText::set(address, QLatin1String(a.help));
         m_results[addressSlot[r]] = address;
     }
 
     // 4. The subnet's range and broadcast address, down the right-hand side.
-    QGroupBox *details =
-        addFrame(this, QStringLiteral("SSFrame5"), 470, 2, 146, 170, QStringLiteral("4. IP Address Subnet Details"));
-    HelpText::set(details, QStringLiteral("The IP Address Subnet details are contained in this frame"));
-    addColouredPanel(details, QStringLiteral("SSPanel17"), 6, 17, 134, 18, QStringLiteral("IP Address Subnet Details"),
-                     CalculatorColours::Heading);
-    addPanelAt(details, QStringLiteral("SSPanel18"), 6, 41, 134, 18, QStringLiteral("In Subnet Address Range"));
-    m_results[8] =
-        addColouredPanel(details, QStringLiteral("SSPanel19"), 6, 59, 134, 18, QString(), CalculatorColours::Details);
+    QGroupBox *details = addFrame(this, QStringLiteral("SSFrame5"), 470, 2, 146, 170,
+            QStringLiteral("4. IP Address Subnet Details"));
+    HelpText::set(
+            details, QStringLiteral("The IP Address Subnet details are contained in this frame"));
+    addColouredPanel(details, QStringLiteral("SSPanel17"), 6, 17, 134, 18,
+            QStringLiteral("IP Address Subnet Details"), CalculatorColours::Heading);
+    addPanelAt(details, QStringLiteral("SSPanel18"), 6, 41, 134, 18,
+            QStringLiteral("In Subnet Address Range"));
+    m_results[8] = addColouredPanel(details, QStringLiteral("SSPanel19"), 6, 59, 134, 18, QString(),
+            CalculatorColours::Details);
     addPanelAt(details, QStringLiteral("SSPanel20"), 6, 83, 134, 18, QStringLiteral("TO"));
-    m_results[9] =
-        addColouredPanel(details, QStringLiteral("SSPanel21"), 6, 101, 134, 18, QString(), CalculatorColours::Details);
-    addPanelAt(details, QStringLiteral("SSPanel22"), 6, 125, 134, 18, QStringLiteral("Broadcast Address"));
-    m_results[10] =
-        addColouredPanel(details, QStringLiteral("SSPanel23"), 6, 143, 134, 18, QString(), CalculatorColours::Details);
+    m_results[9] = addColouredPanel(details, QStringLiteral("SSPanel21"), 6, 101, 134, 18,
+            QString(), CalculatorColours::Details);
+    addPanelAt(details, QStringLiteral("SSPanel22"), 6, 125, 134, 18,
+            QStringLiteral("Broadcast Address"));
+    m_results[10] = addColouredPanel(details, QStringLiteral("SSPanel23"), 6, 143, 134, 18,
+            QString(), CalculatorColours::Details);
 
     // The buttons, stacked at the bottom right.
-    auto *done = addButtonAt(this, QStringLiteral("SSCommand2"), 490, 212, 106, 28, QStringLiteral("Done"),
-                             QStringLiteral("Click here to end the calculator"));
+    auto *done = addButtonAt(this, QStringLiteral("SSCommand2"), 490, 212, 106, 28,
+            QStringLiteral("Done"), QStringLiteral("Click here to end the calculator"));
     connect(done, &QPushButton::clicked, this, &ChildForm::hideWindow);
     auto *clearInputButton = addButtonAt(this, QStringLiteral("SSCommand3"), 490, 248, 106, 28,
-                                         QStringLiteral("Clear Input"),
-                                         QStringLiteral("Click here to clear the input fields"));
+            QStringLiteral("Clear Input"), QStringLiteral("Click here to clear the input fields"));
     connect(clearInputButton, &QPushButton::clicked, this, &CalculatorWindow::clearInput);
     auto *clearAllButton = addButtonAt(this, QStringLiteral("SSCommand4"), 490, 284, 106, 28,
-                                       QStringLiteral("Clear All"),
-                                       QStringLiteral("Click here to clear all the fields"));
+            QStringLiteral("Clear All"), QStringLiteral("Click here to clear all the fields"));
     connect(clearAllButton, &QPushButton::clicked, this, &CalculatorWindow::clearAll);
 
     // The eight fields in reading order, then the button they lead to.
     QWidget *previous = m_fields[0];
-    const std::initializer_list<QWidget *> order{m_fields[1], m_fields[2], m_fields[3], m_fields[4], m_fields[5],
-                                                 m_fields[6], m_fields[7], validate, m_slider, m_showBinary,
-                                                 m_subnetZero, done, clearInputButton, clearAllButton};
+    const std::initializer_list<QWidget *> order{m_fields[1], m_fields[2], m_fields[3], m_fields[4],
+            m_fields[5], m_fields[6], m_fields[7], validate, m_slider, m_showBinary, m_subnetZero,
+            done, clearInputButton, clearAllButton};
     for (QWidget *next : order) {
         setTabOrder(previous, next);
         previous = next;
@@ -272,9 +298,9 @@ void CalculatorWindow::validateAddress()
     const AddressCheck check = ValidateAddress(input);
 
     const ResultPanels &p = check.panels;
-    const QString texts[] = {p.validity,       p.classLetter,   p.networkComponent, p.subnetComponent,
-                             p.hostComponent,  p.networkAddress, p.subnetAddress,   p.hostAddress,
-                             p.rangeStart,     p.rangeEnd,      p.broadcastAddress};
+    const QString texts[] = {p.validity, p.classLetter, p.networkComponent, p.subnetComponent,
+            p.hostComponent, p.networkAddress, p.subnetAddress, p.hostAddress, p.rangeStart,
+            p.rangeEnd, p.broadcastAddress};
     for (std::size_t i = 0; i < m_results.size(); ++i)
         m_results[i]->setText(texts[i]);
     for (std::size_t i = 0; i < 8; ++i)
@@ -323,7 +349,7 @@ void CalculatorWindow::keyPressEvent(QKeyEvent *event)
 bool CalculatorWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress
-        && (watched == m_addressLine->viewport() || watched == m_maskLine->viewport()))
+            && (watched == m_addressLine->viewport() || watched == m_maskLine->viewport()))
         HelpText::write(QString());
     return ChildForm::eventFilter(watched, event);
 }
@@ -337,7 +363,8 @@ bool CalculatorWindow::subnetZeroEnabled() const
 // empty mask with the natural mask of the first field's class.
 void CalculatorWindow::fieldKeyChecked(int index)
 {
-    if (index == 1 && m_fields[5]->text().isEmpty() && m_fields[6]->text().isEmpty() && m_fields[7]->text().isEmpty()) {
+    if (index == 1 && m_fields[5]->text().isEmpty() && m_fields[6]->text().isEmpty()
+            && m_fields[7]->text().isEmpty()) {
         if (const auto mask = MaskEntry::naturalMask(m_fields[0]->text()))
             for (std::size_t i = 0; i < 4; ++i)
                 m_fields[4 + i]->setText((*mask)[i]);
@@ -371,7 +398,7 @@ void CalculatorWindow::followMask()
     if (m_writingMask)
         return;
     const std::optional<int> position = MaskEntry::sliderPosition(
-        {m_fields[4]->text(), m_fields[5]->text(), m_fields[6]->text(), m_fields[7]->text()});
+            {m_fields[4]->text(), m_fields[5]->text(), m_fields[6]->text(), m_fields[7]->text()});
     if (!position || *position < m_slider->minimum())
         return;
     const bool blocked = m_slider->blockSignals(true);

@@ -49,7 +49,8 @@ int readOctet(QStringView text, int position, QString &error)
     }
     if (text.size() > 1 && text[0] == u'0') {
         error = which() + u' ' + quoted(text)
-            + QStringLiteral(" has a leading zero, which some tools read as octal; write it without");
+                + QStringLiteral(
+                        " has a leading zero, which some tools read as octal; write it without");
         return -1;
     }
     if (text.size() > 3 || text.toInt() > 255) {
@@ -79,7 +80,8 @@ Parts partsOf(QStringView text, QChar separator)
 // The groups of one side of "::" (or of the whole address), each written as hex; the last may
 // be a dotted IPv4 part when lastMayBeIPv4 is set. firstNumber numbers the groups for messages.
 // Returns false with the error set.
-bool readGroups(QStringView side, bool lastMayBeIPv4, int firstNumber, Groups &groups, QString &error)
+bool readGroups(
+        QStringView side, bool lastMayBeIPv4, int firstNumber, Groups &groups, QString &error)
 {
     if (side.isEmpty())
         return true;
@@ -90,12 +92,13 @@ bool readGroups(QStringView side, bool lastMayBeIPv4, int firstNumber, Groups &g
         if (part.contains(u'.')) {
             if (!lastMayBeIPv4 || i != parts.size() - 1) {
                 error = QStringLiteral("the IPv4 part ") + quoted(part)
-                    + QStringLiteral(" can only stand for the last 32 bits, at the end");
+                        + QStringLiteral(" can only stand for the last 32 bits, at the end");
                 return false;
             }
             const AddressReading v4 = readIPv4Address(part);
             if (!v4.ok()) {
-                error = QStringLiteral("in the IPv4 part ") + quoted(part) + QStringLiteral(", ") + v4.error;
+                error = QStringLiteral("in the IPv4 part ") + quoted(part) + QStringLiteral(", ")
+                        + v4.error;
                 return false;
             }
             const quint32 value = quint32(v4.address.value());
@@ -111,14 +114,16 @@ bool readGroups(QStringView side, bool lastMayBeIPv4, int firstNumber, Groups &g
         for (QChar c : part) {
             const int digit = hexValue(c);
             if (digit < 0) {
-                error = QStringLiteral("group %1 ").arg(number) + quoted(part) + QStringLiteral(": ")
-                    + quoted(QStringView(&c, 1)) + QStringLiteral(" is not a hex digit");
+                error = QStringLiteral("group %1 ").arg(number) + quoted(part)
+                        + QStringLiteral(": ") + quoted(QStringView(&c, 1))
+                        + QStringLiteral(" is not a hex digit");
                 return false;
             }
             value = value * 16 + unsigned(digit);
         }
         if (part.size() > 4) {
-            error = QStringLiteral("group %1 ").arg(number) + quoted(part) + QStringLiteral(" has more than 4 hex digits");
+            error = QStringLiteral("group %1 ").arg(number) + quoted(part)
+                    + QStringLiteral(" has more than 4 hex digits");
             return false;
         }
         groups.append(quint16(value));
@@ -134,9 +139,11 @@ AddressReading readIPv4Address(QStringView text)
         return failure(QStringLiteral("the address is empty"));
     const Parts parts = partsOf(text, u'.');
     if (parts.size() != 4) {
-        return failure(quoted(text) + QStringLiteral(" has %1 %2; an IPv4 address has 4 (shorthand is not read)")
-                           .arg(parts.size())
-                           .arg(parts.size() == 1 ? QStringLiteral("octet") : QStringLiteral("octets")));
+        return failure(quoted(text)
+                + QStringLiteral(" has %1 %2; an IPv4 address has 4 (shorthand is not read)")
+                          .arg(parts.size())
+                          .arg(parts.size() == 1 ? QStringLiteral("octet")
+                                                 : QStringLiteral("octets")));
     }
     quint32 value = 0;
     QString error;
@@ -155,17 +162,20 @@ AddressReading readIPv6Address(QStringView text)
         return failure(QStringLiteral("the address is empty"));
     if (const qsizetype zone = text.indexOf(u'%'); zone >= 0) {
         return failure(QStringLiteral("the zone id ") + quoted(text.mid(zone))
-                       + QStringLiteral(" names a link, not part of an address; leave it out"));
+                + QStringLiteral(" names a link, not part of an address; leave it out"));
     }
     if (text.contains(u":::"))
         return failure(QStringLiteral("\":::\" is not an IPv6 separator"));
     const qsizetype gap = text.indexOf(u"::");
     if (gap >= 0 && text.indexOf(u"::", gap + 1) >= 0)
-        return failure(QStringLiteral("\"::\" appears more than once; it may stand for one run of zero groups only"));
+        return failure(QStringLiteral(
+                "\"::\" appears more than once; it may stand for one run of zero groups only"));
     if (gap != 0 && text.startsWith(u':'))
-        return failure(QStringLiteral("a single \":\" at the start; a leading run of zero groups is written \"::\""));
+        return failure(QStringLiteral(
+                "a single \":\" at the start; a leading run of zero groups is written \"::\""));
     if (gap != text.size() - 2 && text.endsWith(u':'))
-        return failure(QStringLiteral("a single \":\" at the end; a trailing run of zero groups is written \"::\""));
+        return failure(QStringLiteral(
+                "a single \":\" at the end; a trailing run of zero groups is written \"::\""));
 
     Groups head, tail;
     QString error;
@@ -173,9 +183,10 @@ AddressReading readIPv6Address(QStringView text)
         if (!readGroups(text, true, 1, head, error))
             return failure(error);
         if (head.size() != 8) {
-            return failure(QStringLiteral("%1 has %2 groups; an IPv6 address has 8, or \"::\" for a run of zero groups")
-                               .arg(quoted(text))
-                               .arg(head.size()));
+            return failure(QStringLiteral(
+                    "%1 has %2 groups; an IPv6 address has 8, or \"::\" for a run of zero groups")
+                                   .arg(quoted(text))
+                                   .arg(head.size()));
         }
     } else {
         const QStringView before = text.left(gap);
@@ -186,10 +197,11 @@ AddressReading readIPv6Address(QStringView text)
         if (!readGroups(after, true, afterNumber, tail, error))
             return failure(error);
         if (head.size() + tail.size() > 7) {
-            return failure(QStringLiteral("%1 has %2 groups besides \"::\", which stands for at least one; at most 7 "
-                                          "may be written with it")
-                               .arg(quoted(text))
-                               .arg(head.size() + tail.size()));
+            return failure(QStringLiteral(
+                    "%1 has %2 groups besides \"::\", which stands for at least one; at most 7 "
+                    "may be written with it")
+                                   .arg(quoted(text))
+                                   .arg(head.size() + tail.size()));
         }
     }
     // The groups in place: the head from the top, the tail at the bottom, zeros between.

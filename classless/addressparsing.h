@@ -7,7 +7,8 @@
 namespace corvane::classless {
 
 // An address read from text, or the reason the text is not one.
-struct AddressReading {
+struct AddressReading
+{
     Address address;
     QString error; // empty when the text was an address
 

@@ -24,7 +24,8 @@ int trailingZeroBits(Uint128 value, int bits)
 
 // A word of a list, and whether only blanks (no comma, semicolon or line break) part it from the
 // word before it on its line.
-struct Word {
+struct Word
+{
     QStringView text;
     bool sameLineAsPrevious = false;
 };
@@ -34,7 +35,7 @@ QList<Word> wordsOf(QStringView text)
     QList<Word> words;
     qsizetype start = -1;
     bool blanksOnly = false; // nothing but blanks since the last word ended
-    bool sameLine = false;   // of the word being read
+    bool sameLine = false; // of the word being read
     for (qsizetype i = 0; i <= text.size(); ++i) {
         const QChar c = i < text.size() ? text[i] : QChar(u'\n');
         const bool blank = c == u' ' || c == u'\t';
@@ -104,7 +105,8 @@ QList<Prefix> summarise(const QList<Prefix> &prefixes)
             const Prefix &next = sorted[j];
             if (next.family() != first.family())
                 break;
-            const bool touches = last.value() == lowBits(last.bitCount()) || next.network().value() <= last.value() + 1;
+            const bool touches = last.value() == lowBits(last.bitCount())
+                    || next.network().value() <= last.value() + 1;
             if (!touches)
                 break;
             if (next.last() > last)
@@ -163,11 +165,12 @@ RangeReading readRange(QStringView text)
     r.last = last.address;
     if (r.first.family() != r.last.family()) {
         r.error = QStringLiteral("the range runs from an %1 address to an %2 one")
-                      .arg(familyName(r.first.family()), familyName(r.last.family()));
+                          .arg(familyName(r.first.family()), familyName(r.last.family()));
         return r;
     }
     if (r.last < r.first) {
-        r.error = QStringLiteral("the range ends at %1, before it starts at %2").arg(r.last.toText(), r.first.toText());
+        r.error = QStringLiteral("the range ends at %1, before it starts at %2")
+                          .arg(r.last.toText(), r.first.toText());
         return r;
     }
     r.prefixes = rangeToPrefixes(r.first, r.last);
@@ -185,7 +188,8 @@ Summary summariseText(QStringView text)
         while (i + 1 < words.size() && (item.endsWith(u'-') || words[i + 1].text.startsWith(u'-')))
             item += words[++i].text;
         ++number;
-        const QString where = QStringLiteral("item %1 ").arg(number) + quoted(item) + QStringLiteral(": ");
+        const QString where =
+                QStringLiteral("item %1 ").arg(number) + quoted(item) + QStringLiteral(": ");
         if (item.contains(u'-')) {
             const RangeReading range = readRange(item);
             if (!range.ok())
@@ -194,18 +198,20 @@ Summary summariseText(QStringView text)
                 s.items += range.prefixes;
             continue;
         }
-        if (words[i].sameLineAsPrevious && looksLikeNetmask(item) && !words[i - 1].text.contains(u'/')
-            && readIPv4Address(words[i - 1].text).ok()) {
-            s.errors << where + QStringLiteral("reads as the netmask of ") + words[i - 1].text.toString()
-                    + QStringLiteral("; write ") + words[i - 1].text.toString() + u'/' + item
-                    + QStringLiteral(", or part two hosts with a comma or a line break");
+        if (words[i].sameLineAsPrevious && looksLikeNetmask(item)
+                && !words[i - 1].text.contains(u'/') && readIPv4Address(words[i - 1].text).ok()) {
+            s.errors << where + QStringLiteral("reads as the netmask of ")
+                            + words[i - 1].text.toString() + QStringLiteral("; write ")
+                            + words[i - 1].text.toString() + u'/' + item
+                            + QStringLiteral(", or part two hosts with a comma or a line break");
             continue;
         }
         const PrefixReading reading = readPrefix(item);
         if (!reading.ok()) {
             s.errors << where + reading.error;
         } else if (reading.address != reading.prefix.network()) {
-            s.errors << where + QStringLiteral("host bits are set; the network is ") + reading.prefix.toText();
+            s.errors << where + QStringLiteral("host bits are set; the network is ")
+                            + reading.prefix.toText();
         } else {
             s.items << reading.prefix;
         }

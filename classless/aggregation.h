@@ -22,10 +22,11 @@ QList<Prefix> summarise(const QList<Prefix> &prefixes);
 std::optional<Prefix> supernetOf(const QList<Prefix> &prefixes);
 
 // A list of prefixes, addresses and ranges as text, and its summary.
-struct Summary {
-    QStringList errors;      // one per item that is not read; the summary is empty when any is
-    QList<Prefix> items;     // what each item covers, as prefixes, in the order given
-    QList<Prefix> prefixes;  // summarise(items)
+struct Summary
+{
+    QStringList errors; // one per item that is not read; the summary is empty when any is
+    QList<Prefix> items; // what each item covers, as prefixes, in the order given
+    QList<Prefix> prefixes; // summarise(items)
     QList<Prefix> supernets; // one per family present: the IPv4 one first
 };
 
@@ -41,7 +42,8 @@ Summary summariseText(QStringView text);
 
 // A range "first - last" as text (blanks around the dash optional) and its prefixes, or the
 // reason it is not a range.
-struct RangeReading {
+struct RangeReading
+{
     Address first;
     Address last;
     QList<Prefix> prefixes;

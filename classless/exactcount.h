@@ -45,7 +45,10 @@ public:
     // The value; only for counts below 2^128.
     constexpr Uint128 value() const { return m_low; }
     constexpr bool isZero() const { return !m_top && m_low == 0; }
-    constexpr bool fitsIn(int bits) const { return !m_top && (bits >= 128 || m_low <= lowBits(bits)); }
+    constexpr bool fitsIn(int bits) const
+    {
+        return !m_top && (bits >= 128 || m_low <= lowBits(bits));
+    }
 
     // Sum and difference; the caller keeps the result within 0..2^128.
     ExactCount operator+(ExactCount other) const;
@@ -58,9 +61,9 @@ public:
     {
         if (a.m_top != b.m_top)
             return a.m_top ? std::strong_ordering::greater : std::strong_ordering::less;
-        return a.m_low == b.m_low ? std::strong_ordering::equal
-            : a.m_low < b.m_low   ? std::strong_ordering::less
-                                  : std::strong_ordering::greater;
+        return a.m_low == b.m_low   ? std::strong_ordering::equal
+                : a.m_low < b.m_low ? std::strong_ordering::less
+                                    : std::strong_ordering::greater;
     }
 
     // Plain decimal: "340282366920938463463374607431768211456" for 2^128.

@@ -13,7 +13,8 @@ namespace {
 const QString formatName = QStringLiteral("corvane-segment-plan");
 
 // The key of each way of sizing a segment, in the order of SegmentRequest::Size.
-const QString sizeKeys[] = {QStringLiteral("hosts"), QStringLiteral("prefixLength"), QStringLiteral("subnets64")};
+const QString sizeKeys[] = {
+        QStringLiteral("hosts"), QStringLiteral("prefixLength"), QStringLiteral("subnets64")};
 
 constexpr quint64 largestExactDouble = quint64(1) << 53;
 
@@ -72,19 +73,21 @@ PlanReading planFromJson(const QByteArray &bytes)
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         return failure(QStringLiteral("the file is not a plan: it is not JSON (%1 at byte %2)")
-                           .arg(parseError.errorString())
-                           .arg(parseError.offset));
+                               .arg(parseError.errorString())
+                               .arg(parseError.offset));
     }
     const QJsonObject root = document.object();
     if (!document.isObject() || root.value(QStringLiteral("format")).toString() != formatName)
         return failure(QStringLiteral("the file is not a segment plan"));
     const QJsonValue version = root.value(QStringLiteral("version"));
-    if (!version.isDouble() || version.toDouble() < 1 || version.toDouble() != double(version.toInt()))
+    if (!version.isDouble() || version.toDouble() < 1
+            || version.toDouble() != double(version.toInt()))
         return failure(QStringLiteral("the plan has no valid format version"));
     if (version.toInt() > planFormatVersion) {
-        return failure(QStringLiteral("the plan is of format version %1, newer than this program reads (%2)")
-                           .arg(version.toInt())
-                           .arg(planFormatVersion));
+        return failure(QStringLiteral(
+                "the plan is of format version %1, newer than this program reads (%2)")
+                               .arg(version.toInt())
+                               .arg(planFormatVersion));
     }
 
     PlanDocument plan;
@@ -92,7 +95,8 @@ PlanReading planFromJson(const QByteArray &bytes)
     if (!parent.ok())
         return failure(QStringLiteral("the plan's parent: ") + parent.error);
     if (parent.address != parent.prefix.network())
-        return failure(QStringLiteral("the plan's parent has host bits set; its network is ") + parent.prefix.toText());
+        return failure(QStringLiteral("the plan's parent has host bits set; its network is ")
+                + parent.prefix.toText());
     plan.parent = parent.prefix;
     const QJsonValue links = root.value(QStringLiteral("pointToPointLinks"));
     if (!links.isUndefined() && !links.isBool())
@@ -121,12 +125,15 @@ PlanReading planFromJson(const QByteArray &bytes)
             ++sizes;
             const std::optional<quint64> amount = amountOf(value);
             if (!amount)
-                return failure(where + u'"' + sizeKeys[kind] + QStringLiteral("\" is not a whole number"));
+                return failure(
+                        where + u'"' + sizeKeys[kind] + QStringLiteral("\" is not a whole number"));
             r.size = SegmentRequest::Size(kind);
             r.amount = *amount;
         }
         if (sizes != 1)
-            return failure(where + QStringLiteral("it needs exactly one of \"hosts\", \"prefixLength\" and \"subnets64\""));
+            return failure(where
+                    + QStringLiteral("it needs exactly one of \"hosts\", \"prefixLength\" and "
+                                     "\"subnets64\""));
         plan.requests << r;
     }
     return {plan, {}};

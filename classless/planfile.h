@@ -8,7 +8,8 @@ namespace corvane::classless {
 
 // What a plan file holds: the parent, the segments asked for and the options; the plan itself is
 // computed again when the file is opened.
-struct PlanDocument {
+struct PlanDocument
+{
     Prefix parent;
     QList<SegmentRequest> requests;
     PlanOptions options;
@@ -24,7 +25,8 @@ QByteArray planToJson(const PlanDocument &plan);
 
 // A plan read back, or the reason the bytes are not one this program can open: not JSON, not a
 // plan, a plan of a newer format version, or a plan with a part missing or out of shape.
-struct PlanReading {
+struct PlanReading
+{
     std::optional<PlanDocument> plan;
     QString error;
 

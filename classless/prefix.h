@@ -24,7 +24,8 @@ public:
     static constexpr Prefix containing(Address address, int length)
     {
         Prefix p;
-        p.m_network = Address(address.family(), address.value() & netmaskBits(address.family(), length));
+        p.m_network =
+                Address(address.family(), address.value() & netmaskBits(address.family(), length));
         p.m_length = length;
         return p;
     }
@@ -35,7 +36,10 @@ public:
     constexpr int hostBits() const { return m_network.bitCount() - m_length; }
 
     // The last address of the block: the broadcast address of an IPv4 subnet.
-    constexpr Address last() const { return Address(family(), m_network.value() | lowBits(hostBits())); }
+    constexpr Address last() const
+    {
+        return Address(family(), m_network.value() | lowBits(hostBits()));
+    }
     constexpr Address netmask() const { return Address(family(), netmaskBits(family(), m_length)); }
     constexpr Address wildcard() const { return Address(family(), lowBits(hostBits())); }
     // The number of addresses, 2^(width - length).
@@ -43,9 +47,13 @@ public:
 
     constexpr bool contains(Address a) const
     {
-        return a.family() == family() && (a.value() & netmaskBits(family(), m_length)) == m_network.value();
+        return a.family() == family()
+                && (a.value() & netmaskBits(family(), m_length)) == m_network.value();
     }
-    constexpr bool contains(const Prefix &p) const { return p.m_length >= m_length && contains(p.m_network); }
+    constexpr bool contains(const Prefix &p) const
+    {
+        return p.m_length >= m_length && contains(p.m_network);
+    }
 
     // "10.20.0.0/14", "2001:db8::/48".
     QString toText() const;
@@ -70,7 +78,8 @@ enum class HostRule {
 // The usable hosts of a subnet. IPv4 follows the rule; IPv6 has no broadcast, and every address
 // of an IPv6 prefix counts as usable, the subnet-router anycast address (the all-zero host)
 // included.
-struct HostRange {
+struct HostRange
+{
     ExactCount count;
     Address first; // only when count is not zero
     Address last;

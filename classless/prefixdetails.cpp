@@ -28,7 +28,8 @@ BinaryForm binaryForm(Address address, int prefixLength)
             *out++ = separator;
         *out++ = QChar((address.value() >> (bits - 1 - i)) & 1 ? u'1' : u'0');
     }
-    form.boundary = prefixLength >= bits ? int(form.text.size()) : prefixLength + prefixLength / group;
+    form.boundary =
+            prefixLength >= bits ? int(form.text.size()) : prefixLength + prefixLength / group;
     return form;
 }
 
@@ -98,9 +99,9 @@ QList<ResultRow> resultRows(const PrefixDetails &d)
         rows << row(QStringLiteral("Netmask"), d.netmask.toText());
         rows << row(QStringLiteral("Wildcard mask"), d.wildcard.toText());
         rows << row(QStringLiteral("Broadcast"), d.broadcast ? d.broadcast->toText() : QString(),
-                    d.broadcast ? QString()
-                                : QStringLiteral("none in a /") % QString::number(d.prefix.length())
-                            % QStringLiteral(" (RFC 3021)"));
+                d.broadcast ? QString()
+                            : QStringLiteral("none in a /") % QString::number(d.prefix.length())
+                                % QStringLiteral(" (RFC 3021)"));
     } else {
         rows << row(QStringLiteral("Last address"), d.lastAddress.toText());
     }
@@ -117,13 +118,15 @@ QList<ResultRow> resultRows(const PrefixDetails &d)
     rows << row(QStringLiteral("Usable hosts"), d.hosts.count.toText(), hostNote);
     rows << row(QStringLiteral("Kind"), d.kind.text());
     if (d.addressClass)
-        rows << row(QStringLiteral("Classful class"), QString(*d.addressClass), QStringLiteral("for reference"));
+        rows << row(QStringLiteral("Classful class"), QString(*d.addressClass),
+                QStringLiteral("for reference"));
     rows << row(QStringLiteral("Binary"), d.binary.text);
     rows << row(QStringLiteral("Reverse DNS zone"), d.reverse.name,
-                d.reverse.exact ? QString()
-                                : QStringLiteral("the zone that holds this /") % QString::number(d.prefix.length())
-                        % (v4 ? QStringLiteral(" (off the octet boundaries)")
-                              : QStringLiteral(" (off the nibble boundaries)")));
+            d.reverse.exact ? QString()
+                            : QStringLiteral("the zone that holds this /")
+                            % QString::number(d.prefix.length())
+                            % (v4 ? QStringLiteral(" (off the octet boundaries)")
+                                  : QStringLiteral(" (off the nibble boundaries)")));
     return rows;
 }
 

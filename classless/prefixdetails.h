@@ -9,8 +9,9 @@ namespace corvane::classless {
 
 // The bits of an address, grouped as the address is written (octets joined by ".", 16-bit groups
 // by ":"), and where the host part starts, so that a window can colour the two parts.
-struct BinaryForm {
-    QString text;     // "00001010.00010100.00011110.00101000"
+struct BinaryForm
+{
+    QString text; // "00001010.00010100.00011110.00101000"
     int boundary = 0; // index in text of the first host bit; text.size() when there is none
 };
 BinaryForm binaryForm(Address address, int prefixLength);
@@ -18,8 +19,9 @@ BinaryForm binaryForm(Address address, int prefixLength);
 // The reverse-DNS zone of a prefix: octet boundaries under in-addr.arpa, nibble boundaries
 // under ip6.arpa. A prefix off those boundaries gets the smallest zone that holds it (a /22 the
 // zone of its /16; delegating its own part needs the zone's operator, as in RFC 2317).
-struct ReverseZone {
-    QString name;       // "2.0.192.in-addr.arpa", "8.b.d.0.1.0.0.2.ip6.arpa"
+struct ReverseZone
+{
+    QString name; // "2.0.192.in-addr.arpa", "8.b.d.0.1.0.0.2.ip6.arpa"
     bool exact = false; // the prefix is exactly the zone
     int zoneLength = 0; // the prefix length the zone stands for
 };
@@ -31,7 +33,8 @@ ReverseZone reverseZone(const Prefix &prefix);
 std::optional<QChar> classfulClass(Address address);
 
 // Everything about one prefix and the address typed in it.
-struct PrefixDetails {
+struct PrefixDetails
+{
     Address address; // as typed; may have host bits set
     Prefix prefix;
     Address netmask;
@@ -48,7 +51,8 @@ struct PrefixDetails {
 PrefixDetails detailsOf(Address address, const Prefix &prefix);
 
 // One line of the results: a label, the value as it is copied, and an optional note on it.
-struct ResultRow {
+struct ResultRow
+{
     QString label;
     QString value;
     QString note;

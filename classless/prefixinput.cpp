@@ -45,7 +45,9 @@ Words blankSeparated(QStringView text)
 
 bool allDecimalDigits(QStringView text)
 {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c >= u'0' && c <= u'9';
+    });
 }
 
 // The first bit (1 = leftmost) at or after position `from` whose value is `bit`, or 0 for none.
@@ -63,19 +65,22 @@ QString hostInNetwork(Address address, const Prefix &prefix)
         return QStringLiteral("a single host, ") % prefix.toText();
     if (address == prefix.network())
         return QStringLiteral("network ") % prefix.toText();
-    return QStringLiteral("host ") % address.toText() % QStringLiteral(" in network ") % prefix.toText();
+    return QStringLiteral("host ") % address.toText() % QStringLiteral(" in network ")
+            % prefix.toText();
 }
 
 // Reads the part after "/" or a blank for an IPv4 address: a length, a dotted mask or a hex mask.
 // On success sets the length and returns how the size was given, with a note for the description.
-bool readIPv4Size(QStringView size, bool afterSlash, int &length, Form &form, QString &note, QString &error)
+bool readIPv4Size(
+        QStringView size, bool afterSlash, int &length, Form &form, QString &note, QString &error)
 {
     quint32 mask = 0;
     QString maskText;
     bool hex = false;
     if (allDecimalDigits(size)) {
         if (size.size() > 3 || size.toInt() > 32) {
-            error = QStringLiteral("prefix length ") + size.toString() + QStringLiteral(" is over 32, the most for IPv4");
+            error = QStringLiteral("prefix length ") + size.toString()
+                    + QStringLiteral(" is over 32, the most for IPv4");
             return false;
         }
         length = size.toInt();
@@ -85,16 +90,19 @@ bool readIPv4Size(QStringView size, bool afterSlash, int &length, Form &form, QS
     if (size.startsWith(u"0x", Qt::CaseInsensitive)) {
         const QStringView digits = size.mid(2);
         for (QChar c : digits) {
-            const bool isHex = (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+            const bool isHex = (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f')
+                    || (c >= u'A' && c <= u'F');
             if (!isHex) {
-                error = QStringLiteral("hex mask ") + quoted(size) + QStringLiteral(": ") + quoted(QStringView(&c, 1))
-                    + QStringLiteral(" is not a hex digit");
+                error = QStringLiteral("hex mask ") + quoted(size) + QStringLiteral(": ")
+                        + quoted(QStringView(&c, 1)) + QStringLiteral(" is not a hex digit");
                 return false;
             }
         }
         if (digits.size() != 8) {
             error = QStringLiteral("hex mask ") + quoted(size)
-                + QStringLiteral(" has %1 hex digits; a hex mask has exactly 8, as in 0xfffc0000").arg(digits.size());
+                    + QStringLiteral(
+                            " has %1 hex digits; a hex mask has exactly 8, as in 0xfffc0000")
+                              .arg(digits.size());
             return false;
         }
         mask = digits.toUInt(nullptr, 16);
@@ -110,8 +118,9 @@ bool readIPv4Size(QStringView size, bool afterSlash, int &length, Form &form, QS
         maskText = QStringLiteral("mask ") + size.toString();
     } else {
         error = quoted(size)
-            + (afterSlash ? QStringLiteral(" is not a prefix length (0 to 32) or a mask")
-                          : QStringLiteral(" is not a mask (dotted, or eight hex digits after 0x)"));
+                + (afterSlash ? QStringLiteral(" is not a prefix length (0 to 32) or a mask")
+                              : QStringLiteral(
+                                      " is not a mask (dotted, or eight hex digits after 0x)"));
         return false;
     }
     const MaskReading m = readIPv4Mask(mask, maskText);
@@ -123,13 +132,15 @@ bool readIPv4Size(QStringView size, bool afterSlash, int &length, Form &form, QS
     const QString netmask = Address::ipv4(quint32(netmaskBits(Family::IPv4, length))).toText();
     if (m.wildcard) {
         form = hex ? Form::HexWildcard : Form::Wildcard;
-        note = QStringLiteral("read ") % maskText % QStringLiteral(" as a wildcard mask: netmask ") % netmask
-            % QStringLiteral(", /") % QString::number(length);
+        note = QStringLiteral("read ") % maskText % QStringLiteral(" as a wildcard mask: netmask ")
+                % netmask % QStringLiteral(", /") % QString::number(length);
     } else {
         form = hex ? Form::HexNetmask : Form::Netmask;
-        note = maskText % QStringLiteral(" is netmask ") % netmask % QStringLiteral(", /") % QString::number(length);
+        note = maskText % QStringLiteral(" is netmask ") % netmask % QStringLiteral(", /")
+                % QString::number(length);
         if (m.ambiguous)
-            note += QStringLiteral(" (read as a netmask; as a wildcard mask it would be /%1)").arg(32 - length);
+            note += QStringLiteral(" (read as a netmask; as a wildcard mask it would be /%1)")
+                            .arg(32 - length);
     }
     return true;
 }
@@ -137,11 +148,13 @@ bool readIPv4Size(QStringView size, bool afterSlash, int &length, Form &form, QS
 bool readIPv6Size(QStringView size, int &length, QString &error)
 {
     if (!allDecimalDigits(size)) {
-        error = QStringLiteral("an IPv6 prefix takes a length after \"/\" (0 to 128), not ") + quoted(size);
+        error = QStringLiteral("an IPv6 prefix takes a length after \"/\" (0 to 128), not ")
+                + quoted(size);
         return false;
     }
     if (size.size() > 3 || size.toInt() > 128) {
-        error = QStringLiteral("prefix length ") + size.toString() + QStringLiteral(" is over 128, the most for IPv6");
+        error = QStringLiteral("prefix length ") + size.toString()
+                + QStringLiteral(" is over 128, the most for IPv6");
         return false;
     }
     length = size.toInt();
@@ -171,14 +184,16 @@ MaskReading readIPv4Mask(quint32 mask, const QString &maskText)
     const bool startsWithOne = (mask >> 31) != 0;
     const int broken = firstBit(mask, 1, !startsWithOne);
     const int wrong = firstBit(mask, broken + 1, startsWithOne);
-    m.error = maskText + QStringLiteral(" is not contiguous: bit %1 (in octet %2) is %3, but bit %4 before it is %5; ")
-                             .arg(wrong)
-                             .arg((wrong - 1) / 8 + 1)
-                             .arg(startsWithOne ? 1 : 0)
-                             .arg(broken)
-                             .arg(startsWithOne ? 0 : 1)
-        + (startsWithOne ? QStringLiteral("a netmask is ones, then zeros")
-                         : QStringLiteral("a wildcard mask is zeros, then ones"));
+    m.error = maskText
+            + QStringLiteral(
+                    " is not contiguous: bit %1 (in octet %2) is %3, but bit %4 before it is %5; ")
+                      .arg(wrong)
+                      .arg((wrong - 1) / 8 + 1)
+                      .arg(startsWithOne ? 1 : 0)
+                      .arg(broken)
+                      .arg(startsWithOne ? 0 : 1)
+            + (startsWithOne ? QStringLiteral("a netmask is ones, then zeros")
+                             : QStringLiteral("a wildcard mask is zeros, then ones"));
     return m;
 }
 
@@ -186,7 +201,8 @@ PrefixReading readPrefix(QStringView text)
 {
     const QStringView input = text.trimmed();
     if (input.isEmpty())
-        return failure(QStringLiteral("type an address, with a prefix length or a mask for a network"));
+        return failure(
+                QStringLiteral("type an address, with a prefix length or a mask for a network"));
 
     QStringView addressText, sizeText;
     bool afterSlash = false;
@@ -200,17 +216,20 @@ PrefixReading readPrefix(QStringView text)
         if (words.isEmpty())
             return failure(QStringLiteral("nothing after \"/\"; give a prefix length"));
         if (words.size() > 1)
-            return failure(QStringLiteral("unexpected ") + quoted(sizeText.mid(words[1].data() - sizeText.data()))
-                           + QStringLiteral(" after ") + words[0].toString());
+            return failure(QStringLiteral("unexpected ")
+                    + quoted(sizeText.mid(words[1].data() - sizeText.data()))
+                    + QStringLiteral(" after ") + words[0].toString());
         if (addressText.isEmpty())
             return failure(QStringLiteral("no address before \"/\""));
         if (blankSeparated(addressText).size() > 1)
-            return failure(QStringLiteral("unexpected blank inside the address ") + quoted(addressText));
+            return failure(
+                    QStringLiteral("unexpected blank inside the address ") + quoted(addressText));
     } else {
         const Words words = blankSeparated(input);
         if (words.size() > 2)
-            return failure(QStringLiteral("unexpected ") + quoted(input.mid(words[2].data() - input.data()))
-                           + QStringLiteral(" after the mask"));
+            return failure(QStringLiteral("unexpected ")
+                    + quoted(input.mid(words[2].data() - input.data()))
+                    + QStringLiteral(" after the mask"));
         addressText = words[0];
         if (words.size() == 2)
             sizeText = words[1];
@@ -227,8 +246,8 @@ PrefixReading readPrefix(QStringView text)
     QString note;
     if (!sizeText.isEmpty()) {
         if (!afterSlash && allDecimalDigits(sizeText)) {
-            r.error = QStringLiteral("a prefix length is written after \"/\": ") + addressText.toString() + u'/'
-                + sizeText.toString();
+            r.error = QStringLiteral("a prefix length is written after \"/\": ")
+                    + addressText.toString() + u'/' + sizeText.toString();
             return r;
         }
         bool read = false;

@@ -8,13 +8,14 @@ namespace corvane::classless {
 
 // What one input field read: the address typed, the prefix that holds it, how the size was given,
 // and a line that says how the whole input was read; or the reason it is not an input.
-struct PrefixReading {
+struct PrefixReading
+{
     enum class Form {
-        Address,     // no size: a single host, /32 or /128
-        Length,      // "/14"
-        Netmask,     // "255.252.0.0", after a blank or "/"
-        Wildcard,    // "0.3.255.255", read as the inverse of a netmask
-        HexNetmask,  // "0xfffc0000"
+        Address, // no size: a single host, /32 or /128
+        Length, // "/14"
+        Netmask, // "255.252.0.0", after a blank or "/"
+        Wildcard, // "0.3.255.255", read as the inverse of a netmask
+        HexNetmask, // "0xfffc0000"
         HexWildcard, // "0x0003ffff"
     };
 
@@ -22,7 +23,7 @@ struct PrefixReading {
     Prefix prefix;
     Form form = Form::Address;
     QString description; // "10.20.30.40/14: host 10.20.30.40 in network 10.20.0.0/14"
-    QString error;       // empty when the text was read
+    QString error; // empty when the text was read
 
     bool ok() const { return error.isEmpty(); }
 };
@@ -42,9 +43,10 @@ struct PrefixReading {
 PrefixReading readPrefix(QStringView text);
 
 // The size of a mask value as a netmask or a wildcard mask, or the reason it is neither.
-struct MaskReading {
+struct MaskReading
+{
     int length = -1;
-    bool wildcard = false;  // read as the inverse of a netmask
+    bool wildcard = false; // read as the inverse of a netmask
     bool ambiguous = false; // all zeros or all ones: both a netmask and a wildcard mask
     QString error;
 

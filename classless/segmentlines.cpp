@@ -41,7 +41,7 @@ SegmentLines readSegmentLines(QStringView text, Family family)
             const std::optional<quint64> length = wholeNumber(size.mid(1));
             if (!length) {
                 result.errors << where + QStringLiteral("\"") + size.toString()
-                        + QStringLiteral("\" is not a prefix length");
+                                + QStringLiteral("\" is not a prefix length");
                 continue;
             }
             r.size = SegmentRequest::Size::PrefixLength;
@@ -51,8 +51,10 @@ SegmentLines readSegmentLines(QStringView text, Family family)
             r.amount = *amount;
         } else {
             result.errors << where + QStringLiteral("the line ends in \"") + size.toString()
-                    + (v4 ? QStringLiteral("\", not a number of hosts or a prefix length such as /24")
-                          : QStringLiteral("\", not a number of /64s or a prefix length such as /56"));
+                            + (v4 ? QStringLiteral(
+                                       "\", not a number of hosts or a prefix length such as /24")
+                                  : QStringLiteral("\", not a number of /64s or a prefix length "
+                                                   "such as /56"));
             continue;
         }
         result.requests << r;

@@ -9,7 +9,8 @@ namespace corvane::classless {
 // an IPv6 parent a prefix length ("Building 1 /56") or a number of /64s ("VLANs 40"). The name may
 // hold blanks and may be left out; blank lines are skipped. Every line that is not a segment gets
 // a reason, and then no segments are given.
-struct SegmentLines {
+struct SegmentLines
+{
     QList<SegmentRequest> requests;
     QStringList errors;
 

@@ -18,7 +18,8 @@ int lengthFor(const SegmentRequest &r, const Prefix &parent, HostRule rule, QStr
     switch (r.size) {
     case Size::Hosts:
         if (family == Family::IPv6) {
-            error = QStringLiteral("an IPv6 segment is sized by a prefix length or a number of /64s, not by hosts");
+            error = QStringLiteral("an IPv6 segment is sized by a prefix length or a number of "
+                                   "/64s, not by hosts");
             return -1;
         }
         if (r.amount == 0) {
@@ -29,22 +30,28 @@ int lengthFor(const SegmentRequest &r, const Prefix &parent, HostRule rule, QStr
             if (usableHostCount(family, length, rule) >= ExactCount(r.amount))
                 return length;
         error = QStringLiteral("%1 hosts; no IPv4 block holds more than %2")
-                    .arg(r.amount)
-                    .arg(usableHostCount(family, 0, rule).toText());
+                        .arg(r.amount)
+                        .arg(usableHostCount(family, 0, rule).toText());
         return -1;
     case Size::PrefixLength:
         if (r.amount > quint64(bits)) {
-            error = QStringLiteral("prefix length %1 is over %2, the most for %3").arg(r.amount).arg(bits).arg(familyName(family));
+            error = QStringLiteral("prefix length %1 is over %2, the most for %3")
+                            .arg(r.amount)
+                            .arg(bits)
+                            .arg(familyName(family));
             return -1;
         }
         if (int(r.amount) < parent.length()) {
-            error = QStringLiteral("a /%1 is larger than the parent /%2").arg(r.amount).arg(parent.length());
+            error = QStringLiteral("a /%1 is larger than the parent /%2")
+                            .arg(r.amount)
+                            .arg(parent.length());
             return -1;
         }
         return int(r.amount);
     case Size::Subnets64:
         if (family == Family::IPv4) {
-            error = QStringLiteral("a number of /64s sizes IPv6 segments only; an IPv4 segment is sized by hosts or a "
+            error = QStringLiteral("a number of /64s sizes IPv6 segments only; an IPv4 segment is "
+                                   "sized by hosts or a "
                                    "prefix length");
             return -1;
         }
@@ -64,7 +71,8 @@ int lengthFor(const SegmentRequest &r, const Prefix &parent, HostRule rule, QStr
 
 bool SegmentPlan::allPlaced() const
 {
-    return std::all_of(segments.begin(), segments.end(), [](const PlannedSegment &s) { return s.placed(); });
+    return std::all_of(
+            segments.begin(), segments.end(), [](const PlannedSegment &s) { return s.placed(); });
 }
 
 QList<PlannedSegment> SegmentPlan::byAddress() const
@@ -73,15 +81,17 @@ QList<PlannedSegment> SegmentPlan::byAddress() const
     for (const PlannedSegment &s : segments)
         (s.placed() ? placed : missed) << s;
     std::sort(placed.begin(), placed.end(),
-              [](const PlannedSegment &a, const PlannedSegment &b) { return *a.block < *b.block; });
+            [](const PlannedSegment &a, const PlannedSegment &b) { return *a.block < *b.block; });
     return placed + missed;
 }
 
-SegmentPlan planSegments(const Prefix &parent, const QList<SegmentRequest> &requests, PlanOptions options)
+SegmentPlan planSegments(
+        const Prefix &parent, const QList<SegmentRequest> &requests, PlanOptions options)
 {
     SegmentPlan plan;
     plan.parent = parent;
-    const HostRule rule = options.pointToPointLinks ? HostRule::PointToPointLinks : HostRule::NetworkAndBroadcast;
+    const HostRule rule =
+            options.pointToPointLinks ? HostRule::PointToPointLinks : HostRule::NetworkAndBroadcast;
     plan.segments.reserve(requests.size());
     for (int i = 0; i < requests.size(); ++i) {
         PlannedSegment s;
@@ -90,7 +100,9 @@ SegmentPlan planSegments(const Prefix &parent, const QList<SegmentRequest> &requ
         QString error;
         s.length = lengthFor(s.request, parent, rule, error);
         if (s.length < 0) {
-            const QString name = s.request.name.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(s.request.name);
+            const QString name = s.request.name.isEmpty()
+                    ? QString()
+                    : QStringLiteral(" \"%1\"").arg(s.request.name);
             plan.errors << QStringLiteral("segment %1%2: ").arg(i + 1).arg(name) + error;
             continue;
         }
@@ -108,7 +120,7 @@ SegmentPlan planSegments(const Prefix &parent, const QList<SegmentRequest> &requ
     for (PlannedSegment &s : plan.segments)
         order << &s;
     std::stable_sort(order.begin(), order.end(),
-                     [](const PlannedSegment *a, const PlannedSegment *b) { return a->length < b->length; });
+            [](const PlannedSegment *a, const PlannedSegment *b) { return a->length < b->length; });
 
     const ExactCount total = parent.size();
     for (PlannedSegment *s : std::as_const(order)) {
@@ -128,7 +140,8 @@ SegmentPlan planSegments(const Prefix &parent, const QList<SegmentRequest> &requ
     }
     plan.freeAddresses = total - plan.usedAddresses;
     if (!plan.freeAddresses.isZero()) {
-        const Address firstFree(parent.family(), parent.network().value() + plan.usedAddresses.value());
+        const Address firstFree(
+                parent.family(), parent.network().value() + plan.usedAddresses.value());
         plan.freeBlocks = rangeToPrefixes(firstFree, parent.last());
     }
     return plan;

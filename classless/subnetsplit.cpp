@@ -27,7 +27,8 @@ Prefix SubnetSplit::subnet(Uint128 index) const
 {
     const int subnetHostBits = m_parent.network().bitCount() - m_newLength;
     const Uint128 offset = subnetHostBits >= 128 ? 0 : index << subnetHostBits;
-    return Prefix::containing(Address(m_parent.family(), m_parent.network().value() + offset), m_newLength);
+    return Prefix::containing(
+            Address(m_parent.family(), m_parent.network().value() + offset), m_newLength);
 }
 
 std::optional<Uint128> SubnetSplit::indexOf(Address address) const
@@ -42,12 +43,14 @@ std::optional<Uint128> SubnetSplit::indexOf(Address address) const
 QString SubnetSplit::summary() const
 {
     const Prefix first = subnet(0);
-    QString text = m_parent.toText() + QStringLiteral(" split into /") + QString::number(m_newLength)
-        + QStringLiteral(": ") + plural(count(), "subnet", "subnets") + QStringLiteral(" of ")
-        + plural(first.size(), "address", "addresses");
+    QString text = m_parent.toText() + QStringLiteral(" split into /")
+            + QString::number(m_newLength) + QStringLiteral(": ")
+            + plural(count(), "subnet", "subnets") + QStringLiteral(" of ")
+            + plural(first.size(), "address", "addresses");
     if (first.family() == Family::IPv4)
-        text += QStringLiteral(", ") + plural(usableHosts(first).count, "usable host", "usable hosts")
-            + QStringLiteral(" each");
+        text += QStringLiteral(", ")
+                + plural(usableHosts(first).count, "usable host", "usable hosts")
+                + QStringLiteral(" each");
     else
         text += QStringLiteral(" each");
     return text;
@@ -57,15 +60,16 @@ SplitReading splitByLength(const Prefix &parent, int newLength)
 {
     const int bits = parent.network().bitCount();
     if (newLength < parent.length()) {
-        return failure(QStringLiteral("the new prefix length %1 is shorter than the /%2 being split")
-                           .arg(newLength)
-                           .arg(parent.length()));
+        return failure(
+                QStringLiteral("the new prefix length %1 is shorter than the /%2 being split")
+                        .arg(newLength)
+                        .arg(parent.length()));
     }
     if (newLength > bits) {
         return failure(QStringLiteral("the new prefix length %1 is over %2, the most for %3")
-                           .arg(newLength)
-                           .arg(bits)
-                           .arg(familyName(parent.family())));
+                               .arg(newLength)
+                               .arg(bits)
+                               .arg(familyName(parent.family())));
     }
     return {SubnetSplit(parent, newLength), {}};
 }
@@ -77,10 +81,10 @@ SplitReading splitIntoAtLeast(const Prefix &parent, ExactCount subnets)
     const int spare = parent.hostBits();
     if (subnets > ExactCount::powerOfTwo(spare)) {
         return failure(QStringLiteral("a /%1 holds at most %2 (of /%3), not %4")
-                           .arg(parent.length())
-                           .arg(plural(ExactCount::powerOfTwo(spare), "subnet", "subnets"))
-                           .arg(parent.network().bitCount())
-                           .arg(subnets.toText()));
+                               .arg(parent.length())
+                               .arg(plural(ExactCount::powerOfTwo(spare), "subnet", "subnets"))
+                               .arg(parent.network().bitCount())
+                               .arg(subnets.toText()));
     }
     int extra = 0;
     while (ExactCount::powerOfTwo(extra) < subnets)
@@ -98,9 +102,10 @@ SplitReading splitForHosts(const Prefix &parent, ExactCount hosts, HostRule rule
             return {SubnetSplit(parent, length), {}};
     }
     return failure(QStringLiteral("a /%1 holds at most %2, not %3")
-                       .arg(parent.length())
-                       .arg(plural(usableHostCount(family, parent.length(), rule), "usable host", "usable hosts"))
-                       .arg(hosts.toText()));
+                           .arg(parent.length())
+                           .arg(plural(usableHostCount(family, parent.length(), rule),
+                                   "usable host", "usable hosts"))
+                           .arg(hosts.toText()));
 }
 
 SubnetRow subnetRow(const Prefix &subnet)

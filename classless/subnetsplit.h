@@ -31,7 +31,8 @@ private:
 };
 
 // A split, or the reason it cannot be made.
-struct SplitReading {
+struct SplitReading
+{
     std::optional<SubnetSplit> split;
     QString error;
 
@@ -44,11 +45,13 @@ SplitReading splitByLength(const Prefix &parent, int newLength);
 SplitReading splitIntoAtLeast(const Prefix &parent, ExactCount subnets);
 // Into the smallest subnets that each hold the hosts asked for, counted by the host rule. By
 // default that is RFC 3021, as in a prefix's results: 2 hosts give /31s and 1 host /32s.
-SplitReading splitForHosts(const Prefix &parent, ExactCount hosts, HostRule rule = HostRule::PointToPointLinks);
+SplitReading splitForHosts(
+        const Prefix &parent, ExactCount hosts, HostRule rule = HostRule::PointToPointLinks);
 
 // The texts of one subnet's row: its prefix, first and last usable host (RFC 3021 for IPv4,
 // every address for IPv6) and broadcast (IPv4 subnets larger than /31; empty otherwise).
-struct SubnetRow {
+struct SubnetRow
+{
     QString network;
     QString firstHost;
     QString lastHost;

@@ -78,7 +78,8 @@ QLabel *messageLine(QWidget *parent, const QString &name)
     return line;
 }
 
-QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const QString &help)
+QPushButton *button(
+        QWidget *parent, const QString &name, const QString &caption, const QString &help)
 {
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(name);
@@ -88,7 +89,8 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
     return b;
 }
 
-QLineEdit *field(QWidget *parent, const QString &name, const QString &placeholder, const QString &help)
+QLineEdit *field(
+        QWidget *parent, const QString &name, const QString &placeholder, const QString &help)
 {
     auto *f = new QLineEdit(parent);
     f->setObjectName(name);
@@ -113,20 +115,23 @@ QString resultHelp(const QString &label)
     if (label == u"Kind")
         return QStringLiteral("What the block is for, from the special-purpose address registries");
     if (label == u"Classful class")
-        return QStringLiteral("The class the address would have in classful addressing, shown for reference only");
+        return QStringLiteral("The class the address would have in classful addressing, shown for "
+                              "reference only");
     if (label == u"Reverse DNS zone")
-        return QStringLiteral("The reverse-DNS zone that holds the prefix (in-addr.arpa or ip6.arpa)");
+        return QStringLiteral(
+                "The reverse-DNS zone that holds the prefix (in-addr.arpa or ip6.arpa)");
     if (label == u"Usable hosts")
-        return QStringLiteral("The addresses a host can use: a /31 has two (RFC 3021), a /32 one; IPv6 counts them all");
+        return QStringLiteral("The addresses a host can use: a /31 has two (RFC 3021), a /32 one; "
+                              "IPv6 counts them all");
     return QStringLiteral("The %1 of the prefix read above; select it or right-click it to copy it")
-        .arg(label.toLower());
+            .arg(label.toLower());
 }
 
 } // namespace
 
 ClasslessWindow::ClasslessWindow(QWidget *parent)
-    : ChildForm(QStringLiteral("ClasslessForm"), QStringLiteral("Classless Calculator"), QSizeF(10200, 7200),
-                Border::Sizable, parent)
+    : ChildForm(QStringLiteral("ClasslessForm"), QStringLiteral("Classless Calculator"),
+            QSizeF(10200, 7200), Border::Sizable, parent)
 {
     HelpText::set(this, QString());
     setMinimizeButton(true);
@@ -135,9 +140,11 @@ ClasslessWindow::ClasslessWindow(QWidget *parent)
     auto *inputRow = new QHBoxLayout;
     auto *inputCaption = new QLabel(QStringLiteral("Prefix or address:"), this);
     inputCaption->setObjectName(QStringLiteral("inputCaption"));
-    m_input = field(this, QStringLiteral("prefixInput"), QStringLiteral("10.20.30.40/14   2001:db8::1/48"),
-                    QStringLiteral("Type an IPv4 or IPv6 address, with a prefix length (/24), a netmask, a wildcard "
-                                   "mask or a hexadecimal mask, or alone for a single host"));
+    m_input = field(this, QStringLiteral("prefixInput"),
+            QStringLiteral("10.20.30.40/14   2001:db8::1/48"),
+            QStringLiteral("Type an IPv4 or IPv6 address, with a prefix length (/24), a netmask, a "
+                           "wildcard "
+                           "mask or a hexadecimal mask, or alone for a single host"));
     m_input->setFont(fixedFont(font()));
     inputCaption->setBuddy(m_input);
     HelpText::set(inputCaption, HelpText::of(m_input));
@@ -146,7 +153,8 @@ ClasslessWindow::ClasslessWindow(QWidget *parent)
     column->addLayout(inputRow);
 
     m_reading = messageLine(this, QStringLiteral("readingLine"));
-    HelpText::set(m_reading, QStringLiteral("How the input was read, or exactly what is wrong with it"));
+    HelpText::set(
+            m_reading, QStringLiteral("How the input was read, or exactly what is wrong with it"));
     column->addWidget(m_reading);
 
     m_tabs = new QTabWidget(this);
@@ -155,8 +163,9 @@ ClasslessWindow::ClasslessWindow(QWidget *parent)
     m_tabs->addTab(buildSplitTab(), QStringLiteral("S&plit"));
     m_tabs->addTab(buildSummariseTab(), QStringLiteral("S&ummarise"));
     m_tabs->addTab(buildRangeTab(), QStringLiteral("R&ange"));
-    HelpText::set(m_tabs->tabBar(), QStringLiteral("The prefix's results, its split into subnets, the summary of a "
-                                                   "list of prefixes, and an address range as prefixes"));
+    HelpText::set(m_tabs->tabBar(),
+            QStringLiteral("The prefix's results, its split into subnets, the summary of a "
+                           "list of prefixes, and an address range as prefixes"));
     column->addWidget(m_tabs, 1);
 
     m_dialog = new CommonDialog(this);
@@ -177,8 +186,8 @@ QWidget *ClasslessWindow::buildResultsTab()
     scroll->setFrameShape(QFrame::NoFrame);
     auto *inside = new QWidget;
     inside->setObjectName(QStringLiteral("resultsArea"));
-    const QString areaHelp =
-        QStringLiteral("The results of the prefix read above; select a value or right-click it to copy it");
+    const QString areaHelp = QStringLiteral(
+            "The results of the prefix read above; select a value or right-click it to copy it");
     HelpText::set(scroll, areaHelp);
     HelpText::set(inside, areaHelp);
     m_resultGrid = new QGridLayout(inside);
@@ -196,8 +205,8 @@ QWidget *ClasslessWindow::buildResultsTab()
     m_binary->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_binary->setReadOnly(true);
     CopySupport::makeFieldCopyable(m_binary, [this] { return m_binaryText; });
-    const QString binaryHelp =
-        QStringLiteral("The address typed, in binary: the network bits in red, the host bits in olive");
+    const QString binaryHelp = QStringLiteral(
+            "The address typed, in binary: the network bits in red, the host bits in olive");
     HelpText::set(m_binary, binaryHelp);
     HelpText::set(m_binary->viewport(), binaryHelp);
     HelpText::set(m_binaryCaption, binaryHelp);
@@ -215,26 +224,32 @@ QWidget *ClasslessWindow::buildSplitTab()
     auto *row = new QHBoxLayout;
     m_splitBy = new QComboBox(tab);
     m_splitBy->setObjectName(QStringLiteral("splitBy"));
-    m_splitBy->addItems({QStringLiteral("Into subnets of prefix length"), QStringLiteral("Into at least N subnets"),
-                         QStringLiteral("Into subnets of at least H hosts")});
-    HelpText::set(m_splitBy, QStringLiteral("Choose how to split the prefix: by the new prefix length, by the number "
-                                            "of subnets, or by the hosts each subnet must hold"));
-    m_splitValue = field(tab, QStringLiteral("splitValue"), QStringLiteral("/30, 64 subnets or 500 hosts"),
-                         QStringLiteral("The new prefix length, the number of subnets, or the hosts per subnet; "
-                                        "Enter splits"));
+    m_splitBy->addItems({QStringLiteral("Into subnets of prefix length"),
+            QStringLiteral("Into at least N subnets"),
+            QStringLiteral("Into subnets of at least H hosts")});
+    HelpText::set(m_splitBy,
+            QStringLiteral(
+                    "Choose how to split the prefix: by the new prefix length, by the number "
+                    "of subnets, or by the hosts each subnet must hold"));
+    m_splitValue = field(tab, QStringLiteral("splitValue"),
+            QStringLiteral("/30, 64 subnets or 500 hosts"),
+            QStringLiteral("The new prefix length, the number of subnets, or the hosts per subnet; "
+                           "Enter splits"));
     m_splitValue->setMaximumWidth(m_splitValue->fontMetrics().horizontalAdvance(QString(24, u'0')));
-    QPushButton *splitButton =
-        button(tab, QStringLiteral("splitButton"), QStringLiteral("&Split"),
-               QStringLiteral("Click here to split the prefix above into equal subnets"));
+    QPushButton *splitButton = button(tab, QStringLiteral("splitButton"), QStringLiteral("&Split"),
+            QStringLiteral("Click here to split the prefix above into equal subnets"));
     row->addWidget(m_splitBy);
     row->addWidget(m_splitValue, 1);
     row->addWidget(splitButton);
     column->addLayout(row);
 
     m_splitSummary = messageLine(tab, QStringLiteral("splitSummary"));
-    HelpText::set(m_splitSummary, QStringLiteral("The number of subnets and their size, or why the split cannot be made"));
+    HelpText::set(m_splitSummary,
+            QStringLiteral(
+                    "The number of subnets and their size, or why the split cannot be made"));
     m_splitTotals = messageLine(tab, QStringLiteral("splitTotals"));
-    HelpText::set(m_splitTotals, QStringLiteral("The addresses and usable hosts of all the subnets together"));
+    HelpText::set(m_splitTotals,
+            QStringLiteral("The addresses and usable hosts of all the subnets together"));
     column->addWidget(m_splitSummary);
     column->addWidget(m_splitTotals);
 
@@ -242,13 +257,14 @@ QWidget *ClasslessWindow::buildSplitTab()
     auto *goCaption = new QLabel(QStringLiteral("Subnet that holds:"), tab);
     goCaption->setObjectName(QStringLiteral("goToCaption"));
     m_goTo = field(tab, QStringLiteral("goToInput"), QStringLiteral("an address"),
-                   QStringLiteral("Type an address to find the subnet that holds it; Enter goes there"));
+            QStringLiteral("Type an address to find the subnet that holds it; Enter goes there"));
     goCaption->setBuddy(m_goTo);
     HelpText::set(goCaption, HelpText::of(m_goTo));
     QPushButton *goButton = button(tab, QStringLiteral("goToButton"), QStringLiteral("&Go to"),
-                                   QStringLiteral("Click here to show and select the subnet that holds the address"));
+            QStringLiteral("Click here to show and select the subnet that holds the address"));
     m_goToMessage = messageLine(tab, QStringLiteral("goToMessage"));
-    HelpText::set(m_goToMessage, QStringLiteral("The subnet that holds the address, or why there is none"));
+    HelpText::set(m_goToMessage,
+            QStringLiteral("The subnet that holds the address, or why there is none"));
     goRow->addWidget(goCaption);
     goRow->addWidget(m_goTo, 1);
     goRow->addWidget(goButton);
@@ -268,24 +284,26 @@ QWidget *ClasslessWindow::buildSplitTab()
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    const QString tableHelp = QStringLiteral(
-        "The subnets of the split; Ctrl+C copies the selected rows, the right mouse button offers Copy and Copy All");
+    const QString tableHelp =
+            QStringLiteral("The subnets of the split; Ctrl+C copies the selected rows, the right "
+                           "mouse button offers Copy and Copy All");
     HelpText::set(m_table, tableHelp);
     HelpText::set(m_table->viewport(), tableHelp);
     column->addWidget(m_table, 1);
 
     auto *bottom = new QHBoxLayout;
     m_previousPage = button(tab, QStringLiteral("previousPage"), QStringLiteral("< Page"),
-                            QStringLiteral("Click here to show the previous page of subnets"));
+            QStringLiteral("Click here to show the previous page of subnets"));
     m_pageLabel = messageLine(tab, QStringLiteral("pageLabel"));
     m_pageLabel->setWordWrap(false);
-    HelpText::set(m_pageLabel, QStringLiteral("The subnets shown on this page of a split too large for one"));
+    HelpText::set(m_pageLabel,
+            QStringLiteral("The subnets shown on this page of a split too large for one"));
     m_nextPage = button(tab, QStringLiteral("nextPage"), QStringLiteral("Page >"),
-                        QStringLiteral("Click here to show the next page of subnets"));
+            QStringLiteral("Click here to show the next page of subnets"));
     m_copyRows = button(tab, QStringLiteral("copyRows"), QStringLiteral("&Copy"),
-                        QStringLiteral("Click here to copy the selected subnets, one a line"));
+            QStringLiteral("Click here to copy the selected subnets, one a line"));
     m_exportCsv = button(tab, QStringLiteral("exportCsv"), QStringLiteral("&Export as CSV..."),
-                         QStringLiteral("Click here to write every subnet of the split to a CSV file"));
+            QStringLiteral("Click here to write every subnet of the split to a CSV file"));
     bottom->addWidget(m_previousPage);
     bottom->addWidget(m_pageLabel);
     bottom->addWidget(m_nextPage);
@@ -300,11 +318,14 @@ QWidget *ClasslessWindow::buildSplitTab()
     connect(goButton, &QPushButton::clicked, this, &ClasslessWindow::goToAddress);
     connect(m_previousPage, &QPushButton::clicked, this, [this] { turnPage(-1); });
     connect(m_nextPage, &QPushButton::clicked, this, [this] { turnPage(1); });
-    CopySupport::makeListCopyable(m_table, [this](bool selectedOnly) { return copiedRows(selectedOnly); });
+    CopySupport::makeListCopyable(
+            m_table, [this](bool selectedOnly) { return copiedRows(selectedOnly); });
     connect(m_copyRows, &QPushButton::clicked,
-            m_table->findChild<QAction *>(QLatin1String(CopySupport::copyName), Qt::FindDirectChildrenOnly),
+            m_table->findChild<QAction *>(
+                    QLatin1String(CopySupport::copyName), Qt::FindDirectChildrenOnly),
             &QAction::trigger);
-    connect(m_exportCsv, &QPushButton::clicked, this, [this] { output::ResultsOutput::exportCsv(this, *m_dialog); });
+    connect(m_exportCsv, &QPushButton::clicked, this,
+            [this] { output::ResultsOutput::exportCsv(this, *m_dialog); });
     return tab;
 }
 
@@ -320,10 +341,12 @@ QWidget *ClasslessWindow::buildSummariseTab()
     m_summariseInput = new QPlainTextEdit(tab);
     m_summariseInput->setObjectName(QStringLiteral("summariseInput"));
     m_summariseInput->setFont(fixedFont(font()));
-    m_summariseInput->setPlaceholderText(QStringLiteral("10.0.0.0/24\n10.0.1.0/24\n10.0.2.0 - 10.0.3.255"));
+    m_summariseInput->setPlaceholderText(
+            QStringLiteral("10.0.0.0/24\n10.0.1.0/24\n10.0.2.0 - 10.0.3.255"));
     m_summariseInput->setTabChangesFocus(true);
-    const QString inputHelp = QStringLiteral("Paste prefixes, addresses or ranges (first - last), one a line or "
-                                             "separated by blanks or commas; IPv4 and IPv6 may be mixed");
+    const QString inputHelp =
+            QStringLiteral("Paste prefixes, addresses or ranges (first - last), one a line or "
+                           "separated by blanks or commas; IPv4 and IPv6 may be mixed");
     HelpText::set(m_summariseInput, inputHelp);
     HelpText::set(m_summariseInput->viewport(), inputHelp);
     HelpText::set(inCaption, inputHelp);
@@ -336,14 +359,14 @@ QWidget *ClasslessWindow::buildSummariseTab()
     m_summariseOutput->setFont(fixedFont(font()));
     m_summariseOutput->setReadOnly(true);
     CopySupport::makeFieldCopyable(m_summariseOutput);
-    const QString outputHelp =
-        QStringLiteral("The fewest prefixes that cover exactly the addresses of the list; right-click to copy them");
+    const QString outputHelp = QStringLiteral("The fewest prefixes that cover exactly the "
+                                              "addresses of the list; right-click to copy them");
     HelpText::set(m_summariseOutput, outputHelp);
     HelpText::set(m_summariseOutput->viewport(), outputHelp);
     HelpText::set(outCaption, outputHelp);
 
     QPushButton *go = button(tab, QStringLiteral("summariseButton"), QStringLiteral("&Summarise"),
-                             QStringLiteral("Click here to summarise the list into the fewest prefixes"));
+            QStringLiteral("Click here to summarise the list into the fewest prefixes"));
     auto *superCaption = new QLabel(QStringLiteral("Supernet:"), tab);
     superCaption->setObjectName(QStringLiteral("supernetCaption"));
     m_supernet = new QLineEdit(tab);
@@ -351,11 +374,13 @@ QWidget *ClasslessWindow::buildSummariseTab()
     m_supernet->setFont(fixedFont(font()));
     m_supernet->setReadOnly(true);
     CopySupport::makeFieldCopyable(m_supernet);
-    const QString superHelp = QStringLiteral("The one smallest prefix that holds the whole list (one per address family)");
+    const QString superHelp = QStringLiteral(
+            "The one smallest prefix that holds the whole list (one per address family)");
     HelpText::set(m_supernet, superHelp);
     HelpText::set(superCaption, superHelp);
     m_summariseMessage = messageLine(tab, QStringLiteral("summariseMessage"));
-    HelpText::set(m_summariseMessage, QStringLiteral("What the summary did, or which items are not read and why"));
+    HelpText::set(m_summariseMessage,
+            QStringLiteral("What the summary did, or which items are not read and why"));
 
     grid->addWidget(inCaption, 0, 0);
     grid->addWidget(outCaption, 0, 1, 1, 2);
@@ -383,25 +408,28 @@ QWidget *ClasslessWindow::buildRangeTab()
     auto *caption = new QLabel(QStringLiteral("Range:"), tab);
     caption->setObjectName(QStringLiteral("rangeCaption"));
     m_rangeInput = field(tab, QStringLiteral("rangeInput"), QStringLiteral("first - last"),
-                         QStringLiteral("Type a range of addresses as first - last; Enter turns it into prefixes"));
+            QStringLiteral(
+                    "Type a range of addresses as first - last; Enter turns it into prefixes"));
     m_rangeInput->setFont(fixedFont(font()));
     caption->setBuddy(m_rangeInput);
     HelpText::set(caption, HelpText::of(m_rangeInput));
     QPushButton *go = button(tab, QStringLiteral("rangeButton"), QStringLiteral("&To prefixes"),
-                             QStringLiteral("Click here to find the fewest prefixes that cover exactly the range"));
+            QStringLiteral("Click here to find the fewest prefixes that cover exactly the range"));
     row->addWidget(caption);
     row->addWidget(m_rangeInput, 1);
     row->addWidget(go);
     column->addLayout(row);
     m_rangeMessage = messageLine(tab, QStringLiteral("rangeMessage"));
-    HelpText::set(m_rangeMessage, QStringLiteral("How many prefixes cover the range, or why it is not a range"));
+    HelpText::set(m_rangeMessage,
+            QStringLiteral("How many prefixes cover the range, or why it is not a range"));
     column->addWidget(m_rangeMessage);
     m_rangeOutput = new QPlainTextEdit(tab);
     m_rangeOutput->setObjectName(QStringLiteral("rangeOutput"));
     m_rangeOutput->setFont(fixedFont(font()));
     m_rangeOutput->setReadOnly(true);
     CopySupport::makeFieldCopyable(m_rangeOutput);
-    const QString outputHelp = QStringLiteral("The prefixes that cover exactly the range, lowest first; right-click to copy them");
+    const QString outputHelp = QStringLiteral(
+            "The prefixes that cover exactly the range, lowest first; right-click to copy them");
     HelpText::set(m_rangeOutput, outputHelp);
     HelpText::set(m_rangeOutput->viewport(), outputHelp);
     column->addWidget(m_rangeOutput, 1);
@@ -413,11 +441,13 @@ QWidget *ClasslessWindow::buildRangeTab()
 
 void ClasslessWindow::readInput()
 {
-    const std::optional<Prefix> before = m_prefix.ok() ? std::optional(m_prefix.prefix) : std::nullopt;
+    const std::optional<Prefix> before =
+            m_prefix.ok() ? std::optional(m_prefix.prefix) : std::nullopt;
     m_prefix = readPrefix(m_input->text());
     // An empty field is not a mistake: the line says what to type, in the usual colour.
     const bool typed = !m_input->text().trimmed().isEmpty();
-    say(m_reading, m_prefix.ok() ? m_prefix.description : sentence(m_prefix.error), typed && !m_prefix.ok());
+    say(m_reading, m_prefix.ok() ? m_prefix.description : sentence(m_prefix.error),
+            typed && !m_prefix.ok());
     showResults();
     // A split belongs to the prefix it was made from.
     const std::optional<Prefix> now = m_prefix.ok() ? std::optional(m_prefix.prefix) : std::nullopt;
@@ -444,7 +474,7 @@ ClasslessWindow::ResultField &ClasslessWindow::resultField(const QString &label)
     setTextColor(f.note, noteColour);
     const QString help = resultHelp(label);
     for (QWidget *w : {static_cast<QWidget *>(f.caption), static_cast<QWidget *>(f.value),
-                       static_cast<QWidget *>(f.note)})
+                 static_cast<QWidget *>(f.note)})
         HelpText::set(w, help);
     return *m_resultFields.insert(label, f);
 }
@@ -454,7 +484,7 @@ void ClasslessWindow::showResults()
     // The rows are laid out again in the order of the results, which differs between families.
     for (ResultField &f : m_resultFields) {
         for (QWidget *w : {static_cast<QWidget *>(f.caption), static_cast<QWidget *>(f.value),
-                           static_cast<QWidget *>(f.note)}) {
+                     static_cast<QWidget *>(f.note)}) {
             m_resultGrid->removeWidget(w);
             w->hide();
         }
@@ -504,7 +534,8 @@ void ClasslessWindow::showBinary(const QString &bits, int boundary)
     network.setForeground(networkBitsColour);
     QTextCharFormat host;
     host.setForeground(hostBitsColour);
-    const qsizetype half = bits.contains(u':') ? bits.size() / 2 : -1; // the colon between groups 4 and 5
+    const qsizetype half =
+            bits.contains(u':') ? bits.size() / 2 : -1; // the colon between groups 4 and 5
     for (qsizetype i = 0; i < bits.size(); ++i) {
         if (i == half) {
             cursor.insertBlock();
@@ -513,10 +544,12 @@ void ClasslessWindow::showBinary(const QString &bits, int boundary)
         cursor.insertText(QString(bits.at(i)), i < boundary ? network : host);
     }
     const int lines = half < 0 ? 1 : 2;
-    const int margins = int(m_binary->document()->documentMargin() * 2) + m_binary->frameWidth() * 2;
+    const int margins =
+            int(m_binary->document()->documentMargin() * 2) + m_binary->frameWidth() * 2;
     m_binary->setFixedHeight(m_binary->fontMetrics().lineSpacing() * lines + margins + 2);
-    m_binary->setMinimumWidth(m_binary->fontMetrics().horizontalAdvance(QString(half < 0 ? bits.size() : half, u'0'))
-                              + margins + 4);
+    m_binary->setMinimumWidth(
+            m_binary->fontMetrics().horizontalAdvance(QString(half < 0 ? bits.size() : half, u'0'))
+            + margins + 4);
 }
 
 void ClasslessWindow::clearSplit()
@@ -534,7 +567,8 @@ void ClasslessWindow::split()
     if (!m_prefix.ok()) {
         m_model->clear();
         m_splitTotals->clear();
-        say(m_splitSummary, QStringLiteral("Type a prefix to split in the field at the top first."), true);
+        say(m_splitSummary, QStringLiteral("Type a prefix to split in the field at the top first."),
+                true);
         showSplitState();
         return;
     }
@@ -544,14 +578,16 @@ void ClasslessWindow::split()
     const std::optional<ExactCount> number = ExactCount::fromText(text);
     SplitReading reading;
     if (!number) {
-        static const char *const asked[] = {"a prefix length", "a number of subnets", "a number of hosts"};
-        reading.error = QStringLiteral("Type %1 as digits.").arg(QLatin1String(asked[m_splitBy->currentIndex()]));
+        static const char *const asked[] = {
+                "a prefix length", "a number of subnets", "a number of hosts"};
+        reading.error = QStringLiteral("Type %1 as digits.")
+                                .arg(QLatin1String(asked[m_splitBy->currentIndex()]));
     } else if (m_splitBy->currentIndex() == 0 && !number->fitsIn(16)) {
         const int bits = m_prefix.prefix.network().bitCount();
         reading.error = QStringLiteral("the new prefix length %1 is over %2, the most for %3")
-                            .arg(number->toText())
-                            .arg(bits)
-                            .arg(familyName(m_prefix.prefix.family()));
+                                .arg(number->toText())
+                                .arg(bits)
+                                .arg(familyName(m_prefix.prefix.family()));
     } else if (m_splitBy->currentIndex() == 0) {
         reading = splitByLength(m_prefix.prefix, int(number->value()));
     } else if (m_splitBy->currentIndex() == 1) {
@@ -573,10 +609,12 @@ void ClasslessWindow::split()
     // The columns are as wide as the widest text of the family, whatever rows are in view.
     const QFontMetrics metrics(m_table->font());
     const bool v4 = reading.split->parent().family() == Family::IPv4;
-    const int prefixWidth = metrics.horizontalAdvance(v4 ? QStringLiteral("255.255.255.255/32")
-                                                         : QStringLiteral("ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff/128"));
-    const int addressWidth = metrics.horizontalAdvance(v4 ? QStringLiteral("255.255.255.255")
-                                                          : QStringLiteral("ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff"));
+    const int prefixWidth = metrics.horizontalAdvance(v4
+                    ? QStringLiteral("255.255.255.255/32")
+                    : QStringLiteral("ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff/128"));
+    const int addressWidth = metrics.horizontalAdvance(v4
+                    ? QStringLiteral("255.255.255.255")
+                    : QStringLiteral("ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff"));
     m_table->horizontalHeader()->resizeSection(SplitTableModel::NetworkColumn, prefixWidth + 16);
     m_table->horizontalHeader()->resizeSection(SplitTableModel::FirstHostColumn, addressWidth + 16);
     m_table->horizontalHeader()->resizeSection(SplitTableModel::LastHostColumn, addressWidth + 16);
@@ -593,7 +631,8 @@ void ClasslessWindow::showSplitState()
     if (paged) {
         const Uint128 first = m_model->subnetIndex(0);
         m_pageLabel->setText(QStringLiteral("Subnets %1 to %2")
-                                 .arg(decimalText(first + 1), decimalText(first + Uint128(m_model->rowCount()))));
+                                     .arg(decimalText(first + 1),
+                                             decimalText(first + Uint128(m_model->rowCount()))));
         m_previousPage->setEnabled(m_model->page() > 0);
         m_nextPage->setEnabled(ExactCount(m_model->page() + 1) < m_model->pageCount());
     }
@@ -627,16 +666,19 @@ void ClasslessWindow::goToAddress()
     showSplitState();
     if (!cell.isValid()) {
         say(m_goToMessage,
-            QStringLiteral("%1 is not in %2.").arg(reading.address.toText(), m_model->split()->parent().toText()),
-            true);
+                QStringLiteral("%1 is not in %2.")
+                        .arg(reading.address.toText(), m_model->split()->parent().toText()),
+                true);
         return;
     }
     m_table->setCurrentIndex(cell);
     m_table->selectRow(cell.row());
     m_table->scrollTo(cell, QAbstractItemView::PositionAtCenter);
-    say(m_goToMessage, QStringLiteral("%1 is in subnet %2, %3.")
-                           .arg(reading.address.toText(), decimalText(m_model->subnetIndex(cell.row()) + 1),
-                                m_model->data(cell).toString()));
+    say(m_goToMessage,
+            QStringLiteral("%1 is in subnet %2, %3.")
+                    .arg(reading.address.toText(),
+                            decimalText(m_model->subnetIndex(cell.row()) + 1),
+                            m_model->data(cell).toString()));
 }
 
 std::optional<QString> ClasslessWindow::copiedRows(bool selectedOnly) const
@@ -663,8 +705,9 @@ std::optional<QString> ClasslessWindow::copiedRows(bool selectedOnly) const
     if (count == 0)
         return std::nullopt;
     if (count > largestTextListing) {
-        showMessage(QStringLiteral("%1 subnets are selected; a copy takes at most %2. Export as CSV writes them all.")
-                        .arg(decimalText(count), decimalText(largestTextListing)));
+        showMessage(QStringLiteral(
+                "%1 subnets are selected; a copy takes at most %2. Export as CSV writes them all.")
+                            .arg(decimalText(count), decimalText(largestTextListing)));
         return std::nullopt;
     }
     QStringList lines;
@@ -679,8 +722,9 @@ std::optional<QString> ClasslessWindow::copiedSplit() const
 {
     const SubnetSplit &split = *m_model->split();
     if (split.count() > ExactCount(largestTextListing)) {
-        showMessage(QStringLiteral("The split has %1 subnets; a copy takes at most %2. Export as CSV writes them all.")
-                        .arg(split.count().toText(), decimalText(largestTextListing)));
+        showMessage(QStringLiteral(
+                "The split has %1 subnets; a copy takes at most %2. Export as CSV writes them all.")
+                            .arg(split.count().toText(), decimalText(largestTextListing)));
         return std::nullopt;
     }
     QStringList lines;
@@ -714,7 +758,9 @@ void ClasslessWindow::summarise()
     if (summary.items.isEmpty()) {
         m_summariseOutput->clear();
         m_supernet->clear();
-        say(m_summariseMessage, QStringLiteral("Type or paste the prefixes, addresses or ranges to summarise."), true);
+        say(m_summariseMessage,
+                QStringLiteral("Type or paste the prefixes, addresses or ranges to summarise."),
+                true);
         return;
     }
     const QStringList prefixes = prefixTexts(summary.prefixes);
@@ -722,11 +768,14 @@ void ClasslessWindow::summarise()
     m_summariseOutput->setPlainText(prefixes.join(u'\n'));
     m_supernet->setText(supernets.join(QStringLiteral(", ")));
     m_supernet->setCursorPosition(0);
-    say(m_summariseMessage, QStringLiteral("%1 %2 read, covered exactly by %3 %4.")
-                                .arg(summary.items.size())
-                                .arg(summary.items.size() == 1 ? QStringLiteral("item") : QStringLiteral("items"))
-                                .arg(prefixes.size())
-                                .arg(prefixes.size() == 1 ? QStringLiteral("prefix") : QStringLiteral("prefixes")));
+    say(m_summariseMessage,
+            QStringLiteral("%1 %2 read, covered exactly by %3 %4.")
+                    .arg(summary.items.size())
+                    .arg(summary.items.size() == 1 ? QStringLiteral("item")
+                                                   : QStringLiteral("items"))
+                    .arg(prefixes.size())
+                    .arg(prefixes.size() == 1 ? QStringLiteral("prefix")
+                                              : QStringLiteral("prefixes")));
     m_summaryLines << QStringLiteral("Summary of the list:") << prefixes
                    << QStringLiteral("Supernet: ") + supernets.join(QStringLiteral(", "));
 }
@@ -743,10 +792,12 @@ void ClasslessWindow::convertRange()
     const QStringList prefixes = prefixTexts(range.prefixes);
     m_rangeOutput->setPlainText(prefixes.join(u'\n'));
     const QString head = QStringLiteral("%1 - %2").arg(range.first.toText(), range.last.toText());
-    say(m_rangeMessage, QStringLiteral("%1: %2 %3")
-                            .arg(head)
-                            .arg(prefixes.size())
-                            .arg(prefixes.size() == 1 ? QStringLiteral("prefix") : QStringLiteral("prefixes")));
+    say(m_rangeMessage,
+            QStringLiteral("%1: %2 %3")
+                    .arg(head)
+                    .arg(prefixes.size())
+                    .arg(prefixes.size() == 1 ? QStringLiteral("prefix")
+                                              : QStringLiteral("prefixes")));
     m_rangeLines << QStringLiteral("Range %1:").arg(head) << prefixes;
 }
 
@@ -780,7 +831,8 @@ QList<PrintLine> ClasslessWindow::resultsPrintLines() const
     QList<PrintLine> printed;
     const QStringList lines = resultsFileLines();
     for (qsizetype i = 0; i < lines.size(); ++i)
-        printed.append(i == 0 ? PrintLine{lines[i], 12, true, false} : PrintLine{lines[i], 10, false, false});
+        printed.append(i == 0 ? PrintLine{lines[i], 12, true, false}
+                              : PrintLine{lines[i], 10, false, false});
     return printed;
 }
 

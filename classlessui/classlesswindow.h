@@ -47,7 +47,8 @@ public:
     const classless::SplitTableModel &splitModel() const { return *m_model; }
 
 private:
-    struct ResultField {
+    struct ResultField
+    {
         QLabel *caption = nullptr;
         QLineEdit *value = nullptr;
         QLabel *note = nullptr;

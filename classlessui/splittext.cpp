@@ -2,7 +2,6 @@
 
 #include "classless/prefixdetails.h"
 
-
 namespace corvane::classlessui {
 
 using namespace classless;
@@ -24,10 +23,12 @@ QString totalsText(const SubnetSplit &split)
 {
     const SplitTotals totals = totalsOf(split);
     return QStringLiteral("In all: %1 %2, %3 usable %4")
-        .arg(totals.addresses.toText(),
-             totals.addresses == ExactCount(1) ? QStringLiteral("address") : QStringLiteral("addresses"),
-             totals.usableHosts.toText(),
-             totals.usableHosts == ExactCount(1) ? QStringLiteral("host") : QStringLiteral("hosts"));
+            .arg(totals.addresses.toText(),
+                    totals.addresses == ExactCount(1) ? QStringLiteral("address")
+                                                      : QStringLiteral("addresses"),
+                    totals.usableHosts.toText(),
+                    totals.usableHosts == ExactCount(1) ? QStringLiteral("host")
+                                                        : QStringLiteral("hosts"));
 }
 
 QStringList splitColumns()
@@ -39,7 +40,8 @@ QStringList splitColumns()
 QStringList splitFields(const SubnetSplit &split, Uint128 index)
 {
     const SubnetRow row = subnetRow(split.subnet(index));
-    return {(ExactCount(index) + ExactCount(1)).toText(), row.network, row.firstHost, row.lastHost, row.broadcast};
+    return {(ExactCount(index) + ExactCount(1)).toText(), row.network, row.firstHost, row.lastHost,
+            row.broadcast};
 }
 
 QString splitLine(const SubnetSplit &split, Uint128 index)
@@ -54,13 +56,14 @@ QString splitLine(const SubnetSplit &split, Uint128 index)
 common::ResultsRows splitRows(const SubnetSplit &split)
 {
     if (split.count() > ExactCount(largestExport)) {
-        const QString tooMany = QStringLiteral("The split has %1 subnets; a CSV file takes at most %2. Split a smaller "
-                                               "prefix, or split this one into fewer subnets.")
-                                    .arg(split.count().toText(), decimalText(largestExport));
+        const QString tooMany = QStringLiteral(
+                "The split has %1 subnets; a CSV file takes at most %2. Split a smaller "
+                "prefix, or split this one into fewer subnets.")
+                                        .arg(split.count().toText(), decimalText(largestExport));
         return {splitColumns(), 0, {}, common::Message{tooMany, common::Message::Plain, QString()}};
     }
-    return {splitColumns(), qint64(split.count().value()), [split](qint64 row) { return splitFields(split, Uint128(row)); },
-            std::nullopt};
+    return {splitColumns(), qint64(split.count().value()),
+            [split](qint64 row) { return splitFields(split, Uint128(row)); }, std::nullopt};
 }
 
 QStringList prefixLines(const QString &input, const PrefixReading &reading)
@@ -81,8 +84,8 @@ QStringList splitLines(const SubnetSplit &split)
     const Uint128 listed = cut ? largestTextListing : split.count().value();
     QList<QStringList> rows;
     rows.reserve(qsizetype(listed) + 1);
-    QStringList header{QStringLiteral("Subnet"), QStringLiteral("Network"), QStringLiteral("First host"),
-                       QStringLiteral("Last host"), QStringLiteral("Broadcast")};
+    QStringList header{QStringLiteral("Subnet"), QStringLiteral("Network"),
+            QStringLiteral("First host"), QStringLiteral("Last host"), QStringLiteral("Broadcast")};
     if (split.parent().family() != Family::IPv4)
         header.removeLast();
     rows.append(header);
@@ -102,7 +105,7 @@ QStringList splitLines(const SubnetSplit &split)
     }
     if (cut) {
         lines.append(QStringLiteral("... and %1 more subnets (Export as CSV writes them all)")
-                         .arg((split.count() - ExactCount(listed)).toText()));
+                             .arg((split.count() - ExactCount(listed)).toText()));
     }
     return lines;
 }

@@ -14,7 +14,8 @@ using classless::SubnetSplit;
 using classless::Uint128;
 
 // The addresses and usable hosts of all the subnets of a split together.
-struct SplitTotals {
+struct SplitTotals
+{
     ExactCount addresses;
     ExactCount usableHosts;
 };

@@ -20,7 +20,8 @@ QList<Column> columnsOf(const QStringList &keys, const QStringList &numeric)
 {
     QList<Column> columns;
     for (const QString &key : keys)
-        columns.append(Column{key, key, numeric.contains(key) ? Column::Kind::Number : Column::Kind::Text, 0});
+        columns.append(Column{
+                key, key, numeric.contains(key) ? Column::Kind::Number : Column::Kind::Text, 0});
     return columns;
 }
 
@@ -34,7 +35,8 @@ QString notANetwork(const QStringList &octets, common::AddressClass addressClass
             while (network.size() < 4)
                 network << QStringLiteral("0");
             return QStringLiteral("%1 is not a class %2 network address: use %3")
-                .arg(octets.join(u'.'), common::addressClassLetter(addressClass), network.join(u'.'));
+                    .arg(octets.join(u'.'), common::addressClassLetter(addressClass),
+                            network.join(u'.'));
         }
     }
     return {};
@@ -47,7 +49,8 @@ Outcome runSubnet(const Invocation &inv)
     if (bySubnets && byHosts)
         return Outcome::wrongUsage(QStringLiteral("give --subnets or --hosts, not both"));
     if (!bySubnets && !byHosts)
-        return Outcome::wrongUsage(QStringLiteral("give the number of subnets (--subnets N) or of hosts (--hosts N)"));
+        return Outcome::wrongUsage(
+                QStringLiteral("give the number of subnets (--subnets N) or of hosts (--hosts N)"));
     const std::optional<QStringList> octets = dottedOctets(inv.args[0]);
     if (!octets)
         return Outcome::refused(notFourOctets(inv.args[0], QStringLiteral("a network address")));
@@ -57,7 +60,8 @@ Outcome runSubnet(const Invocation &inv)
     const subnetter::Calculation calculation = subnetter::calculateMask(*octets, subnets, hosts);
     if (!calculation.check.ok)
         return Outcome::refused(oneLine(calculation.check.message.text));
-    if (const QString reason = notANetwork(*octets, calculation.check.addressClass); !reason.isEmpty())
+    if (const QString reason = notANetwork(*octets, calculation.check.addressClass);
+            !reason.isEmpty())
         return Outcome::refused(reason);
     if (!calculation.selection.ok())
         return Outcome::refused(oneLine(calculation.selection.error.text));
@@ -65,16 +69,16 @@ Outcome runSubnet(const Invocation &inv)
 
     Report report;
     report.fields = {
-        {QStringLiteral("network_address"), {}, octets->join(u'.')},
-        {QStringLiteral("subnets_wanted"), {}, Value::numberOrNull(subnets)},
-        {QStringLiteral("hosts_wanted"), {}, Value::numberOrNull(hosts)},
-        {QStringLiteral("class"), {}, common::addressClassLetter(plan.addressClass)},
-        {QStringLiteral("mask"), {}, plan.maskText},
-        {QStringLiteral("subnet_bits"), {}, plan.subnetBits},
-        {QStringLiteral("subnets"), {}, Value::numberOrNull(plan.subnets)},
-        {QStringLiteral("hosts_per_subnet"), {}, Value::numberOrNull(plan.hostsPerSubnet)},
-        {QStringLiteral("total_hosts"), {}, Value::numberOrNull(plan.totalHosts)},
-        {QStringLiteral("hosts_wasted"), {}, Value::numberOrNull(plan.hostsWasted)},
+            {QStringLiteral("network_address"), {}, octets->join(u'.')},
+            {QStringLiteral("subnets_wanted"), {}, Value::numberOrNull(subnets)},
+            {QStringLiteral("hosts_wanted"), {}, Value::numberOrNull(hosts)},
+            {QStringLiteral("class"), {}, common::addressClassLetter(plan.addressClass)},
+            {QStringLiteral("mask"), {}, plan.maskText},
+            {QStringLiteral("subnet_bits"), {}, plan.subnetBits},
+            {QStringLiteral("subnets"), {}, Value::numberOrNull(plan.subnets)},
+            {QStringLiteral("hosts_per_subnet"), {}, Value::numberOrNull(plan.hostsPerSubnet)},
+            {QStringLiteral("total_hosts"), {}, Value::numberOrNull(plan.totalHosts)},
+            {QStringLiteral("hosts_wasted"), {}, Value::numberOrNull(plan.hostsWasted)},
     };
 
     // CSV is the table of subnets, so it lists them without being asked.
@@ -82,21 +86,23 @@ Outcome runSubnet(const Invocation &inv)
     const bool listed = all || inv.isSet(QStringLiteral("list")) || inv.format == Format::Csv;
     std::shared_ptr<const subnetter::RangeListing> listing;
     if (listed) {
-        listing = std::make_shared<const subnetter::RangeListing>(
-            plan, *octets, all ? subnetter::ListingExtent::Everything : subnetter::ListingExtent::Window);
+        listing = std::make_shared<const subnetter::RangeListing>(plan, *octets,
+                all ? subnetter::ListingExtent::Everything : subnetter::ListingExtent::Window);
         report.fields << Field{QStringLiteral("listing_complete"), {}, listing->isComplete()};
         const QString mask = plan.maskText;
         report.table = Table{QStringLiteral("listing"),
-                             columnsOf(ResultTables::subnetterColumns(), {QStringLiteral("subnet")}),
-                             [listing, mask](const RowSink &row) {
-                                 listing->forEachLine([&](const subnetter::ListingLine &line) {
-                                     if (const std::optional<QStringList> cells = ResultTables::subnetterRow(*listing, line, mask))
-                                         row(*cells);
-                                 });
-                             }};
+                columnsOf(ResultTables::subnetterColumns(), {QStringLiteral("subnet")}),
+                [listing, mask](const RowSink &row) {
+                    listing->forEachLine([&](const subnetter::ListingLine &line) {
+                        if (const std::optional<QStringList> cells =
+                                        ResultTables::subnetterRow(*listing, line, mask))
+                            row(*cells);
+                    });
+                }};
     }
     // The lines of the saved file, with the listing written out as it is made.
-    const ResultsLayout::SubnetterResults results = ResultTables::subnetterResults(*octets, subnets, hosts, plan);
+    const ResultsLayout::SubnetterResults results =
+            ResultTables::subnetterResults(*octets, subnets, hosts, plan);
     report.text = [results, listing](TextWriter &out) {
         out.lines(ResultsLayout::subnetterFileLines(results));
         if (!listing)
@@ -171,7 +177,7 @@ Outcome runCalc(const Invocation &inv)
     // Components are shown with a blank before a computed number; the value is the number.
     const QString subnetPart = p.subnetComponent.trimmed();
     Field subnetField{QStringLiteral("subnet_component"), QStringLiteral("Subnet part"),
-                      subnetPart == u"None" ? Value() : Value(subnetPart)};
+            subnetPart == u"None" ? Value() : Value(subnetPart)};
     if (subnetPart == u"None")
         subnetField.spans = {{subnetPart}};
     QString parts;
@@ -181,24 +187,29 @@ Outcome runCalc(const Invocation &inv)
 
     Report report;
     report.fields = {
-        {QStringLiteral("address"), QStringLiteral("Address"), p.hostAddress},
-        {QStringLiteral("mask"), QStringLiteral("Mask"), mask->join(u'.')},
-        {QStringLiteral("subnet_zero"), QStringLiteral("Subnet zero allowed"), subnetZero},
-        {QStringLiteral("class"), QStringLiteral("Class"), p.classLetter},
-        {QStringLiteral("network_component"), QStringLiteral("Network part"), p.networkComponent.trimmed()},
-        subnetField,
-        {QStringLiteral("host_component"), QStringLiteral("Host part"), p.hostComponent.trimmed()},
-        {QStringLiteral("network_address"), QStringLiteral("Network address"), p.networkAddress},
-        {QStringLiteral("subnet_address"), QStringLiteral("Subnet address"), p.subnetAddress},
-        {QStringLiteral("first_host"), QStringLiteral("First host"), p.rangeStart},
-        {QStringLiteral("last_host"), QStringLiteral("Last host"), p.rangeEnd},
-        {QStringLiteral("broadcast"), QStringLiteral("Broadcast address"), p.broadcastAddress},
-        {QStringLiteral("binary_address"), QStringLiteral("Address in binary"), joined(binary.address), {}, coloured(binary.address)},
-        {QStringLiteral("binary_mask"), QStringLiteral("Mask in binary"), joined(binary.mask), {}, coloured(binary.mask)},
-        {{}, QStringLiteral("Parts"), parts, QStringLiteral("n network, s subnet, h host")},
-        {QStringLiteral("network_bits"), {}, digitCount(binary.address.value(0).text)},
-        {QStringLiteral("subnet_bits"), {}, digitCount(binary.address.value(1).text)},
-        {QStringLiteral("host_bits"), {}, digitCount(binary.address.value(2).text)},
+            {QStringLiteral("address"), QStringLiteral("Address"), p.hostAddress},
+            {QStringLiteral("mask"), QStringLiteral("Mask"), mask->join(u'.')},
+            {QStringLiteral("subnet_zero"), QStringLiteral("Subnet zero allowed"), subnetZero},
+            {QStringLiteral("class"), QStringLiteral("Class"), p.classLetter},
+            {QStringLiteral("network_component"), QStringLiteral("Network part"),
+                    p.networkComponent.trimmed()},
+            subnetField,
+            {QStringLiteral("host_component"), QStringLiteral("Host part"),
+                    p.hostComponent.trimmed()},
+            {QStringLiteral("network_address"), QStringLiteral("Network address"),
+                    p.networkAddress},
+            {QStringLiteral("subnet_address"), QStringLiteral("Subnet address"), p.subnetAddress},
+            {QStringLiteral("first_host"), QStringLiteral("First host"), p.rangeStart},
+            {QStringLiteral("last_host"), QStringLiteral("Last host"), p.rangeEnd},
+            {QStringLiteral("broadcast"), QStringLiteral("Broadcast address"), p.broadcastAddress},
+            {QStringLiteral("binary_address"), QStringLiteral("Address in binary"),
+                    joined(binary.address), {}, coloured(binary.address)},
+            {QStringLiteral("binary_mask"), QStringLiteral("Mask in binary"), joined(binary.mask),
+                    {}, coloured(binary.mask)},
+            {{}, QStringLiteral("Parts"), parts, QStringLiteral("n network, s subnet, h host")},
+            {QStringLiteral("network_bits"), {}, digitCount(binary.address.value(0).text)},
+            {QStringLiteral("subnet_bits"), {}, digitCount(binary.address.value(1).text)},
+            {QStringLiteral("host_bits"), {}, digitCount(binary.address.value(2).text)},
     };
     return Outcome::done(report);
 }
@@ -216,31 +227,34 @@ Outcome runVlsm(const Invocation &inv)
     const QString last = octets->at(3);
     if (common::readNumber(last, subnetter::subnetterDigits).value_or(-1) != 0)
         return Outcome::refused(QStringLiteral("%1 is not a class C network address: use %2.0")
-                                    .arg(inv.args[0], network.join(u'.')));
+                                        .arg(inv.args[0], network.join(u'.')));
 
     const QStringList hosts = inv.args.mid(1);
-    const vlsm::VlsmWizard::Pass pass = vlsm::VlsmWizard::runPass(network, QString::number(hosts.size()), hosts);
+    const vlsm::VlsmWizard::Pass pass =
+            vlsm::VlsmWizard::runPass(network, QString::number(hosts.size()), hosts);
     if (!pass.ok())
         return Outcome::refused(oneLine(pass.refusal));
 
     Report report;
     report.fields = {
-        {QStringLiteral("network"), {}, octets->join(u'.')},
-        {QStringLiteral("segment_count"), {}, qint64(hosts.size())},
-        {QStringLiteral("all_allocated"), {}, pass.allocation.allPlaced()},
+            {QStringLiteral("network"), {}, octets->join(u'.')},
+            {QStringLiteral("segment_count"), {}, qint64(hosts.size())},
+            {QStringLiteral("all_allocated"), {}, pass.allocation.allPlaced()},
     };
     const QList<QStringList> rows = ResultTables::vlsmRows(network, pass.allocation);
     report.table = Table::of(QStringLiteral("segments"),
-                             columnsOf(ResultTables::vlsmColumns(),
-                                       {QStringLiteral("segment"), QStringLiteral("hosts_usable"), QStringLiteral("prefix")}),
-                             rows);
+            columnsOf(ResultTables::vlsmColumns(),
+                    {QStringLiteral("segment"), QStringLiteral("hosts_usable"),
+                            QStringLiteral("prefix")}),
+            rows);
     const QStringList lines = ResultsLayout::vlsmFileLines(pass.lines);
     report.setTextLines(lines);
     report.status = pass.allocation.allPlaced() ? 0 : 3;
     return Outcome::done(report);
 }
 
-QCommandLineOption valueOption(const QString &name, const QString &description, const QString &valueName)
+QCommandLineOption valueOption(
+        const QString &name, const QString &description, const QString &valueName)
 {
     return QCommandLineOption(name, description, valueName);
 }
@@ -250,35 +264,47 @@ QCommandLineOption valueOption(const QString &name, const QString &description, 
 QList<Subcommand> classfulSubcommands()
 {
     return {
-        {QStringLiteral("subnet"),
-         QStringLiteral("ADDRESS (--subnets N | --hosts N) [--list [--all]] [--format FORMAT]"),
-         QStringLiteral("The Subnetter: the mask for a class A, B or C network and a number of subnets or hosts."),
-         {valueOption(QStringLiteral("subnets"), QStringLiteral("The number of subnets wanted."), QStringLiteral("N")),
-          valueOption(QStringLiteral("hosts"), QStringLiteral("The number of hosts wanted in each subnet."), QStringLiteral("N")),
-          QCommandLineOption(QStringLiteral("list"), QStringLiteral("Lists the subnets' address ranges as the window does.")),
-          QCommandLineOption(QStringLiteral("all"), QStringLiteral("Lists every subnet of the plan, with no stop (implies --list)."))},
-         {{QStringLiteral("ADDRESS"), QStringLiteral("The network address, such as 192.168.1.0 or 10.0.0.0.")}},
-         1,
-         1,
-         &runSubnet},
-        {QStringLiteral("calc"),
-         QStringLiteral("ADDRESS MASK [--subnet-zero] [--format FORMAT]"),
-         QStringLiteral("The Calculator: an address checked with a mask and broken down into its parts."),
-         {QCommandLineOption(QStringLiteral("subnet-zero"), QStringLiteral("Allows the all-zeros subnet."))},
-         {{QStringLiteral("ADDRESS"), QStringLiteral("The address, such as 192.168.10.77.")},
-          {QStringLiteral("MASK"), QStringLiteral("The subnet mask, such as 255.255.255.224.")}},
-         2,
-         2,
-         &runCalc},
-        {QStringLiteral("vlsm"),
-         QStringLiteral("NETWORK HOSTS... [--format FORMAT]"),
-         QStringLiteral("The VLSM Assistant: blocks of one class C network for 1 to 30 segments."),
-         {},
-         {{QStringLiteral("NETWORK"), QStringLiteral("The class C network, such as 192.168.1.0.")},
-          {QStringLiteral("HOSTS"), QStringLiteral("The hosts of each segment, 1 to 62, in the segments' order.")}},
-         2,
-         -1,
-         &runVlsm},
+            {QStringLiteral("subnet"),
+                    QStringLiteral(
+                            "ADDRESS (--subnets N | --hosts N) [--list [--all]] [--format FORMAT]"),
+                    QStringLiteral("The Subnetter: the mask for a class A, B or C network and a "
+                                   "number of subnets or hosts."),
+                    {valueOption(QStringLiteral("subnets"),
+                             QStringLiteral("The number of subnets wanted."), QStringLiteral("N")),
+                            valueOption(QStringLiteral("hosts"),
+                                    QStringLiteral("The number of hosts wanted in each subnet."),
+                                    QStringLiteral("N")),
+                            QCommandLineOption(QStringLiteral("list"),
+                                    QStringLiteral("Lists the subnets' address ranges as the "
+                                                   "window does.")),
+                            QCommandLineOption(QStringLiteral("all"),
+                                    QStringLiteral("Lists every subnet of the plan, with no stop "
+                                                   "(implies --list)."))},
+                    {{QStringLiteral("ADDRESS"),
+                            QStringLiteral(
+                                    "The network address, such as 192.168.1.0 or 10.0.0.0.")}},
+                    1, 1, &runSubnet},
+            {QStringLiteral("calc"),
+                    QStringLiteral("ADDRESS MASK [--subnet-zero] [--format FORMAT]"),
+                    QStringLiteral("The Calculator: an address checked with a mask and broken down "
+                                   "into its parts."),
+                    {QCommandLineOption(QStringLiteral("subnet-zero"),
+                            QStringLiteral("Allows the all-zeros subnet."))},
+                    {{QStringLiteral("ADDRESS"),
+                             QStringLiteral("The address, such as 192.168.10.77.")},
+                            {QStringLiteral("MASK"),
+                                    QStringLiteral("The subnet mask, such as 255.255.255.224.")}},
+                    2, 2, &runCalc},
+            {QStringLiteral("vlsm"), QStringLiteral("NETWORK HOSTS... [--format FORMAT]"),
+                    QStringLiteral("The VLSM Assistant: blocks of one class C network for 1 to 30 "
+                                   "segments."),
+                    {},
+                    {{QStringLiteral("NETWORK"),
+                             QStringLiteral("The class C network, such as 192.168.1.0.")},
+                            {QStringLiteral("HOSTS"),
+                                    QStringLiteral("The hosts of each segment, 1 to 62, in the "
+                                                   "segments' order.")}},
+                    2, -1, &runVlsm},
     };
 }
 

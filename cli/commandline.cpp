@@ -16,19 +16,22 @@ enum Status { Success = 0, Refused = 1, WrongUsage = 2 };
 
 const QList<Subcommand> &subcommands()
 {
-    static const QList<Subcommand> all = classfulSubcommands() + referenceSubcommands() + classlessSubcommands();
+    static const QList<Subcommand> all =
+            classfulSubcommands() + referenceSubcommands() + classlessSubcommands();
     return all;
 }
 
 QCommandLineOption formatOption()
 {
-    return QCommandLineOption(QStringLiteral("format"), QStringLiteral("The output: text (the default), json or csv."),
-                              QStringLiteral("format"));
+    return QCommandLineOption(QStringLiteral("format"),
+            QStringLiteral("The output: text (the default), json or csv."),
+            QStringLiteral("format"));
 }
 
 QCommandLineOption helpOption()
 {
-    return QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
+    return QCommandLineOption(
+            {QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
 }
 
 std::optional<Format> formatNamed(const QString &name)
@@ -51,7 +54,8 @@ void writeTo(int fd, const QString &text)
 
 QString topUsage()
 {
-    return QStringLiteral("Usage: ") + program + QStringLiteral(" [--format text|json|csv] COMMAND [ARGUMENTS...]");
+    return QStringLiteral("Usage: ") + program
+            + QStringLiteral(" [--format text|json|csv] COMMAND [ARGUMENTS...]");
 }
 
 QString usageOf(const Subcommand &command)
@@ -61,21 +65,25 @@ QString usageOf(const Subcommand &command)
 
 QString topHelp()
 {
-    QString help = topUsage() + QStringLiteral("\nThe engines of TCP/IP Corvane for scripts and terminals.\n\nCommands:\n");
+    QString help = topUsage()
+            + QStringLiteral(
+                    "\nThe engines of TCP/IP Corvane for scripts and terminals.\n\nCommands:\n");
     qsizetype width = 0;
     for (const Subcommand &command : subcommands())
         width = std::max(width, command.name.size());
     for (const Subcommand &command : subcommands())
-        help += QStringLiteral("  ") + command.name.leftJustified(width + 2) + command.summary + u'\n';
-    help += QStringLiteral("\nOptions:\n"
-                           "  --format <format>  The output: text (the default), json or csv.\n"
-                           "  -h, --help         Shows this help.\n"
-                           "  --version          Shows the version.\n"
-                           "\n"
-                           "Run '%1 COMMAND --help' for a command's arguments and options, and 'man %1' for\n"
-                           "the output formats. Exit status: 0 success, 1 input refused, 2 wrong usage,\n"
-                           "3 a plan in which some segment did not fit.\n")
-                .arg(program);
+        help += QStringLiteral("  ") + command.name.leftJustified(width + 2) + command.summary
+                + u'\n';
+    help += QStringLiteral(
+            "\nOptions:\n"
+            "  --format <format>  The output: text (the default), json or csv.\n"
+            "  -h, --help         Shows this help.\n"
+            "  --version          Shows the version.\n"
+            "\n"
+            "Run '%1 COMMAND --help' for a command's arguments and options, and 'man %1' for\n"
+            "the output formats. Exit status: 0 success, 1 input refused, 2 wrong usage,\n"
+            "3 a plan in which some segment did not fit.\n")
+                    .arg(program);
     return help;
 }
 
@@ -89,7 +97,8 @@ QString reasonLine(const QString &reason)
             line += QStringLiteral("\\n");
         else if (c == u'\r')
             line += QStringLiteral("\\r");
-        else if (c.unicode() < 0x20 || c.unicode() == 0x7f || (c.unicode() >= 0x80 && c.unicode() < 0xa0))
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7f
+                || (c.unicode() >= 0x80 && c.unicode() < 0xa0))
             line += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
         else
             line += c;
@@ -124,8 +133,9 @@ int runSubcommand(const Subcommand &command, const QStringList &rest, std::optio
     if (parser.isSet(QStringLiteral("format"))) {
         format = formatNamed(parser.value(QStringLiteral("format")));
         if (!format)
-            return wrongUsage(QStringLiteral("unknown format \"%1\": text, json or csv").arg(parser.value(QStringLiteral("format"))),
-                              usageOf(command));
+            return wrongUsage(QStringLiteral("unknown format \"%1\": text, json or csv")
+                                      .arg(parser.value(QStringLiteral("format"))),
+                    usageOf(command));
     }
     const QStringList args = parser.positionalArguments();
     if (args.size() < command.fewestArguments)
@@ -144,7 +154,8 @@ int runSubcommand(const Subcommand &command, const QStringList &rest, std::optio
     const bool colour = useColour(out.isTerminal(), qgetenv("NO_COLOR"));
     render(outcome.report, format.value_or(Format::Text), out, colour);
     if (!out.flush()) {
-        writeTo(STDERR_FILENO, reasonLine(QStringLiteral("the output could not be written: ") + out.error()));
+        writeTo(STDERR_FILENO,
+                reasonLine(QStringLiteral("the output could not be written: ") + out.error()));
         return Refused;
     }
     return outcome.report.status;
@@ -158,7 +169,8 @@ int run(const QStringList &arguments)
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     parser.addOption(formatOption());
     parser.addOption(helpOption());
-    parser.addOption(QCommandLineOption(QStringLiteral("version"), QStringLiteral("Shows the version.")));
+    parser.addOption(
+            QCommandLineOption(QStringLiteral("version"), QStringLiteral("Shows the version.")));
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command to run."));
     if (!parser.parse(arguments.isEmpty() ? QStringList{program} : arguments))
         return wrongUsage(parser.errorText(), topUsage());
@@ -177,8 +189,9 @@ int run(const QStringList &arguments)
     if (parser.isSet(QStringLiteral("format"))) {
         format = formatNamed(parser.value(QStringLiteral("format")));
         if (!format)
-            return wrongUsage(QStringLiteral("unknown format \"%1\": text, json or csv").arg(parser.value(QStringLiteral("format"))),
-                              topUsage());
+            return wrongUsage(QStringLiteral("unknown format \"%1\": text, json or csv")
+                                      .arg(parser.value(QStringLiteral("format"))),
+                    topUsage());
     }
     for (const Subcommand &command : subcommands())
         if (command.name == words.first())

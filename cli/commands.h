@@ -11,7 +11,8 @@
 namespace corvane::cli {
 
 // One run of a subcommand: its arguments and the options given.
-struct Invocation {
+struct Invocation
+{
     QStringList args;
     const QCommandLineParser *parser = nullptr;
     Format format = Format::Text;
@@ -26,7 +27,8 @@ struct Invocation {
 
 // What a subcommand gives: its report; or the reason the input was refused (exit status 1); or
 // the reason the command line is wrong (exit status 2).
-struct Outcome {
+struct Outcome
+{
     enum class Kind { Done, Refused, WrongUsage };
 
     Kind kind = Kind::Done;
@@ -40,7 +42,8 @@ struct Outcome {
 
 // A subcommand: its name, the words of its usage line after "corvane-cli NAME", what it does,
 // its options and arguments, and how many arguments it takes.
-struct Subcommand {
+struct Subcommand
+{
     QString name;
     QString synopsis;
     QString summary;
@@ -52,7 +55,7 @@ struct Subcommand {
 };
 
 // The subcommands, by group.
-QList<Subcommand> classfulSubcommands();  // subnet, calc, vlsm
+QList<Subcommand> classfulSubcommands(); // subnet, calc, vlsm
 QList<Subcommand> referenceSubcommands(); // convert, mac, list, lookup
 QList<Subcommand> classlessSubcommands(); // cidr, plan, summarise, range
 

@@ -28,7 +28,8 @@ Outcome runConvert(const Invocation &inv)
         if (!takesAll(value, Chars::BinaryDigits))
             return Outcome::refused(NumberConversion::binaryKeyRefused().text);
         if (value.size() > NumberConversion::BinaryLength)
-            return Outcome::refused(QStringLiteral("Enter a Binary number up to eight (8) digits in length"));
+            return Outcome::refused(
+                    QStringLiteral("Enter a Binary number up to eight (8) digits in length"));
         fields.binary = value;
     } else if (from == u"dec") {
         if (!takesAll(value, Chars::Digits))
@@ -39,7 +40,8 @@ Outcome runConvert(const Invocation &inv)
             return Outcome::refused(NumberConversion::hexKeyRefused().text);
         fields.hex = value;
     } else {
-        return Outcome::wrongUsage(QStringLiteral("unknown base \"%1\": bin, dec or hex").arg(from));
+        return Outcome::wrongUsage(
+                QStringLiteral("unknown base \"%1\": bin, dec or hex").arg(from));
     }
     const NumberConversion::Outcome outcome = NumberConversion::convert(fields);
     if (outcome.message)
@@ -47,11 +49,13 @@ Outcome runConvert(const Invocation &inv)
     const NumberConversion::Fields &f = outcome.fields;
     Report report;
     report.fields = {
-        {QStringLiteral("from"), {}, from},
-        {QStringLiteral("binary"), QStringLiteral("Binary"), f.binary},
-        {QStringLiteral("decimal"), QStringLiteral("Decimal"), f.decimal},
-        {QStringLiteral("hexadecimal"), QStringLiteral("Hexadecimal"), f.hex},
-        {QStringLiteral("value"), {}, qint64(common::readNumber(f.decimal, NumberConversion::decimalNumber).value_or(0))},
+            {QStringLiteral("from"), {}, from},
+            {QStringLiteral("binary"), QStringLiteral("Binary"), f.binary},
+            {QStringLiteral("decimal"), QStringLiteral("Decimal"), f.decimal},
+            {QStringLiteral("hexadecimal"), QStringLiteral("Hexadecimal"), f.hex},
+            {QStringLiteral("value"), {},
+                    qint64(common::readNumber(f.decimal, NumberConversion::decimalNumber)
+                                    .value_or(0))},
     };
     return Outcome::done(report);
 }
@@ -69,12 +73,15 @@ Outcome runMac(const Invocation &inv)
     // Both forms are written in the style the address was typed in.
     const common::MacAddressText &typed = reading.text;
     const QString given = common::formatMacDigits(typed.digits, typed.separator, typed.letterCase);
-    const QString other = common::formatMacDigits(reversal.address, typed.separator, typed.letterCase);
+    const QString other =
+            common::formatMacDigits(reversal.address, typed.separator, typed.letterCase);
     const bool fromNonCanonical = inv.isSet(QStringLiteral("non-canonical"));
     Report report;
     report.fields = {
-        {QStringLiteral("canonical"), QStringLiteral("Canonical Address"), fromNonCanonical ? other : given},
-        {QStringLiteral("non_canonical"), QStringLiteral("NonCanonical Address"), fromNonCanonical ? given : other},
+            {QStringLiteral("canonical"), QStringLiteral("Canonical Address"),
+                    fromNonCanonical ? other : given},
+            {QStringLiteral("non_canonical"), QStringLiteral("NonCanonical Address"),
+                    fromNonCanonical ? given : other},
     };
     return Outcome::done(report);
 }
@@ -114,22 +121,23 @@ Outcome runList(const Invocation &inv)
             entries.append({key, description});
         }
     } else {
-        return Outcome::wrongUsage(QStringLiteral("unknown list \"%1\": ports, multicast or vendors").arg(name));
+        return Outcome::wrongUsage(
+                QStringLiteral("unknown list \"%1\": ports, multicast or vendors").arg(name));
     }
     Report report;
     report.fields = {{QStringLiteral("list"), {}, name}, {QStringLiteral("header"), {}, header}};
     report.table = Table::of(QStringLiteral("entries"),
-                             {{QStringLiteral("key"), QStringLiteral("Key")},
-                              {QStringLiteral("description"), QStringLiteral("Description")}},
-                             entries);
+            {{QStringLiteral("key"), QStringLiteral("Key")},
+                    {QStringLiteral("description"), QStringLiteral("Description")}},
+            entries);
     report.setTextLines(lines);
     return Outcome::done(report);
 }
 
 Outcome lookUpPort(const Invocation &inv, const QString &query)
 {
-    const lists::ServicesDatabase database =
-        lists::ServicesDatabase::read(inv.valueOr(QStringLiteral("services"), QString::fromUtf16(lists::ServicesPath)));
+    const lists::ServicesDatabase database = lists::ServicesDatabase::read(
+            inv.valueOr(QStringLiteral("services"), QString::fromUtf16(lists::ServicesPath)));
     const lists::ServiceAnswer answer = lists::lookUpService(database, query);
     if (!answer.refusal.isEmpty())
         return Outcome::refused(answer.refusal);
@@ -138,21 +146,22 @@ Outcome lookUpPort(const Invocation &inv, const QString &query)
         return Outcome::refused(answer.notes.join(QStringLiteral("; ")));
     Report report;
     report.fields = {
-        {QStringLiteral("query"), {}, query},
-        {QStringLiteral("database"), {}, answer.databasePath},
-        {QStringLiteral("database_read"), {}, answer.databaseRead},
-        {QStringLiteral("built_in"), {}, answer.builtInLines},
-        {QStringLiteral("notes"), {}, answer.notes},
+            {QStringLiteral("query"), {}, query},
+            {QStringLiteral("database"), {}, answer.databasePath},
+            {QStringLiteral("database_read"), {}, answer.databaseRead},
+            {QStringLiteral("built_in"), {}, answer.builtInLines},
+            {QStringLiteral("notes"), {}, answer.notes},
     };
     QList<QStringList> rows;
     for (const lists::ServiceEntry &entry : answer.services)
-        rows.append({entry.name, QString::number(entry.port), entry.protocol, entry.aliases.join(u' ')});
+        rows.append({entry.name, QString::number(entry.port), entry.protocol,
+                entry.aliases.join(u' ')});
     report.table = Table::of(QStringLiteral("services"),
-                             {{QStringLiteral("name"), QStringLiteral("Name")},
-                              {QStringLiteral("port"), QStringLiteral("Port"), Column::Kind::Number},
-                              {QStringLiteral("protocol"), QStringLiteral("Protocol")},
-                              {QStringLiteral("aliases"), QStringLiteral("Aliases"), Column::Kind::Words}},
-                             rows);
+            {{QStringLiteral("name"), QStringLiteral("Name")},
+                    {QStringLiteral("port"), QStringLiteral("Port"), Column::Kind::Number},
+                    {QStringLiteral("protocol"), QStringLiteral("Protocol")},
+                    {QStringLiteral("aliases"), QStringLiteral("Aliases"), Column::Kind::Words}},
+            rows);
     const QStringList lines = lists::serviceAnswerLines(answer);
     report.setTextLines(lines);
     return Outcome::done(report);
@@ -160,8 +169,8 @@ Outcome lookUpPort(const Invocation &inv, const QString &query)
 
 Outcome lookUpMac(const Invocation &inv, const QString &query)
 {
-    const lists::IeeeRegistries registries =
-        lists::IeeeRegistries::read(inv.valueOr(QStringLiteral("ieee-data"), QString::fromUtf16(lists::IeeeDataFolder)));
+    const lists::IeeeRegistries registries = lists::IeeeRegistries::read(
+            inv.valueOr(QStringLiteral("ieee-data"), QString::fromUtf16(lists::IeeeDataFolder)));
     const lists::VendorAnswer answer = lists::lookUpVendor(registries, query);
     if (!answer.refusal.isEmpty())
         return Outcome::refused(answer.refusal);
@@ -170,21 +179,23 @@ Outcome lookUpMac(const Invocation &inv, const QString &query)
     const common::MacAddressText &asked = answer.asked;
     Report report;
     report.fields = {
-        {QStringLiteral("query"), {}, query},
-        {QStringLiteral("source"), {}, Value::textOrNull(answer.source)},
-        {QStringLiteral("prefix"), {},
-         answer.prefix.isEmpty() ? Value() : Value(common::formatMacPrefix(answer.prefix, asked.separator, asked.letterCase))},
-        {QStringLiteral("built_in"), {}, Value::textOrNull(answer.builtInLine)},
-        {QStringLiteral("notes"), {}, answer.notes},
+            {QStringLiteral("query"), {}, query},
+            {QStringLiteral("source"), {}, Value::textOrNull(answer.source)},
+            {QStringLiteral("prefix"), {},
+                    answer.prefix.isEmpty() ? Value()
+                                            : Value(common::formatMacPrefix(answer.prefix,
+                                                    asked.separator, asked.letterCase))},
+            {QStringLiteral("built_in"), {}, Value::textOrNull(answer.builtInLine)},
+            {QStringLiteral("notes"), {}, answer.notes},
     };
     QList<QStringList> rows;
     for (const lists::Vendor &vendor : answer.vendors)
         rows.append({vendor.organization, vendor.address, vendor.remark});
     report.table = Table::of(QStringLiteral("vendors"),
-                             {{QStringLiteral("organization"), QStringLiteral("Organization")},
-                              {QStringLiteral("address"), QStringLiteral("Address")},
-                              {QStringLiteral("remark"), QStringLiteral("Remark")}},
-                             rows);
+            {{QStringLiteral("organization"), QStringLiteral("Organization")},
+                    {QStringLiteral("address"), QStringLiteral("Address")},
+                    {QStringLiteral("remark"), QStringLiteral("Remark")}},
+            rows);
     const QStringList lines = lists::vendorAnswerLines(answer);
     report.setTextLines(lines);
     return Outcome::done(report);
@@ -205,46 +216,52 @@ Outcome runLookup(const Invocation &inv)
 QList<Subcommand> referenceSubcommands()
 {
     return {
-        {QStringLiteral("convert"),
-         QStringLiteral("VALUE [--from bin|dec|hex] [--format FORMAT]"),
-         QStringLiteral("The Bin/Dec/Hex converter: a number from 0 to 255 in binary, decimal and hexadecimal."),
-         {QCommandLineOption(QStringLiteral("from"), QStringLiteral("The base VALUE is written in: bin, dec (the default) or hex."),
-                             QStringLiteral("base"))},
-         {{QStringLiteral("VALUE"), QStringLiteral("The number, such as 10, 00001010 or 0a.")}},
-         1,
-         1,
-         &runConvert},
-        {QStringLiteral("mac"),
-         QStringLiteral("ADDRESS [--non-canonical] [--format FORMAT]"),
-         QStringLiteral("The MAC Converter: a MAC address between canonical and non-canonical bit order."),
-         {QCommandLineOption(QStringLiteral("non-canonical"),
-                             QStringLiteral("ADDRESS is in non-canonical (Token Ring) bit order; by default it is canonical."))},
-         {{QStringLiteral("ADDRESS"), QStringLiteral("The address, such as 123456abcdef or 00:00:0c:12:34:56.")}},
-         1,
-         1,
-         &runMac},
-        {QStringLiteral("list"),
-         QStringLiteral("ports|multicast|vendors [--format FORMAT]"),
-         QStringLiteral("The Common Lists: ports, multicast addresses or Ethernet vendor codes."),
-         {},
-         {{QStringLiteral("LIST"), QStringLiteral("ports, multicast or vendors.")}},
-         1,
-         1,
-         &runList},
-        {QStringLiteral("lookup"),
-         QStringLiteral("port|mac QUERY [--services FILE] [--ieee-data FOLDER] [--format FORMAT]"),
-         QStringLiteral("Looks up a port or service name, or a MAC address's vendor, in the system's databases."),
-         {QCommandLineOption(QStringLiteral("services"),
-                             QStringLiteral("The services database to read (default /etc/services)."), QStringLiteral("file")),
-          QCommandLineOption(QStringLiteral("ieee-data"),
-                             QStringLiteral("The folder of the IEEE registries (default /usr/share/ieee-data)."),
-                             QStringLiteral("folder"))},
-         {{QStringLiteral("KIND"), QStringLiteral("port or mac.")},
-          {QStringLiteral("QUERY"), QStringLiteral("A port, port/protocol or service name (443, 8080/tcp, https), or a MAC address "
-                                                   "or prefix (00:00:0C, 00-00-0c-12-34-56, 0000.0c12.3456).")}},
-         2,
-         2,
-         &runLookup},
+            {QStringLiteral("convert"),
+                    QStringLiteral("VALUE [--from bin|dec|hex] [--format FORMAT]"),
+                    QStringLiteral("The Bin/Dec/Hex converter: a number from 0 to 255 in binary, "
+                                   "decimal and hexadecimal."),
+                    {QCommandLineOption(QStringLiteral("from"),
+                            QStringLiteral(
+                                    "The base VALUE is written in: bin, dec (the default) or hex."),
+                            QStringLiteral("base"))},
+                    {{QStringLiteral("VALUE"),
+                            QStringLiteral("The number, such as 10, 00001010 or 0a.")}},
+                    1, 1, &runConvert},
+            {QStringLiteral("mac"), QStringLiteral("ADDRESS [--non-canonical] [--format FORMAT]"),
+                    QStringLiteral("The MAC Converter: a MAC address between canonical and "
+                                   "non-canonical bit order."),
+                    {QCommandLineOption(QStringLiteral("non-canonical"),
+                            QStringLiteral("ADDRESS is in non-canonical (Token Ring) bit order; by "
+                                           "default it is canonical."))},
+                    {{QStringLiteral("ADDRESS"),
+                            QStringLiteral(
+                                    "The address, such as 123456abcdef or 00:00:0c:12:34:56.")}},
+                    1, 1, &runMac},
+            {QStringLiteral("list"), QStringLiteral("ports|multicast|vendors [--format FORMAT]"),
+                    QStringLiteral("The Common Lists: ports, multicast addresses or Ethernet "
+                                   "vendor codes."),
+                    {}, {{QStringLiteral("LIST"), QStringLiteral("ports, multicast or vendors.")}},
+                    1, 1, &runList},
+            {QStringLiteral("lookup"),
+                    QStringLiteral("port|mac QUERY [--services FILE] [--ieee-data FOLDER] "
+                                   "[--format FORMAT]"),
+                    QStringLiteral("Looks up a port or service name, or a MAC address's vendor, in "
+                                   "the system's databases."),
+                    {QCommandLineOption(QStringLiteral("services"),
+                             QStringLiteral(
+                                     "The services database to read (default /etc/services)."),
+                             QStringLiteral("file")),
+                            QCommandLineOption(QStringLiteral("ieee-data"),
+                                    QStringLiteral("The folder of the IEEE registries (default "
+                                                   "/usr/share/ieee-data)."),
+                                    QStringLiteral("folder"))},
+                    {{QStringLiteral("KIND"), QStringLiteral("port or mac.")},
+                            {QStringLiteral("QUERY"),
+                                    QStringLiteral("A port, port/protocol or service name (443, "
+                                                   "8080/tcp, https), or a MAC address "
+                                                   "or prefix (00:00:0C, 00-00-0c-12-34-56, "
+                                                   "0000.0c12.3456).")}},
+                    2, 2, &runLookup},
     };
 }
 

@@ -29,7 +29,9 @@ bool isWholeNumber(QStringView text)
 {
     if (text.startsWith(u'-'))
         text = text.mid(1);
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c >= u'0' && c <= u'9';
+    });
 }
 
 // A value as people read it.
@@ -65,7 +67,8 @@ QString csvText(const Value &value)
 
 bool needsEscape(QStringView text)
 {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c < u' ' || c == u'"' || c == u'\\'; });
+    return std::any_of(
+            text.begin(), text.end(), [](QChar c) { return c < u' ' || c == u'"' || c == u'\\'; });
 }
 
 void appendJsonString(QByteArray &out, QStringView text)
@@ -285,7 +288,8 @@ Table Table::of(const QString &key, const QList<Column> &columns, const QList<QS
 
 bool Table::streamed() const
 {
-    return std::all_of(columns.cbegin(), columns.cend(), [](const Column &c) { return c.width > 0; });
+    return std::all_of(
+            columns.cbegin(), columns.cend(), [](const Column &c) { return c.width > 0; });
 }
 
 void Report::setTextLines(const QStringList &lines)
@@ -344,7 +348,8 @@ void TextWriter::fields(const QList<Field> &fields)
         if (spans.isEmpty() && !shownText(field.value).isEmpty())
             spans.append(Span(shownText(field.value)));
         if (!field.note.isEmpty())
-            spans.append(Span((spans.isEmpty() ? QStringLiteral("[") : QStringLiteral("  [")) + field.note + u']'));
+            spans.append(Span((spans.isEmpty() ? QStringLiteral("[") : QStringLiteral("  ["))
+                    + field.note + u']'));
         if (!spans.isEmpty())
             spans.prepend(Span(QString(width - field.label.size() + 2, u' ')));
         spans.prepend(Span(field.label, Colour::Bold));
@@ -370,7 +375,8 @@ void TextWriter::table(const Table &table)
             const QString cell = cells.value(i);
             spans.append(Span(cell, colour));
             if (i + 1 < end)
-                spans.append(Span(QString(std::max<qsizetype>(widths[i] - cell.size(), 0) + 2, u' ')));
+                spans.append(
+                        Span(QString(std::max<qsizetype>(widths[i] - cell.size(), 0) + 2, u' ')));
         }
         this->spans(spans);
     };
@@ -413,7 +419,8 @@ void render(const Report &report, Format format, Sink &sink, bool colour)
     text.fields(report.fields);
     if (!report.table)
         return;
-    const bool anyField = std::any_of(report.fields.cbegin(), report.fields.cend(), [](const Field &f) { return f.inText(); });
+    const bool anyField = std::any_of(report.fields.cbegin(), report.fields.cend(),
+            [](const Field &f) { return f.inText(); });
     if (anyField)
         text.line(QString());
     if (!report.tableCaption.isEmpty()) {

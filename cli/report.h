@@ -21,7 +21,8 @@ enum class Colour { None, Red, Blue, Yellow, Bold };
 bool useColour(bool isTerminal, const QByteArray &noColor);
 
 // A piece of text in one colour.
-struct Span {
+struct Span
+{
     QString text;
     Colour colour = Colour::None;
 
@@ -65,9 +66,10 @@ private:
 
 // One result: its key (the JSON name and CSV column), its label for people, its value, and a note
 // shown after it in the text format.
-struct Field {
+struct Field
+{
     Field(const QString &key, const QString &label, const Value &value, const QString &note = {},
-          const QList<Span> &spans = {})
+            const QList<Span> &spans = {})
         : key(key)
         , label(label)
         , value(value)
@@ -89,7 +91,8 @@ struct Field {
 
 // A column of a table. A cell is a text; the kind says how JSON writes it: a string, a number, or
 // the cell's blank-separated words as a list. An empty cell of text or a number is null there.
-struct Column {
+struct Column
+{
     enum class Kind { Text, Number, Words };
 
     Column(const QString &key, const QString &label, Kind kind = Kind::Text, int width = 0)
@@ -110,13 +113,15 @@ struct Column {
 
 // Rows made one at a time: `rows` hands every row to its argument, in order, and keeps none.
 using RowSink = std::function<void(const QStringList &)>;
-struct Table {
+struct Table
+{
     QString key;
     QList<Column> columns;
     std::function<void(const RowSink &)> rows;
 
     // A table of rows made beforehand, for the few rows of an answer.
-    static Table of(const QString &key, const QList<Column> &columns, const QList<QStringList> &rows);
+    static Table of(
+            const QString &key, const QList<Column> &columns, const QList<QStringList> &rows);
 
     bool streamed() const;
 };
@@ -124,7 +129,8 @@ struct Table {
 class TextWriter;
 
 // What a command answers: fields, and a table after them.
-struct Report {
+struct Report
+{
     QList<Field> fields;
     std::optional<Table> table;
     QString tableCaption; // a line before the table in the text format

@@ -7,8 +7,8 @@
 
 namespace corvane::common {
 
-ChildForm::ChildForm(const QString &formName, const QString &caption, QSizeF designedTwips, Border border,
-                     QWidget *parent)
+ChildForm::ChildForm(const QString &formName, const QString &caption, QSizeF designedTwips,
+        Border border, QWidget *parent)
     : QWidget(parent)
     , m_designed(designedTwips)
     , m_border(border)
@@ -88,7 +88,8 @@ void ChildForm::hideWindow()
     QMdiArea *area = f->mdiArea();
     if (area && area->activeSubWindow() == f) {
         QMdiSubWindow *next = nullptr;
-        const QList<QMdiSubWindow *> history = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+        const QList<QMdiSubWindow *> history =
+                area->subWindowList(QMdiArea::ActivationHistoryOrder);
         for (auto it = history.crbegin(); it != history.crend() && !next; ++it)
             if (*it != f && (*it)->isVisible())
                 next = *it;
@@ -110,8 +111,8 @@ bool ChildForm::focusNextPrevChild(bool next)
     QWidget *w = this;
     do {
         w = w->nextInFocusChain();
-        if (w != this && isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus)
-            && !w->focusProxy())
+        if (w != this && isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(this)
+                && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
             stops.append(w);
     } while (w != this);
     if (stops.isEmpty())

@@ -18,12 +18,12 @@ class ChildForm : public QWidget
 public:
     enum class Border { Fixed, Sizable };
 
-    ChildForm(const QString &formName, const QString &caption, QSizeF designedTwips, Border border = Border::Fixed,
-              QWidget *parent = nullptr);
+    ChildForm(const QString &formName, const QString &caption, QSizeF designedTwips,
+            Border border = Border::Fixed, QWidget *parent = nullptr);
 
     // The window's load step: runs once per loading, after the frame exists and before the
     // window is first shown. Places the window where its description says.
-    virtual void load() {}
+    virtual void load() { }
 
     QSizeF designedSize() const { return m_designed; }
     Border border() const { return m_border; }

@@ -47,7 +47,8 @@ bool CommonDialog::run(Kind kind, const QString &filter, const QString &defaultS
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         // A save asks before it replaces a file (Qt's own question); an open replaces nothing.
         dialog.setNameFilter(filter);
-        dialog.setAcceptMode(kind == Kind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setAcceptMode(
+                kind == Kind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(defaultSuffix);
         if (!start.isEmpty())

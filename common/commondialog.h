@@ -31,7 +31,8 @@ public:
     bool showOpen(const QString &filter);
 
     // Tests answer the dialog instead of a user: the chosen path, or nothing for Cancel.
-    using Answer = std::function<std::optional<QString>(Kind kind, const QString &filter, const QString &startName)>;
+    using Answer = std::function<std::optional<QString>(
+            Kind kind, const QString &filter, const QString &startName)>;
     static void setTestAnswer(Answer answer);
 
 private:

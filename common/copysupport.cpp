@@ -162,7 +162,8 @@ void install(QWidget *window)
         if (qobject_cast<QHeaderView *>(view) || view->window() != window->window())
             continue;
         if (!hasOwnMenu(view))
-            makeListCopyable(view, [view](bool selectedOnly) { return linesOf(view, selectedOnly); });
+            makeListCopyable(
+                    view, [view](bool selectedOnly) { return linesOf(view, selectedOnly); });
     }
     for (Panel *panel : window->findChildren<Panel *>()) {
         if (!panel->text().isEmpty() || panel->textFormat() != Qt::PlainText)

@@ -40,9 +40,9 @@ int prefixBits(QStringView digits)
 }
 
 const QString notAnAddress = QStringLiteral(
-    "Cannot paste that here - an address is four numbers joined by dots, such as 192.168.1.0");
-const QString notAMask = QStringLiteral(
-    "Cannot paste that here - a mask is four numbers joined by dots, or a prefix length from /0 to /32");
+        "Cannot paste that here - an address is four numbers joined by dots, such as 192.168.1.0");
+const QString notAMask = QStringLiteral("Cannot paste that here - a mask is four numbers joined by "
+                                        "dots, or a prefix length from /0 to /32");
 
 } // namespace
 
@@ -51,7 +51,8 @@ bool takesAll(QStringView text, Chars chars)
     return std::all_of(text.begin(), text.end(), [chars](QChar c) { return takes(c, chars); });
 }
 
-Paste checkPaste(QStringView pasted, Chars chars, qsizetype fieldLength, qsizetype selectedLength, int maxLength)
+Paste checkPaste(QStringView pasted, Chars chars, qsizetype fieldLength, qsizetype selectedLength,
+        int maxLength)
 {
     Paste paste;
     paste.text = pasted.trimmed().toString();

@@ -20,12 +20,14 @@ bool takesAll(QStringView text, Chars chars);
 // Text pasted into a field, checked as typed text is: blanks and line ends around it are
 // dropped, every character must be one the field takes, and the field's text afterwards (the
 // selection replaced) must fit its limit (0 for none).
-struct Paste {
+struct Paste
+{
     enum Refusal { None, WrongCharacters, TooLong };
     QString text; // what goes into the field
     Refusal refusal = None;
 };
-Paste checkPaste(QStringView pasted, Chars chars, qsizetype fieldLength, qsizetype selectedLength, int maxLength);
+Paste checkPaste(QStringView pasted, Chars chars, qsizetype fieldLength, qsizetype selectedLength,
+        int maxLength);
 
 // What a field says about a character or a paste that would make it longer than it holds.
 QString tooLong(int maxLength);
@@ -34,7 +36,8 @@ QString tooLong(int maxLength);
 QStringList maskOfPrefix(int bits);
 
 // What a text pasted into a row of octet fields gives.
-struct RowPaste {
+struct RowPaste
+{
     enum Kind {
         NotForRow, // neither dots nor a slash: the field takes it as typed text
         Refused,
@@ -42,8 +45,8 @@ struct RowPaste {
     };
     Kind kind = NotForRow;
     QStringList octets; // the four octet texts of the row
-    QStringList mask;   // a mask that came with an address ("10.0.0.1/8"): four octet texts, or empty
-    QString refusal;    // why the text was refused
+    QStringList mask; // a mask that came with an address ("10.0.0.1/8"): four octet texts, or empty
+    QString refusal; // why the text was refused
 };
 
 // Reads a pasted text for a row: a dotted address of four numbers of one to three digits

@@ -21,7 +21,8 @@ namespace {
 // printable character, without Ctrl.
 bool typesText(const QKeyEvent *event)
 {
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    const Qt::KeyboardModifiers mods =
+            event->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
     if (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier))
         return false;
     const QString text = event->text();
@@ -31,7 +32,8 @@ bool typesText(const QKeyEvent *event)
 // The Paste entry of a line edit's standard menu: the one that names the paste shortcut.
 QAction *pasteActionOf(const QMenu *menu)
 {
-    const QString shortcut = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    const QString shortcut =
+            u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
     for (QAction *action : menu->actions())
         if (action->objectName() == u"edit-paste" || action->text().endsWith(shortcut))
             return action;
@@ -60,7 +62,8 @@ FieldEntry::FieldEntry(QLineEdit *field)
 
 FieldEntry *FieldEntry::of(QLineEdit *field)
 {
-    if (auto *existing = field->findChild<FieldEntry *>(QStringLiteral("qt_corvane_fieldentry"), Qt::FindDirectChildrenOnly))
+    if (auto *existing = field->findChild<FieldEntry *>(
+                QStringLiteral("qt_corvane_fieldentry"), Qt::FindDirectChildrenOnly))
         return existing;
     return new FieldEntry(field);
 }
@@ -103,7 +106,7 @@ void FieldEntry::paste(const QString &text)
     if (m_ownPaste && m_ownPaste(text))
         return;
     const EntryText::Paste checked = EntryText::checkPaste(text, m_chars, m_field->text().size(),
-                                                           m_field->selectedText().size(), m_field->maxLength());
+            m_field->selectedText().size(), m_field->maxLength());
     switch (checked.refusal) {
     case EntryText::Paste::WrongCharacters:
         refuseEntry(m_refusal);
@@ -163,7 +166,8 @@ bool FieldEntry::eventFilter(QObject *, QEvent *event)
         // The middle button pastes the selection where the platform has one.
         const auto *mouse = static_cast<QMouseEvent *>(event);
         QClipboard *clipboard = QGuiApplication::clipboard();
-        if (mouse->button() == Qt::MiddleButton && clipboard->supportsSelection() && !m_field->isReadOnly()) {
+        if (mouse->button() == Qt::MiddleButton && clipboard->supportsSelection()
+                && !m_field->isReadOnly()) {
             m_field->setCursorPosition(m_field->cursorPositionAt(mouse->position().toPoint()));
             paste(clipboard->text(QClipboard::Selection));
             return true;

@@ -35,12 +35,13 @@ void Panel::paintEvent(QPaintEvent *event)
             break;
     }
     painter.setFont(fitted);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    painter.setPen(
+            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
     painter.drawText(area, flags, text());
 }
 
-Panel *addPanel(QWidget *parent, const QString &name, double left, double top, double width, double height,
-                const QString &caption)
+Panel *addPanel(QWidget *parent, const QString &name, double left, double top, double width,
+        double height, const QString &caption)
 {
     auto *panel = addControl<Panel>(parent, name, left, top, width, height);
     panel->setFrameShape(QFrame::Panel);
@@ -52,8 +53,8 @@ Panel *addPanel(QWidget *parent, const QString &name, double left, double top, d
     return panel;
 }
 
-QPushButton *addButton(QWidget *parent, const QString &name, double left, double top, double width, double height,
-                       const QString &caption, const QString &help)
+QPushButton *addButton(QWidget *parent, const QString &name, double left, double top, double width,
+        double height, const QString &caption, const QString &help)
 {
     auto *button = addControl<QPushButton>(parent, name, left, top, width, height);
     button->setText(caption);

@@ -19,7 +19,8 @@ QString controlName(const QString &name, int index);
 
 // Makes a control of kind W, names it and places it at left, top with the given size in twips.
 template <class W>
-W *addControl(QWidget *parent, const QString &name, double left, double top, double width, double height)
+W *addControl(
+        QWidget *parent, const QString &name, double left, double top, double width, double height)
 {
     auto *w = new W(parent);
     w->setObjectName(name);
@@ -39,12 +40,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-Panel *addPanel(QWidget *parent, const QString &name, double left, double top, double width, double height,
-                 const QString &caption = {});
+Panel *addPanel(QWidget *parent, const QString &name, double left, double top, double width,
+        double height, const QString &caption = {});
 
 // A command button with its caption and the help text a mouse move over it writes.
-QPushButton *addButton(QWidget *parent, const QString &name, double left, double top, double width, double height,
-                       const QString &caption, const QString &help = {});
+QPushButton *addButton(QWidget *parent, const QString &name, double left, double top, double width,
+        double height, const QString &caption, const QString &help = {});
 
 // Sets the colour of a control's text (captions, typed text, button text alike).
 void setTextColor(QWidget *control, const QColor &color);

@@ -73,9 +73,9 @@ int shiftState(Qt::KeyboardModifiers modifiers)
 
 bool isEditingKey(int code)
 {
-    return (code >= Backspace && code <= LineFeed) || (code >= Shift && code <= Alt) || code == CapsLock
-        || code == Escape || (code >= PageUp && code <= Down) || code == Insert || code == Delete
-        || (code >= 112 && code <= 123);
+    return (code >= Backspace && code <= LineFeed) || (code >= Shift && code <= Alt)
+            || code == CapsLock || code == Escape || (code >= PageUp && code <= Down)
+            || code == Insert || code == Delete || (code >= 112 && code <= 123);
 }
 
 bool isDigitKey(int code)
@@ -106,7 +106,8 @@ OctetKeyVerdict octetKey(QStringView fieldText, int code, int shift, OctetKeySty
     if (style == OctetKeyStyle::Eager) {
         if (code == Shift || code == Enter)
             return {};
-        return {true, isNumericTyping(code, shift), full && !staysPut && (shift == 0 || shift == ShiftBit)};
+        return {true, isNumericTyping(code, shift),
+                full && !staysPut && (shift == 0 || shift == ShiftBit)};
     }
     if (code == Tab || fieldText.isEmpty() || code == Backspace || code == Enter)
         return {};

@@ -9,8 +9,8 @@ namespace corvane::common {
 namespace KeyCodes {
 
 constexpr int Backspace = 8, Tab = 9, LineFeed = 10, Enter = 13, Shift = 16, Control = 17, Alt = 18,
-              CapsLock = 20, Escape = 27, PageUp = 33, PageDown = 34, End = 35, Home = 36, Left = 37,
-              Up = 38, Right = 39, Down = 40, Insert = 45, Delete = 46;
+              CapsLock = 20, Escape = 27, PageUp = 33, PageDown = 34, End = 35, Home = 36,
+              Left = 37, Up = 38, Right = 39, Down = 40, Insert = 45, Delete = 46;
 // The code of a key that no check accepts (punctuation, shifted symbols, everything unmapped).
 constexpr int Unmapped = 255;
 
@@ -50,10 +50,11 @@ enum class OctetKeyStyle {
 };
 
 // What the octet key rule makes of a released key.
-struct OctetKeyVerdict {
+struct OctetKeyVerdict
+{
     bool checked = false; // the rule looked at the key at all
-    bool taken = false;   // the numeric key set, without Shift alone
-    bool moveOn = false;  // the focus moves on to the next field, as a Tab would
+    bool taken = false; // the numeric key set, without Shift alone
+    bool moveOn = false; // the focus moves on to the next field, as a Tab would
     bool refused() const { return checked && !taken; }
 };
 

@@ -11,7 +11,8 @@ namespace corvane::common {
 
 KeyInfo keyInfo(const QKeyEvent *e)
 {
-    KeyInfo info{KeyCodes::virtualKey(e->key(), e->modifiers()), KeyCodes::shiftState(e->modifiers()), e->text()};
+    KeyInfo info{KeyCodes::virtualKey(e->key(), e->modifiers()),
+            KeyCodes::shiftState(e->modifiers()), e->text()};
     // The state of a modifier key's own event is the state after it: held once pressed, free once
     // released, whatever the platform reports.
     int own = 0;
@@ -34,7 +35,8 @@ namespace {
 QWidget *formOf(QWidget *w)
 {
     QWidget *form = w;
-    while (form->parentWidget() && !form->isWindow() && !qobject_cast<QMdiSubWindow *>(form->parentWidget()))
+    while (form->parentWidget() && !form->isWindow()
+            && !qobject_cast<QMdiSubWindow *>(form->parentWidget()))
         form = form->parentWidget();
     return form;
 }
@@ -50,7 +52,8 @@ KeyHooks::KeyHooks(QWidget *control)
 
 KeyHooks *KeyHooks::of(QWidget *control)
 {
-    if (auto *existing = control->findChild<KeyHooks *>(QStringLiteral("qt_corvane_keyhooks"), Qt::FindDirectChildrenOnly))
+    if (auto *existing = control->findChild<KeyHooks *>(
+                QStringLiteral("qt_corvane_keyhooks"), Qt::FindDirectChildrenOnly))
         return existing;
     return new KeyHooks(control);
 }
@@ -105,7 +108,8 @@ void sendTab(QWidget *from)
 {
     QWidget *form = formOf(from);
     for (QWidget *w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
-        if (!form->isAncestorOf(w) || !w->isEnabled() || !w->isVisibleTo(form) || !(w->focusPolicy() & Qt::TabFocus))
+        if (!form->isAncestorOf(w) || !w->isEnabled() || !w->isVisibleTo(form)
+                || !(w->focusPolicy() & Qt::TabFocus))
             continue;
         // An inner part of a composite control (a combo box's edit field) takes no tab stop of its own.
         if (w->focusProxy())

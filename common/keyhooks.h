@@ -11,10 +11,11 @@ class QWidget;
 namespace corvane::common {
 
 // One key event as a window's key check sees it.
-struct KeyInfo {
-    int code = 0;  // virtual-key code (common/keycodes.h)
+struct KeyInfo
+{
+    int code = 0; // virtual-key code (common/keycodes.h)
     int shift = 0; // Shift 1, Ctrl 2, Alt 4
-    QString text;  // the character the key types, if any
+    QString text; // the character the key types, if any
 
     // Whether the key types into a field: a character, or Enter, Backspace or Esc. Shift, the
     // arrows, Tab and the Ctrl shortcuts (select, copy, cut, paste, undo) type nothing.

@@ -47,15 +47,17 @@ MacReading refused(const QString &reason)
 
 // Checks the group sizes of a separated text and returns the digits, padding the one-digit groups
 // of a whole colon or hyphen address; sets the refusal instead when a group does not fit.
-QString joinGroups(const QList<QStringView> &groups, MacSeparator separator, QChar mark, QString *refusal)
+QString joinGroups(
+        const QList<QStringView> &groups, MacSeparator separator, QChar mark, QString *refusal)
 {
     const bool dot = separator == MacSeparator::Dot;
     const qsizetype width = dot ? 4 : 2;
     const qsizetype mostGroups = AddressDigits / width;
     if (groups.size() > mostGroups) {
-        *refusal = QStringLiteral("A MAC address has %1 groups between \"%2\"; this text has %3.")
-                           .arg(dot ? QStringLiteral("three") : QStringLiteral("six"), QString(mark))
-                           .arg(groups.size());
+        *refusal =
+                QStringLiteral("A MAC address has %1 groups between \"%2\"; this text has %3.")
+                        .arg(dot ? QStringLiteral("three") : QStringLiteral("six"), QString(mark))
+                        .arg(groups.size());
         return {};
     }
     // Six groups make a whole address, where a dropped leading zero is common (0:0:c:12:34:56).
@@ -64,11 +66,12 @@ QString joinGroups(const QList<QStringView> &groups, MacSeparator separator, QCh
     for (qsizetype i = 0; i < groups.size(); ++i) {
         const QStringView group = groups[i];
         const bool last = i + 1 == groups.size();
-        const bool fits = group.size() == width || (group.size() < width && (last || wholeWithShortGroups));
+        const bool fits =
+                group.size() == width || (group.size() < width && (last || wholeWithShortGroups));
         if (!fits) {
             *refusal = QStringLiteral("The group \"%1\" has %2; groups between \"%3\" have %4.")
                                .arg(group, digitsCount(group.size()), QString(mark),
-                                    dot ? QStringLiteral("four") : QStringLiteral("two"));
+                                       dot ? QStringLiteral("four") : QStringLiteral("two"));
             return {};
         }
         if (wholeWithShortGroups)
@@ -97,7 +100,8 @@ MacReading readMacAddress(QStringView text)
     while (end > start && text[end - 1].isSpace())
         --end;
     if (start == end)
-        return refused(QStringLiteral("Type a MAC address (00:00:0C:12:34:56) or its first six digits (00:00:0C)."));
+        return refused(QStringLiteral(
+                "Type a MAC address (00:00:0C:12:34:56) or its first six digits (00:00:0C)."));
 
     MacSeparator separator = MacSeparator::None;
     QChar mark;
@@ -115,15 +119,17 @@ MacReading readMacAddress(QStringView text)
         if (!atEnd) {
             const MacSeparator kind = separatorOf(text[i]);
             if (kind == MacSeparator::None)
-                return refused(QStringLiteral("Character %1 (\"%2\") is neither a hexadecimal digit nor a separator "
-                                              "(\":\", \"-\" or \".\").")
+                return refused(QStringLiteral(
+                        "Character %1 (\"%2\") is neither a hexadecimal digit nor a separator "
+                        "(\":\", \"-\" or \".\").")
                                        .arg(i + 1)
                                        .arg(text[i]));
             if (separator == MacSeparator::None) {
                 separator = kind;
                 mark = text[i];
             } else if (kind != separator) {
-                return refused(QStringLiteral("The text mixes the separators \"%1\" and \"%2\"; use one kind.")
+                return refused(QStringLiteral(
+                        "The text mixes the separators \"%1\" and \"%2\"; use one kind.")
                                        .arg(QString(mark), QString(text[i])));
             }
         }
@@ -143,22 +149,28 @@ MacReading readMacAddress(QStringView text)
             return refused(refusal);
     }
     if (digits.size() < PrefixDigits)
-        return refused(QStringLiteral("Only %1: a vendor prefix has at least six (00:00:0C), a MAC address twelve.")
+        return refused(QStringLiteral(
+                "Only %1: a vendor prefix has at least six (00:00:0C), a MAC address twelve.")
                                .arg(digitsCount(digits.size())));
     if (digits.size() > AddressDigits)
-        return refused(QStringLiteral("%1: a MAC address has twelve.").arg(digitsCount(digits.size())));
-    return {MacAddressText{digits.toUpper(), separator, lower && !upper ? LetterCase::Lower : LetterCase::Upper},
+        return refused(
+                QStringLiteral("%1: a MAC address has twelve.").arg(digitsCount(digits.size())));
+    return {MacAddressText{digits.toUpper(), separator,
+                    lower && !upper ? LetterCase::Lower : LetterCase::Upper},
             QString()};
 }
 
 QString formatMacDigits(QStringView digits, MacSeparator separator, LetterCase letterCase)
 {
     QString out;
-    const QString cased = letterCase == LetterCase::Lower ? digits.toString().toLower() : digits.toString().toUpper();
+    const QString cased = letterCase == LetterCase::Lower ? digits.toString().toLower()
+                                                          : digits.toString().toUpper();
     if (separator == MacSeparator::None)
         return cased;
     const qsizetype width = separator == MacSeparator::Dot ? 4 : 2;
-    const QChar mark = separator == MacSeparator::Dot ? u'.' : separator == MacSeparator::Colon ? u':' : u'-';
+    const QChar mark = separator == MacSeparator::Dot ? u'.'
+            : separator == MacSeparator::Colon        ? u':'
+                                                      : u'-';
     for (qsizetype i = 0; i < cased.size(); i += width) {
         if (i > 0)
             out += mark;
@@ -169,7 +181,8 @@ QString formatMacDigits(QStringView digits, MacSeparator separator, LetterCase l
 
 QString formatMacAddress(quint64 value, MacSeparator separator, LetterCase letterCase)
 {
-    const QString digits = QStringLiteral("%1").arg(value & 0xFFFFFFFFFFFFull, AddressDigits, 16, QChar(u'0'));
+    const QString digits =
+            QStringLiteral("%1").arg(value & 0xFFFFFFFFFFFFull, AddressDigits, 16, QChar(u'0'));
     return formatMacDigits(digits, separator, letterCase);
 }
 
@@ -178,7 +191,8 @@ QString formatMacPrefix(QStringView digits, MacSeparator separator, LetterCase l
     if (digits.size() == PrefixDigits || digits.size() >= AddressDigits)
         return formatMacDigits(digits, separator, letterCase);
     const QString filled = digits.toString() + QString(AddressDigits - digits.size(), u'0');
-    return formatMacDigits(filled, separator, letterCase) + QStringLiteral("/%1").arg(digits.size() * 4);
+    return formatMacDigits(filled, separator, letterCase)
+            + QStringLiteral("/%1").arg(digits.size() * 4);
 }
 
 } // namespace corvane::common

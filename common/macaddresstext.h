@@ -11,16 +11,17 @@
 namespace corvane::common {
 
 enum class MacSeparator {
-    None,   // 00000C123456
-    Colon,  // 00:00:0C:12:34:56, two digits a group
+    None, // 00000C123456
+    Colon, // 00:00:0C:12:34:56, two digits a group
     Hyphen, // 00-00-0C-12-34-56, two digits a group
-    Dot,    // 0000.0C12.3456, four digits a group
+    Dot, // 0000.0C12.3456, four digits a group
 };
 
 enum class LetterCase { Upper, Lower };
 
 // The digits of an address (12) or of a prefix (6 to 11), upper case, without separators.
-struct MacAddressText {
+struct MacAddressText
+{
     QString digits;
     MacSeparator separator = MacSeparator::None;
     LetterCase letterCase = LetterCase::Upper;
@@ -33,7 +34,8 @@ struct MacAddressText {
 };
 
 // What reading a text gave: the digits, or the reason the text is no MAC address or prefix.
-struct MacReading {
+struct MacReading
+{
     MacAddressText text;
     QString refusal; // empty when the text was read
 
@@ -48,13 +50,16 @@ MacReading readMacAddress(QStringView text);
 
 // The digits (hexadecimal, any case) grouped in the given style: pairs for colon and hyphen, fours
 // for the dot; a short last group when the digits do not fill it.
-QString formatMacDigits(QStringView digits, MacSeparator separator, LetterCase letterCase = LetterCase::Upper);
+QString formatMacDigits(
+        QStringView digits, MacSeparator separator, LetterCase letterCase = LetterCase::Upper);
 
 // The low 48 bits of a value as a MAC address in the given style.
-QString formatMacAddress(quint64 value, MacSeparator separator, LetterCase letterCase = LetterCase::Upper);
+QString formatMacAddress(
+        quint64 value, MacSeparator separator, LetterCase letterCase = LetterCase::Upper);
 
 // A prefix in the given style: an OUI of six digits as it stands (00:00:0C); any other length
 // filled up with zeros to a whole address and followed by its length in bits (70:B3:D5:F2:F0:00/36).
-QString formatMacPrefix(QStringView digits, MacSeparator separator, LetterCase letterCase = LetterCase::Upper);
+QString formatMacPrefix(
+        QStringView digits, MacSeparator separator, LetterCase letterCase = LetterCase::Upper);
 
 } // namespace corvane::common

@@ -6,7 +6,8 @@ namespace corvane::common {
 
 // A message box as the logic describes it: its text, its style and its title. The windows
 // show it through showMessage() (common/messagebox.h).
-struct Message {
+struct Message
+{
     enum Style { Plain = 0, Information = 64 };
 
     QString text;

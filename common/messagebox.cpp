@@ -27,8 +27,10 @@ void showMessage(const Message &message)
         return;
     }
     const QString title = message.title.isEmpty() ? applicationTitle() : message.title;
-    const auto icon = message.style == Message::Information ? QMessageBox::Information : QMessageBox::NoIcon;
-    QMessageBox box(icon, title, displayText(message.text), QMessageBox::Ok, QApplication::activeWindow());
+    const auto icon =
+            message.style == Message::Information ? QMessageBox::Information : QMessageBox::NoIcon;
+    QMessageBox box(
+            icon, title, displayText(message.text), QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -61,7 +61,7 @@ std::optional<double> readNumber(QStringView text, const NumberRules &rules)
     }
     double value = 0.0;
     const std::from_chars_result read =
-        std::from_chars(run.data(), run.data() + run.size(), value, std::chars_format::fixed);
+            std::from_chars(run.data(), run.data() + run.size(), value, std::chars_format::fixed);
     if (read.ec == std::errc::result_out_of_range)
         value = wholeDigit ? HUGE_VAL : 0.0; // too large for a double, or too small to tell from 0
     value = std::min(value, rules.cap);

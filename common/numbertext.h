@@ -13,7 +13,8 @@ QString plainNumber(qint64 value);
 QString plainNumber(double value);
 
 // What a text may hold around and in a number, for readNumber(). Digits are always 0 to 9.
-struct NumberRules {
+struct NumberRules
+{
     // White space before the number, and after it where the whole text is read, is passed over.
     bool blanks = false;
     // A + or - may stand before the digits.

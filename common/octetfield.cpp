@@ -26,7 +26,8 @@ OctetField::OctetField(QWidget *parent)
         return true;
     });
     entry->setOwnPaste([this](const QString &pasted) { return m_row && m_row->paste(pasted); });
-    KeyHooks::of(this)->addReleased([this](const KeyInfo &key) { onReleased(key.code, key.shift); });
+    KeyHooks::of(this)->addReleased(
+            [this](const KeyInfo &key) { onReleased(key.code, key.shift); });
 }
 
 void OctetField::setKeyRule(KeyCodes::OctetKeyStyle style, const QString &refusal)

@@ -12,7 +12,8 @@
 namespace corvane::common {
 
 // One printed line with the font it is printed in (the printer's default face).
-struct PrintLine {
+struct PrintLine
+{
     QString text;
     int points = 10;
     bool bold = false;
@@ -22,7 +23,8 @@ struct PrintLine {
 };
 
 // Results as a table: the names of the columns, then one row of cells per line of results.
-struct ResultsTable {
+struct ResultsTable
+{
     QStringList columns;
     QList<QStringList> rows;
 
@@ -32,7 +34,8 @@ struct ResultsTable {
 // A table of results made a row at a time, in order, as it is written: a table too large to hold
 // at once (millions of rows) comes this way. A table that cannot be written says why in `refusal`
 // and has no rows.
-struct ResultsRows {
+struct ResultsRows
+{
     QStringList columns;
     qint64 count = 0;
     std::function<QStringList(qint64 row)> row;
@@ -72,7 +75,8 @@ public:
         if (!table)
             return std::nullopt;
         auto held = std::make_shared<const ResultsTable>(std::move(*table));
-        return ResultsRows{held->columns, held->rows.size(), [held](qint64 row) { return held->rows.at(row); }, {}};
+        return ResultsRows{held->columns, held->rows.size(),
+                [held](qint64 row) { return held->rows.at(row); }, {}};
     }
 };
 

@@ -51,7 +51,7 @@ QMdiSubWindow *ToolOpener::load(Tool &tool)
     // The frame's title bar and borders come on top of the designed inside.
     const QMargins edge = frame->contentsMargins();
     const QSize outer = Twips::size(form->designedSize().width(), form->designedSize().height())
-        + QSize(edge.left() + edge.right(), edge.top() + edge.bottom());
+            + QSize(edge.left() + edge.right(), edge.top() + edge.bottom());
     if (form->border() == ChildForm::Border::Fixed)
         frame->setFixedSize(outer);
     else

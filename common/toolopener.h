@@ -15,7 +15,8 @@ namespace corvane::common {
 class ChildForm;
 
 // One geometry value set on a tool window before it is shown, in twips.
-struct GeometryStep {
+struct GeometryStep
+{
     enum Field { Left, Top, Width, Height };
     Field field;
     double twips;
@@ -45,7 +46,8 @@ public:
     ChildForm *loaded(const QString &formName) const;
 
 private:
-    struct Tool {
+    struct Tool
+    {
         Factory factory;
         QList<GeometryStep> geometry;
         QPointer<QMdiSubWindow> frame;

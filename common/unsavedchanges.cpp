@@ -21,7 +21,7 @@ UnsavedAnswer askAboutUnsavedChanges(const QString &documentName, QWidget *paren
     if (testAnswer)
         return testAnswer(question);
     QMessageBox box(QMessageBox::Question, applicationTitle(), question,
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {

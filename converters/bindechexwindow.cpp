@@ -26,13 +26,17 @@ const QColor red(255, 0, 0);
 } // namespace
 
 BinDecHexWindow::BinDecHexWindow(QWidget *parent)
-    : ChildForm(QStringLiteral("Form1"), QStringLiteral("Bin/Dec/Hex"), QSizeF(2910, 4140), Border::Fixed, parent)
+    : ChildForm(QStringLiteral("Form1"), QStringLiteral("Bin/Dec/Hex"), QSizeF(2910, 4140),
+            Border::Fixed, parent)
 {
     HelpText::set(this, QString());
 
-    auto button = [this](const QString &name, double left, double top, double width, const QString &caption,
-                         const QString &help) { return addButton(this, name, left, top, width, 375, caption, help); };
-    auto field = [this](const QString &name, double top, int limit, Base base, const QString &help) {
+    auto button = [this](const QString &name, double left, double top, double width,
+                          const QString &caption, const QString &help) {
+        return addButton(this, name, left, top, width, 375, caption, help);
+    };
+    auto field = [this](const QString &name, double top, int limit, Base base,
+                         const QString &help) {
         auto *f = addControl<QLineEdit>(this, name, 1200, top, 1575, 375);
         f->setMaxLength(limit);
         HelpText::set(f, help);
@@ -42,34 +46,35 @@ BinDecHexWindow::BinDecHexWindow(QWidget *parent)
     };
 
     m_binaryMode = button(QStringLiteral("SSCommand1"), 120, 120, 975, QStringLiteral("BINARY"),
-                          QStringLiteral("Click here to calculate binary conversions"));
+            QStringLiteral("Click here to calculate binary conversions"));
     m_binary = field(QStringLiteral("Text1"), 120, BinaryLength, Base::Binary,
-                     QStringLiteral("Enter a Binary number up to eight (8) digits in length"));
+            QStringLiteral("Enter a Binary number up to eight (8) digits in length"));
     m_decimalMode = button(QStringLiteral("SSCommand2"), 120, 480, 975, QStringLiteral("DECIMAL"),
-                           QStringLiteral("Click here to calculate decimal conversions"));
+            QStringLiteral("Click here to calculate decimal conversions"));
     m_decimal = field(QStringLiteral("Text2"), 480, DecimalLength, Base::Decimal,
-                      QStringLiteral("Enter a Decimal number from 0 to 255"));
+            QStringLiteral("Enter a Decimal number from 0 to 255"));
     m_hexMode = button(QStringLiteral("SSCommand3"), 120, 840, 975, QStringLiteral("HEX"),
-                       QStringLiteral("Click here to calculate hexadecimal conversions"));
+            QStringLiteral("Click here to calculate hexadecimal conversions"));
     m_hex = field(QStringLiteral("Text3"), 840, HexLength, Base::Hex,
-                  QStringLiteral("Enter a Hexadecimal number from 0 to FF"));
+            QStringLiteral("Enter a Hexadecimal number from 0 to FF"));
 
     auto *back = button(QStringLiteral("SSCommand7"), 120, 1320, 1095, QStringLiteral("Back One"),
-                        QStringLiteral("Click here to remove the last number entered in the input field"));
+            QStringLiteral("Click here to remove the last number entered in the input field"));
     auto *clear = button(QStringLiteral("SSCommand6"), 1200, 1320, 855, QStringLiteral("Clear"),
-                         QStringLiteral("Click here to clear the contents of the bin/dec/hex input fields"));
+            QStringLiteral("Click here to clear the contents of the bin/dec/hex input fields"));
     auto *done = button(QStringLiteral("SSCommand8"), 2040, 1320, 735, QStringLiteral("Done"),
-                        QStringLiteral("Click here to end the calculator"));
-    auto *convertButton = button(QStringLiteral("SSCommand4"), 120, 1680, 2655, QStringLiteral("Convert"),
-                                 QStringLiteral("Click here to convert your inputted number to Binary/Decimal/Hex"));
+            QStringLiteral("Click here to end the calculator"));
+    auto *convertButton = button(QStringLiteral("SSCommand4"), 120, 1680, 2655,
+            QStringLiteral("Convert"),
+            QStringLiteral("Click here to convert your inputted number to Binary/Decimal/Hex"));
 
     // The keypad, made row by row from the top as the focus goes through it: c d e f, 8 9 a b,
     // 4 5 6 7, 0 1 2 3.
     for (int row = 3; row >= 0; --row) {
         for (int column = 0; column < 4; ++column) {
             const int index = row * 4 + column;
-            auto *key = addButton(this, controlName(QStringLiteral("SSCommand5"), index), 240 + column * 600,
-                                  3600 - row * 480, 615, 495, keypadCaption(index));
+            auto *key = addButton(this, controlName(QStringLiteral("SSCommand5"), index),
+                    240 + column * 600, 3600 - row * 480, 615, 495, keypadCaption(index));
             connect(key, &QPushButton::clicked, this, [this, index] { keypadKey(index); });
             m_keys[index] = key;
         }
@@ -83,18 +88,22 @@ BinDecHexWindow::BinDecHexWindow(QWidget *parent)
     connect(done, &QPushButton::clicked, this, &ChildForm::hideWindow);
     connect(convertButton, &QPushButton::clicked, this, &BinDecHexWindow::convert);
 
-    struct Rule {
+    struct Rule
+    {
         QLineEdit *field;
         bool (*accepts)(int);
         EntryText::Chars chars;
         Message refused;
     };
-    for (const Rule &rule : {Rule{m_binary, binaryFieldAccepts, EntryText::Chars::BinaryDigits, binaryKeyRefused()},
-                             Rule{m_decimal, decimalFieldAccepts, EntryText::Chars::Digits, decimalKeyRefused()},
-                             Rule{m_hex, hexFieldAccepts, EntryText::Chars::HexDigits, hexKeyRefused()}}) {
+    for (const Rule &rule :
+            {Rule{m_binary, binaryFieldAccepts, EntryText::Chars::BinaryDigits, binaryKeyRefused()},
+                    Rule{m_decimal, decimalFieldAccepts, EntryText::Chars::Digits,
+                            decimalKeyRefused()},
+                    Rule{m_hex, hexFieldAccepts, EntryText::Chars::HexDigits, hexKeyRefused()}}) {
         QLineEdit *f = rule.field;
-        FieldEntry::of(f)->setRule([accepts = rule.accepts](const KeyInfo &key) { return accepts(key.code); },
-                                   rule.chars, rule.refused.text);
+        FieldEntry::of(f)->setRule(
+                [accepts = rule.accepts](const KeyInfo &key) { return accepts(key.code); },
+                rule.chars, rule.refused.text);
         KeyHooks *hooks = KeyHooks::of(f);
         hooks->addPressed([this, f](const KeyInfo &key) {
             if (!isTyping(key))
@@ -126,7 +135,9 @@ void BinDecHexWindow::selectMode(Base mode)
     const int enabled = enabledKeypadKeys(mode);
     for (int i = 0; i < int(m_keys.size()); ++i)
         m_keys[i]->setEnabled(i < enabled);
-    const QPushButton *active = mode == Base::Decimal ? m_decimalMode : mode == Base::Hex ? m_hexMode : m_binaryMode;
+    const QPushButton *active = mode == Base::Decimal ? m_decimalMode
+            : mode == Base::Hex                       ? m_hexMode
+                                                      : m_binaryMode;
     for (QPushButton *b : {m_binaryMode, m_decimalMode, m_hexMode})
         setTextColor(b, b == active ? red : QApplication::palette(b).color(QPalette::ButtonText));
 }
@@ -174,7 +185,8 @@ void BinDecHexWindow::clearFields()
 
 void BinDecHexWindow::convert()
 {
-    const Outcome outcome = NumberConversion::convert(Fields{m_binary->text(), m_decimal->text(), m_hex->text()});
+    const Outcome outcome =
+            NumberConversion::convert(Fields{m_binary->text(), m_decimal->text(), m_hex->text()});
     m_binary->setText(outcome.fields.binary);
     m_decimal->setText(outcome.fields.decimal);
     m_hex->setText(outcome.fields.hex);

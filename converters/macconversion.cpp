@@ -16,8 +16,8 @@ namespace {
 const QString errorTitle = QStringLiteral("Error");
 
 // The digit of each value 0 to 15 with its four bits reversed.
-constexpr char16_t reversed[16] = {u'0', u'8', u'4', u'c', u'2', u'a', u'6', u'e',
-                                   u'1', u'9', u'5', u'd', u'3', u'b', u'7', u'f'};
+constexpr char16_t reversed[16] = {u'0', u'8', u'4', u'c', u'2', u'a', u'6', u'e', u'1', u'9', u'5',
+        u'd', u'3', u'b', u'7', u'f'};
 
 } // namespace
 
@@ -68,13 +68,14 @@ bool isSeparator(QChar c)
 
 qsizetype hexDigits(QStringView text)
 {
-    return std::count_if(text.begin(), text.end(), [](QChar c) { return reverseNibble(c).has_value(); });
+    return std::count_if(
+            text.begin(), text.end(), [](QChar c) { return reverseNibble(c).has_value(); });
 }
 
 bool holdsAddressCharacters(QStringView text)
 {
     return std::all_of(text.begin(), text.end(),
-                       [](QChar c) { return reverseNibble(c).has_value() || isSeparator(c) || c.isSpace(); });
+            [](QChar c) { return reverseNibble(c).has_value() || isSeparator(c) || c.isSpace(); });
 }
 
 Reversal convertAddress(QStringView source)
@@ -83,10 +84,12 @@ Reversal convertAddress(QStringView source)
     // Twelve digits as the keypad writes them. More than twelve only come from a paste, which
     // is not cut short without a word.
     if (std::none_of(text.begin(), text.end(), isSeparator))
-        return text.size() > AddressLength ? Reversal{QString(), tooShort()} : reverseBitOrder(text);
+        return text.size() > AddressLength ? Reversal{QString(), tooShort()}
+                                           : reverseBitOrder(text);
     // Written with separators: the characters first, then the groups. Too few digits is an
     // address not typed in full, whatever its groups.
-    if (!std::all_of(text.begin(), text.end(), [](QChar c) { return reverseNibble(c) || isSeparator(c); }))
+    if (!std::all_of(text.begin(), text.end(),
+                [](QChar c) { return reverseNibble(c) || isSeparator(c); }))
         return {QString(), notHexDigits()};
     const MacReading read = readMacAddress(text);
     if (read.ok() ? !read.text.isAddress() : hexDigits(text) < AddressLength)
@@ -94,13 +97,15 @@ Reversal convertAddress(QStringView source)
     if (!read.ok())
         return {QString(), Message{read.refusal, Message::Plain, errorTitle}};
     const Reversal reversed = reverseBitOrder(read.text.digits);
-    return {formatMacDigits(reversed.address, read.text.separator, LetterCase::Lower), std::nullopt};
+    return {formatMacDigits(reversed.address, read.text.separator, LetterCase::Lower),
+            std::nullopt};
 }
 
 Outcome convert(const Fields &fields)
 {
     const bool fromCanonical = !fields.canonical.isEmpty();
-    const Reversal converted = convertAddress(fromCanonical ? fields.canonical : fields.nonCanonical);
+    const Reversal converted =
+            convertAddress(fromCanonical ? fields.canonical : fields.nonCanonical);
     if (converted.message)
         return {fields, converted.message};
     Fields written = fields;

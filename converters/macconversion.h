@@ -22,19 +22,21 @@ constexpr int LongestText = 17;
 enum class BitOrder { Canonical, NonCanonical };
 
 // The two fields of the window.
-struct Fields {
+struct Fields
+{
     QString canonical;
     QString nonCanonical;
 
     bool operator==(const Fields &) const = default;
 };
 
-struct Outcome {
+struct Outcome
+{
     Fields fields;
     std::optional<common::Message> message;
 };
 
-common::Message tooShort();     // fewer than 12 characters in the source
+common::Message tooShort(); // fewer than 12 characters in the source
 common::Message notHexDigits(); // a character other than a hexadecimal digit in the source
 
 // The hexadecimal digit whose four bits are those of the given digit in reverse order, in small
@@ -45,7 +47,8 @@ std::optional<QChar> reverseNibble(QChar digit);
 // places and each becomes its nibble's reversal. Small letters, no separators; the conversion is
 // its own inverse. Gives the message instead when the text is too short or holds a character that
 // is no hexadecimal digit.
-struct Reversal {
+struct Reversal
+{
     QString address;
     std::optional<common::Message> message;
 };

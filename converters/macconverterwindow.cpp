@@ -45,27 +45,28 @@ constexpr double insideHeight = vendorTop + vendorHeight + margin;
 bool overfills(const QLineEdit *field, const KeyInfo &key)
 {
     return key.text.size() == 1 && reverseNibble(key.text[0]) && !field->hasSelectedText()
-        && hexDigits(field->text()) >= AddressLength;
+            && hexDigits(field->text()) >= AddressLength;
 }
 
 // The editing keys that bring text in or take it out: Ctrl with V, X, Y or Z. The text is
 // checked in place of the key.
 bool editsText(const KeyInfo &key)
 {
-    return (key.shift & KeyCodes::CtrlBit) && (key.code == 'V' || key.code == 'X' || key.code == 'Y' || key.code == 'Z');
+    return (key.shift & KeyCodes::CtrlBit)
+            && (key.code == 'V' || key.code == 'X' || key.code == 'Y' || key.code == 'Z');
 }
 
 } // namespace
 
 MacConverterWindow::MacConverterWindow(lists::ReferenceLookup *lookup, QWidget *parent)
-    : ChildForm(QStringLiteral("Form3"), QStringLiteral("Mac Converter"), QSizeF(insideWidth, insideHeight),
-                Border::Fixed, parent)
+    : ChildForm(QStringLiteral("Form3"), QStringLiteral("Mac Converter"),
+            QSizeF(insideWidth, insideHeight), Border::Fixed, parent)
     , m_lookup(lookup ? lookup : lists::ReferenceLookup::shared())
 {
     HelpText::set(this, QString());
 
-    auto button = [this](const QString &name, double left, double top, double width, const QString &caption,
-                         const QString &help) {
+    auto button = [this](const QString &name, double left, double top, double width,
+                          const QString &caption, const QString &help) {
         return addButton(this, name, left, top, width, rowHeight, caption, help);
     };
     auto field = [this](const QString &name, double top, BitOrder order, const QString &help) {
@@ -79,33 +80,35 @@ MacConverterWindow::MacConverterWindow(lists::ReferenceLookup *lookup, QWidget *
 
     // Made in the focus order.
     m_canonicalMode = button(QStringLiteral("SSCommand4"), margin, firstRow, selectionWidth,
-                             QStringLiteral("Canonical Address"),
-                             QStringLiteral("Click here to enter a canonical format mac address"));
+            QStringLiteral("Canonical Address"),
+            QStringLiteral("Click here to enter a canonical format mac address"));
     m_canonical = field(QStringLiteral("Text1"), firstRow, BitOrder::Canonical,
-                        QStringLiteral("Enter a Canonical (e.g. Ethernet) MAC Address here"));
+            QStringLiteral("Enter a Canonical (e.g. Ethernet) MAC Address here"));
     m_nonCanonicalMode = button(QStringLiteral("SSCommand5"), margin, secondRow, selectionWidth,
-                                QStringLiteral("NonCanonical Address"),
-                                QStringLiteral("Click here to enter a non-canonical format mac address"));
+            QStringLiteral("NonCanonical Address"),
+            QStringLiteral("Click here to enter a non-canonical format mac address"));
     m_nonCanonical = field(QStringLiteral("Text2"), secondRow, BitOrder::NonCanonical,
-                           QStringLiteral("Enter a Non-Canonical (e.g. Token Ring) MAC Address here"));
+            QStringLiteral("Enter a Non-Canonical (e.g. Token Ring) MAC Address here"));
     for (int index = 0; index < 16; ++index) {
         const double left = margin + (index % 8) * keyStep;
         const double top = index < 8 ? lowerKeys : upperKeys;
-        auto *key = addButton(this, controlName(QStringLiteral("SSCommand3"), index), left, top, keySide, keySide,
-                              keypadCaption(index));
+        auto *key = addButton(this, controlName(QStringLiteral("SSCommand3"), index), left, top,
+                keySide, keySide, keypadCaption(index));
         connect(key, &QPushButton::clicked, this, [this, index] { keypadKey(index); });
         m_keys[index] = key;
     }
     auto *convertButton = button(QStringLiteral("SSCommand1"), commandLeft, firstRow, commandWidth,
-                                 QStringLiteral("Convert MAC"),
-                                 QStringLiteral("Click here to convert the MAC address entered to the other (Non) "
-                                                "canonical format"));
-    auto *back = button(QStringLiteral("SSCommand7"), commandLeft, secondRow, commandWidth, QStringLiteral("Back One"),
-                        QStringLiteral("Click here remove the last hexadecimal number entered"));
-    auto *clear = button(QStringLiteral("SSCommand6"), commandLeft, upperKeys, commandWidth, QStringLiteral("Clear"),
-                         QStringLiteral("Click here to clear the input fields"));
-    auto *done = button(QStringLiteral("SSCommand2"), commandLeft, lowerKeys, commandWidth, QStringLiteral("Done"),
-                        QStringLiteral("Click here to end the MAC address conversion utility"));
+            QStringLiteral("Convert MAC"),
+            QStringLiteral("Click here to convert the MAC address entered to the other (Non) "
+                           "canonical format"));
+    auto *back = button(QStringLiteral("SSCommand7"), commandLeft, secondRow, commandWidth,
+            QStringLiteral("Back One"),
+            QStringLiteral("Click here remove the last hexadecimal number entered"));
+    auto *clear = button(QStringLiteral("SSCommand6"), commandLeft, upperKeys, commandWidth,
+            QStringLiteral("Clear"), QStringLiteral("Click here to clear the input fields"));
+    auto *done = button(QStringLiteral("SSCommand2"), commandLeft, lowerKeys, commandWidth,
+            QStringLiteral("Done"),
+            QStringLiteral("Click here to end the MAC address conversion utility"));
 
     QList<QWidget *> order{m_canonicalMode, m_canonical, m_nonCanonicalMode, m_nonCanonical};
     for (QPushButton *key : m_keys)
@@ -114,8 +117,10 @@ MacConverterWindow::MacConverterWindow(lists::ReferenceLookup *lookup, QWidget *
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    connect(m_canonicalMode, &QPushButton::clicked, this, [this] { selectMode(BitOrder::Canonical); });
-    connect(m_nonCanonicalMode, &QPushButton::clicked, this, [this] { selectMode(BitOrder::NonCanonical); });
+    connect(m_canonicalMode, &QPushButton::clicked, this,
+            [this] { selectMode(BitOrder::Canonical); });
+    connect(m_nonCanonicalMode, &QPushButton::clicked, this,
+            [this] { selectMode(BitOrder::NonCanonical); });
     connect(convertButton, &QPushButton::clicked, this, &MacConverterWindow::convert);
     connect(back, &QPushButton::clicked, this, &MacConverterWindow::backOne);
     connect(clear, &QPushButton::clicked, this, [this] {
@@ -124,11 +129,12 @@ MacConverterWindow::MacConverterWindow(lists::ReferenceLookup *lookup, QWidget *
     });
     connect(done, &QPushButton::clicked, this, &ChildForm::hideWindow);
 
-    m_vendor = addControl<QLabel>(this, QStringLiteral("Vendor"), margin, vendorTop, insideWidth - 2 * margin,
-                                  vendorHeight);
+    m_vendor = addControl<QLabel>(this, QStringLiteral("Vendor"), margin, vendorTop,
+            insideWidth - 2 * margin, vendorHeight);
     m_vendor->setTextFormat(Qt::PlainText);
-    HelpText::set(m_vendor, QStringLiteral("The vendor of the canonical address, from the IEEE registries or the "
-                                           "built-in vendor list"));
+    HelpText::set(m_vendor,
+            QStringLiteral("The vendor of the canonical address, from the IEEE registries or the "
+                           "built-in vendor list"));
 
     for (QLineEdit *f : {m_canonical, m_nonCanonical}) {
         KeyHooks *hooks = KeyHooks::of(f);
@@ -156,7 +162,7 @@ void MacConverterWindow::keyPressEvent(QKeyEvent *event)
 {
     // Enter converts, wherever the focus is in the window.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         convert();
         return;
     }
@@ -201,7 +207,8 @@ void MacConverterWindow::backOne()
 
 void MacConverterWindow::convert()
 {
-    const Outcome outcome = MacConversion::convert(Fields{m_canonical->text(), m_nonCanonical->text()});
+    const Outcome outcome =
+            MacConversion::convert(Fields{m_canonical->text(), m_nonCanonical->text()});
     m_canonical->setText(outcome.fields.canonical);
     m_nonCanonical->setText(outcome.fields.nonCanonical);
     if (outcome.message)
@@ -226,10 +233,11 @@ void MacConverterWindow::lookUpVendor()
     const int question = ++m_question;
     m_vendor->setText(QStringLiteral("Vendor: looking up..."));
     m_vendor->setToolTip(QString());
-    m_lookup->lookUpVendor(m_canonical->text(), this, [this, question](const lists::VendorAnswer &answer) {
-        if (question == m_question)
-            showVendor(answer);
-    });
+    m_lookup->lookUpVendor(
+            m_canonical->text(), this, [this, question](const lists::VendorAnswer &answer) {
+                if (question == m_question)
+                    showVendor(answer);
+            });
 }
 
 void MacConverterWindow::showVendor(const lists::VendorAnswer &answer)
@@ -237,8 +245,8 @@ void MacConverterWindow::showVendor(const lists::VendorAnswer &answer)
     // The whole answer in the tool tip, with the vendor's address and what the look-up says about
     // its databases.
     m_vendor->setToolTip(lists::vendorAnswerLines(answer).join(u'\n'));
-    m_vendor->setText(m_vendor->fontMetrics().elidedText(lists::vendorLine(answer), Qt::ElideRight,
-                                                         m_vendor->contentsRect().width()));
+    m_vendor->setText(m_vendor->fontMetrics().elidedText(
+            lists::vendorLine(answer), Qt::ElideRight, m_vendor->contentsRect().width()));
 }
 
 void MacConverterWindow::forgetVendor()

@@ -32,7 +32,8 @@ class MacConverterWindow : public common::ChildForm
     Q_OBJECT
 public:
     // The vendor comes from the given look-up; the program's shared one when none is given.
-    explicit MacConverterWindow(lists::ReferenceLookup *lookup = nullptr, QWidget *parent = nullptr);
+    explicit MacConverterWindow(
+            lists::ReferenceLookup *lookup = nullptr, QWidget *parent = nullptr);
 
     void load() override;
 

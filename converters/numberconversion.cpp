@@ -30,7 +30,8 @@ Message binaryNotEntered()
 
 Message decimalOutOfRange()
 {
-    return Message{QStringLiteral("Plese enter a decimal number between 0 and 255"), Message::Plain, errorTitle};
+    return Message{QStringLiteral("Plese enter a decimal number between 0 and 255"), Message::Plain,
+            errorTitle};
 }
 
 Message decimalNotANumber()
@@ -40,7 +41,8 @@ Message decimalNotANumber()
 
 Message nothingToConvert()
 {
-    return Message{QStringLiteral("Please enter data in any of the three fields"), Message::Plain, errorTitle};
+    return Message{QStringLiteral("Please enter data in any of the three fields"), Message::Plain,
+            errorTitle};
 }
 
 QString padBinary(QStringView text)
@@ -142,8 +144,8 @@ Outcome convert(const Fields &fields)
 
 bool binaryFieldAccepts(int code)
 {
-    return KeyCodes::isEditingKey(code) || code == KeyCodes::Enter || code == 48 || code == 49 || code == 96
-        || code == 97;
+    return KeyCodes::isEditingKey(code) || code == KeyCodes::Enter || code == 48 || code == 49
+            || code == 96 || code == 97;
 }
 
 bool decimalFieldAccepts(int code)
@@ -158,7 +160,8 @@ bool hexFieldAccepts(int code)
 
 Message binaryKeyRefused()
 {
-    return Message{QStringLiteral("Binary number not entered. Please use 0 and 1's"), Message::Plain, errorTitle};
+    return Message{QStringLiteral("Binary number not entered. Please use 0 and 1's"),
+            Message::Plain, errorTitle};
 }
 
 Message decimalKeyRefused()

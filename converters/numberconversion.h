@@ -20,7 +20,8 @@ constexpr int BinaryLength = 8, DecimalLength = 3, HexLength = 2;
 enum class Base { Binary, Decimal, Hex };
 
 // The three fields of the window, as text.
-struct Fields {
+struct Fields
+{
     QString binary;
     QString decimal;
     QString hex;
@@ -30,16 +31,17 @@ struct Fields {
 
 // What a conversion leaves: the fields afterwards and the box to show, if any. A conversion that
 // fails writes no field.
-struct Outcome {
+struct Outcome
+{
     Fields fields;
     std::optional<common::Message> message;
 };
 
 // The boxes of the converter.
-common::Message binaryNotEntered();   // a binary digit other than 0 and 1 at conversion
-common::Message decimalOutOfRange();  // a decimal number below 0 or above 255
-common::Message decimalNotANumber();  // a decimal field that holds no whole number (pasted text)
-common::Message nothingToConvert();   // all three fields empty
+common::Message binaryNotEntered(); // a binary digit other than 0 and 1 at conversion
+common::Message decimalOutOfRange(); // a decimal number below 0 or above 255
+common::Message decimalNotANumber(); // a decimal field that holds no whole number (pasted text)
+common::Message nothingToConvert(); // all three fields empty
 
 // Zeros put in front of a binary text until it is eight characters long.
 QString padBinary(QStringView text);
@@ -62,7 +64,8 @@ QString hexText(int value);
 
 // How a decimal text is read: a whole number in decimal digits, with blanks around it and a sign
 // allowed; values stop growing at the cap.
-inline constexpr common::NumberRules decimalNumber{.blanks = true, .sign = true, .cap = double(ValueCap)};
+inline constexpr common::NumberRules decimalNumber{
+        .blanks = true, .sign = true, .cap = double(ValueCap)};
 
 // The three conversions, each from its own field; the field converted from keeps its text.
 Outcome convertBinary(const Fields &fields);

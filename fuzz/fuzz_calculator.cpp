@@ -15,9 +15,9 @@ using corvane::fuzz::Input;
 
 namespace {
 
-const QStringList allowedMaskTexts{QStringLiteral("0"),   QStringLiteral("128"), QStringLiteral("192"),
-                                   QStringLiteral("224"), QStringLiteral("240"), QStringLiteral("248"),
-                                   QStringLiteral("252"), QStringLiteral("254"), QStringLiteral("255")};
+const QStringList allowedMaskTexts{QStringLiteral("0"), QStringLiteral("128"),
+        QStringLiteral("192"), QStringLiteral("224"), QStringLiteral("240"), QStringLiteral("248"),
+        QStringLiteral("252"), QStringLiteral("254"), QStringLiteral("255")};
 
 OctetTexts octetTexts(const QStringList &fields)
 {
@@ -49,13 +49,15 @@ std::optional<quint32> addressValue(const QString &text)
 void checkBinary(const BinaryLines &binary, const QStringList &octetBits)
 {
     const QString separator = QString::fromUtf16(binarySeparator);
-    expect(binary.address.size() == 3 && binary.mask.size() == 3, "each binary line has three runs");
+    expect(binary.address.size() == 3 && binary.mask.size() == 3,
+            "each binary line has three runs");
     QString address, mask;
     for (const BinaryRun &run : binary.address)
         address += run.text;
     for (const BinaryRun &run : binary.mask)
         mask += run.text;
-    expect(address == octetBits.mid(0, 4).join(separator), "the address line spells the address octets");
+    expect(address == octetBits.mid(0, 4).join(separator),
+            "the address line spells the address octets");
     expect(mask == octetBits.mid(4, 4).join(separator), "the mask line spells the mask octets");
 }
 
@@ -64,14 +66,16 @@ void checkRange(const ResultPanels &panels, const OctetTexts &fields)
 {
     if (!panels.validity.isEmpty())
         return;
-    const auto host = addressValue(QStringList{fields[0], fields[1], fields[2], fields[3]}.join(u'.'));
+    const auto host =
+            addressValue(QStringList{fields[0], fields[1], fields[2], fields[3]}.join(u'.'));
     const auto subnet = addressValue(panels.subnetAddress);
     const auto first = addressValue(panels.rangeStart);
     const auto last = addressValue(panels.rangeEnd);
     const auto broadcast = addressValue(panels.broadcastAddress);
-    expect(host && subnet && first && last && broadcast, "a valid address gets its subnet's addresses");
+    expect(host && subnet && first && last && broadcast,
+            "a valid address gets its subnet's addresses");
     expect(*subnet + 1 == *first && *first <= *last && *last + 1 == *broadcast,
-           "the range runs from the subnet address to the broadcast address");
+            "the range runs from the subnet address to the broadcast address");
     expect(*subnet <= *host && *host <= *broadcast, "the address lies in its subnet");
 }
 
@@ -85,8 +89,8 @@ void validate(const QStringList &fields)
     if (check.addressClass == AddressClass::None)
         return;
     expect(check.addressClass == AddressClass::A || check.addressClass == AddressClass::B
-               || check.addressClass == AddressClass::C,
-           "a broken-down address is of class A, B or C");
+                    || check.addressClass == AddressClass::C,
+            "a broken-down address is of class A, B or C");
     checkRange(check.panels, check.fields);
     if (check.binary) {
         QStringList bits;
@@ -105,7 +109,7 @@ void breakDown(const QStringList &fields)
     for (int i = 0; i < 4; ++i) {
         const QString &t = texts[i];
         if (t.isEmpty() || t.size() > 3 || t.toUInt() > 255
-            || !std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+                || !std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
             return;
     }
     for (int i = 4; i < 8; ++i) {
@@ -114,11 +118,12 @@ void breakDown(const QStringList &fields)
     }
     const bool subnetZero = fields[9] == u"yes";
     const Breakdown b = networkOctets == 1 ? BreakDownClassA(texts, subnetZero)
-        : networkOctets == 2               ? BreakDownClassB(texts, subnetZero)
+            : networkOctets == 2           ? BreakDownClassB(texts, subnetZero)
                                            : BreakDownClassC(texts, subnetZero);
     expect(b.octetBits.size() == 8, "a breakdown gives the bits of eight octets");
     expect(b.networkOctets == networkOctets, "a breakdown keeps its class's network octets");
-    expect(b.subnetBits >= 0 && b.subnetBits <= 32 - 8 * networkOctets, "the subnet bits lie in the host part");
+    expect(b.subnetBits >= 0 && b.subnetBits <= 32 - 8 * networkOctets,
+            "the subnet bits lie in the host part");
     if (!b.hostMask)
         checkRange(b.panels, texts);
     checkBinary(ShowBinary(b.octetBits, b.networkOctets, b.subnetBits), b.octetBits);
@@ -143,16 +148,18 @@ void maskEntry(const QStringList &fields)
         ended = ended || leading < 8;
         ones += leading;
     }
-    expect(contiguous && ones == 8 + position, "slider position v writes a mask of 8 + v leading ones");
+    expect(contiguous && ones == 8 + position,
+            "slider position v writes a mask of 8 + v leading ones");
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    return corvane::fuzz::run(data, size, {
-        [](const Input &in) { validate(in.fields(10)); },
-        [](const Input &in) { breakDown(in.fields(10)); },
-        [](const Input &in) { maskEntry(in.fields(2)); },
-    });
+    return corvane::fuzz::run(data, size,
+            {
+                    [](const Input &in) { validate(in.fields(10)); },
+                    [](const Input &in) { breakDown(in.fields(10)); },
+                    [](const Input &in) { maskEntry(in.fields(2)); },
+            });
 }

@@ -20,7 +20,8 @@ using corvane::fuzz::Input;
 namespace {
 
 // A run of addresses of one family, from first to last.
-struct Span {
+struct Span
+{
     Family family;
     Uint128 first;
     Uint128 last;
@@ -41,7 +42,7 @@ bool disjoint(QList<Prefix> prefixes)
     std::sort(prefixes.begin(), prefixes.end());
     for (qsizetype i = 1; i < prefixes.size(); ++i)
         if (prefixes[i].family() == prefixes[i - 1].family()
-            && prefixes[i].network().value() <= prefixes[i - 1].last().value())
+                && prefixes[i].network().value() <= prefixes[i - 1].last().value())
             return false;
     return true;
 }
@@ -73,15 +74,18 @@ void prefix(const QString &text)
     }
     expect(reading.prefix.contains(reading.address), "the prefix read holds the address typed");
     const PrefixReading again = readPrefix(reading.prefix.toText());
-    expect(again.ok() && again.prefix == reading.prefix && again.address == reading.prefix.network(),
-           "a prefix read, written and read again is the same prefix");
+    expect(again.ok() && again.prefix == reading.prefix
+                    && again.address == reading.prefix.network(),
+            "a prefix read, written and read again is the same prefix");
     for (const QString &written : {reading.address.toText(), reading.address.toExpandedText()}) {
         const AddressReading address = readAddress(written);
-        expect(address.ok() && address.address == reading.address, "an address written reads back as itself");
+        expect(address.ok() && address.address == reading.address,
+                "an address written reads back as itself");
     }
     const PrefixDetails details = detailsOf(reading.address, reading.prefix);
-    expect(details.prefix.contains(details.lastAddress) && details.addressCount == reading.prefix.size(),
-           "a prefix's details describe the prefix");
+    expect(details.prefix.contains(details.lastAddress)
+                    && details.addressCount == reading.prefix.size(),
+            "a prefix's details describe the prefix");
     expect(!resultRows(details).isEmpty(), "a prefix has results");
 }
 
@@ -93,20 +97,23 @@ void summary(const QString &text)
     // The summary holds every item, no two of its prefixes overlap, and it has exactly as many
     // addresses as the items together: so it covers exactly what was written.
     for (const Prefix &item : s.items)
-        expect(std::any_of(s.prefixes.begin(), s.prefixes.end(), [&](const Prefix &p) { return p.contains(item); }),
-               "a summary holds every item");
+        expect(std::any_of(s.prefixes.begin(), s.prefixes.end(),
+                       [&](const Prefix &p) { return p.contains(item); }),
+                "a summary holds every item");
     expect(disjoint(s.prefixes), "the prefixes of a summary never overlap");
     expect(totalSize(s.prefixes) == unionSize(s.items), "a summary covers exactly its items");
     // The fewest prefixes: no two neighbours of one size could merge into the block above them.
     for (qsizetype i = 1; i < s.prefixes.size(); ++i) {
         const Prefix &a = s.prefixes[i - 1], &b = s.prefixes[i];
         const bool siblings = a.family() == b.family() && a.length() == b.length() && a.length() > 0
-            && Prefix::containing(a.network(), a.length() - 1) == Prefix::containing(b.network(), b.length() - 1);
+                && Prefix::containing(a.network(), a.length() - 1)
+                        == Prefix::containing(b.network(), b.length() - 1);
         expect(!siblings, "a summary never holds two halves of one block");
     }
     for (const Prefix &supernet : s.supernets)
         for (const Prefix &p : s.prefixes)
-            expect(p.family() != supernet.family() || supernet.contains(p), "a supernet holds its family's summary");
+            expect(p.family() != supernet.family() || supernet.contains(p),
+                    "a supernet holds its family's summary");
 }
 
 void range(const QString &text)
@@ -114,11 +121,12 @@ void range(const QString &text)
     const RangeReading r = readRange(text);
     if (!r.ok())
         return;
-    expect(!r.prefixes.isEmpty() && r.prefixes.first().network() == r.first && r.prefixes.last().last() == r.last,
-           "a range's prefixes run from its first address to its last");
+    expect(!r.prefixes.isEmpty() && r.prefixes.first().network() == r.first
+                    && r.prefixes.last().last() == r.last,
+            "a range's prefixes run from its first address to its last");
     for (qsizetype i = 1; i < r.prefixes.size(); ++i)
         expect(r.prefixes[i].network().value() == r.prefixes[i - 1].last().value() + 1,
-               "a range's prefixes follow one another without gaps");
+                "a range's prefixes follow one another without gaps");
 }
 
 // A split of the parent, and the subnet at the index the text gives (modulo the count).
@@ -130,17 +138,21 @@ void checkSplit(const SplitReading &reading, const Prefix &parent, const QString
     }
     const SubnetSplit &split = *reading.split;
     const int bits = parent.network().bitCount();
-    expect(split.newLength() >= parent.length() && split.newLength() <= bits, "a split's subnets lie in its parent");
+    expect(split.newLength() >= parent.length() && split.newLength() <= bits,
+            "a split's subnets lie in its parent");
     const Uint128 lastIndex = lowBits(split.newLength() - parent.length());
-    expect(split.subnet(0).network() == parent.network() && split.subnet(lastIndex).last() == parent.last(),
-           "a split's subnets run from the parent's first address to its last");
+    expect(split.subnet(0).network() == parent.network()
+                    && split.subnet(lastIndex).last() == parent.last(),
+            "a split's subnets run from the parent's first address to its last");
     const std::optional<ExactCount> asked = ExactCount::fromText(indexText);
     const Uint128 index = asked && asked->fitsIn(128) ? asked->value() & lastIndex : 0;
     const Prefix subnet = split.subnet(index);
-    expect(parent.contains(subnet) && subnet.length() == split.newLength(), "subnet i lies in the parent");
+    expect(parent.contains(subnet) && subnet.length() == split.newLength(),
+            "subnet i lies in the parent");
     expect(split.indexOf(subnet.network()) == index && split.indexOf(subnet.last()) == index,
-           "the addresses of subnet i are found in subnet i");
-    expect(!split.summary().isEmpty() && !subnetRow(subnet).network.isEmpty(), "a split is written");
+            "the addresses of subnet i are found in subnet i");
+    expect(!split.summary().isEmpty() && !subnetRow(subnet).network.isEmpty(),
+            "a split is written");
 }
 
 // A parent, the way to split it (length, count or hosts), the amount and a subnet index.
@@ -159,16 +171,18 @@ void split(const QStringList &fields)
         checkSplit(reading, p, fields[3]);
         if (reading.ok())
             expect(reading.split->count() >= *count
-                       && (reading.split->newLength() == p.length()
-                           || ExactCount::powerOfTwo(reading.split->newLength() - p.length() - 1) < *count),
-                   "a split into at least n subnets makes the fewest");
+                            && (reading.split->newLength() == p.length()
+                                    || ExactCount::powerOfTwo(
+                                               reading.split->newLength() - p.length() - 1)
+                                            < *count),
+                    "a split into at least n subnets makes the fewest");
     } else if (count) {
         for (const HostRule rule : {HostRule::PointToPointLinks, HostRule::NetworkAndBroadcast}) {
             const SplitReading reading = splitForHosts(p, *count, rule);
             checkSplit(reading, p, fields[3]);
             if (reading.ok())
                 expect(usableHostCount(p.family(), reading.split->newLength(), rule) >= *count,
-                       "a split for n hosts gives subnets that hold them");
+                        "a split for n hosts gives subnets that hold them");
         }
     }
 }
@@ -180,7 +194,8 @@ void checkPlan(const SegmentPlan &plan, const PlanDocument &document)
         expect(plan.segments.isEmpty(), "a plan with a bad request places nothing");
         return;
     }
-    expect(plan.segments.size() == document.requests.size(), "a plan has a segment for every request");
+    expect(plan.segments.size() == document.requests.size(),
+            "a plan has a segment for every request");
     QList<Prefix> blocks;
     ExactCount used;
     for (const PlannedSegment &s : plan.segments) {
@@ -188,9 +203,11 @@ void checkPlan(const SegmentPlan &plan, const PlanDocument &document)
             expect(!s.lacks.isZero(), "a segment that did not fit says by how much");
             continue;
         }
-        expect(document.parent.contains(*s.block) && s.block->length() == s.length, "plan blocks stay inside the parent");
+        expect(document.parent.contains(*s.block) && s.block->length() == s.length,
+                "plan blocks stay inside the parent");
         if (s.request.size == SegmentRequest::Size::Hosts)
-            expect(s.usableHosts >= ExactCount(s.request.amount), "a segment's block holds its hosts");
+            expect(s.usableHosts >= ExactCount(s.request.amount),
+                    "a segment's block holds its hosts");
         blocks << *s.block;
         used += s.size;
     }
@@ -198,9 +215,11 @@ void checkPlan(const SegmentPlan &plan, const PlanDocument &document)
     expect(used == plan.usedAddresses, "the used addresses are those of the blocks");
     for (const Prefix &free : plan.freeBlocks)
         expect(document.parent.contains(free), "free blocks stay inside the parent");
-    expect(totalSize(plan.freeBlocks) == plan.freeAddresses, "the free addresses are those of the free blocks");
-    expect(disjoint(blocks + plan.freeBlocks) && plan.usedAddresses + plan.freeAddresses == document.parent.size(),
-           "the blocks and the free blocks fill the parent");
+    expect(totalSize(plan.freeBlocks) == plan.freeAddresses,
+            "the free addresses are those of the free blocks");
+    expect(disjoint(blocks + plan.freeBlocks)
+                    && plan.usedAddresses + plan.freeAddresses == document.parent.size(),
+            "the blocks and the free blocks fill the parent");
     expect(plan.byAddress().size() == plan.segments.size(), "every segment is listed by address");
 }
 
@@ -210,12 +229,14 @@ void checkRoundTrip(const PlanDocument &document)
     const PlanReading read = planFromJson(planToJson(document));
     expect(read.ok(), "a plan file written is read back");
     const PlanDocument &back = *read.plan;
-    expect(back.parent == document.parent && back.options.pointToPointLinks == document.options.pointToPointLinks
-               && back.requests.size() == document.requests.size(),
-           "a plan file keeps the parent, the options and the segments");
+    expect(back.parent == document.parent
+                    && back.options.pointToPointLinks == document.options.pointToPointLinks
+                    && back.requests.size() == document.requests.size(),
+            "a plan file keeps the parent, the options and the segments");
     for (qsizetype i = 0; i < back.requests.size(); ++i) {
         const SegmentRequest &a = back.requests[i], &b = document.requests[i];
-        expect(a.name == b.name && a.size == b.size && a.amount == b.amount, "a plan file keeps every segment");
+        expect(a.name == b.name && a.size == b.size && a.amount == b.amount,
+                "a plan file keeps every segment");
     }
 }
 
@@ -259,12 +280,13 @@ void planFile(const QByteArray &bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    return corvane::fuzz::run(data, size, {
-        [](const Input &in) { prefix(in.text()); },
-        [](const Input &in) { summary(in.text()); },
-        [](const Input &in) { range(in.text()); },
-        [](const Input &in) { split(in.fields(4)); },
-        [](const Input &in) { segmentLines(in.fields(3)); },
-        [](const Input &in) { planFile(in.bytes()); },
-    });
+    return corvane::fuzz::run(data, size,
+            {
+                    [](const Input &in) { prefix(in.text()); },
+                    [](const Input &in) { summary(in.text()); },
+                    [](const Input &in) { range(in.text()); },
+                    [](const Input &in) { split(in.fields(4)); },
+                    [](const Input &in) { segmentLines(in.fields(3)); },
+                    [](const Input &in) { planFile(in.bytes()); },
+            });
 }

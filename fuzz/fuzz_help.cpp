@@ -16,7 +16,8 @@ namespace {
 // A settings file with the given bytes.
 SettingsFile settingsWith(const QByteArray &content)
 {
-    return SettingsFile(QFileInfo(corvane::fuzz::fileWith(QStringLiteral("crv.ini"), content)).absolutePath());
+    return SettingsFile(
+            QFileInfo(corvane::fuzz::fileWith(QStringLiteral("crv.ini"), content)).absolutePath());
 }
 
 QStringList readLines(const SettingsFile &settings)
@@ -33,8 +34,10 @@ void settings(const QByteArray &content)
     const SettingsFile file = settingsWith(content);
     const QStringList lines = readLines(file);
     const QString browser = SettingsFile::browserPathOf(lines.last());
-    expect(browser.size() <= SettingsFile::browserPathLength, "the browser path read is at most 90 characters");
-    expect(SettingsFile::browserChosen(lines.last()) == !browser.isEmpty(), "a browser is chosen when one is named");
+    expect(browser.size() <= SettingsFile::browserPathLength,
+            "the browser path read is at most 90 characters");
+    expect(SettingsFile::browserChosen(lines.last()) == !browser.isEmpty(),
+            "a browser is chosen when one is named");
 
     expect(file.storeBrowser(browser), "the browser is stored");
     const QStringList again = readLines(file);
@@ -60,15 +63,17 @@ void command(const QList<QByteArray> &parts)
     hooks.start = [](const QString &, const QStringList &, const QString &) { return false; };
     HtmlHelp help(file, QStringLiteral("/usr/lib/corvane"), hooks);
     help.run();
-    expect(help.storeAndLaunch(chosen) != HtmlHelp::Outcome::Launched, "no browser starts when none can");
+    expect(help.storeAndLaunch(chosen) != HtmlHelp::Outcome::Launched,
+            "no browser starts when none can");
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    return corvane::fuzz::run(data, size, {
-        [](const Input &in) { settings(in.bytes()); },
-        [](const Input &in) { command(in.byteFields(2)); },
-    });
+    return corvane::fuzz::run(data, size,
+            {
+                    [](const Input &in) { settings(in.bytes()); },
+                    [](const Input &in) { command(in.byteFields(2)); },
+            });
 }

@@ -33,14 +33,17 @@ int serviceLines(const QString &text)
 // The first line is the query, the rest the file's text.
 void services(const QList<QByteArray> &parts)
 {
-    const ServicesDatabase database = ServicesDatabase::read(fileWith(QStringLiteral("services"), parts[1]));
-    expect(!database.entries().isEmpty() || !database.notes().isEmpty(), "a file without entries says why");
-    expect(database.entries().size() + database.skippedLines() == serviceLines(QString::fromUtf8(parts[1])),
-           "every line of a services file is an entry or is counted as skipped");
+    const ServicesDatabase database =
+            ServicesDatabase::read(fileWith(QStringLiteral("services"), parts[1]));
+    expect(!database.entries().isEmpty() || !database.notes().isEmpty(),
+            "a file without entries says why");
+    expect(database.entries().size() + database.skippedLines()
+                    == serviceLines(QString::fromUtf8(parts[1])),
+            "every line of a services file is an entry or is counted as skipped");
     for (const ServiceEntry &entry : database.entries())
-        expect(!entry.name.isEmpty() && entry.port >= 0 && entry.port <= 65535 && !entry.protocol.isEmpty()
-                   && !entry.protocol.contains(u'/'),
-               "an entry has a name, a port from 0 to 65535 and one protocol");
+        expect(!entry.name.isEmpty() && entry.port >= 0 && entry.port <= 65535
+                        && !entry.protocol.isEmpty() && !entry.protocol.contains(u'/'),
+                "an entry has a name, a port from 0 to 65535 and one protocol");
 
     const ServiceQuery query = readServiceQuery(QString::fromUtf8(parts[0]));
     const ServiceAnswer answer = lookUpService(database, query);
@@ -49,13 +52,15 @@ void services(const QList<QByteArray> &parts)
             expect(entry.port == query.port, "a look-up by port answers that port");
         else
             expect(entry.name.compare(query.name, Qt::CaseInsensitive) == 0
-                       || entry.aliases.contains(query.name, Qt::CaseInsensitive),
-                   "a look-up by name answers that name or alias");
-        expect(query.protocol.isEmpty() || entry.protocol.compare(query.protocol, Qt::CaseInsensitive) == 0,
-               "a look-up with a protocol answers that protocol");
+                            || entry.aliases.contains(query.name, Qt::CaseInsensitive),
+                    "a look-up by name answers that name or alias");
+        expect(query.protocol.isEmpty()
+                        || entry.protocol.compare(query.protocol, Qt::CaseInsensitive) == 0,
+                "a look-up with a protocol answers that protocol");
     }
-    expect(!serviceAnswerLines(answer).isEmpty() || (answer.services.isEmpty() && !answer.databaseRead),
-           "an answer is written");
+    expect(!serviceAnswerLines(answer).isEmpty()
+                    || (answer.services.isEmpty() && !answer.databaseRead),
+            "an answer is written");
 }
 
 // The first line is the query; the rest holds the registry files in the order of registryFiles(),
@@ -75,8 +80,10 @@ void registries(const QList<QByteArray> &parts)
     const VendorAnswer answer = lookUpVendor(read, QString::fromUtf8(parts[0]));
     if (answer.refusal.isEmpty() && !answer.source.isEmpty()) {
         expect(!answer.vendors.isEmpty(), "an answer from a source names a vendor");
-        expect(answer.asked.digits.startsWith(answer.prefix), "the block found holds the address asked for");
-        expect(vendorLine(answer).startsWith(QStringLiteral("Vendor: ")), "the line beside an address names the vendor");
+        expect(answer.asked.digits.startsWith(answer.prefix),
+                "the block found holds the address asked for");
+        expect(vendorLine(answer).startsWith(QStringLiteral("Vendor: ")),
+                "the line beside an address names the vendor");
     }
     expect(!vendorAnswerLines(answer).isEmpty(), "an answer is written");
 }
@@ -95,9 +102,10 @@ void builtIn(const QStringList &fields)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    return corvane::fuzz::run(data, size, {
-        [](const Input &in) { services(in.byteFields(2)); },
-        [](const Input &in) { registries(in.byteFields(2)); },
-        [](const Input &in) { builtIn(in.fields(3)); },
-    });
+    return corvane::fuzz::run(data, size,
+            {
+                    [](const Input &in) { services(in.byteFields(2)); },
+                    [](const Input &in) { registries(in.byteFields(2)); },
+                    [](const Input &in) { builtIn(in.fields(3)); },
+            });
 }

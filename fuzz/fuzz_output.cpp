@@ -28,12 +28,14 @@ void checkFile(const QStringList &lines)
     const QString path = corvane::fuzz::fileWith(QStringLiteral("results.txt"), {});
     const QByteArray bytes = ResultsLayout::fileBytes(lines);
     expect(bytes.count("\r\n") == lines.size(), "every line of the file ends in CR LF");
-    expect(ResultsFile::save(path, [&] { return std::optional<QStringList>(lines); }) == ResultsLayout::fileWritten(),
-           "the results are saved");
+    expect(ResultsFile::save(path, [&] { return std::optional<QStringList>(lines); })
+                    == ResultsLayout::fileWritten(),
+            "the results are saved");
     QFile file(path);
     expect(file.open(QIODevice::ReadOnly) && file.readAll() == bytes, "the file holds the results");
-    expect(ResultsFile::save(path, [] { return std::optional<QStringList>(); }) == ResultsLayout::nothingToWrite(),
-           "no results write nothing");
+    expect(ResultsFile::save(path, [] { return std::optional<QStringList>(); })
+                    == ResultsLayout::nothingToWrite(),
+            "no results write nothing");
 }
 
 // The Subnetter's controls, one a line: the octets (dotted), the two counts, the five result
@@ -53,10 +55,11 @@ void subnetterFile(const QStringList &fields)
     if (!fields[9].isEmpty())
         r.ranges = fields[9].split(u'\n');
     const QStringList lines = ResultsLayout::subnetterFileLines(r);
-    expect(lines.size() == 20 + r.ranges.size() && lines.endsWith(r.ranges.value(r.ranges.size() - 1)),
-           "the saved Subnetter results end in the range list");
+    expect(lines.size() == 20 + r.ranges.size()
+                    && lines.endsWith(r.ranges.value(r.ranges.size() - 1)),
+            "the saved Subnetter results end in the range list");
     expect(ResultsLayout::subnetterPrintLines(r).size() == 17 + r.ranges.size(),
-           "the printed Subnetter results end in the range list");
+            "the printed Subnetter results end in the range list");
     checkFile(lines);
 }
 
@@ -65,9 +68,9 @@ void vlsmFile(const QString &text)
     const QStringList results = text.isEmpty() ? QStringList() : text.split(u'\n');
     const QStringList lines = ResultsLayout::vlsmFileLines(results);
     expect(lines.size() == 11 + results.size() && lines.mid(7, results.size()) == results,
-           "the saved VLSM results hold the results list");
+            "the saved VLSM results hold the results list");
     expect(ResultsLayout::vlsmPrintLines(results).size() == 5 + results.size(),
-           "the printed VLSM results hold the results list");
+            "the printed VLSM results hold the results list");
     checkFile(lines);
 }
 
@@ -89,13 +92,15 @@ void pages(const QStringList &fields)
         for (qsizetype i = 0; i < placed.size(); ++i) {
             const ResultsLayout::Placement &p = placed[i];
             const int previousPage = i == 0 ? 0 : placed[i - 1].page;
-            expect(p.page == previousPage || p.page == previousPage + 1, "pages follow one another");
+            expect(p.page == previousPage || p.page == previousPage + 1,
+                    "pages follow one another");
             expect(p.top >= top, "no line starts above the top of the page");
-            expect(p.top == top || p.top + heights[i] <= bottom, "a line fits its page, or has the page to itself");
+            expect(p.top == top || p.top + heights[i] <= bottom,
+                    "a line fits its page, or has the page to itself");
         }
     }
     expect(!ResultsLayout::unsupported(fields[3], ResultsLayout::Command::Print).text.isEmpty(),
-           "the commands name the window");
+            "the commands name the window");
 }
 
 // Reads a record as Csv::record writes it back into its fields; nothing when it is no record.
@@ -141,17 +146,21 @@ void csv(const QString &text)
 void tables(const QStringList &fields)
 {
     const QStringList octets = fields.mid(0, 4);
-    const subnetter::Calculation calculation = subnetter::calculateMask(octets, fields[4], fields[5]);
+    const subnetter::Calculation calculation =
+            subnetter::calculateMask(octets, fields[4], fields[5]);
     if (calculation.ok()) {
         const subnetter::SubnetPlan &plan = *calculation.selection.plan;
-        const ResultsLayout::SubnetterResults results = ResultTables::subnetterResults(octets, fields[4], fields[5], plan);
+        const ResultsLayout::SubnetterResults results =
+                ResultTables::subnetterResults(octets, fields[4], fields[5], plan);
         expect(results.mask == plan.maskText && !results.addressClass.isEmpty(),
-               "the results of a calculation name its mask and its class");
+                "the results of a calculation name its mask and its class");
         const subnetter::RangeListing listing(plan, octets);
         listing.forEachLine([&](const subnetter::ListingLine &line) {
-            const std::optional<QStringList> row = ResultTables::subnetterRow(listing, line, plan.maskText);
+            const std::optional<QStringList> row =
+                    ResultTables::subnetterRow(listing, line, plan.maskText);
             expect(row.has_value() == line.isRange(), "every subnet line is a row");
-            expect(!row || row->size() == ResultTables::subnetterColumns().size(), "a row fills every column");
+            expect(!row || row->size() == ResultTables::subnetterColumns().size(),
+                    "a row fills every column");
         });
     }
 
@@ -167,7 +176,7 @@ void tables(const QStringList &fields)
         expect(rows[i].size() == ResultTables::vlsmColumns().size(), "a row fills every column");
         expect(rows[i][1] == hostTexts[i], "a row keeps the hosts as typed");
         expect((rows[i].last() == ResultTables::allocatedStatus()) == run.placements[i].placed(),
-               "a row says whether its segment found a block");
+                "a row says whether its segment found a block");
         Csv::record(rows[i]);
     }
 }
@@ -176,11 +185,12 @@ void tables(const QStringList &fields)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    return corvane::fuzz::run(data, size, {
-        [](const Input &in) { subnetterFile(in.fields(10)); },
-        [](const Input &in) { vlsmFile(in.text()); },
-        [](const Input &in) { pages(in.fields(4)); },
-        [](const Input &in) { csv(in.text()); },
-        [](const Input &in) { tables(in.fields(8)); },
-    });
+    return corvane::fuzz::run(data, size,
+            {
+                    [](const Input &in) { subnetterFile(in.fields(10)); },
+                    [](const Input &in) { vlsmFile(in.text()); },
+                    [](const Input &in) { pages(in.fields(4)); },
+                    [](const Input &in) { csv(in.text()); },
+                    [](const Input &in) { tables(in.fields(8)); },
+            });
 }

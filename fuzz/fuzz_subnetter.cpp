@@ -44,17 +44,19 @@ void checkListing(const SubnetPlan &plan, const QStringList &octets)
         if (!line.startsWith(subnetWord))
             continue;
         ++subnets;
-        const QString number = line.mid(subnetWord.size()).section(u' ', 0, 0, QString::SectionSkipEmpty);
+        const QString number =
+                line.mid(subnetWord.size()).section(u' ', 0, 0, QString::SectionSkipEmpty);
         expect(number.toLongLong() == subnets, "the subnets are numbered 1, 2, 3, ... in order");
         expect(line.contains(octets.value(0) + u'.'), "a subnet line holds the network as typed");
     }
     const qint64 planned = plan.subnets.toLongLong();
     if (big) {
         expect(lines.size() == subnets + bigListHeader().size() + bigListFooter().size(),
-               "a big list holds its header, its subnet lines and its footer");
+                "a big list holds its header, its subnet lines and its footer");
         expect(subnets > 0 && subnets < planned, "a big list holds the start of the subnets");
     } else {
-        expect(lines.size() == subnets && subnets == planned, "a listing has a line for every subnet of the plan");
+        expect(lines.size() == subnets && subnets == planned,
+                "a listing has a line for every subnet of the plan");
     }
 }
 
@@ -75,17 +77,21 @@ void checkEverything(const SubnetPlan &plan, const QStringList &octets)
     everything.forEachLine([&](const ListingLine &line) {
         ++lines;
         ordered = ordered && line.isRange() && line.number == (plan.subnetBits == 0 ? 0 : lines)
-            && line.first <= line.last && line.last < line.broadcast && qint64(line.network()) > previousBroadcast;
+                && line.first <= line.last && line.last < line.broadcast
+                && qint64(line.network()) > previousBroadcast;
         previousBroadcast = line.broadcast;
         everything.appendLine(text, line);
     });
     expect(lines == planned, "a listing of everything has a line for every subnet of the plan");
-    expect(ordered, "a listing of everything numbers its subnets in order, each block after the one before");
+    expect(ordered,
+            "a listing of everything numbers its subnets in order, each block after the one "
+            "before");
     const RangeListing window(plan, octets);
     if (window.isComplete()) {
         QByteArray windowText;
         window.forEachLine([&](const ListingLine &line) { window.appendLine(windowText, line); });
-        expect(windowText == text, "where the window's listing is whole, it is the listing of everything");
+        expect(windowText == text,
+                "where the window's listing is whole, it is the listing of everything");
     }
 }
 
@@ -98,25 +104,28 @@ void calculate(const QStringList &fields)
     const Calculation calculation = calculateMask(octets, subnetsText, hostsText);
     const AddressCheck &check = calculation.check;
     if (!calculation.ok()) {
-        expect(!calculation.message().text.isEmpty() && check.fieldSetToOne >= -1 && check.fieldSetToOne < 4,
-               "a refused input says why, and names an octet field if any");
+        expect(!calculation.message().text.isEmpty() && check.fieldSetToOne >= -1
+                        && check.fieldSetToOne < 4,
+                "a refused input says why, and names an octet field if any");
         return;
     }
     expect(check.addressClass == AddressClass::A || check.addressClass == AddressClass::B
-               || check.addressClass == AddressClass::C,
-           "an accepted network is of class A, B or C");
+                    || check.addressClass == AddressClass::C,
+            "an accepted network is of class A, B or C");
     for (int i = 0; i < 4; ++i) {
         const qint64 octet = countOf(octets[i]);
         expect(i == 0 ? octet >= 1 && octet <= 223 && octet != 127 : octet <= 255,
-               "an accepted network address has octets 0 to 255, the first 1 to 223 and not 127");
+                "an accepted network address has octets 0 to 255, the first 1 to 223 and not 127");
     }
     const SubnetPlan &plan = *calculation.selection.plan;
     // The mask chosen gives at least what was asked for.
     if (!subnetsText.isEmpty()) {
         const qint64 wanted = countOf(subnetsText);
-        expect(wanted == 0 || plan.subnets.toLongLong() >= wanted, "the mask gives the subnets asked for");
+        expect(wanted == 0 || plan.subnets.toLongLong() >= wanted,
+                "the mask gives the subnets asked for");
     } else if (plan.subnetBits > 0) {
-        expect(plan.hostsPerSubnet.toLongLong() >= countOf(hostsText), "the mask gives the hosts asked for");
+        expect(plan.hostsPerSubnet.toLongLong() >= countOf(hostsText),
+                "the mask gives the hosts asked for");
     }
     checkListing(plan, octets);
     checkEverything(plan, octets);
@@ -157,9 +166,10 @@ void planAndList(const QStringList &fields)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    return corvane::fuzz::run(data, size, {
-        [](const Input &in) { calculate(in.fields(6)); },
-        [](const Input &in) { selectAndList(in.fields(4)); },
-        [](const Input &in) { planAndList(in.fields(4)); },
-    });
+    return corvane::fuzz::run(data, size,
+            {
+                    [](const Input &in) { calculate(in.fields(6)); },
+                    [](const Input &in) { selectAndList(in.fields(4)); },
+                    [](const Input &in) { planAndList(in.fields(4)); },
+            });
 }

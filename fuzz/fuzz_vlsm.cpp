@@ -18,13 +18,15 @@ void questions(const QStringList &fields)
 {
     const VlsmWizard::AddressCheck address = VlsmWizard::checkAddress(fields[0].split(u'.'));
     if (address.outcome == VlsmWizard::AddressCheck::Refused)
-        expect(address.focusField >= 0 && address.focusField < 3, "a refused address puts the focus on a field");
+        expect(address.focusField >= 0 && address.focusField < 3,
+                "a refused address puts the focus on a field");
 
     const VlsmWizard::SegmentCountCheck count = VlsmWizard::checkSegmentCount(fields[1]);
     if (count.accepted) {
         expect(count.count >= 1 && count.count <= 30 && count.boxes >= 1 && count.boxes <= 30,
-               "an accepted segment count is 1 to 30");
-        expect(VlsmWizard::segmentCountLines(count.count).size() == 3, "an accepted count writes its lines");
+                "an accepted segment count is 1 to 30");
+        expect(VlsmWizard::segmentCountLines(count.count).size() == 3,
+                "an accepted count writes its lines");
     }
 }
 
@@ -70,10 +72,13 @@ void allocate(const QStringList &lines)
             const int last = lastNumber(result.lines[i + 1]) + 1;
             const int size = 256 - lastNumber(result.lines[i + 2]);
             const double hosts = corvane::common::leadingNumberValue(hostTexts.value(segment - 1));
-            expect(size >= 4 && size <= 64 && (size & (size - 1)) == 0, "blocks hold 4 to 64 addresses");
+            expect(size >= 4 && size <= 64 && (size & (size - 1)) == 0,
+                    "blocks hold 4 to 64 addresses");
             expect(start % size == 0 && last == start + size - 1, "a block is aligned to its size");
-            expect(start > 0 && last < 255, "subnet zero and the all-ones subnet are never given out");
-            expect(size - 2 >= hosts && (size == 4 || size / 2 - 2 < hosts), "a segment gets the smallest block");
+            expect(start > 0 && last < 255,
+                    "subnet zero and the all-ones subnet are never given out");
+            expect(size - 2 >= hosts && (size == 4 || size / 2 - 2 < hosts),
+                    "a segment gets the smallest block");
             for (int a = start; a <= last; ++a) {
                 expect(!taken[a], "VLSM blocks never overlap");
                 taken[a] = true;
@@ -93,12 +98,13 @@ void pass(const QStringList &fields)
         return;
     const VlsmWizard::SegmentCountCheck count = VlsmWizard::checkSegmentCount(fields[1]);
     expect(count.accepted && pass.allocation.placements.size() == count.boxes,
-           "a pass places one segment for each host box shown");
+            "a pass places one segment for each host box shown");
     for (qsizetype i = 0; i < pass.allocation.placements.size(); ++i) {
         const VlsmAllocation::Placement &p = pass.allocation.placements[i];
         expect(p.hostText == hostTexts.value(i), "a placement keeps its host text as typed");
-        expect(!p.placed() || (p.start % p.row.size == 0 && p.start > 0 && p.start + p.row.size < 256),
-               "a placement is an aligned block, never subnet zero or the all-ones subnet");
+        expect(!p.placed()
+                        || (p.start % p.row.size == 0 && p.start > 0 && p.start + p.row.size < 256),
+                "a placement is an aligned block, never subnet zero or the all-ones subnet");
     }
 }
 
@@ -106,9 +112,10 @@ void pass(const QStringList &fields)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    return corvane::fuzz::run(data, size, {
-        [](const Input &in) { questions(in.fields(2)); },
-        [](const Input &in) { allocate(in.text().split(u'\n')); },
-        [](const Input &in) { pass(in.fields(3)); },
-    });
+    return corvane::fuzz::run(data, size,
+            {
+                    [](const Input &in) { questions(in.fields(2)); },
+                    [](const Input &in) { allocate(in.text().split(u'\n')); },
+                    [](const Input &in) { pass(in.fields(3)); },
+            });
 }

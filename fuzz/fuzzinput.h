@@ -25,7 +25,9 @@ class Input
 public:
     Input(const std::uint8_t *data, std::size_t size)
         : m_choice(size > 0 ? data[0] : 0)
-        , m_rest(size > 0 ? QByteArray(reinterpret_cast<const char *>(data) + 1, qsizetype(size) - 1) : QByteArray())
+        , m_rest(size > 0 ? QByteArray(
+                         reinterpret_cast<const char *>(data) + 1, qsizetype(size) - 1)
+                          : QByteArray())
     {
     }
 
@@ -74,7 +76,8 @@ private:
 using EntryPoint = void (*)(const Input &);
 
 // The body of LLVMFuzzerTestOneInput: runs the entry point the input chooses.
-inline int run(const std::uint8_t *data, std::size_t size, std::initializer_list<EntryPoint> entryPoints)
+inline int run(
+        const std::uint8_t *data, std::size_t size, std::initializer_list<EntryPoint> entryPoints)
 {
     const Input input(data, size);
     entryPoints.begin()[input.choice(int(entryPoints.size()))](input);
@@ -97,8 +100,9 @@ inline QString fileWith(const QString &name, const QByteArray &content)
     static const QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath(name);
     QFile file(path);
-    expect(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size(),
-           "the file for the reader is written");
+    expect(file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                    && file.write(content) == content.size(),
+            "the file for the reader is written");
     return path;
 }
 

@@ -31,7 +31,8 @@ QString browserFilter();
 
 // Starts a program without a shell and without waiting. Tests put a recorder in its place;
 // an empty function restores the real start.
-using Launcher = std::function<bool(const QString &program, const QStringList &arguments, const QString &folder)>;
+using Launcher = std::function<bool(
+        const QString &program, const QStringList &arguments, const QString &folder)>;
 void setTestLauncher(Launcher launcher);
 
 } // namespace HelpCommands

@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPushButton>
@@ -28,9 +28,12 @@ public:
 
     QVariant loadResource(int type, const QUrl &name) override
     {
-        if (type == QTextDocument::ImageResource && name.path().endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        if (type == QTextDocument::ImageResource
+                && name.path().endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
             const QUrl url = source().resolved(name);
-            const QString path = url.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + url.path() : url.toLocalFile();
+            const QString path = url.scheme() == QLatin1String("qrc")
+                    ? QLatin1Char(':') + url.path()
+                    : url.toLocalFile();
             const QImage picture = HelpWindow::sharpPicture(path, devicePixelRatioF());
             if (!picture.isNull())
                 return picture;

@@ -43,24 +43,27 @@ bool HtmlHelp::isProgramFile(const QString &path)
 
 Message HtmlHelp::askForBrowser()
 {
-    return plain(QStringLiteral("I need to know where your Web browser is") + br + QStringLiteral("and what web browser you are using")
-                + br + br + QStringLiteral("Please select your preferred browser"));
+    return plain(QStringLiteral("I need to know where your Web browser is") + br
+            + QStringLiteral("and what web browser you are using") + br + br
+            + QStringLiteral("Please select your preferred browser"));
 }
 
 Message HtmlHelp::browserNotSelected()
 {
-    return plain(QStringLiteral("Web browser not selected") + br + QStringLiteral("Please select a program"));
+    return plain(QStringLiteral("Web browser not selected") + br
+            + QStringLiteral("Please select a program"));
 }
 
 Message HtmlHelp::browserNotStarted(const QString &browserPath)
 {
-    return plain(QStringLiteral("The web browser could not be started:") + br + browserPath + br + br
-            + QStringLiteral("Please select your preferred browser"));
+    return plain(QStringLiteral("The web browser could not be started:") + br + browserPath + br
+            + br + QStringLiteral("Please select your preferred browser"));
 }
 
 Message HtmlHelp::settingsNotWritten(const QString &path, const QString &reason)
 {
-    return plain(QStringLiteral("The settings file could not be written:") + br + path + br + reason);
+    return plain(
+            QStringLiteral("The settings file could not be written:") + br + path + br + reason);
 }
 
 Message HtmlHelp::settingsNotRead(const QString &path, const QString &reason)

@@ -17,14 +17,17 @@ namespace corvane::help {
 class HtmlHelp
 {
 public:
-    struct Hooks {
+    struct Hooks
+    {
         // Shows a message box.
         std::function<void(const common::Message &)> show;
         // The file-open dialog: the chosen path, or nothing when the user cancels.
         std::function<std::optional<QString>()> choose;
         // Starts a program with its arguments in a working folder, without a shell and without
         // waiting; false when it could not be started.
-        std::function<bool(const QString &program, const QStringList &arguments, const QString &folder)> start;
+        std::function<bool(
+                const QString &program, const QStringList &arguments, const QString &folder)>
+                start;
     };
 
     enum class Outcome { Launched, Refused, SettingsFailed, LaunchFailed };

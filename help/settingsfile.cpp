@@ -24,7 +24,8 @@ QStringList splitLines(const QString &text)
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
             lines.append(line);
             line.clear();
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            if (c == QLatin1Char('\r') && i + 1 < text.size()
+                    && text.at(i + 1) == QLatin1Char('\n'))
                 ++i;
         } else {
             line.append(c);
@@ -57,8 +58,8 @@ QString SettingsFile::storedName() const
 {
     // Look at the names as the folder stores them, so that the test is exact also on a file
     // system that ignores letter case.
-    const QStringList names =
-        QDir(m_folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
+    const QStringList names = QDir(m_folder).entryList(
+            QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
     for (const QString &name : {smallName, capitalName})
         if (names.contains(name, Qt::CaseSensitive))
             return name;
@@ -74,12 +75,12 @@ QString SettingsFile::path() const
 QStringList SettingsFile::defaultLines()
 {
     return {
-        QStringLiteral("[TCP/IP Corvane]"),
-        QStringLiteral("Version=") + common::versionText(),
-        QStringLiteral("; The web browser for the HTML help is kept in the last line"),
-        QString(),
-        QStringLiteral("[Web Browser]"),
-        QStringLiteral("Browser="),
+            QStringLiteral("[TCP/IP Corvane]"),
+            QStringLiteral("Version=") + common::versionText(),
+            QStringLiteral("; The web browser for the HTML help is kept in the last line"),
+            QString(),
+            QStringLiteral("[Web Browser]"),
+            QStringLiteral("Browser="),
     };
 }
 
@@ -104,7 +105,9 @@ QByteArray SettingsFile::fileContent(const QStringList &lines)
 bool SettingsFile::create(QString *error) const
 {
     if (!QDir().mkpath(m_folder)) {
-        setError(error, QStringLiteral("The folder %1 could not be created.").arg(QDir::toNativeSeparators(m_folder)));
+        setError(error,
+                QStringLiteral("The folder %1 could not be created.")
+                        .arg(QDir::toNativeSeparators(m_folder)));
         return false;
     }
     return write(defaultLines(), error);

@@ -8,7 +8,8 @@ namespace corvane::lists {
 namespace {
 
 // The first and last port of a key ("80", "71 - 74", "154-155", "512/tcp") and its protocol.
-struct PortKey {
+struct PortKey
+{
     int first = -1;
     int last = -1;
     QStringView protocol;
@@ -43,7 +44,7 @@ QStringList builtInPortLines(int port, QStringView protocol)
         if (port < range.first || port > range.last)
             continue;
         if (!protocol.isEmpty() && !range.protocol.isEmpty()
-            && range.protocol.compare(protocol, Qt::CaseInsensitive) != 0)
+                && range.protocol.compare(protocol, Qt::CaseInsensitive) != 0)
             continue;
         lines << CommonLists::portRow(key, QLatin1String(ListData::ports[i].text));
     }

@@ -14,10 +14,11 @@ namespace corvane::lists {
 // ("512/tcp") when no protocol is asked for or the same one is.
 QStringList builtInPortLines(int port, QStringView protocol = {});
 
-struct BuiltInVendor {
-    QString line;         // the row as the window shows it
+struct BuiltInVendor
+{
+    QString line; // the row as the window shows it
     QString organization; // the vendor's name: the description up to its column gap
-    QString remark;       // what the description says after the gap (machines, usage), if anything
+    QString remark; // what the description says after the gap (machines, usage), if anything
 };
 
 // The built-in vendor row of a code: the first six hexadecimal digits, either case.

@@ -41,37 +41,42 @@ QString matchCount(qsizetype matches)
 } // namespace
 
 CommonListsWindow::CommonListsWindow(QWidget *parent)
-    : ChildForm(QStringLiteral("Form9"), QStringLiteral("Common Lists"), QSizeF(6765, 3915), Border::Fixed, parent)
+    : ChildForm(QStringLiteral("Form9"), QStringLiteral("Common Lists"), QSizeF(6765, 3915),
+            Border::Fixed, parent)
 {
     HelpText::set(this, QString());
 
     // The instruction panel leaves room below it for the search field and its count.
     addPanel(this, QStringLiteral("SSPanel1"), 0, 0, 2535, 1455,
-             QStringLiteral("Click any of the 3 bottons to the right to display the related information"));
+            QStringLiteral(
+                    "Click any of the 3 bottons to the right to display the related information"));
     m_search = addControl<QLineEdit>(this, QStringLiteral("Search"), 0, 1560, 1515, 375);
     m_search->setPlaceholderText(QStringLiteral("Search the list"));
     m_search->setClearButtonEnabled(true);
-    HelpText::set(m_search, QStringLiteral("Type here to show only the lines of the list that hold the text; Esc "
-                                           "shows the whole list again"));
+    HelpText::set(m_search,
+            QStringLiteral("Type here to show only the lines of the list that hold the text; Esc "
+                           "shows the whole list again"));
     m_search->installEventFilter(this);
     m_count = addControl<QLabel>(this, QStringLiteral("Matches"), 1575, 1560, 960, 375);
     m_count->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    auto button = [this](const QString &name, double left, double top, double width, const QString &caption,
-                         const QString &help) { return addButton(this, name, left, top, width, 375, caption, help); };
+    auto button = [this](const QString &name, double left, double top, double width,
+                          const QString &caption, const QString &help) {
+        return addButton(this, name, left, top, width, 375, caption, help);
+    };
     QPushButton *vendors = button(QStringLiteral("SSCommand1"), 2640, 120, 4095,
-                                  QStringLiteral("Common Ethernet MAC Vendor Codes"),
-                                  QStringLiteral("Click here to display common ethernet mac vendor codes"));
+            QStringLiteral("Common Ethernet MAC Vendor Codes"),
+            QStringLiteral("Click here to display common ethernet mac vendor codes"));
     QPushButton *ports = button(QStringLiteral("SSCommand2"), 2640, 600, 4095,
-                                QStringLiteral("Common TCP/UDP Port Numbers"),
-                                QStringLiteral("Click here to display common TCP/UDP port numbers"));
+            QStringLiteral("Common TCP/UDP Port Numbers"),
+            QStringLiteral("Click here to display common TCP/UDP port numbers"));
     QPushButton *multicast = button(QStringLiteral("SSCommand3"), 2640, 1080, 4095,
-                                    QStringLiteral("TCP/IP Multicast Addresses"),
-                                    QStringLiteral("Click here to display common TCP/IP Multicast addresses"));
-    QPushButton *clear = button(QStringLiteral("SSCommand5"), 2640, 1560, 2055, QStringLiteral("Clear List"),
-                                QStringLiteral("Click here to clear the list below"));
-    QPushButton *done = button(QStringLiteral("SSCommand4"), 4800, 1560, 1935, QStringLiteral("Done"),
-                               QStringLiteral("Click here to end the common list utility"));
+            QStringLiteral("TCP/IP Multicast Addresses"),
+            QStringLiteral("Click here to display common TCP/IP Multicast addresses"));
+    QPushButton *clear = button(QStringLiteral("SSCommand5"), 2640, 1560, 2055,
+            QStringLiteral("Clear List"), QStringLiteral("Click here to clear the list below"));
+    QPushButton *done = button(QStringLiteral("SSCommand4"), 4800, 1560, 1935,
+            QStringLiteral("Done"), QStringLiteral("Click here to end the common list utility"));
 
     m_list = addControl<QListWidget>(this, QStringLiteral("List1"), 0, 2040, 6735, 1815);
     m_list->setFont(listFont(font()));
@@ -80,7 +85,8 @@ CommonListsWindow::CommonListsWindow(QWidget *parent)
 
     connect(vendors, &QPushButton::clicked, this, [this] { showList(CommonLists::vendorLines()); });
     connect(ports, &QPushButton::clicked, this, [this] { showList(CommonLists::portLines()); });
-    connect(multicast, &QPushButton::clicked, this, [this] { showList(CommonLists::multicastLines()); });
+    connect(multicast, &QPushButton::clicked, this,
+            [this] { showList(CommonLists::multicastLines()); });
     connect(clear, &QPushButton::clicked, this, [this] { showList({}); });
     connect(m_search, &QLineEdit::textChanged, this, &CommonListsWindow::showMatches);
     connect(done, &QPushButton::clicked, this, &ChildForm::hideWindow);
@@ -112,9 +118,11 @@ void CommonListsWindow::showMatches()
 bool CommonListsWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // Esc empties a search field that holds text, before any shortcut of the window takes the key.
-    if (watched == m_search && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+    if (watched == m_search
+            && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && !m_search->text().isEmpty()) {
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier
+                && !m_search->text().isEmpty()) {
             event->accept();
             if (event->type() == QEvent::KeyPress)
                 m_search->clear();

@@ -10,12 +10,14 @@ DatabaseFile readDatabaseFile(const QString &path, const QString &package)
     if (!file.exists())
         return {{}, QStringLiteral("%1 is missing; package %2 provides it.").arg(path, package)};
     if (!file.open(QIODevice::ReadOnly))
-        return {{}, QStringLiteral("%1 cannot be read (%2); package %3 provides it.")
-                            .arg(path, file.errorString(), package)};
+        return {{},
+                QStringLiteral("%1 cannot be read (%2); package %3 provides it.")
+                        .arg(path, file.errorString(), package)};
     DatabaseFile read{file.readAll(), QString()};
     if (file.error() != QFileDevice::NoError)
-        return {{}, QStringLiteral("%1 cannot be read (%2); package %3 provides it.")
-                            .arg(path, file.errorString(), package)};
+        return {{},
+                QStringLiteral("%1 cannot be read (%2); package %3 provides it.")
+                        .arg(path, file.errorString(), package)};
     return read;
 }
 
@@ -29,8 +31,9 @@ QString skippedLines(const QString &path, int count)
 {
     if (count == 0)
         return {};
-    return count == 1 ? QStringLiteral("%1: 1 malformed line skipped.").arg(path)
-                      : QStringLiteral("%1: %2 malformed lines skipped.").arg(path, QString::number(count));
+    return count == 1
+            ? QStringLiteral("%1: 1 malformed line skipped.").arg(path)
+            : QStringLiteral("%1: %2 malformed lines skipped.").arg(path, QString::number(count));
 }
 
 } // namespace corvane::lists

@@ -7,7 +7,8 @@
 // that tell the user when one is missing or damaged, naming the package that provides it.
 namespace corvane::lists {
 
-struct DatabaseFile {
+struct DatabaseFile
+{
     QByteArray content;
     QString problem; // empty when the file was read
 };

@@ -21,7 +21,8 @@ constexpr int IndexDigits[3] = {9, 7, 6};
 
 qsizetype indexSlot(int digits)
 {
-    return std::find(std::begin(IndexDigits), std::end(IndexDigits), digits) - std::begin(IndexDigits);
+    return std::find(std::begin(IndexDigits), std::end(IndexDigits), digits)
+            - std::begin(IndexDigits);
 }
 
 // Whether a line starts a record of some registry (or is the header): a quoted field left open on
@@ -54,7 +55,8 @@ public:
     bool atEnd() const { return m_at >= m_end; }
 
     // A field as it stands: the bytes between its quotes when quoted, doubled quotes left as they are.
-    struct Field {
+    struct Field
+    {
         QByteArrayView raw;
         bool quoted = false;
     };
@@ -245,7 +247,7 @@ IeeeRegistries IeeeRegistries::read(const QString &folder)
     registries.m_notes << problems;
     for (auto &entries : registries.m_entries) {
         std::stable_sort(entries.begin(), entries.end(),
-                         [](const Entry &a, const Entry &b) { return a.block < b.block; });
+                [](const Entry &a, const Entry &b) { return a.block < b.block; });
     }
     return registries;
 }
@@ -273,13 +275,14 @@ int IeeeRegistries::add(const RegistryFile &file, const QByteArray &content)
         const bool record = result == CsvReader::Record && count == 4;
         if (record && fields[0].raw == "Registry" && fields[1].raw == "Assignment")
             continue;
-        const qint64 block = record && fields[1].raw.size() == file.digits ? hexNumber(fields[1].raw) : -1;
+        const qint64 block =
+                record && fields[1].raw.size() == file.digits ? hexNumber(fields[1].raw) : -1;
         if (block < 0 || fields[0].raw != file.name || !hasText(fields[2].raw)) {
             ++skipped;
             continue;
         }
-        entries.push_back(Entry{quint64(block), fields[2].raw, fields[3].raw, fields[2].quoted, fields[3].quoted,
-                                file.registry});
+        entries.push_back(Entry{quint64(block), fields[2].raw, fields[3].raw, fields[2].quoted,
+                fields[3].quoted, file.registry});
     }
     return skipped;
 }
@@ -292,8 +295,9 @@ Assignment IeeeRegistries::decode(const Entry &entry)
             file = &candidate;
     }
     return Assignment{entry.registry,
-                      QStringLiteral("%1").arg(entry.block, file->digits, 16, QChar(u'0')).toUpper(),
-                      decodeField(entry.name, entry.quotedName), decodeField(entry.address, entry.quotedAddress)};
+            QStringLiteral("%1").arg(entry.block, file->digits, 16, QChar(u'0')).toUpper(),
+            decodeField(entry.name, entry.quotedName),
+            decodeField(entry.address, entry.quotedAddress)};
 }
 
 QList<Assignment> IeeeRegistries::longestMatch(QStringView digits) const
@@ -306,7 +310,7 @@ QList<Assignment> IeeeRegistries::longestMatch(QStringView digits) const
         const quint64 block = MacAddressText{digits.first(length).toString()}.value();
         const auto &entries = m_entries[slot];
         auto it = std::lower_bound(entries.begin(), entries.end(), block,
-                                   [](const Entry &entry, quint64 value) { return entry.block < value; });
+                [](const Entry &entry, quint64 value) { return entry.block < value; });
         for (; it != entries.end() && it->block == block; ++it)
             found << decode(*it);
     }
@@ -353,10 +357,12 @@ QStringList vendorAnswerLines(const VendorAnswer &answer)
     const MacAddressText &asked = answer.asked;
     QStringList lines;
     if (answer.source.isEmpty()) {
-        const QString oui = common::formatMacPrefix(asked.digits.first(6), asked.separator, asked.letterCase);
+        const QString oui =
+                common::formatMacPrefix(asked.digits.first(6), asked.separator, asked.letterCase);
         lines << QStringLiteral("No vendor known for %1.").arg(oui);
     } else {
-        const QString block = common::formatMacPrefix(answer.prefix, asked.separator, asked.letterCase);
+        const QString block =
+                common::formatMacPrefix(answer.prefix, asked.separator, asked.letterCase);
         const QString indent(block.size() + 2, u' ');
         for (const Vendor &vendor : answer.vendors) {
             lines << block + QStringLiteral("  ") + vendor.organization;

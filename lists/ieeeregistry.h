@@ -23,7 +23,8 @@ enum class Registry { MaL, MaM, MaS, Iab };
 
 // A registry's file in the folder, its name in the file's first column and its blocks' length in
 // hexadecimal digits.
-struct RegistryFile {
+struct RegistryFile
+{
     Registry registry;
     QStringView fileName;
     const char *name;
@@ -35,7 +36,8 @@ const QList<RegistryFile> &registryFiles();
 QString registryLabel(Registry registry);
 QString builtInSourceLabel();
 
-struct Assignment {
+struct Assignment
+{
     Registry registry = Registry::MaL;
     QString prefix; // upper-case hexadecimal digits
     QString organization;
@@ -63,9 +65,10 @@ public:
 private:
     // An assignment as it stands in its file: names and addresses are only decoded when asked for,
     // so that reading the registries costs little more than reading their bytes.
-    struct Entry {
-        quint64 block;        // the assignment's digits as a number
-        QByteArrayView name;  // the fields as they stand in the file, inside their quotes if quoted
+    struct Entry
+    {
+        quint64 block; // the assignment's digits as a number
+        QByteArrayView name; // the fields as they stand in the file, inside their quotes if quoted
         QByteArrayView address;
         bool quotedName;
         bool quotedAddress;
@@ -82,7 +85,8 @@ private:
     QStringList m_notes;
 };
 
-struct Vendor {
+struct Vendor
+{
     QString organization;
     QString address;
     QString remark; // the built-in list's words after the vendor's name
@@ -90,14 +94,15 @@ struct Vendor {
     bool operator==(const Vendor &) const = default;
 };
 
-struct VendorAnswer {
-    QString refusal;               // the query is no MAC address or prefix: why
-    common::MacAddressText asked;  // the query as read
-    QString source;                // registryLabel() or builtInSourceLabel(); empty when no source knows it
-    QString prefix;                // the block's digits that matched
+struct VendorAnswer
+{
+    QString refusal; // the query is no MAC address or prefix: why
+    common::MacAddressText asked; // the query as read
+    QString source; // registryLabel() or builtInSourceLabel(); empty when no source knows it
+    QString prefix; // the block's digits that matched
     QList<Vendor> vendors;
-    QString builtInLine;           // the built-in vendor list's row for the code, where it has one
-    QStringList notes;             // the registries' notes
+    QString builtInLine; // the built-in vendor list's row for the code, where it has one
+    QStringList notes; // the registries' notes
 };
 
 VendorAnswer lookUpVendor(const IeeeRegistries &registries, const common::MacAddressText &asked);

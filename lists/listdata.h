@@ -8,7 +8,8 @@ namespace corvane::lists {
 // makelistdata.py). Each row is its key and its description; commonlists.cpp lays them out.
 namespace ListData {
 
-struct KeyedText {
+struct KeyedText
+{
     const char *key;
     const char *text;
 };

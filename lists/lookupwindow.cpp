@@ -33,45 +33,51 @@ constexpr double insideHeight = doneTop + rowHeight + margin;
 } // namespace
 
 LookupWindow::LookupWindow(ReferenceLookup *lookup, QWidget *parent)
-    : ChildForm(QStringLiteral("LookUp"), QStringLiteral("Look Up"), QSizeF(insideWidth, insideHeight), Border::Fixed,
-                parent)
+    : ChildForm(QStringLiteral("LookUp"), QStringLiteral("Look Up"),
+            QSizeF(insideWidth, insideHeight), Border::Fixed, parent)
     , m_lookup(lookup ? lookup : ReferenceLookup::shared())
 {
     HelpText::set(this, QString());
 
-    auto row = [this](const QString &name, double top, const QString &caption, const QString &placeholder,
-                      const QString &help) {
-        auto *label = addControl<QLabel>(this, name + QStringLiteral("Caption"), margin, top, captionWidth, rowHeight);
+    auto row = [this](const QString &name, double top, const QString &caption,
+                       const QString &placeholder, const QString &help) {
+        auto *label = addControl<QLabel>(
+                this, name + QStringLiteral("Caption"), margin, top, captionWidth, rowHeight);
         label->setText(caption);
-        auto *field = addControl<QLineEdit>(this, name + QStringLiteral("Query"), fieldLeft, top, fieldWidth, rowHeight);
+        auto *field = addControl<QLineEdit>(
+                this, name + QStringLiteral("Query"), fieldLeft, top, fieldWidth, rowHeight);
         field->setPlaceholderText(placeholder);
         HelpText::set(field, help);
         label->setBuddy(field);
         return field;
     };
     m_port = row(QStringLiteral("Port"), portRow, QStringLiteral("&Port or service:"),
-                 QStringLiteral("443, https, 8080/tcp"),
-                 QStringLiteral("Type a port number, a port with its protocol or a service name, then press Enter"));
-    auto *portButton = addButton(this, QStringLiteral("LookUpPort"), buttonLeft, portRow, buttonWidth, rowHeight,
-                                 QStringLiteral("Look Up"),
-                                 QStringLiteral("Click here to look the port or service up in the system's services "
-                                                "database"));
+            QStringLiteral("443, https, 8080/tcp"),
+            QStringLiteral("Type a port number, a port with its protocol or a service name, then "
+                           "press Enter"));
+    auto *portButton = addButton(this, QStringLiteral("LookUpPort"), buttonLeft, portRow,
+            buttonWidth, rowHeight, QStringLiteral("Look Up"),
+            QStringLiteral("Click here to look the port or service up in the system's services "
+                           "database"));
     m_mac = row(QStringLiteral("Mac"), macRow, QStringLiteral("&MAC address or OUI:"),
-                QStringLiteral("00:00:0C, 0000.0c12.3456"),
-                QStringLiteral("Type a MAC address or its first six digits in any common form, then press Enter"));
-    auto *macButton = addButton(this, QStringLiteral("LookUpMac"), buttonLeft, macRow, buttonWidth, rowHeight,
-                                QStringLiteral("Look Up"),
-                                QStringLiteral("Click here to look the vendor up in the IEEE registries"));
+            QStringLiteral("00:00:0C, 0000.0c12.3456"),
+            QStringLiteral("Type a MAC address or its first six digits in any common form, then "
+                           "press Enter"));
+    auto *macButton = addButton(this, QStringLiteral("LookUpMac"), buttonLeft, macRow, buttonWidth,
+            rowHeight, QStringLiteral("Look Up"),
+            QStringLiteral("Click here to look the vendor up in the IEEE registries"));
 
-    m_answer = addControl<QPlainTextEdit>(this, QStringLiteral("Answer"), margin, answerTop, insideWidth - 2 * margin,
-                                          answerHeight);
+    m_answer = addControl<QPlainTextEdit>(this, QStringLiteral("Answer"), margin, answerTop,
+            insideWidth - 2 * margin, answerHeight);
     m_answer->setReadOnly(true);
     m_answer->setFont(listFont(font()));
-    m_answer->setPlaceholderText(QStringLiteral("Ports and services from /etc/services; MAC vendors from the IEEE "
-                                                "registries of package ieee-data, else from the built-in list."));
+    m_answer->setPlaceholderText(
+            QStringLiteral("Ports and services from /etc/services; MAC vendors from the IEEE "
+                           "registries of package ieee-data, else from the built-in list."));
 
-    auto *done = addButton(this, QStringLiteral("Done"), insideWidth - margin - buttonWidth, doneTop, buttonWidth,
-                           rowHeight, QStringLiteral("Done"), QStringLiteral("Click here to end the look-up utility"));
+    auto *done = addButton(this, QStringLiteral("Done"), insideWidth - margin - buttonWidth,
+            doneTop, buttonWidth, rowHeight, QStringLiteral("Done"),
+            QStringLiteral("Click here to end the look-up utility"));
 
     setTabOrder(m_port, portButton);
     setTabOrder(portButton, m_mac);

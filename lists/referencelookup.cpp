@@ -49,39 +49,45 @@ bool ReferenceLookup::hasRegistries() const
     return m_registries.ifRead() != nullptr;
 }
 
-void ReferenceLookup::lookUpService(const QString &query, QObject *context,
-                                    std::function<void(const ServiceAnswer &)> answer)
+void ReferenceLookup::lookUpService(
+        const QString &query, QObject *context, std::function<void(const ServiceAnswer &)> answer)
 {
     const ServiceQuery read = readServiceQuery(query);
     if (!read.refusal.isEmpty()) {
         answer(corvane::lists::lookUpService(ServicesDatabase(), read));
         return;
     }
-    if (const auto database = m_services.startOrGet(m_pool, announce(&ReferenceLookup::servicesRead))) {
+    if (const auto database =
+                    m_services.startOrGet(m_pool, announce(&ReferenceLookup::servicesRead))) {
         answer(corvane::lists::lookUpService(*database, read));
         return;
     }
     connect(
             this, &ReferenceLookup::servicesRead, context,
-            [this, read, answer] { answer(corvane::lists::lookUpService(*m_services.ifRead(), read)); },
+            [this, read, answer] {
+                answer(corvane::lists::lookUpService(*m_services.ifRead(), read));
+            },
             Qt::SingleShotConnection);
 }
 
-void ReferenceLookup::lookUpVendor(const QString &query, QObject *context,
-                                   std::function<void(const VendorAnswer &)> answer)
+void ReferenceLookup::lookUpVendor(
+        const QString &query, QObject *context, std::function<void(const VendorAnswer &)> answer)
 {
     const common::MacReading read = common::readMacAddress(query);
     if (!read.ok()) {
         answer(corvane::lists::lookUpVendor(IeeeRegistries(), query));
         return;
     }
-    if (const auto registries = m_registries.startOrGet(m_pool, announce(&ReferenceLookup::registriesRead))) {
+    if (const auto registries =
+                    m_registries.startOrGet(m_pool, announce(&ReferenceLookup::registriesRead))) {
         answer(corvane::lists::lookUpVendor(*registries, read.text));
         return;
     }
     connect(
             this, &ReferenceLookup::registriesRead, context,
-            [this, asked = read.text, answer] { answer(corvane::lists::lookUpVendor(*m_registries.ifRead(), asked)); },
+            [this, asked = read.text, answer] {
+                answer(corvane::lists::lookUpVendor(*m_registries.ifRead(), asked));
+            },
             Qt::SingleShotConnection);
 }
 
@@ -90,7 +96,8 @@ ServiceAnswer ReferenceLookup::serviceAnswer(const QString &query)
     const ServiceQuery read = readServiceQuery(query);
     if (!read.refusal.isEmpty())
         return corvane::lists::lookUpService(ServicesDatabase(), read);
-    return corvane::lists::lookUpService(*m_services.wait(m_pool, announce(&ReferenceLookup::servicesRead)), read);
+    return corvane::lists::lookUpService(
+            *m_services.wait(m_pool, announce(&ReferenceLookup::servicesRead)), read);
 }
 
 VendorAnswer ReferenceLookup::vendorAnswer(const QString &query)
@@ -98,8 +105,8 @@ VendorAnswer ReferenceLookup::vendorAnswer(const QString &query)
     const common::MacReading read = common::readMacAddress(query);
     if (!read.ok())
         return corvane::lists::lookUpVendor(IeeeRegistries(), query);
-    return corvane::lists::lookUpVendor(*m_registries.wait(m_pool, announce(&ReferenceLookup::registriesRead)),
-                                        read.text);
+    return corvane::lists::lookUpVendor(
+            *m_registries.wait(m_pool, announce(&ReferenceLookup::registriesRead)), read.text);
 }
 
 } // namespace corvane::lists

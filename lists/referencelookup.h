@@ -19,7 +19,8 @@
 // Call it from the thread the object lives in (the GUI thread).
 namespace corvane::lists {
 
-struct LookupPaths {
+struct LookupPaths
+{
     QString services = QString::fromUtf16(ServicesPath);
     QString ieeeFolder = QString::fromUtf16(IeeeDataFolder);
 };
@@ -44,8 +45,10 @@ public:
     // Calls `answer` on `context`'s thread with the answer: before returning when the query cannot
     // be read or the database has been read, otherwise once it has. Not at all when `context` is
     // destroyed first.
-    void lookUpService(const QString &query, QObject *context, std::function<void(const ServiceAnswer &)> answer);
-    void lookUpVendor(const QString &query, QObject *context, std::function<void(const VendorAnswer &)> answer);
+    void lookUpService(const QString &query, QObject *context,
+            std::function<void(const ServiceAnswer &)> answer);
+    void lookUpVendor(const QString &query, QObject *context,
+            std::function<void(const VendorAnswer &)> answer);
 
     // The answers, waiting for the database to be read: for the command line, where nobody else waits.
     ServiceAnswer serviceAnswer(const QString &query);

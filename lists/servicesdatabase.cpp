@@ -109,7 +109,7 @@ QList<ServiceEntry> ServicesDatabase::byName(QStringView name, QStringView proto
             continue;
         const bool named = sameText(entry.name, name)
                 || std::any_of(entry.aliases.cbegin(), entry.aliases.cend(),
-                               [name](const QString &alias) { return sameText(alias, name); });
+                        [name](const QString &alias) { return sameText(alias, name); });
         if (named)
             found << entry;
     }
@@ -124,8 +124,8 @@ ServiceQuery readServiceQuery(QStringView text)
     const QStringView key = slash < 0 ? text : text.first(slash);
     const QStringView protocol = slash < 0 ? QStringView() : text.sliced(slash + 1);
     if (key.isEmpty()) {
-        query.refusal =
-                QStringLiteral("Type a port number (443), a port and protocol (8080/tcp) or a service name (https).");
+        query.refusal = QStringLiteral("Type a port number (443), a port and protocol (8080/tcp) "
+                                       "or a service name (https).");
     } else if (slash >= 0 && (protocol.isEmpty() || protocol.contains(u'/'))) {
         query.refusal = QStringLiteral("Type one protocol after the \"/\", as in 8080/tcp.");
     } else if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); })) {
@@ -179,7 +179,8 @@ QStringList serviceAnswerLines(const ServiceAnswer &answer)
         return {answer.refusal};
     QStringList lines;
     for (const ServiceEntry &entry : answer.services) {
-        QString line = QStringLiteral("%1  %2/%3").arg(entry.name, QString::number(entry.port), entry.protocol);
+        QString line = QStringLiteral("%1  %2/%3")
+                               .arg(entry.name, QString::number(entry.port), entry.protocol);
         if (!entry.aliases.isEmpty())
             line += QStringLiteral("  aliases: ") + entry.aliases.join(u' ');
         lines << line;

@@ -14,7 +14,8 @@ namespace corvane::lists {
 inline constexpr char16_t ServicesPath[] = u"/etc/services";
 inline constexpr char16_t ServicesPackage[] = u"netbase";
 
-struct ServiceEntry {
+struct ServiceEntry
+{
     QString name;
     int port = 0;
     QString protocol;
@@ -53,10 +54,11 @@ private:
 };
 
 // A look-up as typed by the user: a port, a port and protocol, or a name with or without protocol.
-struct ServiceQuery {
-    QString refusal;  // the text is none of these: why
-    QString asked;    // what is looked for, for the answer's text ("port 8080/tcp", "\"https\"")
-    int port = -1;    // -1: look up the name
+struct ServiceQuery
+{
+    QString refusal; // the text is none of these: why
+    QString asked; // what is looked for, for the answer's text ("port 8080/tcp", "\"https\"")
+    int port = -1; // -1: look up the name
     QString name;
     QString protocol; // empty: any
 };
@@ -64,14 +66,15 @@ struct ServiceQuery {
 ServiceQuery readServiceQuery(QStringView text);
 
 // The answer to a look-up typed by the user.
-struct ServiceAnswer {
-    QString refusal;             // the query is no port, port/protocol or name: why
-    QString asked;               // ServiceQuery::asked
-    QString databasePath;        // the file that answered
-    bool databaseRead = false;   // the file gave entries (else its notes say why not)
+struct ServiceAnswer
+{
+    QString refusal; // the query is no port, port/protocol or name: why
+    QString asked; // ServiceQuery::asked
+    QString databasePath; // the file that answered
+    bool databaseRead = false; // the file gave entries (else its notes say why not)
     QList<ServiceEntry> services;
-    QStringList builtInLines;    // the built-in port list's lines for the ports answered
-    QStringList notes;           // the database's notes
+    QStringList builtInLines; // the built-in port list's lines for the ports answered
+    QStringList notes; // the database's notes
 };
 
 ServiceAnswer lookUpService(const ServicesDatabase &database, const ServiceQuery &query);

@@ -7,7 +7,8 @@ namespace Csv {
 QByteArray field(QStringView text)
 {
     QByteArray bytes = text.toUtf8();
-    if (!bytes.contains(',') && !bytes.contains('"') && !bytes.contains('\n') && !bytes.contains('\r'))
+    if (!bytes.contains(',') && !bytes.contains('"') && !bytes.contains('\n')
+            && !bytes.contains('\r'))
         return bytes;
     bytes.replace('"', "\"\"");
     return '"' + bytes + '"';

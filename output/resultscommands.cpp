@@ -52,8 +52,8 @@ QPointer<QWidget> sourceWindow(QWidget *activeWindow, ResultsLayout::Command com
 // headed with its title and today's date. Returns what went wrong, or an empty text.
 QString printResults(QPrinter &printer, const ResultsSource &source)
 {
-    const QString heading = ResultsLayout::pageHeading(
-        source.resultsTitle(), QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    const QString heading = ResultsLayout::pageHeading(source.resultsTitle(),
+            QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
     return printDocument(printer, source.resultsPrintLines(), heading);
 }
 
@@ -61,8 +61,8 @@ QString printResults(QPrinter &printer, const ResultsSource &source)
 // locale uses it.
 void setLocalePaper(QPrinter &printer)
 {
-    printer.setPageSize(QPageSize(ResultsLayout::usesLetterPaper(QLocale::system()) ? QPageSize::Letter
-                                                                                     : QPageSize::A4));
+    printer.setPageSize(QPageSize(
+            ResultsLayout::usesLetterPaper(QLocale::system()) ? QPageSize::Letter : QPageSize::A4));
 }
 
 bool choosePrinter(QPrinter &printer, QWidget *parent)
@@ -75,7 +75,8 @@ bool choosePrinter(QPrinter &printer, QWidget *parent)
 
 // One copy: its own check for results, its own job, its own closing message. Returns what went
 // wrong, or an empty text.
-QString printCopy(QPrinter &printer, const QPointer<QWidget> &window, const Message &nothingToPrint, int copy)
+QString printCopy(
+        QPrinter &printer, const QPointer<QWidget> &window, const Message &nothingToPrint, int copy)
 {
     const ResultsSource *source = resultsOf(window);
     if (!source || !source->hasResults()) {
@@ -96,8 +97,9 @@ QString printCopy(QPrinter &printer, const QPointer<QWidget> &window, const Mess
 
 Message printFailed(const QString &reason)
 {
-    return Message{QStringLiteral("The results could not be printed.") + QString::fromUtf16(crlf) + reason,
-                   Message::Plain, QString()};
+    return Message{
+            QStringLiteral("The results could not be printed.") + QString::fromUtf16(crlf) + reason,
+            Message::Plain, QString()};
 }
 
 // The printout of a window's results as the bytes of a PDF file, or what went wrong. The printer
@@ -180,7 +182,8 @@ void exportCsv(QWidget *activeWindow, CommonDialog &dialog)
     const auto *offered = dynamic_cast<const ResultsSource *>(activeWindow);
     const std::optional<ResultsRows> rows = offered ? offered->resultsRows() : std::nullopt;
     if (!rows) {
-        showMessage(ResultsLayout::unsupported(activeWindow->objectName(), ResultsLayout::Command::Save));
+        showMessage(ResultsLayout::unsupported(
+                activeWindow->objectName(), ResultsLayout::Command::Save));
         return;
     }
     if (rows->refusal) {
@@ -251,14 +254,15 @@ void printPreview(QWidget *activeWindow, QWidget *dialogParent)
     preview.setWindowTitle(QStringLiteral("Print Preview - ") + shown->resultsTitle().trimmed());
     // The pages are laid out afresh whenever the preview or a print from it needs them, from
     // the results as the window shows them then.
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [window](QPrinter *target) {
-        const ResultsSource *source = resultsOf(window);
-        if (!source || !source->hasResults())
-            return;
-        const QString error = printResults(*target, *source);
-        if (!error.isEmpty())
-            showMessage(printFailed(error));
-    });
+    QObject::connect(
+            &preview, &QPrintPreviewDialog::paintRequested, &preview, [window](QPrinter *target) {
+                const ResultsSource *source = resultsOf(window);
+                if (!source || !source->hasResults())
+                    return;
+                const QString error = printResults(*target, *source);
+                if (!error.isEmpty())
+                    showMessage(printFailed(error));
+            });
     preview.exec();
 }
 

@@ -37,7 +37,8 @@ void printPreview(QWidget *activeWindow, QWidget *dialogParent);
 
 // Tests stand in for the print dialog: `dialog` sets up the printer as a user would (false is
 // Cancel); `beforeJob`, when set, runs before each copy's job with the copy's number from 0.
-struct TestPrinter {
+struct TestPrinter
+{
     std::function<bool(QPrinter &printer)> dialog;
     std::function<void(QPrinter &printer, int copy)> beforeJob;
 };

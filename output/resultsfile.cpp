@@ -25,7 +25,8 @@ QString failureReason(const QString &path, const QString &systemError)
     if (!folder.exists() || !folder.isDir())
         return QStringLiteral("The folder ") + folderName + QStringLiteral(" does not exist.");
     if (!folder.isWritable())
-        return QStringLiteral("The folder ") + folderName + QStringLiteral(" cannot be written to.");
+        return QStringLiteral("The folder ") + folderName
+                + QStringLiteral(" cannot be written to.");
     if (file.exists() && !file.isWritable())
         return QStringLiteral("The file is read-only.");
     return systemError;
@@ -76,8 +77,8 @@ WriteResult writePieces(const QString &path, const Pieces &next)
 
 Message writeFailed(const QString &path, const QString &reason)
 {
-    QString text = QStringLiteral("The results could not be written to the file") + QString::fromUtf16(crlf)
-                   + QDir::toNativeSeparators(path);
+    QString text = QStringLiteral("The results could not be written to the file")
+            + QString::fromUtf16(crlf) + QDir::toNativeSeparators(path);
     if (!reason.isEmpty())
         text += QString::fromUtf16(crlf) + reason;
     return Message{text, Message::Plain, QString()};

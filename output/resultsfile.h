@@ -11,7 +11,8 @@ namespace corvane::output {
 // Writing results into a text file.
 namespace ResultsFile {
 
-struct WriteResult {
+struct WriteResult
+{
     bool written = false;
     QString error; // why the file could not be written, when it was not
 };

@@ -44,26 +44,26 @@ QString titleLine()
 QStringList subnetterFileLines(const SubnetterResults &r)
 {
     QStringList lines{
-        titleLine(),
-        QString(),
-        QString(),
-        networkAddressLine(r),
-        wantedCountLine(r),
-        QString(),
-        QStringLiteral("Based on the above input, the program has calculated the best fit"),
-        QStringLiteral("Subnet Mask as detailed below."),
-        QString(),
-        QStringLiteral("Results of Subnet Calculation"),
-        QString(),
-        QStringLiteral("Subnet Mask Required: ") + r.mask,
-        QStringLiteral("Class of Address: ") + r.addressClass,
-        QStringLiteral("Total Number of Hosts available: ") + r.totalHosts,
-        QStringLiteral("Total Number of Subnets available: ") + r.subnets,
-        QStringLiteral("Number of Hosts per Subnet: ") + r.hostsPerSubnet,
-        QStringLiteral("Number of Hosts Wasted: ") + r.hostsWasted,
-        QString(),
-        QStringLiteral("Subnet Range for calculated subnet mask is as follows:"),
-        QString(),
+            titleLine(),
+            QString(),
+            QString(),
+            networkAddressLine(r),
+            wantedCountLine(r),
+            QString(),
+            QStringLiteral("Based on the above input, the program has calculated the best fit"),
+            QStringLiteral("Subnet Mask as detailed below."),
+            QString(),
+            QStringLiteral("Results of Subnet Calculation"),
+            QString(),
+            QStringLiteral("Subnet Mask Required: ") + r.mask,
+            QStringLiteral("Class of Address: ") + r.addressClass,
+            QStringLiteral("Total Number of Hosts available: ") + r.totalHosts,
+            QStringLiteral("Total Number of Subnets available: ") + r.subnets,
+            QStringLiteral("Number of Hosts per Subnet: ") + r.hostsPerSubnet,
+            QStringLiteral("Number of Hosts Wasted: ") + r.hostsWasted,
+            QString(),
+            QStringLiteral("Subnet Range for calculated subnet mask is as follows:"),
+            QString(),
     };
     lines += r.ranges;
     return lines;
@@ -72,20 +72,20 @@ QStringList subnetterFileLines(const SubnetterResults &r)
 QStringList vlsmFileLines(const QStringList &vlsmLines)
 {
     QStringList lines{
-        titleLine(),
-        QString(),
-        QStringLiteral("Results of Class C VLSM Assistant"),
-        QString(),
-        QStringLiteral("Suggested VLSM for the following subnets entered are:"),
-        QString(),
-        QString(),
+            titleLine(),
+            QString(),
+            QStringLiteral("Results of Class C VLSM Assistant"),
+            QString(),
+            QStringLiteral("Suggested VLSM for the following subnets entered are:"),
+            QString(),
+            QString(),
     };
     lines += vlsmLines;
     lines += QStringList{
-        QString(),
-        QStringLiteral("N.B. The VLSM details calculated are suggested figures only"),
-        QString(),
-        QString(),
+            QString(),
+            QStringLiteral("N.B. The VLSM details calculated are suggested figures only"),
+            QString(),
+            QString(),
     };
     return lines;
 }
@@ -107,23 +107,23 @@ QList<PrintLine> subnetterPrintLines(const SubnetterResults &r)
     const auto heading = [](const QString &text) { return PrintLine{text, 10, false, true}; };
 
     QList<PrintLine> lines{
-        title(titleLine()),
-        title(QString()),
-        title(QString()),
-        plain(networkAddressLine(r)),
-        plain(wantedCountLine(r)),
-        plain(QString()),
-        heading(QStringLiteral("Results of Subnet Calculation")),
-        plain(QString()),
-        plain(QStringLiteral("Subnet Mask Required: ") + r.mask),
-        plain(QStringLiteral("Class of Address: ") + r.addressClass),
-        plain(QStringLiteral("Total # Hosts available: ") + r.totalHosts),
-        plain(QStringLiteral("Total Number of Subnets available: ") + r.subnets),
-        plain(QStringLiteral("# Hosts per Subnet: ") + r.hostsPerSubnet),
-        plain(QStringLiteral("# Hosts Wasted: ") + r.hostsWasted),
-        plain(QString()),
-        heading(QStringLiteral("Subnet Range for calculated subnet mask is as follows:")),
-        plain(QString()),
+            title(titleLine()),
+            title(QString()),
+            title(QString()),
+            plain(networkAddressLine(r)),
+            plain(wantedCountLine(r)),
+            plain(QString()),
+            heading(QStringLiteral("Results of Subnet Calculation")),
+            plain(QString()),
+            plain(QStringLiteral("Subnet Mask Required: ") + r.mask),
+            plain(QStringLiteral("Class of Address: ") + r.addressClass),
+            plain(QStringLiteral("Total # Hosts available: ") + r.totalHosts),
+            plain(QStringLiteral("Total Number of Subnets available: ") + r.subnets),
+            plain(QStringLiteral("# Hosts per Subnet: ") + r.hostsPerSubnet),
+            plain(QStringLiteral("# Hosts Wasted: ") + r.hostsWasted),
+            plain(QString()),
+            heading(QStringLiteral("Subnet Range for calculated subnet mask is as follows:")),
+            plain(QString()),
     };
     for (const QString &range : r.ranges)
         lines.append(PrintLine{range, 8, false, false});
@@ -133,11 +133,11 @@ QList<PrintLine> subnetterPrintLines(const SubnetterResults &r)
 QList<PrintLine> vlsmPrintLines(const QStringList &vlsmLines)
 {
     QList<PrintLine> lines{
-        PrintLine{titleLine(), 12, true, false},
-        PrintLine{QString(), 12, false, false},
-        PrintLine{QString(), 12, false, false},
-        PrintLine{QStringLiteral("Results of Class C VLSM Assistant are:"), 10, false, true},
-        PrintLine{QString(), 10, false, false},
+            PrintLine{titleLine(), 12, true, false},
+            PrintLine{QString(), 12, false, false},
+            PrintLine{QString(), 12, false, false},
+            PrintLine{QStringLiteral("Results of Class C VLSM Assistant are:"), 10, false, true},
+            PrintLine{QString(), 10, false, false},
     };
     for (const QString &entry : vlsmLines)
         lines.append(PrintLine{entry, 10, false, false});
@@ -163,7 +163,8 @@ QList<Placement> paginate(const QList<double> &heights, double top, double botto
 
 QString pageHeading(const QString &windowTitle, const QString &date)
 {
-    return programCaption() + QStringLiteral(" - ") + windowTitle.trimmed() + QStringLiteral(" - ") + date;
+    return programCaption() + QStringLiteral(" - ") + windowTitle.trimmed() + QStringLiteral(" - ")
+            + date;
 }
 
 QString pageFooter(int page, int pages)
@@ -187,30 +188,35 @@ Message unsupported(const QString &formName, Command command)
         name = QStringLiteral("TCP/IP Calculator");
     else if (formName == QLatin1String("Form9"))
         name = QStringLiteral("Common Lists");
-    const QString option = command == Command::Save ? QStringLiteral("Save") : QStringLiteral("Print");
+    const QString option =
+            command == Command::Save ? QStringLiteral("Save") : QStringLiteral("Print");
     return Message{QStringLiteral("The ") + name + QStringLiteral(" does not support the ") + option
-                       + QStringLiteral(" option"),
-                   Message::Plain, QString()};
+                    + QStringLiteral(" option"),
+            Message::Plain, QString()};
 }
 
 Message nothingToWrite()
 {
-    return Message{QStringLiteral("Nothing to Write"), Message::Information, QStringLiteral("Oops")};
+    return Message{
+            QStringLiteral("Nothing to Write"), Message::Information, QStringLiteral("Oops")};
 }
 
 Message nothingToPrint()
 {
-    return Message{QStringLiteral("Nothing to Print"), Message::Information, QStringLiteral("Oops")};
+    return Message{
+            QStringLiteral("Nothing to Print"), Message::Information, QStringLiteral("Oops")};
 }
 
 Message fileWritten()
 {
-    return Message{QStringLiteral("File Successfully Written"), Message::Information, QStringLiteral("Print OK")};
+    return Message{QStringLiteral("File Successfully Written"), Message::Information,
+            QStringLiteral("Print OK")};
 }
 
 Message resultsPrinted()
 {
-    return Message{QStringLiteral("Results Successfully Printed"), Message::Information, QStringLiteral("Print OK")};
+    return Message{QStringLiteral("Results Successfully Printed"), Message::Information,
+            QStringLiteral("Print OK")};
 }
 
 } // namespace ResultsLayout

@@ -16,17 +16,18 @@ namespace corvane::output {
 namespace ResultsLayout {
 
 // What the Subnetter window shows.
-struct SubnetterResults {
-    QStringList octets;      // the network address's four octets, as typed
-    QString subnetsWanted;   // the wanted number of subnets, as typed
-    QString hostsWanted;     // the wanted number of hosts, as typed
-    QString mask;            // the subnet mask
-    QString addressClass;    // the class letter
-    QString subnets;         // the counts, as the result panels show them
+struct SubnetterResults
+{
+    QStringList octets; // the network address's four octets, as typed
+    QString subnetsWanted; // the wanted number of subnets, as typed
+    QString hostsWanted; // the wanted number of hosts, as typed
+    QString mask; // the subnet mask
+    QString addressClass; // the class letter
+    QString subnets; // the counts, as the result panels show them
     QString totalHosts;
     QString hostsPerSubnet;
     QString hostsWasted;
-    QStringList ranges;      // the address range listing, as far as it is shown
+    QStringList ranges; // the address range listing, as far as it is shown
 };
 
 // The first line of every saved or printed result.
@@ -49,7 +50,8 @@ QList<PrintLine> subnetterPrintLines(const SubnetterResults &results);
 QList<PrintLine> vlsmPrintLines(const QStringList &vlsmLines);
 
 // Where a printed line lands: its page (from 0) and the top of the line on that page.
-struct Placement {
+struct Placement
+{
     int page = 0;
     double top = 0;
 

@@ -11,7 +11,8 @@ namespace corvane::output {
 namespace {
 
 // One line as it lands on paper: a piece of a printed line, in that line's font.
-struct PaperLine {
+struct PaperLine
+{
     QString text;
     QFont font;
     double ascent = 0;
@@ -59,34 +60,38 @@ void keepLeastMargins(QPrinter &printer)
 {
     const QMarginsF given = printer.pageLayout().margins(QPageLayout::Millimeter);
     const double least = ResultsLayout::leastMarginMm;
-    const QMarginsF kept(qMax(given.left(), least), qMax(given.top(), least), qMax(given.right(), least),
-                         qMax(given.bottom(), least));
+    const QMarginsF kept(qMax(given.left(), least), qMax(given.top(), least),
+            qMax(given.right(), least), qMax(given.bottom(), least));
     if (kept != given)
         printer.setPageMargins(kept, QPageLayout::Millimeter);
 }
 
 // The heading and the page number of one page, in the band above its first line and below its
 // last one.
-void drawPageFrame(QPainter &painter, const QFont &font, const QRect &printable, const QString &heading, int page,
-                   int pages)
+void drawPageFrame(QPainter &painter, const QFont &font, const QRect &printable,
+        const QString &heading, int page, int pages)
 {
     const QFontMetricsF metrics(font, painter.device());
     painter.setFont(font);
     const double width = printable.width();
-    painter.drawText(QPointF(0, metrics.ascent()), metrics.elidedText(heading, Qt::ElideMiddle, width));
+    painter.drawText(
+            QPointF(0, metrics.ascent()), metrics.elidedText(heading, Qt::ElideMiddle, width));
     const QString footer = ResultsLayout::pageFooter(page + 1, pages);
-    painter.drawText(QPointF((width - metrics.horizontalAdvance(footer)) / 2, printable.height() - metrics.descent()),
-                     footer);
+    painter.drawText(QPointF((width - metrics.horizontalAdvance(footer)) / 2,
+                             printable.height() - metrics.descent()),
+            footer);
 }
 
 } // namespace
 
-QString printDocument(QPrinter &printer, const QList<ResultsLayout::PrintLine> &lines, const QString &heading)
+QString printDocument(
+        QPrinter &printer, const QList<ResultsLayout::PrintLine> &lines, const QString &heading)
 {
     keepLeastMargins(printer);
     QPainter painter;
     if (!painter.begin(&printer))
-        return QStringLiteral("Printing could not start on ") + printerName(printer) + QLatin1Char('.');
+        return QStringLiteral("Printing could not start on ") + printerName(printer)
+                + QLatin1Char('.');
 
     const int resolution = printer.resolution();
     const QRect printable = printer.pageLayout().paintRectPixels(resolution);
@@ -109,7 +114,8 @@ QString printDocument(QPrinter &printer, const QList<ResultsLayout::PrintLine> &
         }
     }
 
-    const QList<ResultsLayout::Placement> placements = ResultsLayout::paginate(heights, top, bottom);
+    const QList<ResultsLayout::Placement> placements =
+            ResultsLayout::paginate(heights, top, bottom);
     const int pages = placements.isEmpty() ? 1 : placements.last().page + 1;
     QFont frameFont = base;
     frameFont.setPointSize(8);
@@ -119,7 +125,8 @@ QString printDocument(QPrinter &printer, const QList<ResultsLayout::PrintLine> &
         if (placements[i].page != page) {
             if (!printer.newPage()) {
                 painter.end();
-                return QStringLiteral("A new page could not be started on ") + printerName(printer) + QLatin1Char('.');
+                return QStringLiteral("A new page could not be started on ") + printerName(printer)
+                        + QLatin1Char('.');
             }
             page = placements[i].page;
             drawPageFrame(painter, frameFont, printable, heading, page, pages);
@@ -130,7 +137,8 @@ QString printDocument(QPrinter &printer, const QList<ResultsLayout::PrintLine> &
         painter.drawText(QPointF(0, placements[i].top + paper[i].ascent), paper[i].text);
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error)
-        return QStringLiteral("The document could not be finished on ") + printerName(printer) + QLatin1Char('.');
+        return QStringLiteral("The document could not be finished on ") + printerName(printer)
+                + QLatin1Char('.');
     return QString();
 }
 

@@ -17,6 +17,7 @@ namespace corvane::output {
 // margins narrower than the least margin are widened to it. Print, print preview and the PDF
 // export all lay out their pages here.
 // Returns an empty text when the document was printed, otherwise what went wrong.
-QString printDocument(QPrinter &printer, const QList<ResultsLayout::PrintLine> &lines, const QString &heading);
+QString printDocument(
+        QPrinter &printer, const QList<ResultsLayout::PrintLine> &lines, const QString &heading);
 
 } // namespace corvane::output

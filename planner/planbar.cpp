@@ -1,7 +1,7 @@
 #include "planner/planbar.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 namespace corvane::planner {
 

@@ -18,7 +18,8 @@ HostRule hostRule(PlanOptions options)
 
 QString addressesText(const ExactCount &count)
 {
-    return count == ExactCount(1) ? QStringLiteral("1 address") : count.toText() + QStringLiteral(" addresses");
+    return count == ExactCount(1) ? QStringLiteral("1 address")
+                                  : count.toText() + QStringLiteral(" addresses");
 }
 
 ResultRow rowOf(const PlannedSegment &s, Family family, PlanOptions options)
@@ -70,7 +71,8 @@ QString segmentLabel(const ResultRow &row)
 QList<ResultRow> resultRows(const SegmentPlan &plan, PlanOptions options, ResultOrder order)
 {
     QList<ResultRow> rows;
-    const QList<PlannedSegment> segments = order == ResultOrder::Address ? plan.byAddress() : plan.segments;
+    const QList<PlannedSegment> segments =
+            order == ResultOrder::Address ? plan.byAddress() : plan.segments;
     rows.reserve(segments.size());
     for (const PlannedSegment &s : segments)
         rows << rowOf(s, plan.parent.family(), options);
@@ -88,8 +90,8 @@ QStringList freeBlockLines(const SegmentPlan &plan)
 QString planSummary(const SegmentPlan &plan)
 {
     QString text = QStringLiteral("%1 of %2 used, %3 free")
-                       .arg(plan.usedAddresses.toText(), addressesText(plan.parent.size()),
-                            plan.freeAddresses.toText());
+                           .arg(plan.usedAddresses.toText(), addressesText(plan.parent.size()),
+                                   plan.freeAddresses.toText());
     qsizetype missed = 0;
     for (const PlannedSegment &s : plan.segments)
         missed += s.placed() ? 0 : 1;
@@ -97,21 +99,24 @@ QString planSummary(const SegmentPlan &plan)
         return text;
     if (missed == 0)
         return text + QStringLiteral("; all %1 segments placed").arg(plan.segments.size());
-    return text + QStringLiteral("; %1 of %2 segments do not fit").arg(missed).arg(plan.segments.size());
+    return text
+            + QStringLiteral("; %1 of %2 segments do not fit")
+                      .arg(missed)
+                      .arg(plan.segments.size());
 }
 
 common::ResultsTable resultsTable(const QList<ResultRow> &rows)
 {
     common::ResultsTable table;
-    table.columns = {QStringLiteral("name"),       QStringLiteral("network"),   QStringLiteral("prefix"),
-                     QStringLiteral("mask"),       QStringLiteral("first_host"), QStringLiteral("last_host"),
-                     QStringLiteral("broadcast"),  QStringLiteral("usable_hosts"),
-                     QStringLiteral("spare_hosts"), QStringLiteral("status")};
+    table.columns = {QStringLiteral("name"), QStringLiteral("network"), QStringLiteral("prefix"),
+            QStringLiteral("mask"), QStringLiteral("first_host"), QStringLiteral("last_host"),
+            QStringLiteral("broadcast"), QStringLiteral("usable_hosts"),
+            QStringLiteral("spare_hosts"), QStringLiteral("status")};
     for (const ResultRow &r : rows) {
         // The network column holds the network address alone; the prefix column says its length.
         const QString network = r.network.section(u'/', 0, 0);
-        table.rows << QStringList{r.name,     network,     r.prefix,      r.mask,       r.firstHost,
-                                  r.lastHost, r.broadcast, r.usableHosts, r.spareHosts, r.status};
+        table.rows << QStringList{r.name, network, r.prefix, r.mask, r.firstHost, r.lastHost,
+                r.broadcast, r.usableHosts, r.spareHosts, r.status};
     }
     return table;
 }
@@ -121,15 +126,17 @@ QByteArray resultsCsv(const QList<ResultRow> &rows)
     return output::Csv::document(resultsTable(rows));
 }
 
-QList<common::PrintLine> planPrintLines(const SegmentPlan &plan, PlanOptions options, ResultOrder order)
+QList<common::PrintLine> planPrintLines(
+        const SegmentPlan &plan, PlanOptions options, ResultOrder order)
 {
     using common::PrintLine;
     QList<PrintLine> lines;
     lines << PrintLine{QStringLiteral("Address Plan"), 14, true};
     lines << PrintLine{QStringLiteral("Parent: ") + plan.parent.toText()};
     if (plan.parent.family() == Family::IPv4)
-        lines << PrintLine{options.pointToPointLinks ? QStringLiteral("Links of 2 hosts get a /31")
-                                                     : QStringLiteral("Every block keeps its network and broadcast address")};
+        lines << PrintLine{options.pointToPointLinks
+                        ? QStringLiteral("Links of 2 hosts get a /31")
+                        : QStringLiteral("Every block keeps its network and broadcast address")};
     lines << PrintLine{};
     lines << PrintLine{QStringLiteral("Segments"), 12, true};
     for (const ResultRow &r : resultRows(plan, options, order)) {
@@ -167,11 +174,13 @@ QList<BarShare> barShares(const SegmentPlan &plan)
         if (!s.placed())
             break;
         shares << BarShare{s.index, fractionOf(plan.parent, s.block->network()),
-                           fractionOf(plan.parent, s.block->network()) + toDouble(s.size) / toDouble(plan.parent.size())};
+                fractionOf(plan.parent, s.block->network())
+                        + toDouble(s.size) / toDouble(plan.parent.size())};
     }
     for (const Prefix &block : plan.freeBlocks)
         shares << BarShare{-1, fractionOf(plan.parent, block.network()),
-                           fractionOf(plan.parent, block.network()) + toDouble(block.size()) / toDouble(plan.parent.size())};
+                fractionOf(plan.parent, block.network())
+                        + toDouble(block.size()) / toDouble(plan.parent.size())};
     return shares;
 }
 
@@ -187,7 +196,8 @@ SegmentRowReading readSegmentRow(const QString &name, const QString &size, Famil
         return reading;
     }
     // A row is a pasted line of its own: the name, then the size as the last word.
-    const SegmentLines lines = readSegmentLines(QString(name.simplified() + u' ' + trimmed), family);
+    const SegmentLines lines =
+            readSegmentLines(QString(name.simplified() + u' ' + trimmed), family);
     if (!lines.ok() || lines.requests.size() != 1) {
         reading.error = QStringLiteral("\"%1\" is not %2").arg(trimmed, wanted);
         return reading;
@@ -199,8 +209,9 @@ SegmentRowReading readSegmentRow(const QString &name, const QString &size, Famil
 
 QString sizeText(const SegmentRequest &request)
 {
-    return request.size == SegmentRequest::Size::PrefixLength ? QStringLiteral("/%1").arg(request.amount)
-                                                              : QString::number(request.amount);
+    return request.size == SegmentRequest::Size::PrefixLength
+            ? QStringLiteral("/%1").arg(request.amount)
+            : QString::number(request.amount);
 }
 
 } // namespace corvane::planner

@@ -13,29 +13,31 @@ namespace corvane::planner {
 // The order of the plan's result rows.
 enum class ResultOrder {
     Requests, // as the user listed the segments
-    Address,  // placed segments by address, then those that did not fit
+    Address, // placed segments by address, then those that did not fit
 };
 
 // One segment of a plan as the result table shows it. A segment that did not fit has the size of
 // the block it needs (prefix, mask) and its status, and nothing where its block would be.
-struct ResultRow {
+struct ResultRow
+{
     int index = 0; // in the list of segments
     bool placed = false;
     QString name;
-    QString network;   // "10.0.0.0/23"
-    QString prefix;    // "/23"
-    QString mask;      // "255.255.254.0"; the netmask of an IPv6 prefix in its short form
+    QString network; // "10.0.0.0/23"
+    QString prefix; // "/23"
+    QString mask; // "255.255.254.0"; the netmask of an IPv6 prefix in its short form
     QString firstHost; // the usable hosts' first and last address; empty when it has none
     QString lastHost;
-    QString broadcast;   // IPv4 subnets larger than a /31
+    QString broadcast; // IPv4 subnets larger than a /31
     QString usableHosts; // by the plan's host rule for IPv4, every address for IPv6
-    QString spareHosts;  // for segments sized by hosts
-    QString status;      // "placed" or "lacks 128 addresses"
+    QString spareHosts; // for segments sized by hosts
+    QString status; // "placed" or "lacks 128 addresses"
 
     bool operator==(const ResultRow &) const = default;
 };
 
-QList<ResultRow> resultRows(const classless::SegmentPlan &plan, classless::PlanOptions options, ResultOrder order);
+QList<ResultRow> resultRows(
+        const classless::SegmentPlan &plan, classless::PlanOptions options, ResultOrder order);
 
 // The free blocks, one a line: "10.0.3.76/30 (4 addresses)".
 QStringList freeBlockLines(const classless::SegmentPlan &plan);
@@ -52,12 +54,13 @@ QByteArray resultsCsv(const QList<ResultRow> &rows);
 
 // The plan as text lines for a text file or a printer: the parent and option, each segment, the
 // free blocks and the summary.
-QList<common::PrintLine> planPrintLines(const classless::SegmentPlan &plan, classless::PlanOptions options,
-                                        ResultOrder order);
+QList<common::PrintLine> planPrintLines(
+        const classless::SegmentPlan &plan, classless::PlanOptions options, ResultOrder order);
 
 // One stretch of the bar that draws the parent block: a segment's block (its index) or a free
 // block (index -1), as fractions of the parent from 0 to 1.
-struct BarShare {
+struct BarShare
+{
     int index = -1;
     double start = 0;
     double end = 0;
@@ -69,11 +72,13 @@ QList<BarShare> barShares(const classless::SegmentPlan &plan);
 
 // One row of the segment table: its name and its size as typed ("500", "/27"), read for a parent
 // of the given family; the request, or the reason the size is not one.
-struct SegmentRowReading {
+struct SegmentRowReading
+{
     std::optional<classless::SegmentRequest> request;
     QString error;
 };
-SegmentRowReading readSegmentRow(const QString &name, const QString &size, classless::Family family);
+SegmentRowReading readSegmentRow(
+        const QString &name, const QString &size, classless::Family family);
 // The size of a request as the segment table writes it: "500", "/27", "40".
 QString sizeText(const classless::SegmentRequest &request);
 

@@ -40,12 +40,23 @@ namespace {
 
 const QString planFilter = QStringLiteral("Plan Files (*.json)");
 
-enum ResultColumn { NameColumn, NetworkColumn, MaskColumn, FirstColumn, LastColumn, BroadcastColumn,
-                    UsableColumn, SpareColumn, StatusColumn, ResultColumns };
+enum ResultColumn {
+    NameColumn,
+    NetworkColumn,
+    MaskColumn,
+    FirstColumn,
+    LastColumn,
+    BroadcastColumn,
+    UsableColumn,
+    SpareColumn,
+    StatusColumn,
+    ResultColumns
+};
 
 QString sizeHeader(std::optional<Family> family)
 {
-    return family == Family::IPv6 ? QStringLiteral("/64s or /length") : QStringLiteral("Hosts or /length");
+    return family == Family::IPv6 ? QStringLiteral("/64s or /length")
+                                  : QStringLiteral("Hosts or /length");
 }
 
 QTableWidgetItem *cell(const QString &text)
@@ -63,7 +74,7 @@ Message planMessage(const QString &text)
 Message cannotSaveYet(const QStringList &reasons)
 {
     return planMessage(QStringLiteral("The plan cannot be saved yet:") + QString::fromUtf16(crlf)
-                       + reasons.join(QString::fromUtf16(crlf)));
+            + reasons.join(QString::fromUtf16(crlf)));
 }
 
 // A line of plain text that wraps: how the window reads its input, or what it lacks.
@@ -80,7 +91,8 @@ QLabel *noteLabel(QWidget *parent, const char *name, const QString &help)
 } // namespace
 
 PlanWindow::PlanWindow(CommonDialog *dialog, QWidget *parent)
-    : ChildForm(formName, QStringLiteral("Address Planner"), QSizeF(11250, 6600), Border::Sizable, parent)
+    : ChildForm(formName, QStringLiteral("Address Planner"), QSizeF(11250, 6600), Border::Sizable,
+            parent)
     , m_dialog(dialog)
 {
     buildControls();
@@ -102,20 +114,23 @@ void PlanWindow::buildControls()
     m_parent->setMaxLength(60);
     m_parent->setPlaceholderText(QStringLiteral("10.0.0.0/22 or 2001:db8::/48"));
     parentCaption->setBuddy(m_parent);
-    const QString parentHelp =
-        QStringLiteral("Type the block to plan in, such as 10.0.0.0/22 or 2001:db8::/48 (a netmask works too)");
+    const QString parentHelp = QStringLiteral("Type the block to plan in, such as 10.0.0.0/22 or "
+                                              "2001:db8::/48 (a netmask works too)");
     HelpText::set(parentCaption, parentHelp);
     HelpText::set(m_parent, parentHelp);
     m_links = new QCheckBox(QStringLiteral("/31 for links of 2 hosts"), this);
     m_links->setObjectName(QStringLiteral("PointToPointLinks"));
-    HelpText::set(m_links, QStringLiteral("Tick to give a segment of 2 hosts a /31 and one of 1 host a /32 (RFC 3021); "
-                                          "otherwise every block keeps a network and a broadcast address"));
+    HelpText::set(m_links,
+            QStringLiteral(
+                    "Tick to give a segment of 2 hosts a /31 and one of 1 host a /32 (RFC 3021); "
+                    "otherwise every block keeps a network and a broadcast address"));
     top->addWidget(parentCaption);
     top->addWidget(m_parent, 1);
     top->addWidget(m_links);
     column->addLayout(top);
 
-    m_parentNote = noteLabel(this, "ParentNote", QStringLiteral("How the parent prefix was read, or what is wrong with it"));
+    m_parentNote = noteLabel(this, "ParentNote",
+            QStringLiteral("How the parent prefix was read, or what is wrong with it"));
     column->addWidget(m_parentNote);
 
     auto *split = new QSplitter(Qt::Horizontal, this);
@@ -124,7 +139,9 @@ void PlanWindow::buildControls()
 
     auto *segmentsFrame = new QGroupBox(QStringLiteral("Segments"), split);
     segmentsFrame->setObjectName(QStringLiteral("SegmentsFrame"));
-    HelpText::set(segmentsFrame, QStringLiteral("The segments to place: a name and the hosts or prefix length each needs"));
+    HelpText::set(segmentsFrame,
+            QStringLiteral(
+                    "The segments to place: a name and the hosts or prefix length each needs"));
     auto *segmentsColumn = new QVBoxLayout(segmentsFrame);
     m_segments = new QTableWidget(0, 2, segmentsFrame);
     m_segments->setObjectName(QStringLiteral("Segments"));
@@ -135,8 +152,10 @@ void PlanWindow::buildControls()
     m_segments->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_segments->setEditTriggers(QAbstractItemView::AllEditTriggers);
     m_segments->installEventFilter(this);
-    HelpText::set(m_segments, QStringLiteral("Type each segment's name and its size: hosts such as 500, a prefix length "
-                                             "such as /27, or for IPv6 a number of /64s; Ctrl+V pastes lines"));
+    HelpText::set(m_segments,
+            QStringLiteral(
+                    "Type each segment's name and its size: hosts such as 500, a prefix length "
+                    "such as /27, or for IPv6 a number of /64s; Ctrl+V pastes lines"));
     HelpText::set(m_segments->viewport(), HelpText::of(m_segments));
     segmentsColumn->addWidget(m_segments, 1);
     auto *buttons = new QHBoxLayout;
@@ -148,8 +167,10 @@ void PlanWindow::buildControls()
     HelpText::set(m_remove, QStringLiteral("Click here to remove the selected segments"));
     m_paste = new QPushButton(QStringLiteral("Pa&ste lines"), segmentsFrame);
     m_paste->setObjectName(QStringLiteral("PasteSegments"));
-    HelpText::set(m_paste, QStringLiteral("Click here to add segments from copied lines of \"name hosts\", such as "
-                                          "\"Users 500\" or \"Servers /27\""));
+    HelpText::set(m_paste,
+            QStringLiteral(
+                    "Click here to add segments from copied lines of \"name hosts\", such as "
+                    "\"Users 500\" or \"Servers /27\""));
     for (QPushButton *b : {m_add, m_remove, m_paste})
         buttons->addWidget(b);
     buttons->addStretch(1);
@@ -166,7 +187,8 @@ void PlanWindow::buildControls()
     m_order->setObjectName(QStringLiteral("ResultOrder"));
     m_order->addItems({QStringLiteral("As listed"), QStringLiteral("By address")});
     orderCaption->setBuddy(m_order);
-    const QString orderHelp = QStringLiteral("Choose whether the plan lists the segments as you listed them or by address");
+    const QString orderHelp = QStringLiteral(
+            "Choose whether the plan lists the segments as you listed them or by address");
     HelpText::set(orderCaption, orderHelp);
     HelpText::set(m_order, orderHelp);
     orderRow->addWidget(orderCaption);
@@ -175,23 +197,26 @@ void PlanWindow::buildControls()
     planColumn->addLayout(orderRow);
     m_results = new QTableWidget(0, ResultColumns, planFrame);
     m_results->setObjectName(QStringLiteral("Results"));
-    m_results->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Network/prefix"), QStringLiteral("Mask"),
-                                          QStringLiteral("First host"), QStringLiteral("Last host"),
-                                          QStringLiteral("Broadcast"), QStringLiteral("Usable hosts"),
-                                          QStringLiteral("Spare hosts"), QStringLiteral("Status")});
+    m_results->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Network/prefix"),
+            QStringLiteral("Mask"), QStringLiteral("First host"), QStringLiteral("Last host"),
+            QStringLiteral("Broadcast"), QStringLiteral("Usable hosts"),
+            QStringLiteral("Spare hosts"), QStringLiteral("Status")});
     m_results->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_results->verticalHeader()->setVisible(false);
     m_results->verticalHeader()->setDefaultSectionSize(m_results->fontMetrics().height() + 6);
     m_results->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    HelpText::set(m_results, QStringLiteral("Each segment's block: network, mask, host addresses, broadcast, usable and "
-                                            "spare hosts, or how many addresses it lacks"));
+    HelpText::set(m_results,
+            QStringLiteral(
+                    "Each segment's block: network, mask, host addresses, broadcast, usable and "
+                    "spare hosts, or how many addresses it lacks"));
     HelpText::set(m_results->viewport(), HelpText::of(m_results));
     planColumn->addWidget(m_results, 3);
     auto *freeCaption = new QLabel(QStringLiteral("Free blocks:"), planFrame);
     freeCaption->setObjectName(QStringLiteral("FreeCaption"));
     m_free = new QListWidget(planFrame);
     m_free->setObjectName(QStringLiteral("FreeBlocks"));
-    const QString freeHelp = QStringLiteral("The parts of the parent prefix that no segment uses, as prefixes");
+    const QString freeHelp =
+            QStringLiteral("The parts of the parent prefix that no segment uses, as prefixes");
     HelpText::set(freeCaption, freeHelp);
     HelpText::set(m_free, freeHelp);
     HelpText::set(m_free->viewport(), freeHelp);
@@ -205,12 +230,15 @@ void PlanWindow::buildControls()
     split->setSizes({250, 600});
     column->addWidget(split, 1);
 
-    m_summary = noteLabel(this, "PlanSummary", QStringLiteral("How much of the parent prefix the plan uses, or what stops it"));
+    m_summary = noteLabel(this, "PlanSummary",
+            QStringLiteral("How much of the parent prefix the plan uses, or what stops it"));
     column->addWidget(m_summary);
     m_bar = new PlanBar(this);
     m_bar->setObjectName(QStringLiteral("PlanBar"));
-    HelpText::set(m_bar, QStringLiteral("The parent prefix from its first address (left) to its last (right): each "
-                                        "segment's block in its colour, free space hatched"));
+    HelpText::set(m_bar,
+            QStringLiteral(
+                    "The parent prefix from its first address (left) to its last (right): each "
+                    "segment's block in its colour, free space hatched"));
     column->addWidget(m_bar);
 
     connect(m_parent, &QLineEdit::textChanged, this, &PlanWindow::changed);
@@ -293,7 +321,7 @@ void PlanWindow::recompute()
 {
     const PrefixReading parent = readPrefix(m_parent->text());
     m_parentNote->setText(m_parent->text().trimmed().isEmpty() ? QString()
-                          : parent.ok()                        ? parent.description
+                    : parent.ok()                              ? parent.description
                                                                : parent.error);
     m_links->setEnabled(!parent.ok() || parent.prefix.family() == Family::IPv4);
     if (auto *header = m_segments->horizontalHeaderItem(1))
@@ -332,10 +360,10 @@ void PlanWindow::showResults()
     m_results->setRowCount(int(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
         const ResultRow &r = rows[i];
-        const QString name = r.name.isEmpty() ? QStringLiteral("(segment %1)").arg(r.index + 1) : r.name;
-        const QStringList texts = {name,        r.placed ? r.network : r.prefix, r.mask,        r.firstHost,
-                                   r.lastHost,  r.broadcast,                     r.usableHosts, r.spareHosts,
-                                   r.status};
+        const QString name =
+                r.name.isEmpty() ? QStringLiteral("(segment %1)").arg(r.index + 1) : r.name;
+        const QStringList texts = {name, r.placed ? r.network : r.prefix, r.mask, r.firstHost,
+                r.lastHost, r.broadcast, r.usableHosts, r.spareHosts, r.status};
         for (int c = 0; c < ResultColumns; ++c) {
             QTableWidgetItem *item = cell(texts[c]);
             if (!r.placed)
@@ -396,7 +424,7 @@ void PlanWindow::pasteLines(const QString &text)
     const SegmentLines lines = readSegmentLines(text, family().value_or(Family::IPv4));
     if (!lines.ok()) {
         showMessage(planMessage(QStringLiteral("These lines are not segments; nothing was added:")
-                                + QString::fromUtf16(crlf) + lines.errors.join(QString::fromUtf16(crlf))));
+                + QString::fromUtf16(crlf) + lines.errors.join(QString::fromUtf16(crlf))));
         return;
     }
     if (lines.requests.isEmpty())
@@ -412,7 +440,8 @@ void PlanWindow::appendSegments(const QList<SegmentRequest> &requests)
     for (int row = m_segments->rowCount() - 1; row >= 0; --row) {
         const QTableWidgetItem *name = m_segments->item(row, 0);
         const QTableWidgetItem *size = m_segments->item(row, 1);
-        if ((name && !name->text().trimmed().isEmpty()) || (size && !size->text().trimmed().isEmpty()))
+        if ((name && !name->text().trimmed().isEmpty())
+                || (size && !size->text().trimmed().isEmpty()))
             break;
         m_segments->removeRow(row);
     }
@@ -428,7 +457,7 @@ void PlanWindow::appendSegments(const QList<SegmentRequest> &requests)
 bool PlanWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_segments && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
+            && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
         // While a cell is edited its editor has the keys, and pastes into the cell.
         pasteFromClipboard();
         return true;
@@ -438,7 +467,8 @@ bool PlanWindow::eventFilter(QObject *watched, QEvent *event)
 
 void PlanWindow::updateTitle()
 {
-    const QString name = m_filePath.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(m_filePath).fileName();
+    const QString name =
+            m_filePath.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(m_filePath).fileName();
     setWindowTitle(QStringLiteral("Address Planner - %1[*]").arg(name));
 }
 
@@ -468,8 +498,9 @@ bool PlanWindow::saveTo(const QString &path)
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(planToJson(*doc)) < 0 || !file.commit()) {
-        showMessage(planMessage(QStringLiteral("The plan could not be written to %1:").arg(QDir::toNativeSeparators(path))
-                                + QString::fromUtf16(crlf) + file.errorString()));
+        showMessage(planMessage(QStringLiteral("The plan could not be written to %1:")
+                                        .arg(QDir::toNativeSeparators(path))
+                + QString::fromUtf16(crlf) + file.errorString()));
         return false;
     }
     m_filePath = path;
@@ -483,14 +514,14 @@ std::optional<PlanDocument> readPlanFile(const QString &path)
     const QString shown = QDir::toNativeSeparators(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        showMessage(planMessage(QStringLiteral("%1 could not be read:").arg(shown) + QString::fromUtf16(crlf)
-                                + file.errorString()));
+        showMessage(planMessage(QStringLiteral("%1 could not be read:").arg(shown)
+                + QString::fromUtf16(crlf) + file.errorString()));
         return std::nullopt;
     }
     const PlanReading reading = planFromJson(file.readAll());
     if (!reading.ok()) {
-        showMessage(planMessage(QStringLiteral("%1 cannot be opened as a plan:").arg(shown) + QString::fromUtf16(crlf)
-                                + reading.error));
+        showMessage(planMessage(QStringLiteral("%1 cannot be opened as a plan:").arg(shown)
+                + QString::fromUtf16(crlf) + reading.error));
         return std::nullopt;
     }
     return reading.plan;
@@ -523,7 +554,8 @@ bool PlanWindow::settleChanges()
 {
     if (!isWindowModified())
         return true;
-    const QString name = m_filePath.isEmpty() ? QStringLiteral("the new plan") : QFileInfo(m_filePath).fileName();
+    const QString name = m_filePath.isEmpty() ? QStringLiteral("the new plan")
+                                              : QFileInfo(m_filePath).fileName();
     switch (askAboutUnsavedChanges(name, this)) {
     case UnsavedAnswer::Save:
         return saveDocumentAs();
@@ -581,7 +613,8 @@ QList<PrintLine> PlanWindow::resultsPrintLines() const
 
 Message PlanWindow::nothingToPrint() const
 {
-    return planMessage(QStringLiteral("There is no plan to print: type a parent prefix and the segments"));
+    return planMessage(
+            QStringLiteral("There is no plan to print: type a parent prefix and the segments"));
 }
 
 void openPlan(CommonDialog &dialog, const std::function<PlanWindow *()> &window)

@@ -32,7 +32,9 @@ class PlanBar;
 // with each segment's share. A plan is a document: Save As writes it as a plan file, Open Plan
 // reads one back, the title names the file and marks changes, and closing a changed plan asks to
 // save it. Print prints the plan as the window shows it.
-class PlanWindow : public common::ChildForm, public common::ResultsSource, public common::DocumentWindow
+class PlanWindow : public common::ChildForm,
+                   public common::ResultsSource,
+                   public common::DocumentWindow
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PlanWindow)

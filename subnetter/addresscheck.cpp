@@ -21,14 +21,16 @@ const QString invalidAddress = QStringLiteral("Invalid TCP/IP Address");
 
 } // namespace
 
-AddressCheck checkSubnetterInput(const QStringList &octetTexts, const QString &subnetsText, const QString &hostsText)
+AddressCheck checkSubnetterInput(
+        const QStringList &octetTexts, const QString &subnetsText, const QString &hostsText)
 {
     for (int i = 0; i < 4; ++i)
         if (octetTexts.value(i).isEmpty())
             return failure(QStringLiteral("Please enter IP Network Address"));
 
     if (subnetsText.isEmpty() && hostsText.isEmpty())
-        return failure(QStringLiteral("Please enter number of subnets"), QStringLiteral("OR number of hosts required"));
+        return failure(QStringLiteral("Please enter number of subnets"),
+                QStringLiteral("OR number of hosts required"));
 
     // Typed octets hold digits only; anything else can only have been pasted in. It is named, and
     // no field is changed. Read whole: a pasted octet of many digits is a value far above 255,
@@ -38,7 +40,7 @@ AddressCheck checkSubnetterInput(const QStringList &octetTexts, const QString &s
         const std::optional<double> value = readNumber(octetTexts[i], subnetterDigits);
         if (!value)
             return failure(invalidAddress,
-                           QStringLiteral("Address field %1 must hold the digits 0 to 9 only").arg(i + 1));
+                    QStringLiteral("Address field %1 must hold the digits 0 to 9 only").arg(i + 1));
         values[i] = qint64(*value);
     }
 
@@ -46,15 +48,18 @@ AddressCheck checkSubnetterInput(const QStringList &octetTexts, const QString &s
         return failure(invalidAddress, QStringLiteral("Address byte 1 outside range 1 to 223"), 0);
     for (int i = 1; i < 4; ++i)
         if (values[i] < 0 || values[i] > 255)
-            return failure(invalidAddress, QStringLiteral("Address field must be between 0 and 255"), i);
+            return failure(
+                    invalidAddress, QStringLiteral("Address field must be between 0 and 255"), i);
     if (values[0] == 127)
         return failure(QStringLiteral("Address used for loopback - invalid as address"));
 
     // The same for pasted counts: no result is worked out from them.
     if (!subnetsText.isEmpty() && !readNumber(subnetsText, subnetterDigits))
-        return failure(QStringLiteral("The number of subnets must be written with the digits 0 to 9 only"));
+        return failure(QStringLiteral(
+                "The number of subnets must be written with the digits 0 to 9 only"));
     if (!hostsText.isEmpty() && !readNumber(hostsText, subnetterDigits))
-        return failure(QStringLiteral("The number of hosts must be written with the digits 0 to 9 only"));
+        return failure(
+                QStringLiteral("The number of hosts must be written with the digits 0 to 9 only"));
 
     AddressCheck check;
     check.ok = true;

@@ -2,7 +2,8 @@
 
 namespace corvane::subnetter {
 
-Calculation calculateMask(const QStringList &octetTexts, const QString &subnetsText, const QString &hostsText)
+Calculation calculateMask(
+        const QStringList &octetTexts, const QString &subnetsText, const QString &hostsText)
 {
     Calculation calculation;
     calculation.check = checkSubnetterInput(octetTexts, subnetsText, hostsText);

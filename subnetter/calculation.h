@@ -7,7 +7,8 @@ namespace corvane::subnetter {
 
 // What "Calculate Mask" finds from the Subnetter's inputs: the address checks, then, when they
 // pass, the mask selection for the address's class.
-struct Calculation {
+struct Calculation
+{
     AddressCheck check;
     MaskSelection selection; // only when the checks passed
 
@@ -16,6 +17,7 @@ struct Calculation {
     const common::Message &message() const { return check.ok ? selection.error : check.message; }
 };
 
-Calculation calculateMask(const QStringList &octetTexts, const QString &subnetsText, const QString &hostsText);
+Calculation calculateMask(
+        const QStringList &octetTexts, const QString &subnetsText, const QString &hostsText);
 
 } // namespace corvane::subnetter

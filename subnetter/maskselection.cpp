@@ -24,37 +24,38 @@ Message subnetRangeBox(AddressClass c)
 {
     if (c == AddressClass::C)
         return {twoLines(QStringLiteral("A Class C address cannot handle that number of  subnets"),
-                         QStringLiteral("Please enter a value between 2 and 62")),
+                        QStringLiteral("Please enter a value between 2 and 62")),
                 Message::Plain, {}};
     if (c == AddressClass::B)
         return {twoLines(QStringLiteral("A Class B address cannot handle that number of  subnets"),
-                         QStringLiteral("Please enter a value between 2 and 16382")),
+                        QStringLiteral("Please enter a value between 2 and 16382")),
                 Message::Plain, {}};
     return {twoLines(QStringLiteral("A Class A address cannot handle that number of subnets"),
-                     QStringLiteral("Please enter a value between 2 and 4194302")),
+                    QStringLiteral("Please enter a value between 2 and 4194302")),
             Message::Plain, {}};
 }
 
 Message lowHostBox(AddressClass c)
 {
     const QString limit = c == AddressClass::C ? QStringLiteral("62")
-        : c == AddressClass::B                 ? QStringLiteral("16382")
+            : c == AddressClass::B             ? QStringLiteral("16382")
                                                : QStringLiteral("16777214");
-    return {QStringLiteral("Please enter a host value between 2 and ") + limit, Message::Plain, QStringLiteral("Error")};
+    return {QStringLiteral("Please enter a host value between 2 and ") + limit, Message::Plain,
+            QStringLiteral("Error")};
 }
 
 Message highHostBox(AddressClass c)
 {
     if (c == AddressClass::C)
         return {twoLines(QStringLiteral("A Class C address cannot handle that number of hosts"),
-                         QStringLiteral("Please enter a value between 2 and 254")),
+                        QStringLiteral("Please enter a value between 2 and 254")),
                 Message::Plain, {}};
     if (c == AddressClass::B)
         return {twoLines(QStringLiteral("A Class B address cannot handle that number of hosts"),
-                         QStringLiteral("Please enter a value between 2 and 65534")),
+                        QStringLiteral("Please enter a value between 2 and 65534")),
                 Message::Plain, {}};
     return {twoLines(QStringLiteral("A Class A address cannot handle that number of hosts"),
-                     QStringLiteral("Please enter a value between 2 and 16,777214")),
+                    QStringLiteral("Please enter a value between 2 and 16,777214")),
             Message::Plain, {}};
 }
 

@@ -17,14 +17,15 @@ using Visit = std::function<void(const ListingLine &)>;
 const QStringList &headerLines()
 {
     static const QStringList lines{QStringLiteral("This subnet mask can generate a big list"),
-                                   QStringLiteral("The start of the list is generated,..BUT"),
-                                   QStringLiteral("it is NOT COMPLETE"), QString()};
+            QStringLiteral("The start of the list is generated,..BUT"),
+            QStringLiteral("it is NOT COMPLETE"), QString()};
     return lines;
 }
 
 const QStringList &footerLines()
 {
-    static const QStringList lines{QString(), QStringLiteral("Phew,..That was hard work,..I'll stop here now thanks!!!")};
+    static const QStringList lines{
+            QString(), QStringLiteral("Phew,..That was hard work,..I'll stop here now thanks!!!")};
     return lines;
 }
 
@@ -38,7 +39,10 @@ public:
     }
 
     // The subnet of `size` addresses that starts at `network`.
-    void block(quint32 network, quint32 size, Gap gap = Gap::To) { add(Kind::Subnet, ++m_k, network, size, gap); }
+    void block(quint32 network, quint32 size, Gap gap = Gap::To)
+    {
+        add(Kind::Subnet, ++m_k, network, size, gap);
+    }
 
     // The forms whose first subnet is half a block start with "Subnet  1 - ..."; the numbering
     // goes on at 2.
@@ -88,7 +92,8 @@ private:
 
 } // namespace
 
-RangeListing::RangeListing(const SubnetPlan &plan, const QStringList &octetTexts, ListingExtent extent)
+RangeListing::RangeListing(
+        const SubnetPlan &plan, const QStringList &octetTexts, ListingExtent extent)
     : m_class(plan.addressClass)
     , m_bits(plan.subnetBits)
     , m_maskOctet(plan.maskOctet)
@@ -193,7 +198,8 @@ void RangeListing::walkEverything(const Visit &visit) const
 {
     Lines l(visit);
     const int hostBits = 8 * m_computedOctets;
-    if (m_bits > hostBits - 2) { // no mask of the class has these bits: the window's forms say what they say
+    if (m_bits > hostBits
+                    - 2) { // no mask of the class has these bits: the window's forms say what they say
         walkWindow(visit);
         return;
     }
@@ -236,7 +242,10 @@ public:
         } while (value != 0);
         bytes(digits + start, qsizetype(sizeof digits) - start);
     }
-    void appendTo(QByteArray &out) const { out.append(m_bytes.constData(), m_end - m_bytes.constData()); }
+    void appendTo(QByteArray &out) const
+    {
+        out.append(m_bytes.constData(), m_end - m_bytes.constData());
+    }
 
 private:
     QVarLengthArray<char, 512> m_bytes;
@@ -246,7 +255,8 @@ private:
 qsizetype RangeListing::lineRoom(const ListingLine &line) const
 {
     // Three addresses with their typed part, the longest fixed pieces, a subnet number, a line feed.
-    return line.kind == ListingLine::Kind::Text ? 4 * line.text.size() + 1 : 3 * (m_prefix.size() + 12) + 100;
+    return line.kind == ListingLine::Kind::Text ? 4 * line.text.size() + 1
+                                                : 3 * (m_prefix.size() + 12) + 100;
 }
 
 void RangeListing::appendAddress(QByteArray &out, quint32 value) const

@@ -24,14 +24,15 @@ enum class ListingExtent {
 // one line of a network without subnets, or a line of the header and footer around a listing cut
 // short. Addresses are held as the value of the octets that follow the network's typed octets
 // (the last octet for class C, the last two for B, the last three for A).
-struct ListingLine {
+struct ListingLine
+{
     enum class Kind : quint8 {
-        Subnet,     // "Subnet k - Address Range => "
-        FirstHalf,  // "Subnet  1 - Address Range => ": the forms whose first subnet is half a block
+        Subnet, // "Subnet k - Address Range => "
+        FirstHalf, // "Subnet  1 - Address Range => ": the forms whose first subnet is half a block
         NoSubnetsA, // the one line of a network without subnets, in its class's wording
         NoSubnetsB,
         NoSubnetsC,
-        Text,       // a line of the header or the footer
+        Text, // a line of the header or the footer
     };
     // What stands between the first and the last host: " to ", "  to  " or "  to ".
     enum class Gap : quint8 { To, WideTo, WideBefore };
@@ -55,7 +56,8 @@ class RangeListing
 {
 public:
     // octetTexts holds the four octet texts of the network address.
-    RangeListing(const SubnetPlan &plan, const QStringList &octetTexts, ListingExtent extent = ListingExtent::Window);
+    RangeListing(const SubnetPlan &plan, const QStringList &octetTexts,
+            ListingExtent extent = ListingExtent::Window);
 
     // Whether the lines name every subnet of the plan (no header and footer around them).
     bool isComplete() const;

@@ -52,15 +52,16 @@ protected:
     }
 };
 
-QLabel *valuePanel(QWidget *parent, const QString &name, double left, double top, double width, const QString &help)
+QLabel *valuePanel(QWidget *parent, const QString &name, double left, double top, double width,
+        const QString &help)
 {
     QLabel *panel = addPanel(parent, name, left, top, width, 375);
     HelpText::set(panel, help);
     return panel;
 }
 
-QLabel *labelPanel(QWidget *parent, const QString &name, double left, double top, double width, double height,
-                   const QString &caption)
+QLabel *labelPanel(QWidget *parent, const QString &name, double left, double top, double width,
+        double height, const QString &caption)
 {
     QLabel *panel = addPanel(parent, name, left, top, width, height, caption);
     HelpText::set(panel, welcome);
@@ -70,7 +71,8 @@ QLabel *labelPanel(QWidget *parent, const QString &name, double left, double top
 } // namespace
 
 SubnetterWindow::SubnetterWindow(QWidget *parent)
-    : ChildForm(QStringLiteral("Form5"), QStringLiteral("TCP/IP Subnetter "), QSizeF(9060, 5265), Border::Fixed, parent)
+    : ChildForm(QStringLiteral("Form5"), QStringLiteral("TCP/IP Subnetter "), QSizeF(9060, 5265),
+            Border::Fixed, parent)
 {
     HelpText::set(this, welcome);
     QFont bold = font();
@@ -80,20 +82,24 @@ SubnetterWindow::SubnetterWindow(QWidget *parent)
     auto *input = addControl<QGroupBox>(this, QStringLiteral("SSFrame1"), 60, 0, 8940, 1650);
     input->setTitle(QStringLiteral("1. Enter Network Address and Number of Subnets or Hosts"));
 
-    labelPanel(input, QStringLiteral("SSPanel2"), 120, 300, 2700, 345, QStringLiteral("Enter Address"));
+    labelPanel(input, QStringLiteral("SSPanel2"), 120, 300, 2700, 345,
+            QStringLiteral("Enter Address"));
     for (int i = 0; i < 4; ++i) {
-        auto *field = addControl<OctetField>(input, controlName(QStringLiteral("Text1"), i), 2940 + i * 720, 300, 555, 345);
+        auto *field = addControl<OctetField>(
+                input, controlName(QStringLiteral("Text1"), i), 2940 + i * 720, 300, 555, 345);
         field->setFont(bold);
         field->setAlignment(Qt::AlignCenter);
         field->setKeyRule(KeyCodes::OctetKeyStyle::Checked, invalidInput);
         HelpText::set(field, octetHelp);
         m_octets[i] = field;
         setFieldLook(field, true);
-        KeyHooks::of(field)->addPressed([this, field](const KeyInfo &key) { return inputKeyPressed(field, key); });
+        KeyHooks::of(field)->addPressed(
+                [this, field](const KeyInfo &key) { return inputKeyPressed(field, key); });
     }
     // The first octet decides the class as it is typed.
     connect(m_octets[0], &OctetField::keyChecked, this, [this](int, int, bool taken) {
-        if (const std::optional<double> value = readNumber(m_octets[0]->text(), subnetterDigits); taken && value)
+        if (const std::optional<double> value = readNumber(m_octets[0]->text(), subnetterDigits);
+                taken && value)
             setClassLook(int(*value));
     });
     // A pasted address fills the first three octets and is then read as the typed first octet is.
@@ -109,29 +115,36 @@ SubnetterWindow::SubnetterWindow(QWidget *parent)
     setTextColor(m_octets[3], grey);
     setBackColor(m_octets[3], blue);
     for (int i = 0; i < 3; ++i)
-        addControl<Dot>(input, QStringLiteral("Shape%1").arg(i + 1), 2940 + i * 720 + 600, 525, 75, 75);
+        addControl<Dot>(
+                input, QStringLiteral("Shape%1").arg(i + 1), 2940 + i * 720 + 600, 525, 75, 75);
 
-    labelPanel(input, QStringLiteral("SSPanel3"), 120, 735, 2700, 345, QStringLiteral("Enter Number of Subnets"));
+    labelPanel(input, QStringLiteral("SSPanel3"), 120, 735, 2700, 345,
+            QStringLiteral("Enter Number of Subnets"));
     m_subnets = addControl<QLineEdit>(input, QStringLiteral("Text2"), 2940, 735, 1275, 345);
     m_subnets->setMaxLength(7);
-    HelpText::set(m_subnets, QStringLiteral("Enter desired number of subnets for the TCP/IP Network Address"));
+    HelpText::set(m_subnets,
+            QStringLiteral("Enter desired number of subnets for the TCP/IP Network Address"));
 
-    labelPanel(input, QStringLiteral("SSPanel17"), 120, 1170, 2700, 345, QStringLiteral("OR Enter Number of Hosts"));
+    labelPanel(input, QStringLiteral("SSPanel17"), 120, 1170, 2700, 345,
+            QStringLiteral("OR Enter Number of Hosts"));
     m_hosts = addControl<QLineEdit>(input, QStringLiteral("Text3"), 2940, 1170, 2715, 345);
     m_hosts->setMaxLength(std::numeric_limits<int>::max());
-    HelpText::set(m_hosts, QStringLiteral("Enter desired number of hosts for the TCP/IP Network Address"));
+    HelpText::set(m_hosts,
+            QStringLiteral("Enter desired number of hosts for the TCP/IP Network Address"));
 
     // Text that arrives without a key (pasted, dropped, cut with the mouse) makes the results stale
     // just as typing does: they go, so that a listing or a saved file never mixes old and new input.
-    for (QLineEdit *field : {static_cast<QLineEdit *>(m_octets[0]), static_cast<QLineEdit *>(m_octets[1]),
-                             static_cast<QLineEdit *>(m_octets[2]), m_subnets, m_hosts})
+    for (QLineEdit *field :
+            {static_cast<QLineEdit *>(m_octets[0]), static_cast<QLineEdit *>(m_octets[1]),
+                    static_cast<QLineEdit *>(m_octets[2]), m_subnets, m_hosts})
         connect(field, &QLineEdit::textEdited, this, &SubnetterWindow::resetOnTyping);
 
     for (QLineEdit *count : {m_subnets, m_hosts}) {
         count->setFont(bold);
         setFieldLook(count, true);
         FieldEntry::of(count)->setNumericRule(invalidInput);
-        KeyHooks::of(count)->addPressed([this, count](const KeyInfo &key) { return inputKeyPressed(count, key); });
+        KeyHooks::of(count)->addPressed(
+                [this, count](const KeyInfo &key) { return inputKeyPressed(count, key); });
         // A count pasted into one field, like one typed there, empties the other.
         QLineEdit *other = count == m_subnets ? m_hosts : m_subnets;
         connect(count, &QLineEdit::textEdited, this, [other](const QString &text) {
@@ -140,17 +153,19 @@ SubnetterWindow::SubnetterWindow(QWidget *parent)
         });
     }
 
-    auto *calculate = addButton(input, QStringLiteral("SSCommand1"), 6840, 255, 1935, 405, QStringLiteral("Calculate Mask"),
-                                QStringLiteral("Click here to perform the Calculation"));
+    auto *calculate = addButton(input, QStringLiteral("SSCommand1"), 6840, 255, 1935, 405,
+            QStringLiteral("Calculate Mask"),
+            QStringLiteral("Click here to perform the Calculation"));
     connect(calculate, &QPushButton::clicked, this, &SubnetterWindow::calculateMask);
 
     auto *clear = addButton(input, QStringLiteral("SSCommand2"), 6840, 705, 1935, 405,
-                            QStringLiteral("Clear All Fields"),
-                            QStringLiteral("Click here to clear the contents of the input fields"));
+            QStringLiteral("Clear All Fields"),
+            QStringLiteral("Click here to clear the contents of the input fields"));
     connect(clear, &QPushButton::clicked, this, &SubnetterWindow::clearAllFields);
 
-    auto *done = addButton(input, QStringLiteral("SSCommand3"), 6840, 1155, 1935, 405, QStringLiteral("Done"),
-                           QStringLiteral("Click here to return to the main options screen"));
+    auto *done = addButton(input, QStringLiteral("SSCommand3"), 6840, 1155, 1935, 405,
+            QStringLiteral("Done"),
+            QStringLiteral("Click here to return to the main options screen"));
     connect(done, &QPushButton::clicked, this, &ChildForm::hideWindow);
 
     // 2. The mask and its counts, in two rows of three label and value pairs.
@@ -160,36 +175,44 @@ SubnetterWindow::SubnetterWindow(QWidget *parent)
     const double labelWidth = 1560, rowTop[2] = {285, 900}, labelHeight = 570;
     const double pairLeft[3] = {90, 3180, 6030};
     const double valueWidth[3] = {1380, 1140, 1140};
-    auto pair = [&](int row, int column, const QString &label, const QString &caption, const QString &value,
-                    const QString &help) {
+    auto pair = [&](int row, int column, const QString &label, const QString &caption,
+                        const QString &value, const QString &help) {
         labelPanel(results, label, pairLeft[column], rowTop[row], labelWidth, labelHeight, caption);
-        return valuePanel(results, value, pairLeft[column] + labelWidth + 60, rowTop[row] + (labelHeight - 375) / 2,
-                          valueWidth[column], help);
+        return valuePanel(results, value, pairLeft[column] + labelWidth + 60,
+                rowTop[row] + (labelHeight - 375) / 2, valueWidth[column], help);
     };
-    m_mask = pair(0, 0, QStringLiteral("SSPanel4(0)"), QStringLiteral("Subnet Mask Result"), QStringLiteral("SSPanel10"),
-                  QStringLiteral("Displays the calculated subnet mask that meets the user entered # subnets"));
-    m_class = pair(0, 1, QStringLiteral("SSPanel5"), QStringLiteral("IP Class"), QStringLiteral("SSPanel11"),
-                   QStringLiteral("Displays the class of TCP/IP address entered"));
-    m_totalHosts = pair(0, 2, QStringLiteral("SSPanel7"), QStringLiteral("Total Host Id's Available with this Subnet Mask"),
-                        QStringLiteral("SSPanel13"),
-                        QStringLiteral("Displays the total number of  host id's available with this subnet mask"));
-    m_subnetCount = pair(1, 0, QStringLiteral("SSPanel6"), QStringLiteral("Actual Subnets Available With This Subnet Mask"),
-                         QStringLiteral("SSPanel12"),
-                         QStringLiteral("Displays the actual subnets available with the above subnet mask"));
-    m_hostsPerSubnet = pair(1, 1, QStringLiteral("SSPanel8"), QStringLiteral("Number of Host Id's per subnet"),
-                            QStringLiteral("SSPanel14"),
-                            QStringLiteral("Displays the number of host id's for each available subnet"));
-    m_hostsWasted = pair(1, 2, QStringLiteral("SSPanel9"), QStringLiteral("Total Host Id's wasted with this subnet mask"),
-                         QStringLiteral("SSPanel15"),
-                         QStringLiteral("Displays the number of host id's wasted when using this calculated subnet mask"));
+    m_mask = pair(0, 0, QStringLiteral("SSPanel4(0)"), QStringLiteral("Subnet Mask Result"),
+            QStringLiteral("SSPanel10"),
+            QStringLiteral(
+                    "Displays the calculated subnet mask that meets the user entered # subnets"));
+    m_class = pair(0, 1, QStringLiteral("SSPanel5"), QStringLiteral("IP Class"),
+            QStringLiteral("SSPanel11"),
+            QStringLiteral("Displays the class of TCP/IP address entered"));
+    m_totalHosts = pair(0, 2, QStringLiteral("SSPanel7"),
+            QStringLiteral("Total Host Id's Available with this Subnet Mask"),
+            QStringLiteral("SSPanel13"),
+            QStringLiteral(
+                    "Displays the total number of  host id's available with this subnet mask"));
+    m_subnetCount = pair(1, 0, QStringLiteral("SSPanel6"),
+            QStringLiteral("Actual Subnets Available With This Subnet Mask"),
+            QStringLiteral("SSPanel12"),
+            QStringLiteral("Displays the actual subnets available with the above subnet mask"));
+    m_hostsPerSubnet = pair(1, 1, QStringLiteral("SSPanel8"),
+            QStringLiteral("Number of Host Id's per subnet"), QStringLiteral("SSPanel14"),
+            QStringLiteral("Displays the number of host id's for each available subnet"));
+    m_hostsWasted = pair(1, 2, QStringLiteral("SSPanel9"),
+            QStringLiteral("Total Host Id's wasted with this subnet mask"),
+            QStringLiteral("SSPanel15"),
+            QStringLiteral("Displays the number of host id's wasted when using this calculated "
+                           "subnet mask"));
 
     // 3. The address range of every subnet.
     auto *listing = addControl<QGroupBox>(this, QStringLiteral("SSFrame2"), 60, 3330, 8940, 1905);
     listing->setTitle(QStringLiteral("3. Display Address Range"));
     auto *display = addButton(listing, QStringLiteral("SSCommand4"), 120, 255, 2535, 390,
-                              QStringLiteral("Display Address Range"),
-                              QStringLiteral("Click here to display the TCP/IP Address Range for the given Network "
-                                             "Address and Subnet Mask"));
+            QStringLiteral("Display Address Range"),
+            QStringLiteral("Click here to display the TCP/IP Address Range for the given Network "
+                           "Address and Subnet Mask"));
     connect(display, &QPushButton::clicked, this, &SubnetterWindow::displayAddressRange);
     m_list = addControl<QListWidget>(listing, QStringLiteral("List1"), 120, 705, 8700, 1095);
     m_list->setUniformItemSizes(true);
@@ -279,7 +302,8 @@ bool SubnetterWindow::inputKeyPressed(QLineEdit *field, const KeyInfo &key)
 void SubnetterWindow::resetOnTyping()
 {
     m_list->clear();
-    for (QLabel *panel : {m_mask, m_class, m_totalHosts, m_subnetCount, m_hostsPerSubnet, m_hostsWasted})
+    for (QLabel *panel :
+            {m_mask, m_class, m_totalHosts, m_subnetCount, m_hostsPerSubnet, m_hostsWasted})
         panel->clear();
     m_plan.reset();
 }
@@ -288,7 +312,8 @@ void SubnetterWindow::clearAfterError()
 {
     m_subnets->clear();
     m_hosts->clear();
-    for (QLabel *panel : {m_class, m_mask, m_subnetCount, m_hostsPerSubnet, m_hostsWasted, m_totalHosts})
+    for (QLabel *panel :
+            {m_class, m_mask, m_subnetCount, m_hostsPerSubnet, m_hostsWasted, m_totalHosts})
         panel->clear();
     m_plan.reset();
 }
@@ -296,7 +321,8 @@ void SubnetterWindow::clearAfterError()
 void SubnetterWindow::calculateMask()
 {
     QPointer<SubnetterWindow> self(this);
-    const Calculation calculation = subnetter::calculateMask(octetTexts(), m_subnets->text(), m_hosts->text());
+    const Calculation calculation =
+            subnetter::calculateMask(octetTexts(), m_subnets->text(), m_hosts->text());
     const AddressCheck &check = calculation.check;
     if (!check.ok) {
         showMessage(check.message);
@@ -331,7 +357,8 @@ void SubnetterWindow::clearAllFields()
 
 void SubnetterWindow::displayAddressRange()
 {
-    if (!m_plan || m_class->text().isEmpty() || (m_subnets->text().isEmpty() && m_hosts->text().isEmpty())) {
+    if (!m_plan || m_class->text().isEmpty()
+            || (m_subnets->text().isEmpty() && m_hosts->text().isEmpty())) {
         m_list->clear();
         return;
     }
@@ -343,7 +370,7 @@ void SubnetterWindow::displayAddressRange()
 output::ResultsLayout::SubnetterResults SubnetterWindow::shownResults() const
 {
     output::ResultsLayout::SubnetterResults r = output::ResultTables::subnetterResults(
-        octetTexts(), m_subnets->text(), m_hosts->text(), m_plan.value_or(SubnetPlan{}));
+            octetTexts(), m_subnets->text(), m_hosts->text(), m_plan.value_or(SubnetPlan{}));
     r.ranges.reserve(m_list->count());
     for (int row = 0; row < m_list->count(); ++row)
         r.ranges.append(m_list->item(row)->text());

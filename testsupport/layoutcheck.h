@@ -46,7 +46,8 @@ inline QStringList layoutFaults(const QWidget *window)
         if (!QRect(QPoint(0, 0), w->parentWidget()->size()).contains(w->geometry()))
             faults << name + QStringLiteral(" reaches out of ") + w->parentWidget()->objectName();
         for (QWidget *other : shown) {
-            if (other == w || other->parentWidget() != w->parentWidget() || other->objectName() < name)
+            if (other == w || other->parentWidget() != w->parentWidget()
+                    || other->objectName() < name)
                 continue;
             const QRect shared = w->geometry().intersected(other->geometry());
             if (shared.width() > 1 && shared.height() > 1)
@@ -58,8 +59,8 @@ inline QStringList layoutFaults(const QWidget *window)
                 faults << name + QStringLiteral(": the caption does not fit");
         } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
             if (!button->text().isEmpty()
-                && (metrics.horizontalAdvance(button->text()) + 8 > button->width()
-                    || metrics.height() + 4 > button->height()))
+                    && (metrics.horizontalAdvance(button->text()) + 8 > button->width()
+                            || metrics.height() + 4 > button->height()))
                 faults << name + QStringLiteral(": the caption does not fit");
         } else if (auto *frame = qobject_cast<QGroupBox *>(w)) {
             // Where the style draws the title: all of it, inside the frame.
@@ -69,17 +70,21 @@ inline QStringList layoutFaults(const QWidget *window)
             option.lineWidth = 1;
             option.textAlignment = frame->alignment();
             option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-            const QRect label =
-                frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
-            if (!frame->rect().contains(label) || label.width() < metrics.horizontalAdvance(frame->title()))
-                faults << name + QStringLiteral(": the title does not fit (%1 of %2 pixels in %3)")
-                                     .arg(label.width())
-                                     .arg(metrics.horizontalAdvance(frame->title()))
-                                     .arg(frame->width());
+            const QRect label = frame->style()->subControlRect(
+                    QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+            if (!frame->rect().contains(label)
+                    || label.width() < metrics.horizontalAdvance(frame->title()))
+                faults << name
+                                + QStringLiteral(": the title does not fit (%1 of %2 pixels in %3)")
+                                          .arg(label.width())
+                                          .arg(metrics.horizontalAdvance(frame->title()))
+                                          .arg(frame->width());
         } else if (auto *field = qobject_cast<QLineEdit *>(w)) {
             const QString widest(qMin(field->maxLength(), 12), u'0');
             if (metrics.horizontalAdvance(widest) + 10 > field->width())
-                faults << name + QStringLiteral(": a full field does not show all of its characters");
+                faults << name
+                                + QStringLiteral(
+                                        ": a full field does not show all of its characters");
         }
     }
     return faults;
@@ -91,20 +96,23 @@ inline QStringList stateOf(const QWidget *window)
 {
     QStringList state;
     for (const QWidget *w : namedControls(window)) {
-        QString line = w->objectName() + (w->isVisibleTo(window) ? QStringLiteral(" shown") : QStringLiteral(" hidden"))
-            + (w->isEnabled() ? QString() : QStringLiteral(" disabled"));
+        QString line = w->objectName()
+                + (w->isVisibleTo(window) ? QStringLiteral(" shown") : QStringLiteral(" hidden"))
+                + (w->isEnabled() ? QString() : QStringLiteral(" disabled"));
         if (auto *field = qobject_cast<const QLineEdit *>(w))
             line += QStringLiteral(" text=") + field->text();
         else if (auto *label = qobject_cast<const QLabel *>(w))
             line += QStringLiteral(" text=") + label->text();
         else if (auto *button = qobject_cast<const QAbstractButton *>(w))
             line += QStringLiteral(" checked=%1 colour=%2")
-                        .arg(button->isChecked())
-                        .arg(button->palette().color(QPalette::ButtonText).name());
+                            .arg(button->isChecked())
+                            .arg(button->palette().color(QPalette::ButtonText).name());
         else if (auto *slider = qobject_cast<const QAbstractSlider *>(w))
             line += QStringLiteral(" value=%1 from=%2").arg(slider->value()).arg(slider->minimum());
         else if (auto *combo = qobject_cast<const QComboBox *>(w))
-            line += QStringLiteral(" text=%1 items=%2").arg(combo->currentText()).arg(combo->count());
+            line += QStringLiteral(" text=%1 items=%2")
+                            .arg(combo->currentText())
+                            .arg(combo->count());
         else if (auto *text = qobject_cast<const QTextEdit *>(w))
             line += QStringLiteral(" text=") + text->toPlainText();
         else if (auto *list = qobject_cast<const QListWidget *>(w))

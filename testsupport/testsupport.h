@@ -20,8 +20,8 @@ inline void hover(QWidget *widget, QPoint pos = QPoint(-1, -1))
 {
     if (pos == QPoint(-1, -1))
         pos = widget->rect().center();
-    QMouseEvent move(QEvent::MouseMove, QPointF(pos), QPointF(widget->mapToGlobal(pos)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier, QPointingDevice::primaryPointingDevice());
+    QMouseEvent move(QEvent::MouseMove, QPointF(pos), QPointF(widget->mapToGlobal(pos)),
+            Qt::NoButton, Qt::NoButton, Qt::NoModifier, QPointingDevice::primaryPointingDevice());
     QApplication::sendEvent(widget, &move);
 }
 
@@ -40,7 +40,8 @@ inline QString pdfToText(const QStringList &arguments)
 {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit
+            || process.exitCode() != 0)
         return QStringLiteral("<pdftotext failed: %1>").arg(process.errorString());
     return QString::fromUtf8(process.readAllStandardOutput());
 }

@@ -13,7 +13,8 @@
 
 namespace corvane::testsupport {
 
-struct ToolHost {
+struct ToolHost
+{
     QMdiArea area;
     common::ToolOpener opener{&area};
     QLabel helpPanel;
@@ -32,7 +33,10 @@ struct ToolHost {
 
     bool ready() { return QTest::qWaitForWindowActive(&area); }
     // The hosted window of the active child window, or null.
-    QWidget *active() const { return area.activeSubWindow() ? area.activeSubWindow()->widget() : nullptr; }
+    QWidget *active() const
+    {
+        return area.activeSubWindow() ? area.activeSubWindow()->widget() : nullptr;
+    }
 };
 
 } // namespace corvane::testsupport

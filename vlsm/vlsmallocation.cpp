@@ -21,7 +21,8 @@ VlsmAllocation::BlockRow VlsmAllocation::blockRowFor(double hosts)
 
 bool VlsmAllocation::Result::allPlaced() const
 {
-    return std::all_of(placements.cbegin(), placements.cend(), [](const Placement &p) { return p.placed(); });
+    return std::all_of(
+            placements.cbegin(), placements.cend(), [](const Placement &p) { return p.placed(); });
 }
 
 void VlsmAllocation::freeAll()
@@ -69,7 +70,8 @@ int VlsmAllocation::takeBlock(const BlockRow &row)
     }
 }
 
-VlsmAllocation::Result VlsmAllocation::run(const QStringList &octetTexts, const QStringList &hostTexts)
+VlsmAllocation::Result VlsmAllocation::run(
+        const QStringList &octetTexts, const QStringList &hostTexts)
 {
     Result result;
     const qsizetype n = hostTexts.size();
@@ -80,8 +82,9 @@ VlsmAllocation::Result VlsmAllocation::run(const QStringList &octetTexts, const 
         if (!text.isEmpty() && (hosts[i] < 1 || hosts[i] > 62)) {
             result.rejected = true;
             const QString lineBreak = QString::fromUtf16(crlf);
-            result.message = QStringLiteral("Class C segment cant handle ") + plainNumber(hosts[i]) + lineBreak
-                + QStringLiteral("hosts in a subnet") + lineBreak + QStringLiteral("Please enter a number between 1 and 62");
+            result.message = QStringLiteral("Class C segment cant handle ") + plainNumber(hosts[i])
+                    + lineBreak + QStringLiteral("hosts in a subnet") + lineBreak
+                    + QStringLiteral("Please enter a number between 1 and 62");
             result.segmentToEmpty = int(i) + 1;
             return result;
         }
@@ -93,8 +96,8 @@ VlsmAllocation::Result VlsmAllocation::run(const QStringList &octetTexts, const 
     }
 
     for (qsizetype i = 0; i < n; ++i)
-        result.lines << QStringLiteral("Segment ") + plainNumber(qint64(i) + 1) + QStringLiteral(" has ") + hostTexts[i]
-                + QStringLiteral(" hosts");
+        result.lines << QStringLiteral("Segment ") + plainNumber(qint64(i) + 1)
+                        + QStringLiteral(" has ") + hostTexts[i] + QStringLiteral(" hosts");
     result.lines << QString();
 
     // Largest first; segments with equal host counts keep their order.
@@ -104,7 +107,8 @@ VlsmAllocation::Result VlsmAllocation::run(const QStringList &octetTexts, const 
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return hosts[a] > hosts[b]; });
 
     // Addresses are written with the octets exactly as typed (001 stays 001).
-    const QString prefix = octetTexts.value(0) + u'.' + octetTexts.value(1) + u'.' + octetTexts.value(2) + u'.';
+    const QString prefix =
+            octetTexts.value(0) + u'.' + octetTexts.value(1) + u'.' + octetTexts.value(2) + u'.';
     result.placements.reserve(n);
     for (qsizetype i = 0; i < n; ++i)
         result.placements.append(Placement{hostTexts[i], blockRowFor(hosts[i]), -1});
@@ -114,15 +118,18 @@ VlsmAllocation::Result VlsmAllocation::run(const QStringList &octetTexts, const 
         const int start = takeBlock(row);
         result.placements[i].start = start;
         if (start < 0) {
-            result.lines << QStringLiteral("Cannot assign a subnet mask to subnet ") + segment << QString();
+            result.lines << QStringLiteral("Cannot assign a subnet mask to subnet ") + segment
+                         << QString();
             continue;
         }
         const QString lower = prefix + plainNumber(qint64(start) + 1);
         const QString upper = prefix + plainNumber(qint64(start) + row.size - 2);
-        result.lines << QStringLiteral("Subnet ") + segment + QStringLiteral(" lower address is ") + lower;
-        result.lines << QStringLiteral("Subnet ") + segment + QStringLiteral(" upper address is ") + upper;
-        result.lines << QStringLiteral("Subnet mask for segment ") + segment + QStringLiteral(" is 255.255.255.")
-                + plainNumber(qint64(row.maskOctet));
+        result.lines << QStringLiteral("Subnet ") + segment + QStringLiteral(" lower address is ")
+                        + lower;
+        result.lines << QStringLiteral("Subnet ") + segment + QStringLiteral(" upper address is ")
+                        + upper;
+        result.lines << QStringLiteral("Subnet mask for segment ") + segment
+                        + QStringLiteral(" is 255.255.255.") + plainNumber(qint64(row.maskOctet));
         result.lines << QString();
     }
     return result;

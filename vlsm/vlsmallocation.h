@@ -18,7 +18,8 @@ class VlsmAllocation
 public:
     // The block row for a host value of 1 to 62: 2^k addresses for the smallest k with
     // 2^k - 2 >= hosts, and the mask octet 256 - 2^k.
-    struct BlockRow {
+    struct BlockRow
+    {
         int size;
         int maskOctet;
         int blocks() const { return 256 / size; }
@@ -26,7 +27,8 @@ public:
 
     // Where one segment went: the block of its row that starts at last-octet address `start`, or
     // no block (start -1) when none was free.
-    struct Placement {
+    struct Placement
+    {
         QString hostText; // as typed
         BlockRow row;
         int start = -1;
@@ -37,7 +39,8 @@ public:
     // What a run answers: either a rejection (a message, and the segment whose host box is to
     // be emptied, 0 for none) or the result lines for the results list, with the segments'
     // placements in segment order.
-    struct Result {
+    struct Result
+    {
         bool rejected = false;
         QString message;
         int segmentToEmpty = 0;

@@ -30,8 +30,8 @@ const QColor lastOctetBack(128, 128, 128);
 } // namespace
 
 VlsmWindow::VlsmWindow(QWidget *parent)
-    : ChildForm(QStringLiteral("Form10"), QStringLiteral("TCP/IP Class C VLSM Assistant"), QSizeF(9405, 5190),
-                Border::Fixed, parent)
+    : ChildForm(QStringLiteral("Form10"), QStringLiteral("TCP/IP Class C VLSM Assistant"),
+            QSizeF(9405, 5190), Border::Fixed, parent)
 {
     setMinimizeButton(true);
     buildControls();
@@ -44,22 +44,26 @@ void VlsmWindow::buildControls()
     HelpText::set(m_frame, QStringLiteral("Welcome to the Class C Variable Subnet Wizard"));
 
     m_prompt = addPanel(m_frame, QStringLiteral("SSPanel1"), 120, 240, 4815, 855,
-                        QStringLiteral("This subnet wizard will calculate variable subnet masks for your Class C "
-                                       "address. Please enter your Class C address then click the continue button "
-                                       "to continue."));
-    HelpText::set(m_prompt, QStringLiteral("The wizard uses this area to question your subnet requirements"));
+            QStringLiteral(
+                    "This subnet wizard will calculate variable subnet masks for your Class C "
+                    "address. Please enter your Class C address then click the continue button "
+                    "to continue."));
+    HelpText::set(m_prompt,
+            QStringLiteral("The wizard uses this area to question your subnet requirements"));
 
     const double octetLefts[] = {600, 1560, 2520};
     for (int i = 0; i < 3; ++i) {
-        auto *octet = addControl<OctetField>(m_frame, controlName(QStringLiteral("Text1"), i), octetLefts[i], 1200,
-                                             615, 375);
+        auto *octet = addControl<OctetField>(
+                m_frame, controlName(QStringLiteral("Text1"), i), octetLefts[i], 1200, 615, 375);
         setTextColor(octet, octetText);
-        octet->setKeyRule(KeyCodes::OctetKeyStyle::Checked, QStringLiteral("Invalid Input - Numerics Only"));
+        octet->setKeyRule(
+                KeyCodes::OctetKeyStyle::Checked, QStringLiteral("Invalid Input - Numerics Only"));
         m_octets[i] = octet;
     }
     // A pasted address gives the first three octets; the fourth of the network is always 0.
     new OctetRow({m_octets[0], m_octets[1], m_octets[2]}, OctetRow::Address, this);
-    m_lastOctet = addControl<QLineEdit>(m_frame, controlName(QStringLiteral("Text1"), 3), 3480, 1200, 615, 375);
+    m_lastOctet = addControl<QLineEdit>(
+            m_frame, controlName(QStringLiteral("Text1"), 3), 3480, 1200, 615, 375);
     m_lastOctet->setText(QStringLiteral("0"));
     m_lastOctet->setMaxLength(3);
     m_lastOctet->setEnabled(false);
@@ -77,35 +81,40 @@ void VlsmWindow::buildControls()
     const double rowTops[] = {2160, 2520, 2880, 3240, 3600, 3960};
     for (int i = 0; i < HostBoxes; ++i) {
         const int row = i / 5, column = i % 5;
-        m_hosts[i] = addControl<QLineEdit>(m_frame, controlName(QStringLiteral("Text2"), i), boxLefts[column],
-                                           rowTops[row], 735, 375);
+        m_hosts[i] = addControl<QLineEdit>(m_frame, controlName(QStringLiteral("Text2"), i),
+                boxLefts[column], rowTops[row], 735, 375);
         m_hosts[i]->setMaxLength(2);
         // A third digit is refused aloud rather than dropped without a word.
-        FieldEntry::of(m_hosts[i])->setTooLong(QStringLiteral("Too many digits - a segment has 1 to 62 hosts"));
+        FieldEntry::of(m_hosts[i])
+                ->setTooLong(QStringLiteral("Too many digits - a segment has 1 to 62 hosts"));
         m_hosts[i]->hide();
-        m_hostLabels[i] = addPanel(m_frame, controlName(QStringLiteral("SSPanel2"), i), labelLefts[column],
-                                   rowTops[row], 255, 375, QString::number(i + 1));
+        m_hostLabels[i] = addPanel(m_frame, controlName(QStringLiteral("SSPanel2"), i),
+                labelLefts[column], rowTops[row], 255, 375, QString::number(i + 1));
         m_hostLabels[i]->hide();
     }
 
     m_note = addPanel(m_frame, QStringLiteral("SSPanel3"), 5040, 240, 4215, 975,
-                      QStringLiteral("The VLSM Assistant will variably subnet the Class C address based on the "
-                                     "entered subnets only. It does not take future subnet expansion into account "
-                                     "in its calculations. "));
+            QStringLiteral(
+                    "The VLSM Assistant will variably subnet the Class C address based on the "
+                    "entered subnets only. It does not take future subnet expansion into account "
+                    "in its calculations. "));
 
     m_results = addControl<QListWidget>(m_frame, QStringLiteral("List1"), 5040, 1320, 4215, 3570);
     m_results->setSortingEnabled(false);
-    HelpText::set(m_results, QStringLiteral("This area displays the results of the wizards calculations"));
+    HelpText::set(m_results,
+            QStringLiteral("This area displays the results of the wizards calculations"));
 
-    m_continue = addButton(m_frame, QStringLiteral("SSCommand1"), 360, 4440, 1695, 615, QStringLiteral("Continue"));
+    m_continue = addButton(m_frame, QStringLiteral("SSCommand1"), 360, 4440, 1695, 615,
+            QStringLiteral("Continue"));
     connect(m_continue, &QPushButton::clicked, this, &VlsmWindow::continueClicked);
 
-    m_clear = addButton(m_frame, QStringLiteral("SSCommand3"), 2880, 4440, 975, 615, QStringLiteral("Clear Input"),
-                        QStringLiteral("Click here to reset the wizard and start again"));
+    m_clear = addButton(m_frame, QStringLiteral("SSCommand3"), 2880, 4440, 975, 615,
+            QStringLiteral("Clear Input"),
+            QStringLiteral("Click here to reset the wizard and start again"));
     connect(m_clear, &QPushButton::clicked, this, &VlsmWindow::clearInput);
 
-    m_done = addButton(m_frame, QStringLiteral("SSCommand2"), 3960, 4440, 975, 615, QStringLiteral("Done"),
-                       QStringLiteral("Click here to return to the previous window"));
+    m_done = addButton(m_frame, QStringLiteral("SSCommand2"), 3960, 4440, 975, 615,
+            QStringLiteral("Done"), QStringLiteral("Click here to return to the previous window"));
     connect(m_done, &QPushButton::clicked, this, &ChildForm::hideWindow);
 
     // Enter on a focused button presses it; anywhere else in the window it continues.
@@ -257,13 +266,15 @@ void VlsmWindow::continueWhenFinished()
     for (OctetField *octet : m_octets)
         octet->setEnabled(true);
     m_step = AddressStep;
-    setPrompt(QStringLiteral("Enter your Class C address then click the Continue button to continue"));
+    setPrompt(QStringLiteral(
+            "Enter your Class C address then click the Continue button to continue"));
 }
 
 void VlsmWindow::clearInput()
 {
     m_step = AddressStep;
-    setPrompt(QStringLiteral("Enter your class C address and click the Continue button below to use the wizard again"));
+    setPrompt(QStringLiteral("Enter your class C address and click the Continue button below to "
+                             "use the wizard again"));
     m_segments->hide();
     hideHostBoxes();
     for (OctetField *octet : m_octets)

@@ -68,17 +68,20 @@ SegmentCountCheck checkSegmentCount(const QString &text)
 
 QStringList segmentCountLines(double count)
 {
-    return {QString(), QStringLiteral("Number of segments chosen is ") + plainNumber(count), QString()};
+    return {QString(), QStringLiteral("Number of segments chosen is ") + plainNumber(count),
+            QString()};
 }
 
-Pass runPass(const QStringList &octetTexts, const QString &segmentCountText, const QStringList &hostTexts)
+Pass runPass(const QStringList &octetTexts, const QString &segmentCountText,
+        const QStringList &hostTexts)
 {
     Pass pass;
     const AddressCheck address = checkAddress(octetTexts);
     if (address.outcome != AddressCheck::Accepted) {
         // An empty field makes the window wait without a word; here it is refused like a wrong one.
-        pass.refusal = address.outcome == AddressCheck::Refused ? address.message
-                                                                : QStringLiteral("Please enter a class C address");
+        pass.refusal = address.outcome == AddressCheck::Refused
+                ? address.message
+                : QStringLiteral("Please enter a class C address");
         return pass;
     }
     const SegmentCountCheck count = checkSegmentCount(segmentCountText);

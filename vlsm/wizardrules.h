@@ -14,7 +14,8 @@ namespace VlsmWizard {
 enum Step { Finished = 0, AddressStep = 1, SegmentCountStep = 2, HostCountStep = 3 };
 
 // The answer to Continue at the address step.
-struct AddressCheck {
+struct AddressCheck
+{
     enum Outcome { NothingHappens, Refused, Accepted };
     Outcome outcome = NothingHappens;
     QString message;
@@ -26,12 +27,13 @@ struct AddressCheck {
 AddressCheck checkAddress(const QStringList &octetTexts);
 
 // The answer to Continue at the segment-count step.
-struct SegmentCountCheck {
+struct SegmentCountCheck
+{
     bool accepted = false;
     QString message;
     bool emptyText = false; // the combo's text is to be emptied
-    double count = 0;       // the leading-number value of the text
-    int boxes = 0;          // its whole part: the number of host boxes shown
+    double count = 0; // the leading-number value of the text
+    int boxes = 0; // its whole part: the number of host boxes shown
 };
 
 // Checks the segment count typed or chosen in the combo: not empty, and 1 to 30 by its
@@ -45,14 +47,16 @@ QStringList segmentCountLines(double count);
 // the segment count, then the host counts of that many segments. Either the message of the first
 // answer refused (the pass stops there), or the lines the results list then holds and the run
 // that made them.
-struct Pass {
+struct Pass
+{
     QString refusal; // empty when every answer was taken
     QStringList lines;
     VlsmAllocation::Result allocation;
 
     bool ok() const { return refusal.isEmpty(); }
 };
-Pass runPass(const QStringList &octetTexts, const QString &segmentCountText, const QStringList &hostTexts);
+Pass runPass(const QStringList &octetTexts, const QString &segmentCountText,
+        const QStringList &hostTexts);
 
 } // namespace VlsmWizard
 

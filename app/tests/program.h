@@ -11,7 +11,8 @@
 
 namespace corvane::app {
 
-struct Program {
+struct Program
+{
     Program()
     {
         plugInTools(main);

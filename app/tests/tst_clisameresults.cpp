@@ -22,7 +22,9 @@ QByteArray saveAs(Program &program)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("results.txt"));
-    CommonDialog::setTestAnswer([&](CommonDialog::Kind, const QString &, const QString &) { return std::optional(path); });
+    CommonDialog::setTestAnswer([&](CommonDialog::Kind, const QString &, const QString &) {
+        return std::optional(path);
+    });
     MessageRecorder rec;
     program.main.button(Command::Save)->click();
     CommonDialog::setTestAnswer({});
@@ -32,7 +34,8 @@ QByteArray saveAs(Program &program)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-struct Run {
+struct Run
+{
     int status = -1;
     QByteArray out;
 };
@@ -42,7 +45,8 @@ Run cli(const QStringList &args)
     QProcess process;
     process.start(QStringLiteral(CORVANE_CLI), args);
     process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput()};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput()};
 }
 
 QByteArray withLineFeeds(QByteArray bytes)
@@ -66,18 +70,25 @@ private slots:
 void SameResultsTest::subnetter_data()
 {
     QTest::addColumn<QStringList>("typed"); // the octet fields the class leaves open
-    QTest::addColumn<QString>("count");     // Text2 (subnets) or Text3 (hosts)
+    QTest::addColumn<QString>("count"); // Text2 (subnets) or Text3 (hosts)
     QTest::addColumn<QString>("wanted");
     QTest::addColumn<bool>("listed");
     QTest::addColumn<int>("lines");
 
-    QTest::newRow("C, 6 subnets") << QStringList{"192", "168", "1"} << "Text2" << "6" << true << 20 + 6;
-    QTest::newRow("C, not listed") << QStringList{"192", "168", "1"} << "Text2" << "6" << false << 20;
-    QTest::newRow("C, not subnetted") << QStringList{"192", "168", "1"} << "Text3" << "100" << true << 20 + 1;
-    QTest::newRow("B, 500 hosts") << QStringList{"172", "16"} << "Text3" << "500" << true << 20 + 126;
-    QTest::newRow("B, half blocks") << QStringList{"172", "16"} << "Text2" << "300" << true << 20 + 510;
-    QTest::newRow("A, the longest listing") << QStringList{"10"} << "Text2" << "100000" << true << 20 + 1534;
-    QTest::newRow("A, typed with a leading zero") << QStringList{"010"} << "Text2" << "4" << true << 20 + 6;
+    QTest::newRow("C, 6 subnets") << QStringList{"192", "168", "1"} << "Text2"
+                                  << "6" << true << 20 + 6;
+    QTest::newRow("C, not listed") << QStringList{"192", "168", "1"} << "Text2"
+                                   << "6" << false << 20;
+    QTest::newRow("C, not subnetted") << QStringList{"192", "168", "1"} << "Text3"
+                                      << "100" << true << 20 + 1;
+    QTest::newRow("B, 500 hosts") << QStringList{"172", "16"} << "Text3"
+                                  << "500" << true << 20 + 126;
+    QTest::newRow("B, half blocks") << QStringList{"172", "16"} << "Text2"
+                                    << "300" << true << 20 + 510;
+    QTest::newRow("A, the longest listing") << QStringList{"10"} << "Text2"
+                                            << "100000" << true << 20 + 1534;
+    QTest::newRow("A, typed with a leading zero") << QStringList{"010"} << "Text2"
+                                                  << "4" << true << 20 + 6;
 }
 
 void SameResultsTest::subnetter()
@@ -108,7 +119,7 @@ void SameResultsTest::subnetter()
     while (address.size() < 4)
         address << QStringLiteral("0");
     QStringList args{QStringLiteral("subnet"), address.join(u'.'),
-                     count == u"Text2" ? QStringLiteral("--subnets") : QStringLiteral("--hosts"), wanted};
+            count == u"Text2" ? QStringLiteral("--subnets") : QStringLiteral("--hosts"), wanted};
     if (listed)
         args << QStringLiteral("--list");
     const Run run = cli(args);

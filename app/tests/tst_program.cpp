@@ -133,7 +133,8 @@ void ProgramTest::cleanupTestCase()
     const auto leftOver = [] {
         QStringList windows;
         for (const QWidget *w : QApplication::topLevelWidgets())
-            windows << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
+            windows << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ')
+                            + w->objectName();
         return windows;
     };
     QTRY_COMPARE(leftOver(), QStringList());
@@ -162,10 +163,11 @@ void ProgramTest::save(QStringList *lines)
     const QString path = m_dir.filePath(QStringLiteral("results.txt"));
     QFile::remove(path);
     QString filter;
-    CommonDialog::setTestAnswer([&](CommonDialog::Kind kind, const QString &shownFilter, const QString &) {
-        filter = shownFilter;
-        return kind == CommonDialog::Kind::Save ? std::optional(path) : std::nullopt;
-    });
+    CommonDialog::setTestAnswer(
+            [&](CommonDialog::Kind kind, const QString &shownFilter, const QString &) {
+                filter = shownFilter;
+                return kind == CommonDialog::Kind::Save ? std::optional(path) : std::nullopt;
+            });
     MessageRecorder rec;
     QTest::mouseClick(toolbarButton(QStringLiteral("SSCommand8")), Qt::LeftButton);
     CommonDialog::setTestAnswer({});
@@ -183,7 +185,7 @@ void ProgramTest::print(QStringList *lines)
                                                printer.setOutputFileName(pdf);
                                                return true;
                                            },
-                                           {}});
+            {}});
     MessageRecorder rec;
     QTest::mouseClick(toolbarButton(QStringLiteral("SSCommand9")), Qt::LeftButton);
     output::ResultsOutput::setTestPrinter({});
@@ -204,17 +206,29 @@ void ProgramTest::subnetter_data()
     QTest::addColumn<QString>("lastRange");
 
     QTest::newRow("class A, 4 subnets")
-        << "10.0.0.0" << "4" << "" << QStringList{"255.224.0.0", "A", "6", "2097150", "12582900", "4194314"} << 6
-        << "Subnet 1 - Address Range => 10.32.0.1 to 10.63.255.254 - Broadcast Address is => 10.63.255.255"
-        << "Subnet 6 - Address Range => 10.192.0.1 to 10.223.255.254 - Broadcast Address is => 10.223.255.255";
+            << "10.0.0.0"
+            << "4"
+            << "" << QStringList{"255.224.0.0", "A", "6", "2097150", "12582900", "4194314"} << 6
+            << "Subnet 1 - Address Range => 10.32.0.1 to 10.63.255.254 - Broadcast Address is => "
+               "10.63.255.255"
+            << "Subnet 6 - Address Range => 10.192.0.1 to 10.223.255.254 - Broadcast Address is => "
+               "10.223.255.255";
     QTest::newRow("class B, 200 subnets")
-        << "172.16.0.0" << "200" << "" << QStringList{"255.255.255.0", "B", "254", "254", "64516", "1018"} << 254
-        << "Subnet 1 - Address Range => 172.16.1.1 to 172.16.1.254 - Broadcast Address is => 172.16.1.255"
-        << "Subnet 254 - Address Range => 172.16.254.1 to 172.16.254.254 - Broadcast Address is => 172.16.254.255";
+            << "172.16.0.0"
+            << "200"
+            << "" << QStringList{"255.255.255.0", "B", "254", "254", "64516", "1018"} << 254
+            << "Subnet 1 - Address Range => 172.16.1.1 to 172.16.1.254 - Broadcast Address is => "
+               "172.16.1.255"
+            << "Subnet 254 - Address Range => 172.16.254.1 to 172.16.254.254 - Broadcast Address "
+               "is => 172.16.254.255";
     QTest::newRow("class C, 3 hosts")
-        << "223.255.255.0" << "" << "3" << QStringList{"255.255.255.248", "C", "30", "6", "180", "74"} << 30
-        << "Subnet 1 - Address Range => 223.255.255.9 to 223.255.255.14 - Broadcast Address is => 223.255.255.15"
-        << "Subnet 30 - Address Range => 223.255.255.241 to 223.255.255.246 - Broadcast Address is => 223.255.255.247";
+            << "223.255.255.0"
+            << ""
+            << "3" << QStringList{"255.255.255.248", "C", "30", "6", "180", "74"} << 30
+            << "Subnet 1 - Address Range => 223.255.255.9 to 223.255.255.14 - Broadcast Address is "
+               "=> 223.255.255.15"
+            << "Subnet 30 - Address Range => 223.255.255.241 to 223.255.255.246 - Broadcast "
+               "Address is => 223.255.255.247";
 }
 
 void ProgramTest::subnetter()
@@ -240,11 +254,12 @@ void ProgramTest::subnetter()
         QCOMPARE(text(form, name), octets[i]);
     }
     type(form, subnets.isEmpty() ? QStringLiteral("Text3") : QStringLiteral("Text2"),
-         subnets.isEmpty() ? hosts : subnets);
+            subnets.isEmpty() ? hosts : subnets);
 
     click(form, QStringLiteral("SSCommand1"));
     QStringList shown;
-    for (const char *panel : {"SSPanel10", "SSPanel11", "SSPanel12", "SSPanel14", "SSPanel13", "SSPanel15"})
+    for (const char *panel :
+            {"SSPanel10", "SSPanel11", "SSPanel12", "SSPanel14", "SSPanel13", "SSPanel15"})
         shown << text(form, QString::fromLatin1(panel));
     QCOMPARE(shown, results);
 
@@ -261,8 +276,9 @@ void ProgramTest::subnetter()
         return;
     QCOMPARE(file.size(), 20 + rangeLines);
     QCOMPARE(file.at(3), QStringLiteral("TCP/IP Network Address: ") + address);
-    QCOMPARE(file.at(4), subnets.isEmpty() ? QStringLiteral("Number of Hosts Selected: ") + hosts
-                                           : QStringLiteral("Number of Subnets Selected: ") + subnets);
+    QCOMPARE(file.at(4),
+            subnets.isEmpty() ? QStringLiteral("Number of Hosts Selected: ") + hosts
+                              : QStringLiteral("Number of Subnets Selected: ") + subnets);
     QCOMPARE(file.at(11), QStringLiteral("Subnet Mask Required: ") + results[0]);
     QCOMPARE(file.at(12), QStringLiteral("Class of Address: ") + results[1]);
     QCOMPARE(file.mid(20), ranges);
@@ -290,18 +306,26 @@ void ProgramTest::calculator_data()
     QTest::addColumn<QStringList>("breakdown");
     QTest::addColumn<QString>("binaryAddress");
 
-    QTest::newRow("valid pair") << "172.16.5.70" << "255.255.255.192" << QStringList() << "" << "255.255.255.192"
-                                << QStringList{"B", "172.16", "5.64", " 6", "172.16.0.0", "172.16.5.64", "172.16.5.70",
-                                               "172.16.5.65", "172.16.5.126", "172.16.5.127"}
+    QTest::newRow("valid pair") << "172.16.5.70"
+                                << "255.255.255.192" << QStringList() << ""
+                                << "255.255.255.192"
+                                << QStringList{"B", "172.16", "5.64", " 6", "172.16.0.0",
+                                           "172.16.5.64", "172.16.5.70", "172.16.5.65",
+                                           "172.16.5.126", "172.16.5.127"}
                                 << "10101100   00010000   00000101   01000110";
-    QTest::newRow("mask refused") << "192.168.1.1" << "255.255.0.0" << QStringList()
-                                  << "Incorrect Subnet Mask  - Reason: Class C subnet mask must start with 255.255.255.x"
-                                  << "255.255.255.0"
-                                  << QStringList{"", "", "", "", "", "", "192.168.1.1", "", "", ""} << "";
+    QTest::newRow("mask refused")
+            << "192.168.1.1"
+            << "255.255.0.0" << QStringList()
+            << "Incorrect Subnet Mask  - Reason: Class C subnet mask must start with 255.255.255.x"
+            << "255.255.255.0" << QStringList{"", "", "", "", "", "", "192.168.1.1", "", "", ""}
+            << "";
     QTest::newRow("octet out of range")
-        << "10.1.1.1" << "255.0.0.256"
-        << QStringList{"Invalid IP Address - Reason: Address and/or mask fields must be between 0 and 255"} << ""
-        << "255.0.0.256" << QStringList{"", "", "", "", "", "", "10.1.1.1", "", "", ""} << "";
+            << "10.1.1.1"
+            << "255.0.0.256"
+            << QStringList{"Invalid IP Address - Reason: Address and/or mask fields must be "
+                           "between 0 and 255"}
+            << ""
+            << "255.0.0.256" << QStringList{"", "", "", "", "", "", "10.1.1.1", "", "", ""} << "";
 }
 
 void ProgramTest::calculator()
@@ -330,8 +354,8 @@ void ProgramTest::calculator()
         maskShown << text(form, controlName(QStringLiteral("Text1"), i));
     QCOMPARE(maskShown.join(QLatin1Char('.')), maskAfter);
     QStringList shown;
-    for (const char *panel : {"SSPanel6", "SSPanel8", "SSPanel10", "SSPanel12", "SSPanel14", "SSPanel16", "SSPanel30",
-                              "SSPanel19", "SSPanel21", "SSPanel23"})
+    for (const char *panel : {"SSPanel6", "SSPanel8", "SSPanel10", "SSPanel12", "SSPanel14",
+                 "SSPanel16", "SSPanel30", "SSPanel19", "SSPanel21", "SSPanel23"})
         shown << text(form, QString::fromLatin1(panel));
     QCOMPARE(shown, breakdown);
     QCOMPARE(text(form, QStringLiteral("RichTextBox1")), binaryAddress);
@@ -360,33 +384,36 @@ void ProgramTest::vlsmAssistant()
 
     const QStringList hosts{QStringLiteral("50"), QStringLiteral("20"), QStringLiteral("20")};
     for (int i = 0; i < 30; ++i)
-        QCOMPARE(control(form, controlName(QStringLiteral("Text2"), i))->isVisible(), i < hosts.size());
+        QCOMPARE(control(form, controlName(QStringLiteral("Text2"), i))->isVisible(),
+                i < hosts.size());
     for (int i = 0; i < hosts.size(); ++i)
         type(form, controlName(QStringLiteral("Text2"), i), hosts[i]);
     click(form, QStringLiteral("SSCommand1"));
-    QCOMPARE(text(form, prompt), QStringLiteral("Click the Continue button below to use the wizard again"));
+    QCOMPARE(text(form, prompt),
+            QStringLiteral("Click the Continue button below to use the wizard again"));
     const QStringList results = entries(form);
-    QCOMPARE(results, (QStringList{
-                          "",
-                          "Number of segments chosen is 3",
-                          "",
-                          "Segment 1 has 50 hosts",
-                          "Segment 2 has 20 hosts",
-                          "Segment 3 has 20 hosts",
-                          "",
-                          "Subnet 1 lower address is 192.168.1.129",
-                          "Subnet 1 upper address is 192.168.1.190",
-                          "Subnet mask for segment 1 is 255.255.255.192",
-                          "",
-                          "Subnet 2 lower address is 192.168.1.97",
-                          "Subnet 2 upper address is 192.168.1.126",
-                          "Subnet mask for segment 2 is 255.255.255.224",
-                          "",
-                          "Subnet 3 lower address is 192.168.1.65",
-                          "Subnet 3 upper address is 192.168.1.94",
-                          "Subnet mask for segment 3 is 255.255.255.224",
-                          "",
-                      }));
+    QCOMPARE(results,
+            (QStringList{
+                    "",
+                    "Number of segments chosen is 3",
+                    "",
+                    "Segment 1 has 50 hosts",
+                    "Segment 2 has 20 hosts",
+                    "Segment 3 has 20 hosts",
+                    "",
+                    "Subnet 1 lower address is 192.168.1.129",
+                    "Subnet 1 upper address is 192.168.1.190",
+                    "Subnet mask for segment 1 is 255.255.255.192",
+                    "",
+                    "Subnet 2 lower address is 192.168.1.97",
+                    "Subnet 2 upper address is 192.168.1.126",
+                    "Subnet mask for segment 2 is 255.255.255.224",
+                    "",
+                    "Subnet 3 lower address is 192.168.1.65",
+                    "Subnet 3 upper address is 192.168.1.94",
+                    "Subnet mask for segment 3 is 255.255.255.224",
+                    "",
+            }));
     QVERIFY(rec.messages.isEmpty());
 
     QStringList file;
@@ -397,19 +424,23 @@ void ProgramTest::vlsmAssistant()
     QCOMPARE(file.first(), QStringLiteral("TCP/IP Corvane for Win95 V4.01"));
     QCOMPARE(file.at(2), QStringLiteral("Results of Class C VLSM Assistant"));
     QCOMPARE(file.mid(7, results.size()), results);
-    QCOMPARE(file.at(results.size() + 8), QStringLiteral("N.B. The VLSM details calculated are suggested figures only"));
+    QCOMPARE(file.at(results.size() + 8),
+            QStringLiteral("N.B. The VLSM details calculated are suggested figures only"));
 
     QStringList printed;
     print(&printed);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(printed, QStringList({QStringLiteral("TCP/IP Corvane for Win95 V4.01"),
-                                   QStringLiteral("Results of Class C VLSM Assistant are:")})
-                          + evenedLines(results));
+    QCOMPARE(printed,
+            QStringList({QStringLiteral("TCP/IP Corvane for Win95 V4.01"),
+                    QStringLiteral("Results of Class C VLSM Assistant are:")})
+                    + evenedLines(results));
 
     // Continue once more starts again from the address, which stays, as do the results.
     click(form, QStringLiteral("SSCommand1"));
-    QCOMPARE(text(form, prompt), QStringLiteral("Enter your Class C address then click the Continue button to continue"));
+    QCOMPARE(text(form, prompt),
+            QStringLiteral(
+                    "Enter your Class C address then click the Continue button to continue"));
     QVERIFY(control(form, controlName(QStringLiteral("Text1"), 0))->isEnabled());
     QCOMPARE(text(form, controlName(QStringLiteral("Text1"), 2)), QStringLiteral("1"));
     QCOMPARE(entries(form), results);
@@ -457,7 +488,8 @@ void ProgramTest::commonLists_data()
 
     QTest::newRow("vendor codes") << "SSCommand1" << 115 << "000002       Internal Use Only"
                                   << "AA0004       DEC; Local logical address ";
-    QTest::newRow("port numbers") << "SSCommand2" << 237 << "Port Numbers not shown are unassigned" << "996     ";
+    QTest::newRow("port numbers") << "SSCommand2" << 237 << "Port Numbers not shown are unassigned"
+                                  << "996     ";
     QTest::newRow("multicast addresses") << "SSCommand3" << 29 << "224.0.0.0    Reserved"
                                          << "232.x.x.x  VMTP transient groups";
 }
@@ -482,7 +514,8 @@ void ProgramTest::helpAndAbout()
 {
     QWidget *about = open(QStringLiteral("SSCommand10"), QStringLiteral("Form2"));
     QVERIFY2(about, "the toolbar opens no About window");
-    QCOMPARE(text(about, QStringLiteral("SSPanel1")), QStringLiteral("TCP/IP Corvane V4.01 for Win95"));
+    QCOMPARE(text(about, QStringLiteral("SSPanel1")),
+            QStringLiteral("TCP/IP Corvane V4.01 for Win95"));
     click(about, QStringLiteral("SSCommand1"));
     QVERIFY(!about->isVisible());
 
@@ -512,11 +545,13 @@ void ProgramTest::helpAndAbout()
         return kind == CommonDialog::Kind::Open ? std::optional(browser) : std::nullopt;
     });
     QStringList started;
-    help::HelpCommands::setTestLauncher([&](const QString &program, const QStringList &arguments, const QString &) {
-        started << program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
-        return true;
-    });
-    const QString launch = browser + QLatin1Char(' ') + QCoreApplication::applicationDirPath() + QStringLiteral("/frame.htm");
+    help::HelpCommands::setTestLauncher(
+            [&](const QString &program, const QStringList &arguments, const QString &) {
+                started << program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
+                return true;
+            });
+    const QString launch = browser + QLatin1Char(' ') + QCoreApplication::applicationDirPath()
+            + QStringLiteral("/frame.htm");
     MessageRecorder rec;
     QTest::mouseClick(toolbarButton(QStringLiteral("SSCommand13")), Qt::LeftButton);
     QCOMPARE(rec.messages.size(), 1);

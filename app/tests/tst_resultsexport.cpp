@@ -34,12 +34,14 @@ QString clipboardText()
 }
 
 // Exports the active window as CSV through the File menu into a folder of the test's own.
-struct CsvExport {
+struct CsvExport
+{
     explicit CsvExport(Program &program)
     {
         path = dir.filePath(QStringLiteral("results.csv"));
-        CommonDialog::setTestAnswer(
-            [this](CommonDialog::Kind, const QString &, const QString &) { return std::optional(path); });
+        CommonDialog::setTestAnswer([this](CommonDialog::Kind, const QString &, const QString &) {
+            return std::optional(path);
+        });
         MessageRecorder rec;
         program.main.findChild<QAction *>(QStringLiteral("ExportCsv"))->trigger();
         messages = rec.texts();
@@ -56,13 +58,15 @@ struct CsvExport {
 
 // The Subnetter with the longest listing it makes (class A, 17 subnet bits): 1528 subnets
 // between a header and a footer.
-struct LongestListing {
+struct LongestListing
+{
     LongestListing()
         : subnetter(program.open(Command::Subnetter, QStringLiteral("Form5")))
     {
         if (!subnetter)
             return;
-        run(subnetter, {"type Text1(0) 10", "type Text2 100000", "click SSCommand1", "click SSCommand4"});
+        run(subnetter,
+                {"type Text1(0) 10", "type Text2 100000", "click SSCommand1", "click SSCommand4"});
         listing = entries(subnetter);
     }
     Program program;
@@ -90,11 +94,14 @@ void ResultsExportTest::fileMenuOffersTheExports()
 {
     Program program;
     QStringList entries;
-    for (QAction *action : program.main.menuBar()->findChild<QMenu *>(QStringLiteral("File"))->actions())
-        entries.append(action->isSeparator() ? QStringLiteral("-") : QString(action->text()).remove(u'&'));
-    QCOMPARE(entries.mid(entries.indexOf(QStringLiteral("Save As...")), 5), (QStringList{QStringLiteral("Save As..."), QStringLiteral("Export as CSV..."),
-                                             QStringLiteral("Print"), QStringLiteral("Print Preview..."),
-                                             QStringLiteral("Export as PDF...")}));
+    for (QAction *action :
+            program.main.menuBar()->findChild<QMenu *>(QStringLiteral("File"))->actions())
+        entries.append(
+                action->isSeparator() ? QStringLiteral("-") : QString(action->text()).remove(u'&'));
+    QCOMPARE(entries.mid(entries.indexOf(QStringLiteral("Save As...")), 5),
+            (QStringList{QStringLiteral("Save As..."), QStringLiteral("Export as CSV..."),
+                    QStringLiteral("Print"), QStringLiteral("Print Preview..."),
+                    QStringLiteral("Export as PDF...")}));
 }
 
 // Each list copies its selected lines with Ctrl+C and all of them with "Copy All"; each result
@@ -108,29 +115,34 @@ void ResultsExportTest::copyFromListsAndFields_data()
     QTest::addColumn<QStringList>("controls");
 
     QTest::newRow("Subnetter") << int(Command::Subnetter) << "Form5"
-                               << QStringList{"type Text1(0) 172", "type Text1(1) 16", "type Text3 500",
-                                              "click SSCommand1", "click SSCommand4"}
-                               << QStringList{"List1",     "SSPanel10", "SSPanel11", "SSPanel12",
-                                              "SSPanel13", "SSPanel14", "SSPanel15"};
+                               << QStringList{"type Text1(0) 172", "type Text1(1) 16",
+                                          "type Text3 500", "click SSCommand1", "click SSCommand4"}
+                               << QStringList{"List1", "SSPanel10", "SSPanel11", "SSPanel12",
+                                          "SSPanel13", "SSPanel14", "SSPanel15"};
     QTest::newRow("Calculator") << int(Command::Calculator) << "Form6"
-                                << QStringList{"click SSCheck1", "type Text1(0) 172",  "type Text1(1) 16",  "type Text1(2) 5",
-                                               "type Text1(3) 70",   "type Text1(4) 255", "type Text1(5) 255",
-                                               "type Text1(6) 255",  "type Text1(7) 192", "click SSCommand1"}
-                                << QStringList{"SSPanel6",  "SSPanel8",  "SSPanel10",    "SSPanel12",
-                                               "SSPanel14", "SSPanel16", "SSPanel30", "SSPanel19",    "SSPanel21",
-                                               "SSPanel23", "RichTextBox1", "RichTextBox2"};
-    QTest::newRow("VLSM Assistant") << int(Command::Vlsm) << "Form10"
-                                    << QStringList{"type Text1(0) 192", "type Text1(1) 168", "type Text1(2) 1",
-                                                   "click SSCommand1",  "combo Combo1 2",    "click SSCommand1",
-                                                   "type Text2(0) 50",  "type Text2(1) 20",  "click SSCommand1"}
-                                    << QStringList{"List1"};
-    QTest::newRow("Common Lists") << int(Command::CommonLists) << "Form9" << QStringList{"click SSCommand2"}
-                                  << QStringList{"List1"};
+                                << QStringList{"click SSCheck1", "type Text1(0) 172",
+                                           "type Text1(1) 16", "type Text1(2) 5",
+                                           "type Text1(3) 70", "type Text1(4) 255",
+                                           "type Text1(5) 255", "type Text1(6) 255",
+                                           "type Text1(7) 192", "click SSCommand1"}
+                                << QStringList{"SSPanel6", "SSPanel8", "SSPanel10", "SSPanel12",
+                                           "SSPanel14", "SSPanel16", "SSPanel30", "SSPanel19",
+                                           "SSPanel21", "SSPanel23", "RichTextBox1",
+                                           "RichTextBox2"};
+    QTest::newRow("VLSM Assistant")
+            << int(Command::Vlsm) << "Form10"
+            << QStringList{"type Text1(0) 192", "type Text1(1) 168", "type Text1(2) 1",
+                       "click SSCommand1", "combo Combo1 2", "click SSCommand1", "type Text2(0) 50",
+                       "type Text2(1) 20", "click SSCommand1"}
+            << QStringList{"List1"};
+    QTest::newRow("Common Lists") << int(Command::CommonLists) << "Form9"
+                                  << QStringList{"click SSCommand2"} << QStringList{"List1"};
     QTest::newRow("Bin/Dec/Hex") << int(Command::BinDecHex) << "Form1"
                                  << QStringList{"type Text2 200", "click SSCommand4"}
                                  << QStringList{"Text1", "Text3"};
-    QTest::newRow("MAC Converter") << int(Command::MacConverter) << "Form3"
-                                   << QStringList{"type Text1 00000C123456", "click SSCommand1"} << QStringList{"Text2"};
+    QTest::newRow("MAC Converter")
+            << int(Command::MacConverter) << "Form3"
+            << QStringList{"type Text1 00000C123456", "click SSCommand1"} << QStringList{"Text2"};
 }
 
 void ResultsExportTest::copyFromListsAndFields()
@@ -153,9 +165,10 @@ void ResultsExportTest::copyFromListsAndFields()
         if (auto *list = qobject_cast<QListWidget *>(shown)) {
             QVERIFY2(list->count() >= 3, qPrintable(name));
             // A click, then Ctrl+click two lines further down.
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(list->item(0)).center());
             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                              list->visualItemRect(list->item(2)).center());
+                    list->visualItemRect(list->item(2)).center());
             QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
             QCOMPARE(clipboardText(), list->item(0)->text() + u'\n' + list->item(2)->text());
             QCOMPARE(list->contextMenuPolicy(), Qt::ActionsContextMenu);
@@ -169,16 +182,16 @@ void ResultsExportTest::copyFromListsAndFields()
             field->selectAll();
             std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
             const QList<QAction *> actions = menu->actions();
-            const auto copy = std::find_if(actions.cbegin(), actions.cend(), [](const QAction *a) {
-                return a->text().startsWith(QStringLiteral("&Copy"));
-            });
+            const auto copy = std::find_if(actions.cbegin(), actions.cend(),
+                    [](const QAction *a) { return a->text().startsWith(QStringLiteral("&Copy")); });
             QVERIFY(copy != actions.cend() && (*copy)->isEnabled());
             (*copy)->trigger();
             QCOMPARE(clipboardText(), field->text());
             continue;
         }
-        const QString text = qobject_cast<QLabel *>(shown) ? static_cast<QLabel *>(shown)->text()
-                                                           : static_cast<QTextEdit *>(shown)->toPlainText();
+        const QString text = qobject_cast<QLabel *>(shown)
+                ? static_cast<QLabel *>(shown)->text()
+                : static_cast<QTextEdit *>(shown)->toPlainText();
         QVERIFY2(!text.isEmpty(), qPrintable(name));
         QCOMPARE(shown->contextMenuPolicy(), Qt::ActionsContextMenu);
         control<QAction>(shown, QLatin1String(CopySupport::copyName))->trigger();
@@ -211,10 +224,13 @@ void ResultsExportTest::copyIsWhatIsShownNow()
     Program program;
     QWidget *subnetter = program.open(Command::Subnetter, QStringLiteral("Form5"));
     QVERIFY(subnetter);
-    run(subnetter, {"type Text1(0) 192", "type Text1(1) 168", "type Text1(2) 1", "type Text2 6", "click SSCommand1",
-                    "click SSCommand4"});
-    QAction *copyMask = control<QAction>(control(subnetter, QStringLiteral("SSPanel10")), QStringLiteral("Copy"));
-    QAction *copyAll = control<QAction>(control(subnetter, QStringLiteral("List1")), QStringLiteral("CopyAll"));
+    run(subnetter,
+            {"type Text1(0) 192", "type Text1(1) 168", "type Text1(2) 1", "type Text2 6",
+                    "click SSCommand1", "click SSCommand4"});
+    QAction *copyMask = control<QAction>(
+            control(subnetter, QStringLiteral("SSPanel10")), QStringLiteral("Copy"));
+    QAction *copyAll = control<QAction>(
+            control(subnetter, QStringLiteral("List1")), QStringLiteral("CopyAll"));
     copyMask->trigger();
     QCOMPARE(clipboardText(), QStringLiteral("255.255.255.224"));
     copyAll->trigger();
@@ -245,14 +261,15 @@ void ResultsExportTest::csvOfLongestSubnetterListing()
     QCOMPARE(csv.messages, QStringList{QStringLiteral("File Successfully Written")});
     const std::optional<QList<QStringList>> records = parseCsv(csv.bytes);
     QVERIFY(records);
-    QCOMPARE(records->first(), QStringLiteral("subnet,network,first_host,last_host,broadcast,mask").split(u','));
+    QCOMPARE(records->first(),
+            QStringLiteral("subnet,network,first_host,last_host,broadcast,mask").split(u','));
     const QList<QStringList> rows = records->mid(1);
     QCOMPARE(rows.size(), 1528);
 
     const QString mask = control<QLabel>(subnetter, QStringLiteral("SSPanel10"))->text();
     const quint32 maskValue = ipv4(mask);
     static const QRegularExpression line(QStringLiteral(
-        R"(^Subnet +(\d+) - Address Range => (\S+) +to +(\S+) - Broadcast Address is => (\S+)$)"));
+            R"(^Subnet +(\d+) - Address Range => (\S+) +to +(\S+) - Broadcast Address is => (\S+)$)"));
     quint32 previous = ipv4(QStringLiteral("10.0.0.0"));
     for (int i = 0; i < rows.size(); ++i) {
         const QStringList &row = rows[i];
@@ -261,7 +278,8 @@ void ResultsExportTest::csvOfLongestSubnetterListing()
         QVERIFY2(shown.hasMatch(), qPrintable(listing[4 + i]));
         QCOMPARE(row[0], QString::number(i + 1));
         QCOMPARE(row[0], shown.captured(1));
-        QCOMPARE(row.mid(2, 3), (QStringList{shown.captured(2), shown.captured(3), shown.captured(4)}));
+        QCOMPARE(row.mid(2, 3),
+                (QStringList{shown.captured(2), shown.captured(3), shown.captured(4)}));
         QCOMPARE(row[5], mask);
         const quint32 network = ipv4(row[1]);
         QCOMPARE(network & maskValue, network);
@@ -281,8 +299,9 @@ void ResultsExportTest::csvOfThirtySegmentVlsmPlan()
     QWidget *vlsm = program.open(Command::Vlsm, QStringLiteral("Form10"));
     QVERIFY(vlsm);
     MessageRecorder rec;
-    run(vlsm, {"type Text1(0) 192", "type Text1(1) 168", "type Text1(2) 1", "click SSCommand1", "combo Combo1 30",
-               "click SSCommand1"});
+    run(vlsm,
+            {"type Text1(0) 192", "type Text1(1) 168", "type Text1(2) 1", "click SSCommand1",
+                    "combo Combo1 30", "click SSCommand1"});
     QStringList hosts;
     for (int i = 0; i < 30; ++i) {
         hosts.append(i < 3 ? QStringLiteral("50") : QString::number(1 + i % 2));
@@ -297,14 +316,15 @@ void ResultsExportTest::csvOfThirtySegmentVlsmPlan()
     const std::optional<QList<QStringList>> records = parseCsv(csv.bytes);
     QVERIFY(records);
     QCOMPARE(records->first(),
-             QStringLiteral("segment,hosts_wanted,hosts_usable,network,prefix,mask,first_host,last_host,broadcast,status")
-                 .split(u','));
+            QStringLiteral("segment,hosts_wanted,hosts_usable,network,prefix,mask,first_host,last_"
+                           "host,broadcast,status")
+                    .split(u','));
     const QList<QStringList> rows = records->mid(1);
     QCOMPARE(rows.size(), 30);
 
     vlsm::VlsmAllocation allocation;
-    const vlsm::VlsmAllocation::Result run =
-        allocation.run({QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1")}, hosts);
+    const vlsm::VlsmAllocation::Result run = allocation.run(
+            {QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1")}, hosts);
     QList<bool> taken(256, false);
     int noRoom = 0;
     for (int i = 0; i < 30; ++i) {
@@ -355,7 +375,9 @@ void ResultsExportTest::pdfOfLongestSubnetterListing()
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("listing.pdf"));
-    CommonDialog::setTestAnswer([&](CommonDialog::Kind, const QString &, const QString &) { return std::optional(pdf); });
+    CommonDialog::setTestAnswer([&](CommonDialog::Kind, const QString &, const QString &) {
+        return std::optional(pdf);
+    });
     MessageRecorder rec;
     program.main.findChild<QAction *>(QStringLiteral("ExportPdf"))->trigger();
     CommonDialog::setTestAnswer({});
@@ -367,10 +389,11 @@ void ResultsExportTest::pdfOfLongestSubnetterListing()
     const QList<QStringList> pages = pdfPages(pdf);
     QVERIFY(pages.size() > 20);
     const QString heading = QStringLiteral("TCP/IP Corvane V4.01 - TCP/IP Subnetter - ")
-                            + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+            + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
     for (int page = 0; page < pages.size(); ++page) {
         QCOMPARE(pages[page].first(), heading);
-        QCOMPARE(pages[page].last(), QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages.size()));
+        QCOMPARE(pages[page].last(),
+                QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages.size()));
     }
 }
 

@@ -135,8 +135,9 @@ void ShellTest::startUpOrder()
         plugInTools(*main);
         main->load();
         main->show();
-        order << (main->opener().loaded(QStringLiteral("Form11")) ? QStringLiteral("getting started")
-                                                                   : QStringLiteral("none"));
+        order << (main->opener().loaded(QStringLiteral("Form11"))
+                        ? QStringLiteral("getting started")
+                        : QStringLiteral("none"));
     });
     splash->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<SplashWindow> watch(splash);
@@ -149,8 +150,9 @@ void ShellTest::startUpOrder()
     // The version, made from the project's version 4.1.0, as the splash window writes it.
     QCOMPARE(splash->windowTitle(), QStringLiteral("TCP/IP Corvane V4.01"));
     QCOMPARE(splash->findChild<QLabel *>(QStringLiteral("SSPanel2"))->text(),
-             QStringLiteral("TCP/IP Corvane V4.01 for Win95"));
-    QCOMPARE(splash->findChild<QLabel *>(QStringLiteral("SSPanel3"))->text(), QStringLiteral("Version 4.01"));
+            QStringLiteral("TCP/IP Corvane V4.01 for Win95"));
+    QCOMPARE(splash->findChild<QLabel *>(QStringLiteral("SSPanel3"))->text(),
+            QStringLiteral("Version 4.01"));
     // Until the timer fires, nothing more happens.
     QTest::qWait(50);
     QVERIFY(watch && watch->isVisible());
@@ -209,10 +211,9 @@ void ShellTest::mainWindowControls()
     // The toolbar: its buttons in one row along the top of the strip, left to right, none covering
     // another (neighbours may share a line of one pixel), each a picture that names its command and
     // leaves the keyboard focus where it is.
-    const QStringList order{"SSCommand1", "SSCommand3",  "SSCommand4",  "SSCommand5", "SSCommand6",
-                            "SSCommand2", "SSCommand7",  "SSCommand8",  "SSCommand9", "SSCommand10",
-                            "SSCommand12", "SSCommand13", "SSCommand14", "SSCommand15",
-                            "SSCommand16"};
+    const QStringList order{"SSCommand1", "SSCommand3", "SSCommand4", "SSCommand5", "SSCommand6",
+            "SSCommand2", "SSCommand7", "SSCommand8", "SSCommand9", "SSCommand10", "SSCommand12",
+            "SSCommand13", "SSCommand14", "SSCommand15", "SSCommand16"};
     QStringList seen;
     int right = -1;
     for (const Command command : Commands::toolbar()) {
@@ -242,7 +243,9 @@ void ShellTest::mainWindowControls()
     for (const QAction *menu : main.menuBar()->actions())
         menus << menu->menu()->objectName();
     QCOMPARE(menus, (QStringList{"File", "Tools", "Window", "Help"}));
-    const auto menu = [&](const char *name) { return main.findChild<QMenu *>(QLatin1String(name)); };
+    const auto menu = [&](const char *name) {
+        return main.findChild<QMenu *>(QLatin1String(name));
+    };
     for (const char *item : {"OpenPlan", "Save", "Print", "Break", "Exit"})
         QVERIFY2(entry(menu("File"), QLatin1String(item)), item);
     for (const char *item : {"whelp", "hhelp", "About"})
@@ -260,8 +263,9 @@ void ShellTest::menuEntriesHaveAccessLetters_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QChar>("letter");
     const auto row = [](const char *menu, const char *item, const char *caption, char letter) {
-        QTest::addRow("%s %s", menu, item) << QString::fromLatin1(menu) << QString::fromLatin1(item)
-                                           << QString::fromLatin1(caption) << QChar::fromLatin1(letter);
+        QTest::addRow("%s %s", menu, item)
+                << QString::fromLatin1(menu) << QString::fromLatin1(item)
+                << QString::fromLatin1(caption) << QChar::fromLatin1(letter);
     };
     row("", "File", "File", 'F');
     row("", "Tools", "Tools", 'T');
@@ -309,7 +313,8 @@ void ShellTest::menuEntriesHaveAccessLetters()
     for (const QAction *other : std::as_const(siblings)) {
         const qsizetype at = other->text().indexOf(QLatin1Char('&'));
         if (other != action && at >= 0 && at + 1 < other->text().size())
-            QVERIFY2(other->text().at(at + 1).toLower() != letter.toLower(), qPrintable(other->text()));
+            QVERIFY2(other->text().at(at + 1).toLower() != letter.toLower(),
+                    qPrintable(other->text()));
     }
 }
 
@@ -323,7 +328,8 @@ void ShellTest::toolsMenuListsEveryTool()
     for (const Command command : Commands::tools()) {
         expected << main.action(command);
         QVERIFY(!main.action(command)->shortcut().isEmpty());
-        if (auto *button = qobject_cast<QToolButton *>(main.button(command))) // some tools have no button
+        if (auto *button = qobject_cast<QToolButton *>(
+                    main.button(command))) // some tools have no button
             QCOMPARE(button->defaultAction(), main.action(command));
     }
     QVERIFY(expected.contains(main.action(Command::Subnetter)));
@@ -343,34 +349,44 @@ void ShellTest::buttonsAndMenuEntriesShareTheirCommand_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<QString>("tip");
-    QTest::newRow("Exit") << int(Command::Exit) << "SSCommand1" << "Exit" << QKeySequence(QKeySequence::Quit) << "Exit";
-    QTest::newRow("Save") << int(Command::Save) << "SSCommand8" << "Save" << QKeySequence(QKeySequence::Save)
-                          << "Save results";
-    QTest::newRow("Print") << int(Command::Print) << "SSCommand9" << "Print" << QKeySequence(QKeySequence::Print)
-                           << "Print results";
-    QTest::newRow("About") << int(Command::About) << "SSCommand10" << "About" << QKeySequence() << "About";
-    QTest::newRow("Help") << int(Command::Help) << "SSCommand12" << "whelp"
-                          << QKeySequence(QKeySequence::HelpContents) << "Help";
-    QTest::newRow("Web help") << int(Command::WebHelp) << "SSCommand13" << "hhelp" << QKeySequence() << "Web help";
+    QTest::newRow("Exit") << int(Command::Exit) << "SSCommand1"
+                          << "Exit" << QKeySequence(QKeySequence::Quit) << "Exit";
+    QTest::newRow("Save") << int(Command::Save) << "SSCommand8"
+                          << "Save" << QKeySequence(QKeySequence::Save) << "Save results";
+    QTest::newRow("Print") << int(Command::Print) << "SSCommand9"
+                           << "Print" << QKeySequence(QKeySequence::Print) << "Print results";
+    QTest::newRow("About") << int(Command::About) << "SSCommand10"
+                           << "About" << QKeySequence() << "About";
+    QTest::newRow("Help") << int(Command::Help) << "SSCommand12"
+                          << "whelp" << QKeySequence(QKeySequence::HelpContents) << "Help";
+    QTest::newRow("Web help") << int(Command::WebHelp) << "SSCommand13"
+                              << "hhelp" << QKeySequence() << "Web help";
     // The tools have no menu entries: their tool tips show their keys.
-    QTest::newRow("Calculator") << int(Command::Calculator) << "SSCommand3" << "" << QKeySequence("Ctrl+Shift+C")
+    QTest::newRow("Calculator") << int(Command::Calculator) << "SSCommand3"
+                                << "" << QKeySequence("Ctrl+Shift+C")
                                 << "TCP/IP Calculator (Ctrl+Shift+C)";
-    QTest::newRow("Subnetter") << int(Command::Subnetter) << "SSCommand4" << "" << QKeySequence("Ctrl+Shift+S")
+    QTest::newRow("Subnetter") << int(Command::Subnetter) << "SSCommand4"
+                               << "" << QKeySequence("Ctrl+Shift+S")
                                << "TCP/IP Subnetter (Ctrl+Shift+S)";
-    QTest::newRow("VLSM") << int(Command::Vlsm) << "SSCommand5" << "" << QKeySequence("Ctrl+Shift+V")
+    QTest::newRow("VLSM") << int(Command::Vlsm) << "SSCommand5"
+                          << "" << QKeySequence("Ctrl+Shift+V")
                           << "Class C VLSM Assistant (Ctrl+Shift+V)";
-    QTest::newRow("MAC") << int(Command::MacConverter) << "SSCommand6" << "" << QKeySequence("Ctrl+Shift+M")
-                         << "MAC Converter (Ctrl+Shift+M)";
-    QTest::newRow("Bin/Dec/Hex") << int(Command::BinDecHex) << "SSCommand2" << "" << QKeySequence("Ctrl+Shift+B")
+    QTest::newRow("MAC") << int(Command::MacConverter) << "SSCommand6"
+                         << "" << QKeySequence("Ctrl+Shift+M") << "MAC Converter (Ctrl+Shift+M)";
+    QTest::newRow("Bin/Dec/Hex") << int(Command::BinDecHex) << "SSCommand2"
+                                 << "" << QKeySequence("Ctrl+Shift+B")
                                  << "Bin/Dec/Hex (Ctrl+Shift+B)";
-    QTest::newRow("Common Lists") << int(Command::CommonLists) << "SSCommand7" << "" << QKeySequence("Ctrl+Shift+L")
+    QTest::newRow("Common Lists") << int(Command::CommonLists) << "SSCommand7"
+                                  << "" << QKeySequence("Ctrl+Shift+L")
                                   << "Common Lists (Ctrl+Shift+L)";
-    QTest::newRow("Classless") << int(Command::Classless) << "SSCommand15" << "" << QKeySequence("Ctrl+Shift+I")
+    QTest::newRow("Classless") << int(Command::Classless) << "SSCommand15"
+                               << "" << QKeySequence("Ctrl+Shift+I")
                                << "Classless Calculator (Ctrl+Shift+I)";
-    QTest::newRow("Address Planner") << int(Command::Planner) << "SSCommand16" << "" << QKeySequence("Ctrl+Shift+P")
-                                     << "Address Planner (Ctrl+Shift+P)";
-    QTest::newRow("help panel") << int(Command::HelpPanel) << "SSCommand14" << "" << QKeySequence()
-                                << "Show or hide the help text";
+    QTest::newRow("Address Planner")
+            << int(Command::Planner) << "SSCommand16"
+            << "" << QKeySequence("Ctrl+Shift+P") << "Address Planner (Ctrl+Shift+P)";
+    QTest::newRow("help panel") << int(Command::HelpPanel) << "SSCommand14"
+                                << "" << QKeySequence() << "Show or hide the help text";
 }
 
 void ShellTest::buttonsAndMenuEntriesShareTheirCommand()
@@ -408,8 +424,9 @@ void ShellTest::openerLoadsOnceAndSetsGeometry()
     MainWindow main;
     main.show();
     int loads = 0;
-    main.plugInTool(Command::BinDecHex, QStringLiteral("FormP"), [&] { return new ProbeForm(&loads); },
-                    {{GeometryStep::Left, 100}, {GeometryStep::Top, 100}, {GeometryStep::Width, 4500}});
+    main.plugInTool(Command::BinDecHex, QStringLiteral("FormP"),
+            [&] { return new ProbeForm(&loads); },
+            {{GeometryStep::Left, 100}, {GeometryStep::Top, 100}, {GeometryStep::Width, 4500}});
     QTest::mouseClick(main.button(Command::BinDecHex), Qt::LeftButton);
     QCOMPARE(loads, 1);
     QMdiSubWindow *frame = frameOf(main, QStringLiteral("FormP"));
@@ -448,7 +465,8 @@ void ShellTest::openerStartsAfreshAfterClose()
     MainWindow main;
     main.show();
     int loads = 0;
-    main.plugInTool(Command::Subnetter, QStringLiteral("FormP"), [&] { return new ProbeForm(&loads); });
+    main.plugInTool(
+            Command::Subnetter, QStringLiteral("FormP"), [&] { return new ProbeForm(&loads); });
     main.action(Command::Subnetter)->trigger();
     QPointer<QMdiSubWindow> frame = frameOf(main, QStringLiteral("FormP"));
     // No geometry of its own: the opener never moves it.
@@ -471,8 +489,8 @@ void ShellTest::buttonWithoutToolDoesNothing()
     // Quick clicks on every button with and without a tool: nothing breaks, nothing opens twice.
     plugInTools(main);
     for (int round = 0; round < 3; ++round)
-        for (Command command : {Command::BinDecHex, Command::Calculator, Command::About, Command::About,
-                                Command::HelpPanel})
+        for (Command command : {Command::BinDecHex, Command::Calculator, Command::About,
+                     Command::About, Command::HelpPanel})
             QTest::mouseClick(main.button(command), Qt::LeftButton);
     int about = 0;
     for (QMdiSubWindow *sub : main.mdiArea()->subWindowList())
@@ -486,18 +504,22 @@ void ShellTest::everyToolOpensFromItsButton_data()
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("geometry"); // twips of the frame; -1 where the toolbar sets nothing
-    QTest::newRow("Calculator") << int(Command::Calculator) << "Form6" << "TCP/IP Calculator"
-                                << QRect(-1, -1, 9405, 5295);
-    QTest::newRow("Subnetter") << int(Command::Subnetter) << "Form5" << "TCP/IP Subnetter " << QRect(-1, -1, -1, -1);
-    QTest::newRow("VLSM") << int(Command::Vlsm) << "Form10" << "TCP/IP Class C VLSM Assistant"
-                          << QRect(-1, -1, 9525, 5640);
-    QTest::newRow("MAC") << int(Command::MacConverter) << "Form3" << "Mac Converter" << QRect(3000, 1000, -1, -1);
-    QTest::newRow("Bin/Dec/Hex") << int(Command::BinDecHex) << "Form1" << "Bin/Dec/Hex" << QRect(100, 100, -1, -1);
-    QTest::newRow("Common Lists") << int(Command::CommonLists) << "Form9" << "Common Lists"
-                                  << QRect(-1, -1, 6885, 4365);
-    QTest::newRow("About") << int(Command::About) << "Form2" << "About" << QRect(-1, -1, -1, -1);
-    QTest::newRow("Address Planner") << int(Command::Planner) << "PlannerForm" << "Address Planner - Untitled[*]"
-                                     << QRect(-1, -1, -1, -1);
+    QTest::newRow("Calculator") << int(Command::Calculator) << "Form6"
+                                << "TCP/IP Calculator" << QRect(-1, -1, 9405, 5295);
+    QTest::newRow("Subnetter") << int(Command::Subnetter) << "Form5"
+                               << "TCP/IP Subnetter " << QRect(-1, -1, -1, -1);
+    QTest::newRow("VLSM") << int(Command::Vlsm) << "Form10"
+                          << "TCP/IP Class C VLSM Assistant" << QRect(-1, -1, 9525, 5640);
+    QTest::newRow("MAC") << int(Command::MacConverter) << "Form3"
+                         << "Mac Converter" << QRect(3000, 1000, -1, -1);
+    QTest::newRow("Bin/Dec/Hex") << int(Command::BinDecHex) << "Form1"
+                                 << "Bin/Dec/Hex" << QRect(100, 100, -1, -1);
+    QTest::newRow("Common Lists") << int(Command::CommonLists) << "Form9"
+                                  << "Common Lists" << QRect(-1, -1, 6885, 4365);
+    QTest::newRow("About") << int(Command::About) << "Form2"
+                           << "About" << QRect(-1, -1, -1, -1);
+    QTest::newRow("Address Planner") << int(Command::Planner) << "PlannerForm"
+                                     << "Address Planner - Untitled[*]" << QRect(-1, -1, -1, -1);
 }
 
 void ShellTest::everyToolOpensFromItsButton()
@@ -575,8 +597,9 @@ void ShellTest::helpPanelTexts()
     auto *widget = main.findChild<QWidget *>(control);
     QVERIFY(widget);
     // Over the strip, point beside the buttons.
-    const QPoint at = control == QLatin1String("Picture1") ? QPoint(widget->width() - 5, widget->height() / 2)
-                                                           : QPoint(widget->width() / 2, widget->height() / 2);
+    const QPoint at = control == QLatin1String("Picture1")
+            ? QPoint(widget->width() - 5, widget->height() / 2)
+            : QPoint(widget->width() / 2, widget->height() / 2);
     testsupport::hover(widget, at);
     QCOMPARE(main.helpPanel()->text(), text);
 }
@@ -674,12 +697,13 @@ void ShellTest::aboutHideKeepsPlaceCloseUnloads()
     QCOMPARE(frame->pos(), Twips::point(100, 100));
     QCOMPARE(frame->widget()->size(), Twips::size(6570, 2985));
     QCOMPARE(frame->widget()->findChild<QLabel *>(QStringLiteral("SSPanel1"))->text(),
-             QStringLiteral("TCP/IP Corvane V4.01 for Win95"));
+            QStringLiteral("TCP/IP Corvane V4.01 for Win95"));
     testsupport::saveShot(frame, QStringLiteral("about"));
 
     // OK hides; the next opening shows it where the user left it.
     frame->move(200, 120);
-    QTest::mouseClick(frame->widget()->findChild<QPushButton *>(QStringLiteral("SSCommand1")), Qt::LeftButton);
+    QTest::mouseClick(frame->widget()->findChild<QPushButton *>(QStringLiteral("SSCommand1")),
+            Qt::LeftButton);
     QVERIFY(!frame->isVisible());
     main.findChild<QAction *>(QStringLiteral("About"))->trigger();
     QCOMPARE(frameOf(main, QStringLiteral("Form2")), frame);
@@ -728,7 +752,8 @@ void ShellTest::windowMenu()
         if (a->isChecked())
             checked = a->text();
     }
-    QCOMPARE(listed, (QStringList{QStringLiteral("&1 Getting Started"), QStringLiteral("&2 About")}));
+    QCOMPARE(listed,
+            (QStringList{QStringLiteral("&1 Getting Started"), QStringLiteral("&2 About")}));
     QCOMPARE(checked, QStringLiteral("&2 About"));
     // Choosing an entry activates that window.
     menu->actions().at(menu->actions().size() - 2)->trigger();
@@ -785,7 +810,8 @@ void ShellTest::sizableWindowKeepsItsFrame()
     QMdiSubWindow *frame = frameOf(main, QStringLiteral("FormP"));
     QVERIFY(frame);
     const Qt::WindowFlags flags = frame->windowFlags();
-    for (const Qt::WindowType hint : {Qt::WindowTitleHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint})
+    for (const Qt::WindowType hint :
+            {Qt::WindowTitleHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint})
         QVERIFY2(flags & hint, qPrintable(QString::number(int(hint), 16)));
     QCOMPARE(frame->windowTitle(), QStringLiteral("Probe"));
 }
@@ -832,7 +858,8 @@ void ShellTest::gettingStartedAtStartUpIsKept()
         QVERIFY(main.mdiArea()->subWindowList().isEmpty());
         // Opened some other way, it shows the choice and takes it back.
         main.opener().open(QStringLiteral("Form11"));
-        auto *gs = static_cast<GettingStartedWindow *>(main.opener().loaded(QStringLiteral("Form11")));
+        auto *gs =
+                static_cast<GettingStartedWindow *>(main.opener().loaded(QStringLiteral("Form11")));
         QVERIFY(!gs->showAtStart()->isChecked());
         gs->showAtStart()->click();
     }
@@ -892,8 +919,10 @@ void ShellTest::firstStartShowsEveryToolWhole()
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     const QRect screen = main.screen()->availableGeometry();
-    QVERIFY(main.frameGeometry().height() <= screen.height() && main.frameGeometry().width() <= screen.width());
-    QVERIFY(main.size().width() >= Twips::toPixels(9450) && main.size().height() >= Twips::toPixels(5880));
+    QVERIFY(main.frameGeometry().height() <= screen.height()
+            && main.frameGeometry().width() <= screen.width());
+    QVERIFY(main.size().width() >= Twips::toPixels(9450)
+            && main.size().height() >= Twips::toPixels(5880));
     const QSize largest = main.largestToolSize();
     QVERIFY(largest.width() >= Twips::toPixels(9525) && largest.height() >= Twips::toPixels(5640));
     if (largest.height() + 200 > screen.height())
@@ -943,8 +972,8 @@ void ShellTest::exitAsksAboutChangedPlan_data()
     QTest::addColumn<bool>("openPlan");
     QTest::addColumn<bool>("changePlan");
     QTest::addColumn<bool>("byCloseBox"); // the main window's close box rather than Exit
-    QTest::addColumn<int>("answer");      // UnsavedAnswer
-    QTest::addColumn<QString>("saveAs");  // the save dialog's answer; empty: Cancel
+    QTest::addColumn<int>("answer"); // UnsavedAnswer
+    QTest::addColumn<QString>("saveAs"); // the save dialog's answer; empty: Cancel
     QTest::addColumn<QStringList>("questions");
     QTest::addColumn<bool>("ends");
 
@@ -954,13 +983,18 @@ void ShellTest::exitAsksAboutChangedPlan_data()
     const int discard = int(UnsavedAnswer::Discard);
     const int save = int(UnsavedAnswer::Save);
     QTest::newRow("no plan") << false << false << false << cancel << QString() << none << true;
-    QTest::newRow("plan without changes") << true << false << false << cancel << QString() << none << true;
+    QTest::newRow("plan without changes")
+            << true << false << false << cancel << QString() << none << true;
     QTest::newRow("Cancel") << true << true << false << cancel << QString() << asked << false;
-    QTest::newRow("Cancel, close box") << true << true << true << cancel << QString() << asked << false;
+    QTest::newRow("Cancel, close box")
+            << true << true << true << cancel << QString() << asked << false;
     QTest::newRow("Don't Save") << true << true << false << discard << QString() << asked << true;
-    QTest::newRow("Don't Save, close box") << true << true << true << discard << QString() << asked << true;
-    QTest::newRow("Save, dialog cancelled") << true << true << false << save << QString() << asked << false;
-    QTest::newRow("Save") << true << true << false << save << QStringLiteral("site.json") << asked << true;
+    QTest::newRow("Don't Save, close box")
+            << true << true << true << discard << QString() << asked << true;
+    QTest::newRow("Save, dialog cancelled")
+            << true << true << false << save << QString() << asked << false;
+    QTest::newRow("Save") << true << true << false << save << QStringLiteral("site.json") << asked
+                          << true;
 }
 
 // Exit ends the program at once, except that a plan with unsaved changes asks first, as closing
@@ -1023,7 +1057,8 @@ void ShellTest::exitAsksAboutChangedPlan()
         QVERIFY(watch && main->isVisible());
         QVERIFY(plan && plan->isVisible() && plan->isWindowModified());
         QCOMPARE(plan->windowTitle(), before);
-        QCOMPARE(testsupport::control<QLineEdit>(plan, QStringLiteral("ParentPrefix"))->text(), QStringLiteral("10.1.0.0/16"));
+        QCOMPARE(testsupport::control<QLineEdit>(plan, QStringLiteral("ParentPrefix"))->text(),
+                QStringLiteral("10.1.0.0/16"));
     }
     if (!path.isEmpty()) {
         QFile file(path);

@@ -33,7 +33,8 @@ void StartBench::keyOnSplashToMainWindow()
 {
     QFETCH(bool, firstStart);
     QFile::remove(app::ShellSettings::path());
-    QBENCHMARK {
+    QBENCHMARK
+    {
         if (firstStart)
             QFile::remove(app::ShellSettings::path());
         QPointer<app::SplashWindow> splash = app::start(*qApp);

@@ -19,14 +19,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
-#include <QTableWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -38,7 +38,8 @@ using namespace corvane::testsupport;
 namespace {
 
 // The common dialog answers with a path in a folder of the test's own.
-struct SaveInto {
+struct SaveInto
+{
     explicit SaveInto(const QString &name)
         : path(dir.filePath(name))
     {
@@ -91,7 +92,9 @@ void ToolsTest::saveSubnetterAsShown()
     type(subnetter, QStringLiteral("Text3"), QStringLiteral("500"));
     click(subnetter, QStringLiteral("SSCommand1"));
     click(subnetter, QStringLiteral("SSCommand4"));
-    const auto panel = [&](const char *name) { return control<QLabel>(subnetter, QLatin1String(name))->text(); };
+    const auto panel = [&](const char *name) {
+        return control<QLabel>(subnetter, QLatin1String(name))->text();
+    };
     const QStringList listing = entries(subnetter);
     QVERIFY(listing.size() > 100);
     QVERIFY(!panel("SSPanel10").isEmpty());
@@ -103,12 +106,13 @@ void ToolsTest::saveSubnetterAsShown()
     const QStringList lines = savedLines(save.path);
     QCOMPARE(lines.at(3), QStringLiteral("TCP/IP Network Address: 172.16.0.0"));
     QCOMPARE(lines.at(4), QStringLiteral("Number of Hosts Selected: 500"));
-    QCOMPARE(lines.mid(11, 6), (QStringList{QStringLiteral("Subnet Mask Required: ") + panel("SSPanel10"),
-                                            QStringLiteral("Class of Address: ") + panel("SSPanel11"),
-                                            QStringLiteral("Total Number of Hosts available: ") + panel("SSPanel13"),
-                                            QStringLiteral("Total Number of Subnets available: ") + panel("SSPanel12"),
-                                            QStringLiteral("Number of Hosts per Subnet: ") + panel("SSPanel14"),
-                                            QStringLiteral("Number of Hosts Wasted: ") + panel("SSPanel15")}));
+    QCOMPARE(lines.mid(11, 6),
+            (QStringList{QStringLiteral("Subnet Mask Required: ") + panel("SSPanel10"),
+                    QStringLiteral("Class of Address: ") + panel("SSPanel11"),
+                    QStringLiteral("Total Number of Hosts available: ") + panel("SSPanel13"),
+                    QStringLiteral("Total Number of Subnets available: ") + panel("SSPanel12"),
+                    QStringLiteral("Number of Hosts per Subnet: ") + panel("SSPanel14"),
+                    QStringLiteral("Number of Hosts Wasted: ") + panel("SSPanel15")}));
     // The listing as it is shown.
     QCOMPARE(lines.mid(20), listing);
 
@@ -131,7 +135,8 @@ void ToolsTest::saveVlsmResults()
     control<QComboBox>(vlsm, QStringLiteral("Combo1"))->setEditText(QStringLiteral("3"));
     click(vlsm, QStringLiteral("SSCommand1"));
     for (int i = 0; i < 3; ++i)
-        type(vlsm, controlName(QStringLiteral("Text2"), i), i == 0 ? QStringLiteral("50") : QStringLiteral("20"));
+        type(vlsm, controlName(QStringLiteral("Text2"), i),
+                i == 0 ? QStringLiteral("50") : QStringLiteral("20"));
     click(vlsm, QStringLiteral("SSCommand1"));
     const QStringList results = entries(vlsm);
     QVERIFY(results.contains(QStringLiteral("Subnet 3 lower address is 192.168.1.65")));
@@ -144,7 +149,8 @@ void ToolsTest::saveVlsmResults()
     // The n lines of the list and 11 more.
     QCOMPARE(lines.size(), results.size() + 11);
     QCOMPARE(lines.mid(7, results.size()), results);
-    QCOMPARE(lines.at(results.size() + 8), QStringLiteral("N.B. The VLSM details calculated are suggested figures only"));
+    QCOMPARE(lines.at(results.size() + 8),
+            QStringLiteral("N.B. The VLSM details calculated are suggested figures only"));
 }
 
 void ToolsTest::printLongestSubnetterListing()
@@ -167,7 +173,7 @@ void ToolsTest::printLongestSubnetterListing()
                                                printer.setOutputFileName(pdf);
                                                return true;
                                            },
-                                           {}});
+            {}});
     MessageRecorder rec;
     program.main.button(Command::Print)->click();
     QCOMPARE(rec.texts(), QStringList{QStringLiteral("Results Successfully Printed")});
@@ -190,7 +196,7 @@ void ToolsTest::menusAndKeysRunTheCommands()
                                                ++printDialogs;
                                                return true;
                                            },
-                                           {}});
+            {}});
     MessageRecorder rec;
     // The VLSM Assistant without results: a save and a print both find nothing to write.
     program.main.findChild<QAction *>(QStringLiteral("Save"))->trigger();
@@ -221,11 +227,14 @@ void ToolsTest::escAndCtrlF4AreDone_data()
     const QKeySequence esc(Qt::Key_Escape);
     const QKeySequence ctrlF4(Qt::CTRL | Qt::Key_F4);
     QTest::newRow("Subnetter, Esc") << int(Command::Subnetter) << "Form5" << esc << "SSCommand3";
-    QTest::newRow("Calculator, Ctrl+F4") << int(Command::Calculator) << "Form6" << ctrlF4 << "SSCommand2";
+    QTest::newRow("Calculator, Ctrl+F4")
+            << int(Command::Calculator) << "Form6" << ctrlF4 << "SSCommand2";
     QTest::newRow("VLSM Assistant, Esc") << int(Command::Vlsm) << "Form10" << esc << "SSCommand2";
-    QTest::newRow("MAC Converter, Ctrl+F4") << int(Command::MacConverter) << "Form3" << ctrlF4 << "SSCommand2";
+    QTest::newRow("MAC Converter, Ctrl+F4")
+            << int(Command::MacConverter) << "Form3" << ctrlF4 << "SSCommand2";
     QTest::newRow("Bin/Dec/Hex, Esc") << int(Command::BinDecHex) << "Form1" << esc << "SSCommand8";
-    QTest::newRow("Common Lists, Ctrl+F4") << int(Command::CommonLists) << "Form9" << ctrlF4 << "SSCommand4";
+    QTest::newRow("Common Lists, Ctrl+F4")
+            << int(Command::CommonLists) << "Form9" << ctrlF4 << "SSCommand4";
     QTest::newRow("About, Esc") << int(Command::About) << "Form2" << esc << "SSCommand1";
     QTest::newRow("Getting Started, Ctrl+F4") << -1 << "Form11" << ctrlF4 << "SSCommand1";
 }
@@ -272,7 +281,8 @@ void ToolsTest::classlessOpensFromItsButtonAndKeyAndSaves()
     QVERIFY(program.main.activeFormName() != u"ClasslessForm");
     QTest::keyClick(&program.main, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(program.main.activeChild(), window);
-    QCOMPARE(control<QLineEdit>(window, QStringLiteral("prefixInput"))->text(), QStringLiteral("172.16.5.70/26"));
+    QCOMPARE(control<QLineEdit>(window, QStringLiteral("prefixInput"))->text(),
+            QStringLiteral("172.16.5.70/26"));
 
     SaveInto save(QStringLiteral("classless.txt"));
     MessageRecorder rec;
@@ -294,27 +304,31 @@ void ToolsTest::doneKeepsCloseBoxStartsAfresh_data()
     QTest::addColumn<QString>("done");
 
     QTest::newRow("Subnetter") << int(Command::Subnetter) << "Form5"
-                               << QStringList{"type Text1(0) 192", "type Text1(1) 168", "type Text1(2) 1",
-                                              "type Text2 6", "click SSCommand1", "click SSCommand4"}
+                               << QStringList{"type Text1(0) 192", "type Text1(1) 168",
+                                          "type Text1(2) 1", "type Text2 6", "click SSCommand1",
+                                          "click SSCommand4"}
                                << "SSCommand3";
     QTest::newRow("Calculator") << int(Command::Calculator) << "Form6"
-                                << QStringList{"click SSCheck1",     "type Text1(0) 172", "type Text1(1) 16",
-                                               "type Text1(2) 5",    "type Text1(3) 70",  "type Text1(4) 255",
-                                               "type Text1(5) 255",  "type Text1(6) 255", "type Text1(7) 192",
-                                               "click SSCommand1"}
+                                << QStringList{"click SSCheck1", "type Text1(0) 172",
+                                           "type Text1(1) 16", "type Text1(2) 5",
+                                           "type Text1(3) 70", "type Text1(4) 255",
+                                           "type Text1(5) 255", "type Text1(6) 255",
+                                           "type Text1(7) 192", "click SSCommand1"}
                                 << "SSCommand2";
     QTest::newRow("VLSM Assistant") << int(Command::Vlsm) << "Form10"
-                                    << QStringList{"type Text1(0) 192", "type Text1(1) 168", "type Text1(2) 1",
-                                                   "click SSCommand1"}
+                                    << QStringList{"type Text1(0) 192", "type Text1(1) 168",
+                                               "type Text1(2) 1", "click SSCommand1"}
                                     << "SSCommand2";
-    QTest::newRow("MAC Converter") << int(Command::MacConverter) << "Form3"
-                                   << QStringList{"click SSCommand5", "click SSCommand3(10)"} << "SSCommand2";
+    QTest::newRow("MAC Converter")
+            << int(Command::MacConverter) << "Form3"
+            << QStringList{"click SSCommand5", "click SSCommand3(10)"} << "SSCommand2";
     QTest::newRow("Bin/Dec/Hex") << int(Command::BinDecHex) << "Form1"
-                                 << QStringList{"click SSCommand3", "click SSCommand5(15)"} << "SSCommand8";
-    QTest::newRow("Common Lists") << int(Command::CommonLists) << "Form9" << QStringList{"click SSCommand3"}
-                                  << "SSCommand4";
-    QTest::newRow("Look Up") << int(Command::LookUp) << "LookUp" << QStringList{"type PortQuery 22", "click LookUpPort"}
-                             << "Done";
+                                 << QStringList{"click SSCommand3", "click SSCommand5(15)"}
+                                 << "SSCommand8";
+    QTest::newRow("Common Lists") << int(Command::CommonLists) << "Form9"
+                                  << QStringList{"click SSCommand3"} << "SSCommand4";
+    QTest::newRow("Look Up") << int(Command::LookUp) << "LookUp"
+                             << QStringList{"type PortQuery 22", "click LookUpPort"} << "Done";
 }
 
 void ToolsTest::doneKeepsCloseBoxStartsAfresh()
@@ -367,7 +381,8 @@ void ToolsTest::planSavedAndOpenedFromTheFileMenu()
 
     auto *windows = program.main.findChild<QMenu *>(QStringLiteral("Window"));
     emit windows->aboutToShow();
-    QVERIFY(windows->actions().last()->text().endsWith(QStringLiteral(" Address Planner - Untitled*")));
+    QVERIFY(windows->actions().last()->text().endsWith(
+            QStringLiteral(" Address Planner - Untitled*")));
 
     SaveInto save(QStringLiteral("campus.json"));
     QTest::keyClick(&program.main, Qt::Key_S, Qt::ControlModifier);
@@ -377,7 +392,8 @@ void ToolsTest::planSavedAndOpenedFromTheFileMenu()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("\"parent\": \"2001:db8:100::/48\""));
     emit windows->aboutToShow();
-    QVERIFY(windows->actions().last()->text().endsWith(QStringLiteral(" Address Planner - campus.json")));
+    QVERIFY(windows->actions().last()->text().endsWith(
+            QStringLiteral(" Address Planner - campus.json")));
 
     window->frame()->close();
     QTRY_VERIFY(!program.main.opener().loaded(planner::PlanWindow::formName));
@@ -385,8 +401,11 @@ void ToolsTest::planSavedAndOpenedFromTheFileMenu()
     QCOMPARE(save.asked, 2);
     QCOMPARE(program.main.activeFormName(), planner::PlanWindow::formName);
     QCOMPARE(testsupport::stateOf(program.main.activeChild()), plan);
-    QCOMPARE(control<QTableWidget>(program.main.activeChild(), QStringLiteral("Results"))->rowCount(), 2);
-    QCOMPARE(program.main.activeChild()->windowTitle(), QStringLiteral("Address Planner - campus.json[*]"));
+    QCOMPARE(control<QTableWidget>(program.main.activeChild(), QStringLiteral("Results"))
+                     ->rowCount(),
+            2);
+    QCOMPARE(program.main.activeChild()->windowTitle(),
+            QStringLiteral("Address Planner - campus.json[*]"));
     QVERIFY(rec.messages.isEmpty());
 }
 
@@ -397,24 +416,27 @@ void ToolsTest::everyWindowLaidOut_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("form");
     QTest::addColumn<QStringList>("steps");
-    const auto row = [](const char *name, Command command, const char *form, const QStringList &steps) {
+    const auto row = [](const char *name, Command command, const char *form,
+                             const QStringList &steps) {
         QTest::newRow(name) << int(command) << QString::fromLatin1(form) << steps;
     };
     row("Subnetter", Command::Subnetter, "Form5", {});
     row("Subnetter with results", Command::Subnetter, "Form5",
-        {"type Text1(0) 10", "type Text2 131070", "click SSCommand1", "click SSCommand4"});
+            {"type Text1(0) 10", "type Text2 131070", "click SSCommand1", "click SSCommand4"});
     row("Calculator", Command::Calculator, "Form6", {});
     row("Calculator with results", Command::Calculator, "Form6",
-        {"type Text1(0) 172", "type Text1(1) 16", "type Text1(2) 5", "type Text1(3) 70", "type Text1(4) 255",
-         "type Text1(5) 255", "type Text1(6) 255", "type Text1(7) 192", "click SSCommand1"});
+            {"type Text1(0) 172", "type Text1(1) 16", "type Text1(2) 5", "type Text1(3) 70",
+                    "type Text1(4) 255", "type Text1(5) 255", "type Text1(6) 255",
+                    "type Text1(7) 192", "click SSCommand1"});
     row("VLSM Assistant", Command::Vlsm, "Form10", {});
     row("VLSM Assistant with host boxes", Command::Vlsm, "Form10",
-        {"type Text1(0) 192", "type Text1(1) 168", "type Text1(2) 1", "click SSCommand1"});
+            {"type Text1(0) 192", "type Text1(1) 168", "type Text1(2) 1", "click SSCommand1"});
     row("MAC Converter", Command::MacConverter, "Form3", {});
     row("Bin/Dec/Hex", Command::BinDecHex, "Form1", {});
     row("Common Lists", Command::CommonLists, "Form9", {"click SSCommand2"});
     row("About", Command::About, "Form2", {});
-    row("Classless Calculator", Command::Classless, "ClasslessForm", {"type prefixInput 2001:db8::1/48"});
+    row("Classless Calculator", Command::Classless, "ClasslessForm",
+            {"type prefixInput 2001:db8::1/48"});
     row("Look Up", Command::LookUp, "LookUp", {"type MacQuery 00:00:0c", "click LookUpMac"});
     row("Address Planner", Command::Planner, "PlannerForm", {"type ParentPrefix 10.1.4.0/22"});
 }

@@ -1,10 +1,10 @@
 #include "calculator/calculatorwindow.h"
 #include "calculator/maskentry.h"
 #include "common/entrytext.h"
-#include "common/toolopener.h"
 #include "common/formcontrols.h"
 #include "common/helptext.h"
 #include "common/messagebox.h"
+#include "common/toolopener.h"
 #include "testsupport/testsupport.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -29,7 +29,8 @@ namespace {
 
 using Run = QPair<QString, QColor>;
 
-const QColor red(255, 0, 0), blue(0, 0, 255), darkYellow(128, 128, 0), green(0, 128, 0), darkGrey(64, 64, 64);
+const QColor red(255, 0, 0), blue(0, 0, 255), darkYellow(128, 128, 0), green(0, 128, 0),
+        darkGrey(64, 64, 64);
 
 // The coloured runs of a binary line, as drawn.
 QList<Run> runsOf(const QTextEdit *box)
@@ -102,7 +103,10 @@ private:
             qFatal("no control %s", qPrintable(name));
         return w;
     }
-    QLineEdit *field(int i) const { return control<QLineEdit>(controlName(QStringLiteral("Text1"), i)); }
+    QLineEdit *field(int i) const
+    {
+        return control<QLineEdit>(controlName(QStringLiteral("Text1"), i));
+    }
     QString panel(const char *name) const { return control<QLabel>(QLatin1String(name))->text(); }
     QString quad(int first) const
     {
@@ -113,7 +117,10 @@ private:
     }
     // Types an address and a mask into the fields with real keys.
     void typePair(const QString &address, const QString &mask);
-    void validate() { QTest::mouseClick(control<QPushButton>(QStringLiteral("SSCommand1")), Qt::LeftButton); }
+    void validate()
+    {
+        QTest::mouseClick(control<QPushButton>(QStringLiteral("SSCommand1")), Qt::LeftButton);
+    }
 };
 
 void CalculatorWindowTest::initTestCase()
@@ -129,7 +136,7 @@ void CalculatorWindowTest::init()
     area->resize(900, 600);
     opener = new ToolOpener(area, area);
     opener->add(QStringLiteral("Form6"), [] { return new CalculatorWindow; },
-                {{GeometryStep::Width, 9405}, {GeometryStep::Height, 5295}});
+            {{GeometryStep::Width, 9405}, {GeometryStep::Height, 5295}});
     area->show();
     QVERIFY(QTest::qWaitForWindowExposed(area));
     form = qobject_cast<CalculatorWindow *>(opener->open(QStringLiteral("Form6")));
@@ -223,8 +230,8 @@ void CalculatorWindowTest::controls()
         QCOMPARE(w->palette().color(QPalette::WindowText), colour);
     // Every caption fits its control.
     if (auto *label = qobject_cast<QLabel *>(w); label && !caption.isEmpty()) {
-        const QRect needed = label->fontMetrics().boundingRect(label->contentsRect(), Qt::AlignCenter | Qt::TextWordWrap,
-                                                               caption);
+        const QRect needed = label->fontMetrics().boundingRect(
+                label->contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, caption);
         QVERIFY2(label->contentsRect().contains(needed), qPrintable(name));
     }
     if (auto *button = qobject_cast<QAbstractButton *>(w))
@@ -247,7 +254,8 @@ void CalculatorWindowTest::helpTexts_data()
     row("Text1(7)", "Enter the TCP/IP subnet mask in the bottom four (4) fields");
     row("Slider1", "Move the slider sideways to change the subnet mask you require");
     row("SSCommand1", "Click here to validate the IP address");
-    row("SSFrame3", "The IP validation results and address breakdown details are contained in this frame");
+    row("SSFrame3",
+            "The IP validation results and address breakdown details are contained in this frame");
     row("SSPanel6", "The class of IP address is shown in this field");
     row("SSPanel8", "The network component of the address is shown in this field");
     row("SSPanel10", "The subnet component of the address is shown in this field");
@@ -275,7 +283,9 @@ void CalculatorWindowTest::helpTexts()
     QWidget *w = control(name);
     helpPanel.setText(QStringLiteral("before"));
     // Frames are hovered in a corner that no control covers.
-    testsupport::hover(w, qobject_cast<QGroupBox *>(w) ? QPoint(w->width() - 3, w->height() - 3) : QPoint(-1, -1));
+    testsupport::hover(w,
+            qobject_cast<QGroupBox *>(w) ? QPoint(w->width() - 3, w->height() - 3)
+                                         : QPoint(-1, -1));
     QCOMPARE(helpPanel.text(), text == u"-" ? QStringLiteral("before") : text);
 
     // The window's own surface, between the frames.
@@ -291,8 +301,9 @@ void CalculatorWindowTest::tabOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(order, QStringList({"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Text1(5)", "Text1(6)",
-                                 "Text1(7)", "SSCommand1", "Slider1"}));
+    QCOMPARE(order,
+            QStringList({"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Text1(5)",
+                    "Text1(6)", "Text1(7)", "SSCommand1", "Slider1"}));
 }
 
 void CalculatorWindowTest::typingMovesOnAndFillsMask()
@@ -369,10 +380,14 @@ void CalculatorWindowTest::refusedKeys_data()
     QTest::addColumn<QString>("help");
     const QString numericsOnly = QStringLiteral("Invalid Input - Enter Numerics Only");
     QTest::newRow("letter") << 0 << "1" << int(Qt::Key_A) << int(Qt::NoModifier) << numericsOnly;
-    QTest::newRow("Shift+5") << 3 << "" << int(Qt::Key_Percent) << int(Qt::ShiftModifier) << numericsOnly;
-    QTest::newRow("comma") << 6 << "25" << int(Qt::Key_Comma) << int(Qt::NoModifier) << numericsOnly;
-    QTest::newRow("letter as third character") << 4 << "25" << int(Qt::Key_X) << int(Qt::NoModifier) << numericsOnly;
-    QTest::newRow("fourth digit") << 1 << "168" << int(Qt::Key_1) << int(Qt::NoModifier) << EntryText::tooLong(3);
+    QTest::newRow("Shift+5") << 3 << "" << int(Qt::Key_Percent) << int(Qt::ShiftModifier)
+                             << numericsOnly;
+    QTest::newRow("comma") << 6 << "25" << int(Qt::Key_Comma) << int(Qt::NoModifier)
+                           << numericsOnly;
+    QTest::newRow("letter as third character")
+            << 4 << "25" << int(Qt::Key_X) << int(Qt::NoModifier) << numericsOnly;
+    QTest::newRow("fourth digit") << 1 << "168" << int(Qt::Key_1) << int(Qt::NoModifier)
+                                  << EntryText::tooLong(3);
 }
 
 // A refused key never lands: the field keeps its number and the focus, a beep and the help panel
@@ -403,7 +418,8 @@ void CalculatorWindowTest::keypadDigits()
     field(0)->setFocus();
     for (const char *octet : {"192", "168", "001", "130"})
         for (const char *digit = octet; *digit; ++digit)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_0 + (*digit - '0')), Qt::KeypadModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_0 + (*digit - '0')),
+                    Qt::KeypadModifier);
     QCOMPARE(quad(0), QStringLiteral("192.168.001.130"));
     QCOMPARE(quad(4), QStringLiteral("255.255.255.0"));
     QVERIFY(field(4)->hasFocus());
@@ -422,13 +438,31 @@ void CalculatorWindowTest::typedAndPastedAddresses_data()
     QTest::addColumn<QString>("help");
     const QString numericsOnly = QStringLiteral("Invalid Input - Enter Numerics Only");
     const QString notAnAddress = EntryText::readRowPaste(u"x.", false).refusal;
-    QTest::newRow("address") << 1 << "172.16.5.70" << "172.16.5.70" << "255.255.0.0" << "";
-    QTest::newRow("address with prefix") << 3 << "192.168.1.5/26" << "192.168.1.5" << "255.255.255.192" << "";
-    QTest::newRow("prefix into the mask") << 6 << "/20" << "10.1.1.1" << "255.255.240.0" << "";
-    QTest::newRow("dotted mask") << 4 << "255.255.255.128" << "10.1.1.1" << "255.255.255.128" << "";
-    QTest::newRow("letters") << 1 << "ab;" << "10.1.1.1" << "255.255.0.0" << numericsOnly;
-    QTest::newRow("letters in an address") << 0 << "192.ab;.1.5" << "10.1.1.1" << "255.255.0.0" << notAnAddress;
-    QTest::newRow("prefix into the address") << 0 << "/26" << "10.1.1.1" << "255.255.0.0" << notAnAddress;
+    QTest::newRow("address") << 1 << "172.16.5.70"
+                             << "172.16.5.70"
+                             << "255.255.0.0"
+                             << "";
+    QTest::newRow("address with prefix") << 3 << "192.168.1.5/26"
+                                         << "192.168.1.5"
+                                         << "255.255.255.192"
+                                         << "";
+    QTest::newRow("prefix into the mask") << 6 << "/20"
+                                          << "10.1.1.1"
+                                          << "255.255.240.0"
+                                          << "";
+    QTest::newRow("dotted mask") << 4 << "255.255.255.128"
+                                 << "10.1.1.1"
+                                 << "255.255.255.128"
+                                 << "";
+    QTest::newRow("letters") << 1 << "ab;"
+                             << "10.1.1.1"
+                             << "255.255.0.0" << numericsOnly;
+    QTest::newRow("letters in an address") << 0 << "192.ab;.1.5"
+                                           << "10.1.1.1"
+                                           << "255.255.0.0" << notAnAddress;
+    QTest::newRow("prefix into the address") << 0 << "/26"
+                                             << "10.1.1.1"
+                                             << "255.255.0.0" << notAnAddress;
 }
 
 void CalculatorWindowTest::typedAndPastedAddresses()
@@ -457,7 +491,7 @@ void CalculatorWindowTest::typedAndPastedAddresses()
     // The slider shows the mask in the fields.
     const QStringList mask = quad(4).split(u'.');
     QCOMPARE(control<QSlider>(QStringLiteral("Slider1"))->value(),
-             MaskEntry::sliderPosition({mask[0], mask[1], mask[2], mask[3]}).value_or(-1));
+            MaskEntry::sliderPosition({mask[0], mask[1], mask[2], mask[3]}).value_or(-1));
     // A paste that changed the fields took the old results with it.
     QCOMPARE(panel("SSPanel30").isEmpty(), helpPanel.text().isEmpty());
     if (QTest::currentDataTag() == QLatin1String("address with prefix")) {
@@ -503,8 +537,8 @@ void CalculatorWindowTest::changedInputClearsResults()
     } else {
         QTest::mouseClick(control(QStringLiteral("SSCheck1")), Qt::LeftButton);
     }
-    for (const char *name : {"SSPanel4", "SSPanel6", "SSPanel8", "SSPanel10", "SSPanel12", "SSPanel14", "SSPanel16",
-                             "SSPanel30", "SSPanel19", "SSPanel21", "SSPanel23"})
+    for (const char *name : {"SSPanel4", "SSPanel6", "SSPanel8", "SSPanel10", "SSPanel12",
+                 "SSPanel14", "SSPanel16", "SSPanel30", "SSPanel19", "SSPanel21", "SSPanel23"})
         QCOMPARE(panel(name), QString());
     QCOMPARE(control<QTextEdit>(QStringLiteral("RichTextBox1"))->toPlainText(), QString());
     QCOMPARE(control<QTextEdit>(QStringLiteral("RichTextBox2"))->toPlainText(), QString());
@@ -530,7 +564,8 @@ void CalculatorWindowTest::enterValidates()
     typePair(QStringLiteral("172.16.5.170"), QStringLiteral("255.255.255.192"));
     QWidget *target = this->control(control);
     target->setFocus();
-    QTest::keyClick(target, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QTest::keyClick(
+            target, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     QCOMPARE(panel("SSPanel16"), QStringLiteral("172.16.5.128"));
     QVERIFY(target->hasFocus());
     QVERIFY(rec.messages.isEmpty());
@@ -561,7 +596,8 @@ void CalculatorWindowTest::sliderBoundAndMask()
     MessageRecorder rec;
     field(0)->setFocus();
     QTest::keyClicks(field(0), firstField);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace); // a key release in any field sets the bound
+    QTest::keyClick(QApplication::focusWidget(),
+            Qt::Key_Backspace); // a key release in any field sets the bound
     auto *slider = control<QSlider>(QStringLiteral("Slider1"));
     QCOMPARE(slider->minimum(), bound);
     QCOMPARE(slider->maximum(), 22);
@@ -600,26 +636,28 @@ void CalculatorWindowTest::validClassBPair()
     validate();
     QVERIFY(rec.messages.isEmpty());
     QCOMPARE(panel("SSPanel4"), QString());
-    const QStringList shown{panel("SSPanel6"),  panel("SSPanel8"),  panel("SSPanel10"), panel("SSPanel12"),
-                            panel("SSPanel14"), panel("SSPanel16"), panel("SSPanel30"), panel("SSPanel19"),
-                            panel("SSPanel21"), panel("SSPanel23")};
-    QCOMPARE(shown, QStringList({"B", "172.16", "5.64", " 6", "172.16.0.0", "172.16.5.64", "172.16.5.70", "172.16.5.65",
-                                 "172.16.5.126", "172.16.5.127"}));
+    const QStringList shown{panel("SSPanel6"), panel("SSPanel8"), panel("SSPanel10"),
+            panel("SSPanel12"), panel("SSPanel14"), panel("SSPanel16"), panel("SSPanel30"),
+            panel("SSPanel19"), panel("SSPanel21"), panel("SSPanel23")};
+    QCOMPARE(shown,
+            QStringList({"B", "172.16", "5.64", " 6", "172.16.0.0", "172.16.5.64", "172.16.5.70",
+                    "172.16.5.65", "172.16.5.126", "172.16.5.127"}));
     QCOMPARE(form->addressClass(), AddressClass::B);
 
     auto *addressLine = control<QTextEdit>(QStringLiteral("RichTextBox1"));
     auto *maskLine = control<QTextEdit>(QStringLiteral("RichTextBox2"));
-    QCOMPARE(runsOf(addressLine), QList<Run>({{"10101100   00010000   ", red},
-                                                {"00000101   01", blue},
-                                                {"000110", darkYellow}}));
-    QCOMPARE(runsOf(maskLine), QList<Run>({{"11111111   11111111   ", red},
-                                             {"11111111   11", blue},
-                                             {"000000", darkYellow}}));
+    QCOMPARE(runsOf(addressLine),
+            QList<Run>({{"10101100   00010000   ", red}, {"00000101   01", blue},
+                    {"000110", darkYellow}}));
+    QCOMPARE(runsOf(maskLine),
+            QList<Run>({{"11111111   11111111   ", red}, {"11111111   11", blue},
+                    {"000000", darkYellow}}));
     QVERIFY(addressLine->isReadOnly());
     QVERIFY(maskLine->isReadOnly());
     // Both lines are wholly visible in their boxes.
     for (QTextEdit *box : {addressLine, maskLine}) {
-        const QRectF text = box->document()->documentLayout()->blockBoundingRect(box->document()->begin());
+        const QRectF text =
+                box->document()->documentLayout()->blockBoundingRect(box->document()->begin());
         QVERIFY(box->document()->idealWidth() <= box->viewport()->width());
         QVERIFY(text.height() <= box->viewport()->height());
     }
@@ -639,7 +677,8 @@ void CalculatorWindowTest::refusalRewritesMask()
     typePair(QStringLiteral("192.168.1.1"), QStringLiteral("255.255.0.0"));
     validate();
     QCOMPARE(panel("SSPanel4"),
-             QStringLiteral("Incorrect Subnet Mask  - Reason: Class C subnet mask must start with 255.255.255.x"));
+            QStringLiteral("Incorrect Subnet Mask  - Reason: Class C subnet mask must start with "
+                           "255.255.255.x"));
     QCOMPARE(quad(4), QStringLiteral("255.255.255.0"));
     QCOMPARE(panel("SSPanel30"), QStringLiteral("192.168.1.1"));
     QCOMPARE(panel("SSPanel6"), QString());
@@ -650,8 +689,8 @@ void CalculatorWindowTest::refusalRewritesMask()
     validate();
     auto *reason = control<QLabel>(QStringLiteral("SSPanel4"));
     QCOMPARE(reason->text().left(28), QStringLiteral("Invalid subnet mask - Reason"));
-    const QRect needed = reason->fontMetrics().boundingRect(reason->contentsRect(), Qt::AlignCenter | Qt::TextWordWrap,
-                                                            reason->text());
+    const QRect needed = reason->fontMetrics().boundingRect(
+            reason->contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, reason->text());
     QVERIFY(reason->contentsRect().contains(needed));
     testsupport::saveShot(form->frame(), QStringLiteral("calculator-refusal"));
 
@@ -675,7 +714,8 @@ void CalculatorWindowTest::emptyFieldsMessage()
     control<QPushButton>(QStringLiteral("SSCommand3"))->click();
     validate();
     QCOMPARE(rec.messages,
-             QList<Message>({Message{QStringLiteral("Please enter data in all fields"), 64, QStringLiteral("Error")}}));
+            QList<Message>({Message{QStringLiteral("Please enter data in all fields"), 64,
+                    QStringLiteral("Error")}}));
     QCOMPARE(panel("SSPanel30"), QStringLiteral("..."));
     QCOMPARE(panel("SSPanel8"), QString());
     QCOMPARE(panel("SSPanel23"), QString());
@@ -688,8 +728,9 @@ void CalculatorWindowTest::emptyFieldsMessage()
     typePair(QStringLiteral("10.1.1.1"), QStringLiteral("255.0.0.256"));
     validate();
     QCOMPARE(rec.messages.last(),
-             (Message{QStringLiteral("Invalid IP Address - Reason: Address and/or mask fields must be between 0 and 255"),
-                      0, QString()}));
+            (Message{QStringLiteral("Invalid IP Address - Reason: Address and/or mask fields must "
+                                    "be between 0 and 255"),
+                    0, QString()}));
 }
 
 void CalculatorWindowTest::hostMaskUnticksBinary()
@@ -698,7 +739,8 @@ void CalculatorWindowTest::hostMaskUnticksBinary()
     QVERIFY(option->isChecked());
     typePair(QStringLiteral("192.168.1.1"), QStringLiteral("255.255.255.255"));
     validate();
-    QCOMPARE(panel("SSPanel4"), QStringLiteral("Invalid mask - Reason: This program doesnt support host subnet masks"));
+    QCOMPARE(panel("SSPanel4"),
+            QStringLiteral("Invalid mask - Reason: This program doesnt support host subnet masks"));
     QVERIFY(!option->isChecked());
     QCOMPARE(control<QTextEdit>(QStringLiteral("RichTextBox1"))->toPlainText(), QString());
     // It stays off until ticked again.
@@ -708,7 +750,7 @@ void CalculatorWindowTest::hostMaskUnticksBinary()
     QTest::mouseClick(option, Qt::LeftButton);
     validate();
     QCOMPARE(control<QTextEdit>(QStringLiteral("RichTextBox1"))->toPlainText(),
-             QStringLiteral("11000000   10101000   00000001   10000010"));
+            QStringLiteral("11000000   10101000   00000001   10000010"));
 }
 
 void CalculatorWindowTest::subnetZeroOption()
@@ -750,8 +792,8 @@ void CalculatorWindowTest::clearPaths()
     helpPanel.setText(QStringLiteral("help"));
     control<QPushButton>(QStringLiteral("SSCommand4"))->click();
     QCOMPARE(quad(0) + quad(4), QStringLiteral("......"));
-    for (const char *name : {"SSPanel4", "SSPanel6", "SSPanel8", "SSPanel10", "SSPanel12", "SSPanel14", "SSPanel16",
-                             "SSPanel30", "SSPanel19", "SSPanel21", "SSPanel23"})
+    for (const char *name : {"SSPanel4", "SSPanel6", "SSPanel8", "SSPanel10", "SSPanel12",
+                 "SSPanel14", "SSPanel16", "SSPanel30", "SSPanel19", "SSPanel21", "SSPanel23"})
         QCOMPARE(panel(name), QString());
     QCOMPARE(control<QTextEdit>(QStringLiteral("RichTextBox1"))->toPlainText(), QString());
     QCOMPARE(control<QTextEdit>(QStringLiteral("RichTextBox2"))->toPlainText(), QString());

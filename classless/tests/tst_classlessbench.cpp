@@ -24,9 +24,12 @@ void ClasslessBench::parseAndComputeResults_data()
 {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("network");
-    QTest::newRow("IPv4") << "10.20.30.40/14" << "10.20.0.0/14";
-    QTest::newRow("IPv4 wildcard") << "10.20.30.40 0.3.255.255" << "10.20.0.0/14";
-    QTest::newRow("IPv6") << "2001:db8:1234::1/48" << "2001:db8:1234::/48";
+    QTest::newRow("IPv4") << "10.20.30.40/14"
+                          << "10.20.0.0/14";
+    QTest::newRow("IPv4 wildcard") << "10.20.30.40 0.3.255.255"
+                                   << "10.20.0.0/14";
+    QTest::newRow("IPv6") << "2001:db8:1234::1/48"
+                          << "2001:db8:1234::/48";
 }
 
 // One input read, every result computed and written as the rows a window shows.
@@ -34,11 +37,13 @@ void ClasslessBench::parseAndComputeResults()
 {
     QFETCH(QString, input);
     QList<ResultRow> rows;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         const PrefixReading r = readPrefix(input);
         rows = resultRows(detailsOf(r.address, r.prefix));
     }
-    const auto network = std::find_if(rows.begin(), rows.end(), [](const ResultRow &r) { return r.label == u"Network"; });
+    const auto network = std::find_if(
+            rows.begin(), rows.end(), [](const ResultRow &r) { return r.label == u"Network"; });
     QVERIFY(network != rows.end());
     QTEST(network->value, "network");
 }
@@ -48,7 +53,8 @@ void ClasslessBench::splitSlash8IntoSlash30s()
 {
     const Prefix parent = readPrefix(u"10.0.0.0/8").prefix;
     SplitTableModel model;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         model.setSplit(*splitByLength(parent, 30).split);
     }
     QCOMPARE(model.rowCount(), 4194304);
@@ -61,7 +67,8 @@ void ClasslessBench::formatOneRow()
     model.setSplit(*splitByLength(readPrefix(u"10.0.0.0/8").prefix, 30).split);
     const int row = 4000000;
     QString last;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         for (int column = 0; column < model.columnCount(); ++column)
             last = model.data(model.index(row, column)).toString();
         last = model.headerData(row, Qt::Vertical).toString();
@@ -74,10 +81,12 @@ void ClasslessBench::planThousandSegmentsInSlash8()
 {
     QList<SegmentRequest> requests;
     for (int i = 0; i < 1000; ++i)
-        requests.append({QStringLiteral("Segment %1").arg(i + 1), SegmentRequest::Size::Hosts, quint64(2 + (i * 7919) % 3000)});
+        requests.append({QStringLiteral("Segment %1").arg(i + 1), SegmentRequest::Size::Hosts,
+                quint64(2 + (i * 7919) % 3000)});
     const Prefix parent = readPrefix(u"10.0.0.0/8").prefix;
     SegmentPlan plan;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         plan = planSegments(parent, requests);
     }
     QVERIFY(plan.allPlaced());

@@ -1,12 +1,12 @@
-#include "classless/aggregation.h"
 #include "classless/addressparsing.h"
+#include "classless/aggregation.h"
 #include "classless/prefixdetails.h"
 #include "classless/prefixinput.h"
 
+#include "classlesstesthelpers.h"
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
-#include "classlesstesthelpers.h"
 
 #include <QtTest>
 
@@ -26,7 +26,8 @@ private slots:
 namespace {
 
 // The questions, and this library's answers in the script's format.
-struct Questions {
+struct Questions
+{
     QStringList lines;
     QStringList answers;
 
@@ -38,18 +39,12 @@ struct Questions {
         // Python lists the hosts of the smaller IPv4 prefixes; the count of larger ones is not compared.
         const bool countListed = !d.prefix.network().isIPv4() || d.prefix.hostBits() <= 12;
         lines << u"prefix\t"_qs + text;
-        answers << QStringList{d.prefix.toText(),
-                               d.lastAddress.toText(),
-                               d.netmask.toText(),
-                               d.wildcard.toText(),
-                               d.addressCount.toText(),
-                               d.hosts.first.toText(),
-                               d.hosts.last.toText(),
-                               countListed ? d.hosts.count.toText() : u"-"_qs,
-                               d.address.toText(),
-                               d.address.toExpandedText(),
-                               reverseZone(Prefix::containing(d.address, d.address.bitCount())).name}
-                       .join(u'\t');
+        answers << QStringList{d.prefix.toText(), d.lastAddress.toText(), d.netmask.toText(),
+                d.wildcard.toText(), d.addressCount.toText(), d.hosts.first.toText(),
+                d.hosts.last.toText(), countListed ? d.hosts.count.toText() : u"-"_qs,
+                d.address.toText(), d.address.toExpandedText(),
+                reverseZone(Prefix::containing(d.address, d.address.bitCount())).name}
+                           .join(u'\t');
     }
 
     void valid(const QString &text)
@@ -84,7 +79,8 @@ Uint128 randomV6(QRandomGenerator &random)
 
 Address randomAddress(QRandomGenerator &random, Family family)
 {
-    return family == Family::IPv4 ? Address::ipv4(random.generate()) : Address::ipv6(randomV6(random));
+    return family == Family::IPv4 ? Address::ipv4(random.generate())
+                                  : Address::ipv6(randomV6(random));
 }
 
 } // namespace
@@ -96,18 +92,20 @@ void ClasslessCrossCheckTest::agreesWithPythonIpaddress()
         QSKIP("python3 is not on PATH: the cross-check with Python's ipaddress did not run");
 
     Questions q;
-    for (const char *edge : {"0.0.0.0/0", "255.255.255.255/0", "10.20.30.40/14", "192.0.2.1/31", "192.0.2.1/32",
-                             "0.0.0.0/32", "255.255.255.255/32", "192.0.2.0/30", "172.16.5.4/12", "::/0", "::/128",
-                             "::1/128", "::ffff:192.0.2.1/128", "::ffff:192.0.2.1/96", "2001:db8::1/48",
-                             "2001:db8::1/127", "2001:db8::/128", "ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff/1",
-                             "fe80::1:0:0:1/64", "2001:0:0:1::1/64", "1:0:0:1:0:0:1:0/96", "64:ff9b::c000:221/96"})
+    for (const char *edge : {"0.0.0.0/0", "255.255.255.255/0", "10.20.30.40/14", "192.0.2.1/31",
+                 "192.0.2.1/32", "0.0.0.0/32", "255.255.255.255/32", "192.0.2.0/30",
+                 "172.16.5.4/12", "::/0", "::/128", "::1/128", "::ffff:192.0.2.1/128",
+                 "::ffff:192.0.2.1/96", "2001:db8::1/48", "2001:db8::1/127", "2001:db8::/128",
+                 "ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff/1", "fe80::1:0:0:1/64",
+                 "2001:0:0:1::1/64", "1:0:0:1:0:0:1:0/96", "64:ff9b::c000:221/96"})
         q.prefix(QString::fromLatin1(edge));
-    for (const char *text : {"1.2.3.4", "01.2.3.4", "1.2.3.04", "1.2.3", "1.2.3.4.5", "256.1.1.1", "1.2.3.4 ", " 1.2.3.4",
-                             "+1.2.3.4", "0x1.2.3.4", "1.2.3.4/24", "", "::", ":::", ":", "1::2::3", "::ffff:1.2.3.4",
-                             "::ffff:01.2.3.4", "::1.2.3", "1.2.3.4::", "1:2:3:4:5:6:7:8", "1:2:3:4:5:6:7:8:9",
-                             "1:2:3:4:5:6:7", "1:2:3:4:5:6:7::", "::2:3:4:5:6:7:8", "1::3:4:5:6:7:8:9", "1:2:3:4::5:6:7:8",
-                             "12345::", "g::", ":1::", "1::1:", "1:2:3:4:5:6:1.2.3.4", "1:2:3:4:5:6:7:1.2.3.4",
-                             "1:2:3:4:5::1.2.3.4", "[::1]", "::1 ", "FFFF::", "0:0:0:0:0:0:0:0"})
+    for (const char *text : {"1.2.3.4", "01.2.3.4", "1.2.3.04", "1.2.3", "1.2.3.4.5", "256.1.1.1",
+                 "1.2.3.4 ", " 1.2.3.4", "+1.2.3.4", "0x1.2.3.4", "1.2.3.4/24", "",
+                 "::", ":::", ":", "1::2::3", "::ffff:1.2.3.4", "::ffff:01.2.3.4", "::1.2.3",
+                 "1.2.3.4::", "1:2:3:4:5:6:7:8", "1:2:3:4:5:6:7:8:9", "1:2:3:4:5:6:7",
+                 "1:2:3:4:5:6:7::", "::2:3:4:5:6:7:8", "1::3:4:5:6:7:8:9", "1:2:3:4::5:6:7:8",
+                 "12345::", "g::", ":1::", "1::1:", "1:2:3:4:5:6:1.2.3.4", "1:2:3:4:5:6:7:1.2.3.4",
+                 "1:2:3:4:5::1.2.3.4", "[::1]", "::1 ", "FFFF::", "0:0:0:0:0:0:0:0"})
         q.valid(QString::fromLatin1(text));
     q.valid(u"١.٢.٣.٤"_qs); // Arabic-Indic digits are not octets
 
@@ -144,12 +142,14 @@ void ClasslessCrossCheckTest::agreesWithPythonIpaddress()
     process.closeWriteChannel();
     QVERIFY(process.waitForFinished(120000));
     QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
-    const QStringList python_answers = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
+    const QStringList python_answers =
+            QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
     QCOMPARE(python_answers.size(), q.lines.size() + 1); // the last line break leaves an empty part
 
     for (qsizetype i = 0; i < q.lines.size(); ++i)
         QVERIFY2(q.answers[i] == python_answers[i],
-                 qPrintable(q.lines[i] + u"\n   here:   "_qs + q.answers[i] + u"\n   Python: "_qs + python_answers[i]));
+                qPrintable(q.lines[i] + u"\n   here:   "_qs + q.answers[i] + u"\n   Python: "_qs
+                        + python_answers[i]));
 }
 
 QTEST_GUILESS_MAIN(ClasslessCrossCheckTest)

@@ -38,7 +38,8 @@ namespace {
 
 const QColor red(192, 0, 0);
 
-struct Fixture {
+struct Fixture
+{
     ToolHost host;
     ClasslessWindow *window = nullptr;
 
@@ -83,7 +84,8 @@ bool isRed(QLabel *label)
 void chooseFromContextMenu(QWidget *widget, const char *entry)
 {
     QCOMPARE(widget->contextMenuPolicy(), Qt::ActionsContextMenu);
-    QAction *action = widget->findChild<QAction *>(QLatin1String(entry), Qt::FindDirectChildrenOnly);
+    QAction *action =
+            widget->findChild<QAction *>(QLatin1String(entry), Qt::FindDirectChildrenOnly);
     QVERIFY2(action && action->isEnabled() && widget->actions().contains(action), entry);
     action->trigger();
 }
@@ -133,16 +135,42 @@ void ClasslessWindowTest::inputReadAndExplained_data()
     QTest::addColumn<QString>("network");
     QTest::addColumn<QString>("firstHost");
     QTest::addColumn<QString>("usable");
-    QTest::newRow("length") << "10.20.30.40/14" << "10.20.0.0/14" << "10.20.0.1" << "262142";
-    QTest::newRow("netmask") << "10.20.30.40 255.252.0.0" << "10.20.0.0/14" << "10.20.0.1" << "262142";
-    QTest::newRow("wildcard") << "10.20.30.40 0.3.255.255" << "10.20.0.0/14" << "10.20.0.1" << "262142";
-    QTest::newRow("hex mask") << "10.20.30.40 0xfffc0000" << "10.20.0.0/14" << "10.20.0.1" << "262142";
-    QTest::newRow("point-to-point /31") << "192.0.2.1/31" << "192.0.2.0/31" << "192.0.2.0" << "2";
-    QTest::newRow("host") << "192.0.2.7" << "192.0.2.7/32" << "192.0.2.7" << "1";
-    QTest::newRow("IPv6") << "2001:db8::1/48" << "2001:db8::/48" << "2001:db8::"
+    QTest::newRow("length") << "10.20.30.40/14"
+                            << "10.20.0.0/14"
+                            << "10.20.0.1"
+                            << "262142";
+    QTest::newRow("netmask") << "10.20.30.40 255.252.0.0"
+                             << "10.20.0.0/14"
+                             << "10.20.0.1"
+                             << "262142";
+    QTest::newRow("wildcard") << "10.20.30.40 0.3.255.255"
+                              << "10.20.0.0/14"
+                              << "10.20.0.1"
+                              << "262142";
+    QTest::newRow("hex mask") << "10.20.30.40 0xfffc0000"
+                              << "10.20.0.0/14"
+                              << "10.20.0.1"
+                              << "262142";
+    QTest::newRow("point-to-point /31") << "192.0.2.1/31"
+                                        << "192.0.2.0/31"
+                                        << "192.0.2.0"
+                                        << "2";
+    QTest::newRow("host") << "192.0.2.7"
+                          << "192.0.2.7/32"
+                          << "192.0.2.7"
+                          << "1";
+    QTest::newRow("IPv6") << "2001:db8::1/48"
+                          << "2001:db8::/48"
+                          << "2001:db8::"
                           << "1208925819614629174706176";
-    QTest::newRow("IPv4-mapped") << "::ffff:192.0.2.1" << "::ffff:192.0.2.1/128" << "::ffff:192.0.2.1" << "1";
-    QTest::newRow("everything") << "::/0" << "::/0" << "::" << "340282366920938463463374607431768211456";
+    QTest::newRow("IPv4-mapped") << "::ffff:192.0.2.1"
+                                 << "::ffff:192.0.2.1/128"
+                                 << "::ffff:192.0.2.1"
+                                 << "1";
+    QTest::newRow("everything") << "::/0"
+                                << "::/0"
+                                << "::"
+                                << "340282366920938463463374607431768211456";
 }
 
 void ClasslessWindowTest::inputReadAndExplained()
@@ -176,12 +204,18 @@ void ClasslessWindowTest::badInputGetsItsReason_data()
 {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("words");
-    QTest::newRow("shorthand") << "10.11.192" << "has 3 octets";
-    QTest::newRow("octet over 255") << "10.256.0.0/16" << "octet 2 is 256";
-    QTest::newRow("length over 32") << "10.0.0.0/33" << "over 32";
-    QTest::newRow("length over 128") << "2001:db8::/129" << "over 128";
-    QTest::newRow("mask with a gap") << "10.0.0.0 255.0.255.0" << "255.0.255.0";
-    QTest::newRow("bad IPv6 group") << "2001:db8:xyz::/48" << "group 3";
+    QTest::newRow("shorthand") << "10.11.192"
+                               << "has 3 octets";
+    QTest::newRow("octet over 255") << "10.256.0.0/16"
+                                    << "octet 2 is 256";
+    QTest::newRow("length over 32") << "10.0.0.0/33"
+                                    << "over 32";
+    QTest::newRow("length over 128") << "2001:db8::/129"
+                                     << "over 128";
+    QTest::newRow("mask with a gap") << "10.0.0.0 255.0.255.0"
+                                     << "255.0.255.0";
+    QTest::newRow("bad IPv6 group") << "2001:db8:xyz::/48"
+                                    << "group 3";
 }
 
 void ClasslessWindowTest::badInputGetsItsReason()
@@ -195,7 +229,8 @@ void ClasslessWindowTest::badInputGetsItsReason()
     const QString reason = classless::readPrefix(input).error;
     QVERIFY(!reason.isEmpty());
     QCOMPARE(f.text("readingLine").toLower(), reason.toLower());
-    QVERIFY2(f.text("readingLine").contains(words, Qt::CaseInsensitive), qPrintable(f.text("readingLine")));
+    QVERIFY2(f.text("readingLine").contains(words, Qt::CaseInsensitive),
+            qPrintable(f.text("readingLine")));
     QVERIFY(isRed(f.get<QLabel>("readingLine")));
     QVERIFY(!f.get("valueNetwork")->isVisible());
     QVERIFY(!f.window->hasResults());
@@ -221,8 +256,9 @@ void ClasslessWindowTest::binaryMarksThePrefixBoundary()
     // IPv6: two lines of 64 bits; the copy is the bits on one line.
     type(f.window, QStringLiteral("prefixInput"), QStringLiteral("2001:db8::/32"));
     QCOMPARE(binary->document()->blockCount(), 2);
-    QCOMPARE(binary->document()->firstBlock().text().count(u'1') + binary->document()->lastBlock().text().count(u'1'),
-             2 + 7); // 0x2001 and 0x0db8
+    QCOMPARE(binary->document()->firstBlock().text().count(u'1')
+                    + binary->document()->lastBlock().text().count(u'1'),
+            2 + 7); // 0x2001 and 0x0db8
     chooseFromContextMenu(binary, CopySupport::copyName);
     const QString copied = QApplication::clipboard()->text();
     QCOMPARE(copied.size(), 128 + 7);
@@ -236,12 +272,15 @@ void ClasslessWindowTest::hugeSplitOpensAndReachesItsLastRow()
     QVERIFY(f.host.ready());
     f.split(QStringLiteral("10.0.0.0/8"), 0, QStringLiteral("/30"));
     QCOMPARE(f.window->splitModel().rowCount(), 4194304);
-    QCOMPARE(f.text("splitSummary"), QStringLiteral("10.0.0.0/8 split into /30: 4194304 subnets of 4 addresses, "
-                                                     "2 usable hosts each"));
-    QCOMPARE(f.text("splitTotals"), QStringLiteral("In all: 16777216 addresses, 8388608 usable hosts"));
+    QCOMPARE(f.text("splitSummary"),
+            QStringLiteral("10.0.0.0/8 split into /30: 4194304 subnets of 4 addresses, "
+                           "2 usable hosts each"));
+    QCOMPARE(f.text("splitTotals"),
+            QStringLiteral("In all: 16777216 addresses, 8388608 usable hosts"));
     QVERIFY(!f.get("nextPage")->isVisible());
     QTableView *table = f.table();
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 1)).center());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+            table->visualRect(table->model()->index(0, 1)).center());
     QCOMPARE(table->currentIndex().row(), 0);
     QTest::keyClick(table, Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(table->currentIndex().row(), 4194303);
@@ -249,7 +288,8 @@ void ClasslessWindowTest::hugeSplitOpensAndReachesItsLastRow()
     QVERIFY(table->viewport()->rect().contains(table->visualRect(last)));
     QCOMPARE(last.siblingAtColumn(0).data().toString(), QStringLiteral("10.255.255.252/30"));
     QCOMPARE(last.siblingAtColumn(3).data().toString(), QStringLiteral("10.255.255.255"));
-    QCOMPARE(table->model()->headerData(last.row(), Qt::Vertical).toString(), QStringLiteral("4194304"));
+    QCOMPARE(table->model()->headerData(last.row(), Qt::Vertical).toString(),
+            QStringLiteral("4194304"));
     saveShot(f.window, QStringLiteral("classless-split"));
 }
 
@@ -264,11 +304,12 @@ void ClasslessWindowTest::splitByEachMeasure_data()
     QTest::newRow("at least 5 subnets") << "192.168.0.0/24" << 1 << "5" << 8 << "192.168.0.224/27";
     QTest::newRow("at least 60 hosts") << "192.168.0.0/24" << 2 << "60" << 4 << "192.168.0.192/26";
     QTest::newRow("2 hosts: /31 links") << "192.168.0.0/29" << 2 << "2" << 4 << "192.168.0.6/31";
-    QTest::newRow("IPv6 /64s") << "2001:db8:0:ff00::/56" << 0 << "64" << 256 << "2001:db8:0:ffff::/64";
+    QTest::newRow("IPv6 /64s") << "2001:db8:0:ff00::/56" << 0 << "64" << 256
+                               << "2001:db8:0:ffff::/64";
     QTest::newRow("shorter than the prefix") << "192.168.0.0/24" << 0 << "20" << 0 << "shorter";
     QTest::newRow("more hosts than it holds") << "192.168.0.0/24" << 2 << "300" << 0 << "300";
-    QTest::newRow("length past every bound") << "192.168.0.0/24" << 0 << "/99999999999999999999" << 0
-                                             << "99999999999999999999 is over 32";
+    QTest::newRow("length past every bound") << "192.168.0.0/24" << 0 << "/99999999999999999999"
+                                             << 0 << "99999999999999999999 is over 32";
     QTest::newRow("not a number") << "192.168.0.0/24" << 1 << "many" << 0 << "digits";
 }
 
@@ -300,13 +341,23 @@ void ClasslessWindowTest::goToSelectsTheSubnet_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("network");
-    QTest::newRow("in a huge split") << "10.0.0.0/8" << "30" << "10.1.2.3" << 16512 << "10.1.2.0/30";
-    QTest::newRow("first") << "10.0.0.0/8" << "30" << "10.0.0.0" << 0 << "10.0.0.0/30";
+    QTest::newRow("in a huge split") << "10.0.0.0/8"
+                                     << "30"
+                                     << "10.1.2.3" << 16512 << "10.1.2.0/30";
+    QTest::newRow("first") << "10.0.0.0/8"
+                           << "30"
+                           << "10.0.0.0" << 0 << "10.0.0.0/30";
     // 2^32 subnets: pages of 2^22; the address lies in the last page.
-    QTest::newRow("on a later page") << "2001:db8::/32" << "64" << "2001:db8:ffff:fffe::1" << 4194302
-                                     << "2001:db8:ffff:fffe::/64";
-    QTest::newRow("outside") << "10.0.0.0/8" << "30" << "192.168.0.1" << -1 << "is not in 10.0.0.0/8";
-    QTest::newRow("not an address") << "10.0.0.0/8" << "30" << "10.1.2" << -1 << "has 3 octets";
+    QTest::newRow("on a later page")
+            << "2001:db8::/32"
+            << "64"
+            << "2001:db8:ffff:fffe::1" << 4194302 << "2001:db8:ffff:fffe::/64";
+    QTest::newRow("outside") << "10.0.0.0/8"
+                             << "30"
+                             << "192.168.0.1" << -1 << "is not in 10.0.0.0/8";
+    QTest::newRow("not an address") << "10.0.0.0/8"
+                                    << "30"
+                                    << "10.1.2" << -1 << "has 3 octets";
 }
 
 void ClasslessWindowTest::goToSelectsTheSubnet()
@@ -360,13 +411,14 @@ void ClasslessWindowTest::copiesReachTheClipboard()
     f.split(QStringLiteral("192.168.1.0/24"), 0, QStringLiteral("26"));
     QTableView *table = f.table();
     table->selectionModel()->select(table->model()->index(1, 0),
-                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    table->selectionModel()->select(table->model()->index(3, 0),
-                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    table->selectionModel()->select(
+            table->model()->index(3, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     table->setFocus();
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(clipboard->text(), QStringLiteral("192.168.1.64/26\t192.168.1.65\t192.168.1.126\t192.168.1.127\n"
-                                               "192.168.1.192/26\t192.168.1.193\t192.168.1.254\t192.168.1.255\n"));
+    QCOMPARE(clipboard->text(),
+            QStringLiteral("192.168.1.64/26\t192.168.1.65\t192.168.1.126\t192.168.1.127\n"
+                           "192.168.1.192/26\t192.168.1.193\t192.168.1.254\t192.168.1.255\n"));
     chooseFromContextMenu(table, CopySupport::copyAllName);
     QCOMPARE(clipboard->text().split(u'\n', Qt::SkipEmptyParts).size(), 4);
     QVERIFY(clipboard->text().startsWith(QStringLiteral("192.168.1.0/26\t192.168.1.1\t")));
@@ -410,7 +462,8 @@ void ClasslessWindowTest::exportWritesEverySubnet()
         QCOMPARE(fields.size(), 5);
         QCOMPARE(fields.at(0), QByteArray::number(row + 1));
         for (int column = 0; column < 4; ++column)
-            QCOMPARE(QString::fromUtf8(fields.at(column + 1)), model.index(row, column).data().toString());
+            QCOMPARE(QString::fromUtf8(fields.at(column + 1)),
+                    model.index(row, column).data().toString());
     }
 }
 
@@ -420,7 +473,9 @@ void ClasslessWindowTest::exportFailureIsReported()
     Fixture f;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("missing/subnets.csv"));
-    CommonDialog::setTestAnswer([&](CommonDialog::Kind, const QString &, const QString &) { return std::optional(path); });
+    CommonDialog::setTestAnswer([&](CommonDialog::Kind, const QString &, const QString &) {
+        return std::optional(path);
+    });
     f.split(QStringLiteral("192.168.0.0/24"), 0, QStringLiteral("26"));
     MessageRecorder rec;
     QTest::mouseClick(f.get("exportCsv"), Qt::LeftButton);
@@ -436,10 +491,16 @@ void ClasslessWindowTest::menuExport_data()
 {
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("newLength"); // empty: no split
-    QTest::addColumn<QString>("refusal");   // empty: the file is written
-    QTest::newRow("written") << "192.168.0.0/24" << "27" << "";
-    QTest::newRow("too many subnets") << "2001:db8::/32" << "64" << "4294967296 subnets";
-    QTest::newRow("no split") << "192.168.0.0/24" << "" << "Nothing to Write";
+    QTest::addColumn<QString>("refusal"); // empty: the file is written
+    QTest::newRow("written") << "192.168.0.0/24"
+                             << "27"
+                             << "";
+    QTest::newRow("too many subnets") << "2001:db8::/32"
+                                      << "64"
+                                      << "4294967296 subnets";
+    QTest::newRow("no split") << "192.168.0.0/24"
+                              << ""
+                              << "Nothing to Write";
 }
 
 void ClasslessWindowTest::menuExport()
@@ -473,7 +534,8 @@ void ClasslessWindowTest::menuExport()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray fromMenu = file.readAll();
     file.close();
-    QVERIFY(fromMenu.startsWith("subnet,network,first_host,last_host,broadcast\n1,192.168.0.0/27,192.168.0.1,"));
+    QVERIFY(fromMenu.startsWith(
+            "subnet,network,first_host,last_host,broadcast\n1,192.168.0.0/27,192.168.0.1,"));
     QVERIFY(QFile::remove(path));
     QTest::mouseClick(f.get("exportCsv"), Qt::LeftButton);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -488,16 +550,36 @@ void ClasslessWindowTest::summariseAndRange_data()
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("supernet");
     QTest::addColumn<QString>("message");
-    QTest::newRow("adjacent blocks merge") << "summariseTab" << "10.0.0.0/24 10.0.1.0/24\n10.0.2.0-10.0.3.255"
-                                           << "10.0.0.0/22" << "10.0.0.0/22" << "3 items read";
-    QTest::newRow("a gap stays") << "summariseTab" << "10.0.0.0/24, 10.0.2.0/24" << "10.0.0.0/24\n10.0.2.0/24"
-                                 << "10.0.0.0/22" << "covered exactly by 2 prefixes";
-    QTest::newRow("both families") << "summariseTab" << "2001:db8::/33\n192.168.0.1\n2001:db8:8000::/33"
-                                   << "192.168.0.1/32\n2001:db8::/32" << "192.168.0.1/32, 2001:db8::/32" << "3 items";
-    QTest::newRow("host bits set") << "summariseTab" << "10.0.0.0/24\n10.0.0.1/24" << "" << "" << "10.0.0.0/24";
-    QTest::newRow("range") << "rangeTab" << "10.0.0.5 - 10.0.0.9" << "10.0.0.5/32\n10.0.0.6/31\n10.0.0.8/31" << ""
+    QTest::newRow("adjacent blocks merge") << "summariseTab"
+                                           << "10.0.0.0/24 10.0.1.0/24\n10.0.2.0-10.0.3.255"
+                                           << "10.0.0.0/22"
+                                           << "10.0.0.0/22"
+                                           << "3 items read";
+    QTest::newRow("a gap stays") << "summariseTab"
+                                 << "10.0.0.0/24, 10.0.2.0/24"
+                                 << "10.0.0.0/24\n10.0.2.0/24"
+                                 << "10.0.0.0/22"
+                                 << "covered exactly by 2 prefixes";
+    QTest::newRow("both families") << "summariseTab"
+                                   << "2001:db8::/33\n192.168.0.1\n2001:db8:8000::/33"
+                                   << "192.168.0.1/32\n2001:db8::/32"
+                                   << "192.168.0.1/32, 2001:db8::/32"
+                                   << "3 items";
+    QTest::newRow("host bits set") << "summariseTab"
+                                   << "10.0.0.0/24\n10.0.0.1/24"
+                                   << ""
+                                   << ""
+                                   << "10.0.0.0/24";
+    QTest::newRow("range") << "rangeTab"
+                           << "10.0.0.5 - 10.0.0.9"
+                           << "10.0.0.5/32\n10.0.0.6/31\n10.0.0.8/31"
+                           << ""
                            << "3 prefixes";
-    QTest::newRow("backwards range") << "rangeTab" << "10.0.0.9 - 10.0.0.5" << "" << "" << "10.0.0.9";
+    QTest::newRow("backwards range") << "rangeTab"
+                                     << "10.0.0.9 - 10.0.0.5"
+                                     << ""
+                                     << ""
+                                     << "10.0.0.9";
 }
 
 void ClasslessWindowTest::summariseAndRange()
@@ -518,7 +600,8 @@ void ClasslessWindowTest::summariseAndRange()
         QTest::mouseClick(f.get("summariseButton"), Qt::LeftButton);
         QCOMPARE(f.text("supernetOutput"), supernet);
     }
-    QCOMPARE(f.get<QPlainTextEdit>(range ? "rangeOutput" : "summariseOutput")->toPlainText(), output);
+    QCOMPARE(f.get<QPlainTextEdit>(range ? "rangeOutput" : "summariseOutput")->toPlainText(),
+            output);
     auto *line = f.get<QLabel>(range ? "rangeMessage" : "summariseMessage");
     QVERIFY2(line->text().contains(message), qPrintable(line->text()));
     QCOMPARE(isRed(line), output.isEmpty());
@@ -537,8 +620,10 @@ void ClasslessWindowTest::resultsLeaveAsShown()
     QVERIFY(lines.contains(QStringLiteral("Netmask: ") + f.text("valueNetmask")));
     QVERIFY(lines.contains(f.text("splitSummary")));
     QCOMPARE(lines.mid(lines.size() - 2),
-             (QStringList{QStringLiteral("1       10.20.30.40/30  10.20.30.41  10.20.30.42  10.20.30.43"),
-                          QStringLiteral("2       10.20.30.44/30  10.20.30.45  10.20.30.46  10.20.30.47")}));
+            (QStringList{
+                    QStringLiteral("1       10.20.30.40/30  10.20.30.41  10.20.30.42  10.20.30.43"),
+                    QStringLiteral(
+                            "2       10.20.30.44/30  10.20.30.45  10.20.30.46  10.20.30.47")}));
     const QList<PrintLine> printed = f.window->resultsPrintLines();
     QCOMPARE(printed.size(), lines.size());
     QVERIFY(printed.first().bold);
@@ -551,13 +636,20 @@ void ClasslessWindowTest::laidOutWithHelpForEveryControl_data()
 {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("tab");
-    QTest::newRow("empty") << "" << "resultsTab";
-    QTest::newRow("IPv4") << "10.20.30.40/14" << "resultsTab";
-    QTest::newRow("IPv6") << "2001:db8:1234:5678:9abc:def0:1234:5678/64" << "resultsTab";
-    QTest::newRow("split") << "10.0.0.0/8" << "splitTab";
-    QTest::newRow("IPv6 split, paged") << "2001:db8::/32" << "splitTab";
-    QTest::newRow("summarise") << "" << "summariseTab";
-    QTest::newRow("range") << "" << "rangeTab";
+    QTest::newRow("empty") << ""
+                           << "resultsTab";
+    QTest::newRow("IPv4") << "10.20.30.40/14"
+                          << "resultsTab";
+    QTest::newRow("IPv6") << "2001:db8:1234:5678:9abc:def0:1234:5678/64"
+                          << "resultsTab";
+    QTest::newRow("split") << "10.0.0.0/8"
+                           << "splitTab";
+    QTest::newRow("IPv6 split, paged") << "2001:db8::/32"
+                                       << "splitTab";
+    QTest::newRow("summarise") << ""
+                               << "summariseTab";
+    QTest::newRow("range") << ""
+                           << "rangeTab";
 }
 
 void ClasslessWindowTest::laidOutWithHelpForEveryControl()
@@ -574,13 +666,15 @@ void ClasslessWindowTest::laidOutWithHelpForEveryControl()
     QCoreApplication::processEvents();
     QStringList faults = layoutFaults(f.window);
     for (QWidget *w : namedControls(f.window)) {
-        if (!w->isVisibleTo(f.window) || w->focusPolicy() == Qt::NoFocus || qobject_cast<QTabWidget *>(w))
+        if (!w->isVisibleTo(f.window) || w->focusPolicy() == Qt::NoFocus
+                || qobject_cast<QTabWidget *>(w))
             continue;
         if (HelpText::of(w).isEmpty())
             faults << w->objectName() + QStringLiteral(" has no help text");
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
-    saveShot(f.window->frame(), QStringLiteral("classless-") + QString(QTest::currentDataTag()).replace(u' ', u'-'));
+    saveShot(f.window->frame(),
+            QStringLiteral("classless-") + QString(QTest::currentDataTag()).replace(u' ', u'-'));
 }
 
 // The views' inner areas, where the mouse really is, write their control's text too.
@@ -589,10 +683,18 @@ void ClasslessWindowTest::hoverWritesHelp_data()
     QTest::addColumn<QString>("tab");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("words");
-    QTest::newRow("split table") << "splitTab" << "splitTable" << "Ctrl+C copies the selected rows";
-    QTest::newRow("binary") << "resultsTab" << "valueBinary" << "network bits in red";
-    QTest::newRow("pasted list") << "summariseTab" << "summariseInput" << "Paste prefixes";
-    QTest::newRow("a result's note") << "resultsTab" << "noteBroadcast" << "broadcast";
+    QTest::newRow("split table") << "splitTab"
+                                 << "splitTable"
+                                 << "Ctrl+C copies the selected rows";
+    QTest::newRow("binary") << "resultsTab"
+                            << "valueBinary"
+                            << "network bits in red";
+    QTest::newRow("pasted list") << "summariseTab"
+                                 << "summariseInput"
+                                 << "Paste prefixes";
+    QTest::newRow("a result's note") << "resultsTab"
+                                     << "noteBroadcast"
+                                     << "broadcast";
 }
 
 void ClasslessWindowTest::hoverWritesHelp()

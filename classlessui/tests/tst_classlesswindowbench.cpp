@@ -24,7 +24,8 @@ private slots:
 
 private:
     // A window with 10.0.0.0/8 typed and its Split tab showing, ready for "/30".
-    struct Split {
+    struct Split
+    {
         ToolHost host;
         QWidget *window = nullptr;
         QTableView *table = nullptr;
@@ -32,7 +33,8 @@ private:
         {
             host.opener.add(QStringLiteral("ClasslessForm"), [] { return new ClasslessWindow; });
             window = host.opener.open(QStringLiteral("ClasslessForm"));
-            control<QLineEdit>(window, QStringLiteral("prefixInput"))->setText(QStringLiteral("10.0.0.0/8"));
+            control<QLineEdit>(window, QStringLiteral("prefixInput"))
+                    ->setText(QStringLiteral("10.0.0.0/8"));
             control<QTabWidget>(window, QStringLiteral("tabs"))->setCurrentIndex(1);
             control<QLineEdit>(window, QStringLiteral("splitValue"))->setText(QStringLiteral("30"));
             table = control<QTableView>(window, QStringLiteral("splitTable"));
@@ -44,7 +46,8 @@ void ClasslessWindowBench::openHugeSplit()
 {
     Split s;
     QVERIFY(s.host.ready());
-    QBENCHMARK {
+    QBENCHMARK
+    {
         click(s.window, QStringLiteral("splitButton"));
         s.table->viewport()->repaint();
     }
@@ -56,7 +59,8 @@ void ClasslessWindowBench::scrollHugeSplitToItsEnd()
     Split s;
     QVERIFY(s.host.ready());
     click(s.window, QStringLiteral("splitButton"));
-    QBENCHMARK {
+    QBENCHMARK
+    {
         s.table->scrollToTop();
         s.table->viewport()->repaint();
         s.table->scrollToBottom();

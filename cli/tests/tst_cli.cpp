@@ -27,13 +27,15 @@ const QString program = QStringLiteral(CORVANE_CLI);
 const QString fixtures = QStringLiteral(CORVANE_LIST_FIXTURES);
 const QString sourceFolder = QStringLiteral(CORVANE_CLI_SOURCE);
 
-struct Run {
+struct Run
+{
     int status = -1;
     QByteArray out;
     QByteArray err;
 };
 
-Run cli(const QStringList &args, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+Run cli(const QStringList &args,
+        const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setProcessEnvironment(env);
@@ -81,7 +83,9 @@ long maxResidentKb(const QStringList &args)
     if (spawned != 0)
         return -1;
     int status = 0;
-    struct rusage usage {};
+    struct rusage usage
+    {
+    };
     if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return -1;
     return usage.ru_maxrss;
@@ -91,11 +95,13 @@ long maxResidentKb(const QStringList &args)
 QStringList completions(const QString &line)
 {
     const QString script = QStringLiteral(
-        "source \"$1\"; read -ra COMP_WORDS <<< \"$2\"; [[ $2 == *' ' ]] && COMP_WORDS+=(''); "
-        "COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _corvane_cli; printf '%s\\n' \"${COMPREPLY[@]}\"");
+            "source \"$1\"; read -ra COMP_WORDS <<< \"$2\"; [[ $2 == *' ' ]] && COMP_WORDS+=(''); "
+            "COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _corvane_cli; printf '%s\\n' "
+            "\"${COMPREPLY[@]}\"");
     QProcess bash;
-    bash.start(QStringLiteral("bash"), {QStringLiteral("-c"), script, QStringLiteral("bash"),
-                                        sourceFolder + QStringLiteral("/corvane-cli.bash"), line});
+    bash.start(QStringLiteral("bash"),
+            {QStringLiteral("-c"), script, QStringLiteral("bash"),
+                    sourceFolder + QStringLiteral("/corvane-cli.bash"), line});
     bash.waitForFinished(30000);
     return QString::fromUtf8(bash.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
@@ -130,95 +136,121 @@ void CliTest::statusesAndReasons_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("reason"); // the first line on standard error
-    QTest::addColumn<QString>("shown");  // a line of standard output
+    QTest::addColumn<QString>("shown"); // a line of standard output
 
-    const auto row = [](const char *name, const QStringList &args, int status, const QString &reason, const QString &shown = {}) {
+    const auto row = [](const char *name, const QStringList &args, int status,
+                             const QString &reason, const QString &shown = {}) {
         QTest::newRow(name) << args << status << reason << shown;
     };
     // The Subnetter.
-    row("subnet by subnets", words("subnet 192.168.1.0 --subnets 6"), 0, {}, "Subnet Mask Required: 255.255.255.224");
+    row("subnet by subnets", words("subnet 192.168.1.0 --subnets 6"), 0, {},
+            "Subnet Mask Required: 255.255.255.224");
     row("subnet by hosts, not subnetted", words("subnet 192.168.1.0 --hosts 100"), 0, {},
-        "Total Number of Subnets available: None");
+            "Total Number of Subnets available: None");
     row("subnet range", words("subnet 192.168.1.0 --subnets 63"), 1,
-        "A Class C address cannot handle that number of  subnets; Please enter a value between 2 and 62");
+            "A Class C address cannot handle that number of  subnets; Please enter a value between "
+            "2 and 62");
     row("subnet one", words("subnet 172.16.0.0 --subnets 1"), 1,
-        "A Class B address cannot handle that number of  subnets; Please enter a value between 2 and 16382");
-    row("low hosts", words("subnet 192.168.1.0 --hosts 1"), 1, "Please enter a host value between 2 and 62");
+            "A Class B address cannot handle that number of  subnets; Please enter a value between "
+            "2 and 16382");
+    row("low hosts", words("subnet 192.168.1.0 --hosts 1"), 1,
+            "Please enter a host value between 2 and 62");
     row("high hosts", words("subnet 10.0.0.0 --hosts 16777215"), 1,
-        "A Class A address cannot handle that number of hosts; Please enter a value between 2 and 16,777214");
+            "A Class A address cannot handle that number of hosts; Please enter a value between 2 "
+            "and 16,777214");
     row("twenty digits of hosts", words("subnet 10.0.0.0 --hosts 99999999999999999999"), 1,
-        "A Class A address cannot handle that number of hosts; Please enter a value between 2 and 16,777214");
-    row("first octet 0", words("subnet 0.0.0.0 --hosts 5"), 1, "Invalid TCP/IP Address; Address byte 1 outside range 1 to 223");
+            "A Class A address cannot handle that number of hosts; Please enter a value between 2 "
+            "and 16,777214");
+    row("first octet 0", words("subnet 0.0.0.0 --hosts 5"), 1,
+            "Invalid TCP/IP Address; Address byte 1 outside range 1 to 223");
     row("first octet 224", words("subnet 224.0.0.0 --hosts 5"), 1,
-        "Invalid TCP/IP Address; Address byte 1 outside range 1 to 223");
+            "Invalid TCP/IP Address; Address byte 1 outside range 1 to 223");
     row("octet 256", words("subnet 172.256.0.0 --hosts 5"), 1,
-        "Invalid TCP/IP Address; Address field must be between 0 and 255");
-    row("loopback", words("subnet 127.0.0.0 --hosts 5"), 1, "Address used for loopback - invalid as address");
+            "Invalid TCP/IP Address; Address field must be between 0 and 255");
+    row("loopback", words("subnet 127.0.0.0 --hosts 5"), 1,
+            "Address used for loopback - invalid as address");
     row("empty octet", words("subnet 192..1.0 --hosts 5"), 1, "Please enter IP Network Address");
     row("letters in an octet", words("subnet 1a.0.0.0 --hosts 5"), 1,
-        "Invalid TCP/IP Address; Address field 1 must hold the digits 0 to 9 only");
+            "Invalid TCP/IP Address; Address field 1 must hold the digits 0 to 9 only");
     row("letters in a count", words("subnet 10.0.0.0 --subnets 5x"), 1,
-        "The number of subnets must be written with the digits 0 to 9 only");
+            "The number of subnets must be written with the digits 0 to 9 only");
     row("empty count", {"subnet", "10.0.0.0", "--subnets", ""}, 1,
-        "Please enter number of subnets; OR number of hosts required");
-    row("three octets", words("subnet 10.0.0 --hosts 5"), 1, "\"10.0.0\" is not a network address of four octets separated by dots");
+            "Please enter number of subnets; OR number of hosts required");
+    row("three octets", words("subnet 10.0.0 --hosts 5"), 1,
+            "\"10.0.0\" is not a network address of four octets separated by dots");
     row("host bits in a class C network", words("subnet 192.168.1.5 --subnets 6"), 1,
-        "192.168.1.5 is not a class C network address: use 192.168.1.0");
+            "192.168.1.5 is not a class C network address: use 192.168.1.0");
     row("host bits in a class A network", words("subnet 10.1.0.0 --subnets 6"), 1,
-        "10.1.0.0 is not a class A network address: use 10.0.0.0");
-    row("refused, never a partial JSON document", words("subnet 192.168.1.0 --subnets 63 --format json"), 1,
-        "A Class C address cannot handle that number of  subnets; Please enter a value between 2 and 62");
-    row("no count", words("subnet 10.0.0.0"), 2, "give the number of subnets (--subnets N) or of hosts (--hosts N)");
-    row("both counts", words("subnet 10.0.0.0 --subnets 4 --hosts 5"), 2, "give --subnets or --hosts, not both");
-    row("unknown option", words("subnet 10.0.0.0 --subnets 4 --bogus"), 2, "Unknown option 'bogus'.");
+            "10.1.0.0 is not a class A network address: use 10.0.0.0");
+    row("refused, never a partial JSON document",
+            words("subnet 192.168.1.0 --subnets 63 --format json"), 1,
+            "A Class C address cannot handle that number of  subnets; Please enter a value between "
+            "2 and 62");
+    row("no count", words("subnet 10.0.0.0"), 2,
+            "give the number of subnets (--subnets N) or of hosts (--hosts N)");
+    row("both counts", words("subnet 10.0.0.0 --subnets 4 --hosts 5"), 2,
+            "give --subnets or --hosts, not both");
+    row("unknown option", words("subnet 10.0.0.0 --subnets 4 --bogus"), 2,
+            "Unknown option 'bogus'.");
     row("no address", words("subnet --subnets 4"), 2, "missing arguments");
     row("two addresses", words("subnet 10.0.0.0 11.0.0.0 --subnets 4"), 2, "too many arguments");
 
     // The Calculator.
-    row("calc", words("calc 192.168.10.77 255.255.255.224"), 0, {}, "Broadcast address    192.168.10.95");
+    row("calc", words("calc 192.168.10.77 255.255.255.224"), 0, {},
+            "Broadcast address    192.168.10.95");
     row("calc subnet zero allowed", words("calc 192.168.1.5 255.255.255.192 --subnet-zero"), 0, {},
-        "Last host            192.168.1.62");
-    row("calc subnet zero", words("calc 192.168.1.5 255.255.255.192"), 1, "Invalid IP Address - Reason: Using subnet zero");
-    row("calc aligned subnet zero", words("calc 172.16.0.9 255.255.255.0"), 1, "Invalid IP Address - Reason: Using Subnet Zero");
+            "Last host            192.168.1.62");
+    row("calc subnet zero", words("calc 192.168.1.5 255.255.255.192"), 1,
+            "Invalid IP Address - Reason: Using subnet zero");
+    row("calc aligned subnet zero", words("calc 172.16.0.9 255.255.255.0"), 1,
+            "Invalid IP Address - Reason: Using Subnet Zero");
     row("calc broadcast subnet", words("calc 192.168.1.200 255.255.255.192"), 1,
-        "Invalid IP Address - Reason: Subnet is broadcast subnet");
+            "Invalid IP Address - Reason: Subnet is broadcast subnet");
     row("calc broadcast host", words("calc 192.168.1.127 255.255.255.192"), 1,
-        "Invalid IP Address - Reason: Host is broadcast address");
+            "Invalid IP Address - Reason: Host is broadcast address");
     row("calc host zeros", words("calc 192.168.1.64 255.255.255.192"), 1,
-        "Invalid IP Address - Reason: Host address is all binary zeroes");
+            "Invalid IP Address - Reason: Host address is all binary zeroes");
     row("calc host mask", words("calc 192.168.1.1 255.255.255.255"), 1,
-        "Invalid mask - Reason: This program doesnt support host subnet masks");
+            "Invalid mask - Reason: This program doesnt support host subnet masks");
     row("calc class C mask", words("calc 192.168.1.1 255.255.0.0"), 1,
-        "Incorrect Subnet Mask  - Reason: Class C subnet mask must start with 255.255.255.x");
+            "Incorrect Subnet Mask  - Reason: Class C subnet mask must start with 255.255.255.x");
     row("calc mask values", words("calc 192.168.1.1 255.255.255.100"), 1,
-        "Invalid subnet mask - Reason: Values can only be 0, 192, 224, 240, 248, 252 and 255. 128 and 254 can also be "
-        "used by Class A and B addresses");
+            "Invalid subnet mask - Reason: Values can only be 0, 192, 224, 240, 248, 252 and 255. "
+            "128 and 254 can also be "
+            "used by Class A and B addresses");
     row("calc first octet", words("calc 224.1.1.1 255.0.0.0"), 1,
-        "Invalid IP Address - Reason: Address must start in range 1 to 223");
+            "Invalid IP Address - Reason: Address must start in range 1 to 223");
     row("calc octet range", words("calc 10.300.1.1 255.0.0.0"), 1,
-        "Invalid IP Address - Reason: Address and/or mask fields must be between 0 and 255");
-    row("calc loopback", words("calc 127.0.0.1 255.0.0.0"), 1, "Invalid IP Address - Reason: Address used for loopback");
+            "Invalid IP Address - Reason: Address and/or mask fields must be between 0 and 255");
+    row("calc loopback", words("calc 127.0.0.1 255.0.0.0"), 1,
+            "Invalid IP Address - Reason: Address used for loopback");
     row("calc empty field", words("calc 10..1.1 255.0.0.0"), 1, "Please enter data in all fields");
     row("calc five octets", words("calc 10.1.1.1.1 255.0.0.0"), 1,
-        "\"10.1.1.1.1\" is not an address of four octets separated by dots");
+            "\"10.1.1.1.1\" is not an address of four octets separated by dots");
     row("calc, control characters typed", {"calc", "10\n\x1b[31m1.1.1", "255.0.0.0"}, 1,
-        "\"10\\n\\x1b[31m1.1.1\" is not an address of four octets separated by dots");
+            "\"10\\n\\x1b[31m1.1.1\" is not an address of four octets separated by dots");
     row("calc refused as JSON", words("calc 192.168.1.5 255.255.255.192 --format json"), 1,
-        "Invalid IP Address - Reason: Using subnet zero");
+            "Invalid IP Address - Reason: Using subnet zero");
     row("calc one argument", words("calc 10.1.1.1"), 2, "missing arguments");
 
     // The VLSM Assistant.
-    row("vlsm", words("vlsm 192.168.1.0 50 20 20"), 0, {}, "Subnet 3 lower address is 192.168.1.65");
-    row("vlsm no room", words("vlsm 192.168.1.0 62 62 62 2"), 3, {}, "Cannot assign a subnet mask to subnet 3");
-    row("vlsm no room as JSON", words("vlsm 192.168.1.0 62 62 62 2 --format json"), 3, {}, "  \"all_allocated\": false,");
+    row("vlsm", words("vlsm 192.168.1.0 50 20 20"), 0, {},
+            "Subnet 3 lower address is 192.168.1.65");
+    row("vlsm no room", words("vlsm 192.168.1.0 62 62 62 2"), 3, {},
+            "Cannot assign a subnet mask to subnet 3");
+    row("vlsm no room as JSON", words("vlsm 192.168.1.0 62 62 62 2 --format json"), 3, {},
+            "  \"all_allocated\": false,");
     row("vlsm 63 hosts", words("vlsm 192.168.1.0 10 63"), 1,
-        "Class C segment cant handle 63; hosts in a subnet; Please enter a number between 1 and 62");
+            "Class C segment cant handle 63; hosts in a subnet; Please enter a number between 1 "
+            "and 62");
     row("vlsm no hosts", {"vlsm", "192.168.1.0", "5", ""}, 1, "Please enter data in all fields");
     row("vlsm 31 segments", QStringList{"vlsm", "192.168.1.0"} + QStringList(31, "2"), 1,
-        "Number of subnets mudt be 1 to 30 - Try again");
+            "Number of subnets mudt be 1 to 30 - Try again");
     row("vlsm class B", words("vlsm 172.16.1.0 5"), 1, "Please enter a class C address");
-    row("vlsm octet 256", words("vlsm 192.256.1.0 5"), 1, "Entered number must be between 0 and 255");
-    row("vlsm host part", words("vlsm 192.168.1.5 5"), 1, "192.168.1.5 is not a class C network address: use 192.168.1.0");
+    row("vlsm octet 256", words("vlsm 192.256.1.0 5"), 1,
+            "Entered number must be between 0 and 255");
+    row("vlsm host part", words("vlsm 192.168.1.5 5"), 1,
+            "192.168.1.5 is not a class C network address: use 192.168.1.0");
     row("vlsm no segments", words("vlsm 192.168.1.0"), 2, "missing arguments");
 
     // The converters and the lists.
@@ -226,60 +258,85 @@ void CliTest::statusesAndReasons_data()
     row("convert hex", words("convert 0a --from hex"), 0, {}, "Hexadecimal  A");
     row("convert binary", words("convert 1 --from bin"), 0, {}, "Binary       1");
     row("convert 256", words("convert 256"), 1, "Plese enter a decimal number between 0 and 255");
-    row("convert ff0 hex", words("convert ff0 --from hex"), 1, "Plese enter a decimal number between 0 and 255");
-    row("convert binary 2", words("convert 102 --from bin"), 1, "Binary number not entered. Please use 0 and 1's");
-    row("convert nine bits", words("convert 101010101 --from bin"), 1, "Enter a Binary number up to eight (8) digits in length");
+    row("convert ff0 hex", words("convert ff0 --from hex"), 1,
+            "Plese enter a decimal number between 0 and 255");
+    row("convert binary 2", words("convert 102 --from bin"), 1,
+            "Binary number not entered. Please use 0 and 1's");
+    row("convert nine bits", words("convert 101010101 --from bin"), 1,
+            "Enter a Binary number up to eight (8) digits in length");
     row("convert signed", words("convert +5"), 1, "Please enter a numeric number");
     row("convert g", words("convert g --from hex"), 1, "Please enter a hexidecimal number");
     row("convert nothing", {"convert", ""}, 1, "Please enter data in any of the three fields");
     row("convert octal", words("convert 7 --from oct"), 2, "unknown base \"oct\": bin, dec or hex");
     row("mac", words("mac 123456abcdef"), 0, {}, "NonCanonical Address  482c6ad5b3f7");
-    row("mac with colons", words("mac 00:00:0c:12:34:56"), 0, {}, "NonCanonical Address  00:00:30:48:2c:6a");
-    row("mac back", words("mac 482c6ad5b3f7 --non-canonical"), 0, {}, "Canonical Address     123456abcdef");
+    row("mac with colons", words("mac 00:00:0c:12:34:56"), 0, {},
+            "NonCanonical Address  00:00:30:48:2c:6a");
+    row("mac back", words("mac 482c6ad5b3f7 --non-canonical"), 0, {},
+            "Canonical Address     123456abcdef");
     row("mac prefix", words("mac 00:00:0c"), 1, "Please type in 12 characters");
     row("mac letter g", words("mac 123456abcdeg"), 1,
-        "Character 12 (\"g\") is neither a hexadecimal digit nor a separator (\":\", \"-\" or \".\").");
+            "Character 12 (\"g\") is neither a hexadecimal digit nor a separator (\":\", \"-\" or "
+            "\".\").");
     row("ports", words("list ports"), 0, {}, "0        Reserved");
     row("multicast", words("list multicast"), 0, {}, "232.x.x.x  VMTP transient groups");
     row("vendors", words("list vendors"), 0, {}, "AA0004       DEC; Local logical address ");
-    row("unknown list", words("list routers"), 2, "unknown list \"routers\": ports, multicast or vendors");
+    row("unknown list", words("list routers"), 2,
+            "unknown list \"routers\": ports, multicast or vendors");
 
     // The look-ups.
     row("port", QStringList{"lookup", "port", "22"} + services(), 0, {}, "ssh  22/tcp");
-    row("service name", QStringList{"lookup", "port", "www"} + services(), 0, {}, "http  80/tcp  aliases: www");
-    row("port query", QStringList{"lookup", "port", "99999"} + services(), 1, "Port numbers run from 0 to 65535.");
-    row("no services file", QStringList{"lookup", "port", "22", "--services", fixtures + "/none"}, 1,
-        fixtures + "/none is missing; package netbase provides it.");
-    row("vendor", QStringList{"lookup", "mac", "00-00-0c-12-34-56"} + ieeeData(), 0, {}, "Source: IEEE registry (MA-L)");
+    row("service name", QStringList{"lookup", "port", "www"} + services(), 0, {},
+            "http  80/tcp  aliases: www");
+    row("port query", QStringList{"lookup", "port", "99999"} + services(), 1,
+            "Port numbers run from 0 to 65535.");
+    row("no services file", QStringList{"lookup", "port", "22", "--services", fixtures + "/none"},
+            1, fixtures + "/none is missing; package netbase provides it.");
+    row("vendor", QStringList{"lookup", "mac", "00-00-0c-12-34-56"} + ieeeData(), 0, {},
+            "Source: IEEE registry (MA-L)");
     row("vendor query", QStringList{"lookup", "mac", "00:00"} + ieeeData(), 1,
-        "Only 4 digits: a vendor prefix has at least six (00:00:0C), a MAC address twelve.");
-    row("unknown look-up", words("lookup host example.org"), 2, "unknown look-up \"host\": port or mac");
+            "Only 4 digits: a vendor prefix has at least six (00:00:0C), a MAC address twelve.");
+    row("unknown look-up", words("lookup host example.org"), 2,
+            "unknown look-up \"host\": port or mac");
 
     // The classless engines.
     row("cidr", words("cidr 10.20.30.40/14"), 0, {}, "Broadcast         10.23.255.255");
-    row("cidr split", words("cidr 10.0.0.0/30 --split 31"), 0, {}, "1      10.0.0.2/31          10.0.0.2         10.0.0.3");
+    row("cidr split", words("cidr 10.0.0.0/30 --split 31"), 0, {},
+            "1      10.0.0.2/31          10.0.0.2         10.0.0.3");
     row("cidr find", words("cidr 10.0.0.0/8 --split 24 --find 10.1.2.3"), 0, {},
-        "258    10.1.2.0/24          10.1.2.1         10.1.2.254       10.1.2.255");
-    row("cidr length", words("cidr 10.0.0.0/33"), 1, "prefix length 33 is over 32, the most for IPv4");
-    row("cidr shorter split", words("cidr 10.0.0.0/8 --split 7"), 1, "the new prefix length 7 is shorter than the /8 being split");
-    row("cidr find outside", words("cidr 10.0.0.0/8 --find 11.0.0.1"), 1, "11.0.0.1 is not in 10.0.0.0/8");
-    row("cidr split of letters", words("cidr 10.0.0.0/8 --split x"), 1, "\"x\" is not a prefix length");
-    row("cidr two splits", words("cidr 10.0.0.0/8 --split 9 --subnets 4"), 2, "give one of --split, --subnets and --hosts");
-    row("plan", words("plan 10.0.0.0/22 Users=500 Servers=/27 Links=2"), 0, {}, "All allocated         yes");
+            "258    10.1.2.0/24          10.1.2.1         10.1.2.254       10.1.2.255");
+    row("cidr length", words("cidr 10.0.0.0/33"), 1,
+            "prefix length 33 is over 32, the most for IPv4");
+    row("cidr shorter split", words("cidr 10.0.0.0/8 --split 7"), 1,
+            "the new prefix length 7 is shorter than the /8 being split");
+    row("cidr find outside", words("cidr 10.0.0.0/8 --find 11.0.0.1"), 1,
+            "11.0.0.1 is not in 10.0.0.0/8");
+    row("cidr split of letters", words("cidr 10.0.0.0/8 --split x"), 1,
+            "\"x\" is not a prefix length");
+    row("cidr two splits", words("cidr 10.0.0.0/8 --split 9 --subnets 4"), 2,
+            "give one of --split, --subnets and --hosts");
+    row("plan", words("plan 10.0.0.0/22 Users=500 Servers=/27 Links=2"), 0, {},
+            "All allocated         yes");
     row("plan no room", words("plan 10.0.0.0/24 A=200 B=100"), 3, {}, "All allocated         no");
     row("plan size", words("plan 10.0.0.0/24 A=five"), 1,
-        "segment 1 \"A=five\": the line ends in \"five\", not a number of hosts or a prefix length such as /24");
-    row("plan no size", words("plan 10.0.0.0/24 Users"), 1, "segment 1 \"Users\": not NAME=SIZE, such as Users=500 or Servers=/27");
-    row("plan host bits", words("plan 10.0.0.1/24 A=5"), 1, "\"10.0.0.1/24\": host bits are set; the network is 10.0.0.0/24");
-    row("summarise", words("summarise 10.0.0.0/24 10.0.1.0/24"), 0, {}, "10.0.0.0/23          10.0.0.0         10.0.1.255       512");
-    row("summarise host bits", words("summarise 10.0.0.1/24"), 1, "item 1 \"10.0.0.1/24\": host bits are set; the network is 10.0.0.0/24");
+            "segment 1 \"A=five\": the line ends in \"five\", not a number of hosts or a prefix "
+            "length such as /24");
+    row("plan no size", words("plan 10.0.0.0/24 Users"), 1,
+            "segment 1 \"Users\": not NAME=SIZE, such as Users=500 or Servers=/27");
+    row("plan host bits", words("plan 10.0.0.1/24 A=5"), 1,
+            "\"10.0.0.1/24\": host bits are set; the network is 10.0.0.0/24");
+    row("summarise", words("summarise 10.0.0.0/24 10.0.1.0/24"), 0, {},
+            "10.0.0.0/23          10.0.0.0         10.0.1.255       512");
+    row("summarise host bits", words("summarise 10.0.0.1/24"), 1,
+            "item 1 \"10.0.0.1/24\": host bits are set; the network is 10.0.0.0/24");
     row("range", words("range 10.0.0.5 10.0.0.17"), 0, {}, "Addresses  13");
-    row("range backwards", words("range 10.0.0.5 10.0.0.1"), 1, "the range ends at 10.0.0.1, before it starts at 10.0.0.5");
+    row("range backwards", words("range 10.0.0.5 10.0.0.1"), 1,
+            "the range ends at 10.0.0.1, before it starts at 10.0.0.5");
 
     // The command line itself.
     row("no command", {}, 2, "no command given");
     row("unknown command", words("route 10.0.0.0"), 2, "unknown command \"route\"");
-    row("unknown format", words("--format xml calc 10.1.1.1 255.0.0.0"), 2, "unknown format \"xml\": text, json or csv");
+    row("unknown format", words("--format xml calc 10.1.1.1 255.0.0.0"), 2,
+            "unknown format \"xml\": text, json or csv");
 }
 
 void CliTest::statusesAndReasons()
@@ -299,7 +356,8 @@ void CliTest::statusesAndReasons()
     case 2:
         QCOMPARE(err.size(), 2);
         QCOMPARE(err.first(), QStringLiteral("corvane-cli: ") + reason);
-        QVERIFY2(err.last().startsWith(QLatin1String("Usage: corvane-cli ")), qPrintable(err.last()));
+        QVERIFY2(err.last().startsWith(QLatin1String("Usage: corvane-cli ")),
+                qPrintable(err.last()));
         QCOMPARE(run.out, QByteArray());
         break;
     default:
@@ -318,65 +376,89 @@ void CliTest::jsonDocuments_data()
     QTest::addColumn<int>("rows");
 
     QTest::newRow("subnet") << words("subnet 192.168.1.0 --subnets 6 --list")
-                            << QVariantMap{{"class", "C"}, {"mask", "255.255.255.224"}, {"subnets_wanted", 6},
-                                           {"hosts_wanted", QVariant::fromValue(nullptr)}, {"subnets", 6},
-                                           {"hosts_per_subnet", 30}, {"total_hosts", 180}, {"hosts_wasted", 74},
-                                           {"subnet_bits", 3}, {"listing_complete", true}}
+                            << QVariantMap{{"class", "C"}, {"mask", "255.255.255.224"},
+                                       {"subnets_wanted", 6},
+                                       {"hosts_wanted", QVariant::fromValue(nullptr)},
+                                       {"subnets", 6}, {"hosts_per_subnet", 30},
+                                       {"total_hosts", 180}, {"hosts_wasted", 74},
+                                       {"subnet_bits", 3}, {"listing_complete", true}}
                             << "listing" << 6;
     QTest::newRow("subnet, window's long listing")
-        << words("subnet 10.0.0.0 --subnets 100000 --list")
-        << QVariantMap{{"mask", "255.255.255.128"}, {"subnets", 131070}, {"listing_complete", false}} << "listing" << 1528;
+            << words("subnet 10.0.0.0 --subnets 100000 --list")
+            << QVariantMap{{"mask", "255.255.255.128"}, {"subnets", 131070},
+                       {"listing_complete", false}}
+            << "listing" << 1528;
     QTest::newRow("subnet, all") << words("subnet 172.16.0.0 --hosts 500 --list --all")
-                                 << QVariantMap{{"mask", "255.255.254.0"}, {"listing_complete", true}} << "listing" << 126;
+                                 << QVariantMap{{"mask", "255.255.254.0"},
+                                            {"listing_complete", true}}
+                                 << "listing" << 126;
     QTest::newRow("subnet, not subnetted")
-        << words("subnet 192.168.1.0 --subnets 0")
-        << QVariantMap{{"mask", "255.255.255.0"}, {"subnets", QVariant::fromValue(nullptr)},
+            << words("subnet 192.168.1.0 --subnets 0")
+            << QVariantMap{{"mask", "255.255.255.0"}, {"subnets", QVariant::fromValue(nullptr)},
                        {"hosts_wasted", QVariant::fromValue(nullptr)}, {"hosts_per_subnet", 254}}
-        << QString() << -1;
+            << QString() << -1;
     QTest::newRow("calc") << words("calc 172.16.5.70 255.255.255.192")
-                          << QVariantMap{{"class", "B"}, {"network_component", "172.16"}, {"subnet_component", "5.64"},
-                                         {"host_component", "6"}, {"subnet_address", "172.16.5.64"},
-                                         {"first_host", "172.16.5.65"}, {"broadcast", "172.16.5.127"}, {"network_bits", 16},
-                                         {"subnet_bits", 10}, {"host_bits", 6}, {"subnet_zero", false}}
+                          << QVariantMap{{"class", "B"}, {"network_component", "172.16"},
+                                     {"subnet_component", "5.64"}, {"host_component", "6"},
+                                     {"subnet_address", "172.16.5.64"},
+                                     {"first_host", "172.16.5.65"}, {"broadcast", "172.16.5.127"},
+                                     {"network_bits", 16}, {"subnet_bits", 10}, {"host_bits", 6},
+                                     {"subnet_zero", false}}
                           << QString() << -1;
-    QTest::newRow("calc, natural mask") << words("calc 172.16.5.0 255.255.0.0")
-                                        << QVariantMap{{"subnet_component", QVariant::fromValue(nullptr)},
-                                                       {"host_component", "5.0"}, {"subnet_bits", 0}}
-                                        << QString() << -1;
+    QTest::newRow("calc, natural mask")
+            << words("calc 172.16.5.0 255.255.0.0")
+            << QVariantMap{{"subnet_component", QVariant::fromValue(nullptr)},
+                       {"host_component", "5.0"}, {"subnet_bits", 0}}
+            << QString() << -1;
     QTest::newRow("vlsm, no room") << words("vlsm 192.168.1.0 62 62 62 2")
-                                   << QVariantMap{{"network", "192.168.1.0"}, {"segment_count", 4}, {"all_allocated", false}}
+                                   << QVariantMap{{"network", "192.168.1.0"}, {"segment_count", 4},
+                                              {"all_allocated", false}}
                                    << "segments" << 4;
     QTest::newRow("convert") << words("convert 0a --from hex")
-                             << QVariantMap{{"binary", "00001010"}, {"decimal", "10"}, {"hexadecimal", "A"}, {"value", 10}}
+                             << QVariantMap{{"binary", "00001010"}, {"decimal", "10"},
+                                        {"hexadecimal", "A"}, {"value", 10}}
                              << QString() << -1;
     QTest::newRow("mac") << words("mac 0000.0c12.3456")
-                         << QVariantMap{{"canonical", "0000.0c12.3456"}, {"non_canonical", "0000.3048.2c6a"}} << QString() << -1;
+                         << QVariantMap{{"canonical", "0000.0c12.3456"},
+                                    {"non_canonical", "0000.3048.2c6a"}}
+                         << QString() << -1;
     QTest::newRow("ports") << words("list ports")
                            << QVariantMap{{"list", "ports"},
-                                          {"header", QStringList{"Port Numbers not shown are unassigned", "",
-                                                                 "This list is by no means complete!!", ""}}}
+                                      {"header",
+                                              QStringList{"Port Numbers not shown are unassigned",
+                                                      "", "This list is by no means complete!!",
+                                                      ""}}}
                            << "entries" << 233;
-    QTest::newRow("vendors") << words("list vendors") << QVariantMap{{"header", QStringList()}} << "entries" << 115;
-    QTest::newRow("service") << QStringList{"lookup", "port", "kerberos", "--format", "json"} + services()
-                             << QVariantMap{{"query", "kerberos"}, {"database_read", true}} << "services" << 2;
+    QTest::newRow("vendors") << words("list vendors") << QVariantMap{{"header", QStringList()}}
+                             << "entries" << 115;
+    QTest::newRow("service") << QStringList{"lookup", "port", "kerberos", "--format", "json"}
+                    + services()
+                             << QVariantMap{{"query", "kerberos"}, {"database_read", true}}
+                             << "services" << 2;
     QTest::newRow("vendor") << QStringList{"lookup", "mac", "70:B3:D5:F2:F1:23"} + ieeeData()
-                            << QVariantMap{{"source", "IEEE registry (MA-S)"}, {"prefix", "70:B3:D5:F2:F0:00/36"}}
+                            << QVariantMap{{"source", "IEEE registry (MA-S)"},
+                                       {"prefix", "70:B3:D5:F2:F0:00/36"}}
                             << "vendors" << 1;
     QTest::newRow("cidr") << words("cidr 192.0.2.77/31")
-                          << QVariantMap{{"network", "192.0.2.76/31"}, {"broadcast", QVariant::fromValue(nullptr)},
-                                         {"usable_hosts", "2"}, {"prefix_length", 31}}
+                          << QVariantMap{{"network", "192.0.2.76/31"},
+                                     {"broadcast", QVariant::fromValue(nullptr)},
+                                     {"usable_hosts", "2"}, {"prefix_length", 31}}
                           << QString() << -1;
     QTest::newRow("cidr split") << words("cidr 2001:db8::/48 --subnets 3")
-                                << QVariantMap{{"family", "IPv6"}, {"split_length", 50}, {"subnet_count", "4"},
-                                               {"netmask", QVariant::fromValue(nullptr)}}
+                                << QVariantMap{{"family", "IPv6"}, {"split_length", 50},
+                                           {"subnet_count", "4"},
+                                           {"netmask", QVariant::fromValue(nullptr)}}
                                 << "subnets" << 4;
     QTest::newRow("plan") << words("plan 10.0.0.0/24 A=200 B=100")
-                          << QVariantMap{{"all_allocated", false}, {"used_addresses", "256"}, {"free_blocks", QStringList()}}
+                          << QVariantMap{{"all_allocated", false}, {"used_addresses", "256"},
+                                     {"free_blocks", QStringList()}}
                           << "segments" << 2;
-    QTest::newRow("summarise") << words("summarise 10.0.0.0/24 10.0.1.0/24 2001:db8::/33 2001:db8:8000::/33")
-                               << QVariantMap{{"items", 4}, {"supernets", QStringList{"10.0.0.0/23", "2001:db8::/32"}}}
-                               << "prefixes" << 2;
-    QTest::newRow("range") << words("range 10.0.0.5 10.0.0.17") << QVariantMap{{"addresses", "13"}} << "prefixes" << 4;
+    QTest::newRow("summarise")
+            << words("summarise 10.0.0.0/24 10.0.1.0/24 2001:db8::/33 2001:db8:8000::/33")
+            << QVariantMap{{"items", 4}, {"supernets", QStringList{"10.0.0.0/23", "2001:db8::/32"}}}
+            << "prefixes" << 2;
+    QTest::newRow("range") << words("range 10.0.0.5 10.0.0.17") << QVariantMap{{"addresses", "13"}}
+                           << "prefixes" << 4;
 }
 
 void CliTest::jsonDocuments()
@@ -440,11 +522,14 @@ void CliTest::csvTables()
         QCOMPARE(ipv4(everything->at(i)[1]), ipv4(QStringLiteral("172.16.0.0")) + quint32(i) * 4);
 
     // Thirty segments in the order they were given; the thirty-first gets no room.
-    const Run vlsm = cli(QStringList{"vlsm", "192.168.1.0"} + QStringList(30, QStringLiteral("2")) + words("--format csv"));
+    const Run vlsm = cli(QStringList{"vlsm", "192.168.1.0"} + QStringList(30, QStringLiteral("2"))
+            + words("--format csv"));
     QCOMPARE(vlsm.status, 0);
     const std::optional<QList<QStringList>> segments = parseCsv(vlsm.out);
     QVERIFY(segments);
-    QCOMPARE(segments->first(), words("segment hosts_wanted hosts_usable network prefix mask first_host last_host broadcast status"));
+    QCOMPARE(segments->first(),
+            words("segment hosts_wanted hosts_usable network prefix mask first_host last_host "
+                  "broadcast status"));
     QCOMPARE(segments->size(), 31);
     QSet<QString> blocks;
     for (qsizetype i = 1; i < segments->size(); ++i) {
@@ -472,20 +557,24 @@ void CliTest::csvTables()
     const std::optional<QList<QStringList>> record = parseCsv(calc.out);
     QVERIFY(record);
     QCOMPARE(record->size(), 2);
-    QCOMPARE(record->at(1).at(record->at(0).indexOf(QStringLiteral("broadcast"))), QStringLiteral("192.168.10.95"));
+    QCOMPARE(record->at(1).at(record->at(0).indexOf(QStringLiteral("broadcast"))),
+            QStringLiteral("192.168.10.95"));
 }
 
 void CliTest::csvQuotesWhereNeeded()
 {
     // Names with commas and double quotes, from the registry and from the command line.
-    const Run vendor = cli(QStringList{"lookup", "mac", "00:1E:FC", "--format", "csv"} + ieeeData());
+    const Run vendor =
+            cli(QStringList{"lookup", "mac", "00:1E:FC", "--format", "csv"} + ieeeData());
     QCOMPARE(vendor.status, 0);
-    QVERIFY2(vendor.out.contains("\"JSC \"\"MASSA-K\"\"\",\"15, A, Pirogovskaya"), vendor.out.constData());
+    QVERIFY2(vendor.out.contains("\"JSC \"\"MASSA-K\"\"\",\"15, A, Pirogovskaya"),
+            vendor.out.constData());
     std::optional<QList<QStringList>> rows = parseCsv(vendor.out);
     QVERIFY(rows);
     QCOMPARE(rows->at(1).first(), QStringLiteral("JSC \"MASSA-K\""));
 
-    const Run plan = cli({"plan", "10.0.0.0/24", "Sales, East=50", "\"Lab\"=/28", "--format", "csv"});
+    const Run plan =
+            cli({"plan", "10.0.0.0/24", "Sales, East=50", "\"Lab\"=/28", "--format", "csv"});
     rows = parseCsv(plan.out);
     QVERIFY(rows);
     QCOMPARE(rows->at(1).mid(1, 2), (QStringList{"Sales, East", "50"}));
@@ -502,29 +591,41 @@ void CliTest::listingsByClass_data()
     QTest::addColumn<QString>("last");
 
     QTest::newRow("C") << words("subnet 192.168.1.0 --subnets 62 --list") << 62
-                       << "Subnet 1 - Address Range => 192.168.1.5 to 192.168.1.6 - Broadcast Address is => 192.168.1.7"
-                       << "Subnet 62 - Address Range => 192.168.1.249 to 192.168.1.250 - Broadcast Address is => 192.168.1.251";
+                       << "Subnet 1 - Address Range => 192.168.1.5 to 192.168.1.6 - Broadcast "
+                          "Address is => 192.168.1.7"
+                       << "Subnet 62 - Address Range => 192.168.1.249 to 192.168.1.250 - Broadcast "
+                          "Address is => 192.168.1.251";
     QTest::newRow("B 9") << words("subnet 172.16.0.0 --subnets 500 --list") << 510
-                         << "Subnet  1 - Address Range => 172.16.0.129 to 172.16.0.254 - Broadcast Address is => 172.16.0.255"
-                         << "Subnet 510 - Address Range => 172.16.255.1 to 172.16.255.126 - Broadcast Address is => 172.16.255.127";
+                         << "Subnet  1 - Address Range => 172.16.0.129 to 172.16.0.254 - Broadcast "
+                            "Address is => 172.16.0.255"
+                         << "Subnet 510 - Address Range => 172.16.255.1 to 172.16.255.126 - "
+                            "Broadcast Address is => 172.16.255.127";
     QTest::newRow("B 9, all") << words("subnet 172.16.0.0 --subnets 500 --all") << 510
-                              << "Subnet  1 - Address Range => 172.16.0.129 to 172.16.0.254 - Broadcast Address is => 172.16.0.255"
-                              << "Subnet 510 - Address Range => 172.16.255.1 to 172.16.255.126 - Broadcast Address is => 172.16.255.127";
+                              << "Subnet  1 - Address Range => 172.16.0.129 to 172.16.0.254 - "
+                                 "Broadcast Address is => 172.16.0.255"
+                              << "Subnet 510 - Address Range => 172.16.255.1 to 172.16.255.126 - "
+                                 "Broadcast Address is => 172.16.255.127";
     QTest::newRow("B 10") << words("subnet 172.16.0.0 --subnets 1000 --list") << 14
                           << "This subnet mask can generate a big list"
                           << "Phew,..That was hard work,..I'll stop here now thanks!!!";
     QTest::newRow("B 10, all") << words("subnet 172.16.0.0 --subnets 1000 --all") << 1022
-                               << "Subnet 1 - Address Range => 172.16.0.65 to 172.16.0.126 - Broadcast Address is => 172.16.0.127"
-                               << "Subnet 1022 - Address Range => 172.16.255.129 to 172.16.255.190 - Broadcast Address is => 172.16.255.191";
+                               << "Subnet 1 - Address Range => 172.16.0.65 to 172.16.0.126 - "
+                                  "Broadcast Address is => 172.16.0.127"
+                               << "Subnet 1022 - Address Range => 172.16.255.129 to 172.16.255.190 "
+                                  "- Broadcast Address is => 172.16.255.191";
     QTest::newRow("A unsubnetted") << words("subnet 010.0.0.0 --hosts 5000000 --list") << 1
-                                   << "No subnets - Address range is 010.0.0.1 to 010.255.255.254   - Broadcast Address is => 010.255.255.255"
-                                   << "No subnets - Address range is 010.0.0.1 to 010.255.255.254   - Broadcast Address is => 010.255.255.255";
+                                   << "No subnets - Address range is 010.0.0.1 to 010.255.255.254  "
+                                      " - Broadcast Address is => 010.255.255.255"
+                                   << "No subnets - Address range is 010.0.0.1 to 010.255.255.254  "
+                                      " - Broadcast Address is => 010.255.255.255";
     QTest::newRow("A 17") << words("subnet 10.0.0.0 --subnets 131070 --list") << 1534
                           << "This subnet mask can generate a big list"
                           << "Phew,..That was hard work,..I'll stop here now thanks!!!";
     QTest::newRow("A 17, all") << words("subnet 10.0.0.0 --subnets 131070 --list --all") << 131070
-                               << "Subnet 1 - Address Range => 10.0.0.129 to 10.0.0.254 - Broadcast Address is => 10.0.0.255"
-                               << "Subnet 131070 - Address Range => 10.255.255.1 to 10.255.255.126 - Broadcast Address is => 10.255.255.127";
+                               << "Subnet 1 - Address Range => 10.0.0.129 to 10.0.0.254 - "
+                                  "Broadcast Address is => 10.0.0.255"
+                               << "Subnet 131070 - Address Range => 10.255.255.1 to 10.255.255.126 "
+                                  "- Broadcast Address is => 10.255.255.127";
 }
 
 void CliTest::listingsByClass()
@@ -553,12 +654,18 @@ void CliTest::longListingsStreamWithFlatMemory()
     const QByteArray sanitizer = qgetenv("ASAN_OPTIONS");
     qputenv("ASAN_OPTIONS", sanitizer + (sanitizer.isEmpty() ? "" : ":") + "quarantine_size_mb=1");
     const auto restore = qScopeGuard([&] { qputenv("ASAN_OPTIONS", sanitizer); });
-    const long small = maxResidentKb(words("subnet 10.0.0.0 --subnets 2 --list --all --format json"));
+    const long small =
+            maxResidentKb(words("subnet 10.0.0.0 --subnets 2 --list --all --format json"));
     QVERIFY(small > 0);
     for (const char *format : {"text", "json", "csv"}) {
-        const long large = maxResidentKb(words("subnet 10.0.0.0 --subnets 1048574 --all --format") << format);
+        const long large =
+                maxResidentKb(words("subnet 10.0.0.0 --subnets 1048574 --all --format") << format);
         QVERIFY2(large > 0, format);
-        QVERIFY2(large < small + 16 * 1024, qPrintable(QStringLiteral("%1: %2 kB against %3 kB").arg(format).arg(large).arg(small)));
+        QVERIFY2(large < small + 16 * 1024,
+                qPrintable(QStringLiteral("%1: %2 kB against %3 kB")
+                                   .arg(format)
+                                   .arg(large)
+                                   .arg(small)));
     }
 
     QProcess process;
@@ -578,7 +685,8 @@ void CliTest::failedWriteIsReported()
     process.start(program, words("list ports"));
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitCode(), 1);
-    QVERIFY(process.readAllStandardError().startsWith("corvane-cli: the output could not be written: "));
+    QVERIFY(process.readAllStandardError().startsWith(
+            "corvane-cli: the output could not be written: "));
 }
 
 void CliTest::colourOnlyOnATerminal()
@@ -595,14 +703,16 @@ void CliTest::colourOnlyOnATerminal()
             env.insert(QStringLiteral("NO_COLOR"), QString::fromLatin1(noColor));
         QProcess script;
         script.setProcessEnvironment(env);
-        script.start(QStringLiteral("script"), {QStringLiteral("-qec"), calc, QStringLiteral("/dev/null")});
+        script.start(QStringLiteral("script"),
+                {QStringLiteral("-qec"), calc, QStringLiteral("/dev/null")});
         script.waitForFinished(30000);
         return script.readAllStandardOutput();
     };
     const QByteArray coloured = onTerminal(QByteArray());
     // The address's network bits red, its subnet bits blue, its host bits dark yellow.
-    QVERIFY2(coloured.contains("\x1b[31m00001010   \x1b[0m\x1b[34m00000001   00000010   01\x1b[0m\x1b[33m000110\x1b[0m"),
-             coloured.constData());
+    QVERIFY2(coloured.contains("\x1b[31m00001010   \x1b[0m\x1b[34m00000001   00000010   "
+                               "01\x1b[0m\x1b[33m000110\x1b[0m"),
+            coloured.constData());
     QVERIFY(!onTerminal("1").contains('\x1b'));
     QVERIFY(onTerminal("").contains('\x1b')); // an empty NO_COLOR does not count
 }
@@ -614,11 +724,13 @@ void CliTest::helpAndVersion()
     QCOMPARE(version.out, QByteArray("corvane-cli " CORVANE_VERSION "\n"));
     const Run help = cli({QStringLiteral("--help")});
     QCOMPARE(help.status, 0);
-    for (const char *command : {"subnet", "calc", "vlsm", "convert", "mac", "list", "lookup", "cidr", "plan", "summarise", "range"}) {
+    for (const char *command : {"subnet", "calc", "vlsm", "convert", "mac", "list", "lookup",
+                 "cidr", "plan", "summarise", "range"}) {
         QVERIFY2(help.out.contains(QByteArray("\n  ") + command + ' '), command);
         const Run own = cli({QString::fromLatin1(command), QStringLiteral("--help")});
         QCOMPARE(own.status, 0);
-        QVERIFY2(own.out.startsWith(QByteArray("Usage: corvane-cli ") + command + ' '), own.out.constData());
+        QVERIFY2(own.out.startsWith(QByteArray("Usage: corvane-cli ") + command + ' '),
+                own.out.constData());
         QVERIFY2(own.out.contains("--format <format>"), command);
     }
 }
@@ -634,24 +746,28 @@ void CliTest::manualPageRendersAndNamesEveryField()
     env.insert(QStringLiteral("MAN_KEEP_FORMATTING"), QString());
     QProcess man;
     man.setProcessEnvironment(env);
-    man.start(QStringLiteral("man"), {QStringLiteral("--warnings"), QStringLiteral("--nh"), QStringLiteral("--nj"), QStringLiteral("-P"), QStringLiteral("cat"),
-                                      QStringLiteral("-l"), page});
+    man.start(QStringLiteral("man"),
+            {QStringLiteral("--warnings"), QStringLiteral("--nh"), QStringLiteral("--nj"),
+                    QStringLiteral("-P"), QStringLiteral("cat"), QStringLiteral("-l"), page});
     QVERIFY(man.waitForFinished(30000));
     QCOMPARE(man.exitCode(), 0);
     QCOMPARE(man.readAllStandardError(), QByteArray());
     const QString text = QString::fromUtf8(man.readAllStandardOutput());
-    for (const char *section : {"NAME", "SYNOPSIS", "COMMANDS", "JSON FIELDS", "CSV COLUMNS", "EXIT STATUS", "ENVIRONMENT"})
+    for (const char *section : {"NAME", "SYNOPSIS", "COMMANDS", "JSON FIELDS", "CSV COLUMNS",
+                 "EXIT STATUS", "ENVIRONMENT"})
         QVERIFY2(text.contains(QLatin1String(section)), section);
 
-    const QList<QStringList> runs{
-        words("subnet 192.168.1.0 --subnets 6 --list"), words("calc 192.168.10.77 255.255.255.224"),
-        words("vlsm 192.168.1.0 50 20"), words("convert 10"), words("mac 123456abcdef"), words("list ports"),
-        QStringList{"lookup", "port", "www"} + services(), QStringList{"lookup", "mac", "00:00:0c"} + ieeeData(),
-        words("cidr 10.0.0.0/30 --split 31"), words("plan 10.0.0.0/24 A=20"), words("summarise 10.0.0.0/24"),
-        words("range 10.0.0.1 10.0.0.2")};
+    const QList<QStringList> runs{words("subnet 192.168.1.0 --subnets 6 --list"),
+            words("calc 192.168.10.77 255.255.255.224"), words("vlsm 192.168.1.0 50 20"),
+            words("convert 10"), words("mac 123456abcdef"), words("list ports"),
+            QStringList{"lookup", "port", "www"} + services(),
+            QStringList{"lookup", "mac", "00:00:0c"} + ieeeData(),
+            words("cidr 10.0.0.0/30 --split 31"), words("plan 10.0.0.0/24 A=20"),
+            words("summarise 10.0.0.0/24"), words("range 10.0.0.1 10.0.0.2")};
     QSet<QString> keys;
     for (const QStringList &args : runs) {
-        const QJsonObject object = QJsonDocument::fromJson(cli(args + words("--format json")).out).object();
+        const QJsonObject object =
+                QJsonDocument::fromJson(cli(args + words("--format json")).out).object();
         QVERIFY2(!object.isEmpty(), qPrintable(args.join(u' ')));
         for (auto it = object.begin(); it != object.end(); ++it) {
             keys.insert(it.key());
@@ -671,18 +787,24 @@ void CliTest::completionCompletesCommandsAndOptions_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("commands") << "corvane-cli " << words("subnet calc vlsm convert mac list lookup cidr plan summarise range");
+    QTest::newRow("commands")
+            << "corvane-cli "
+            << words("subnet calc vlsm convert mac list lookup cidr plan summarise range");
     QTest::newRow("a command begun") << "corvane-cli su" << words("subnet summarise");
     QTest::newRow("top options") << "corvane-cli --" << words("--format --help --version");
-    QTest::newRow("after the format") << "corvane-cli --format json c" << words("calc convert cidr");
+    QTest::newRow("after the format")
+            << "corvane-cli --format json c" << words("calc convert cidr");
     QTest::newRow("formats") << "corvane-cli subnet 10.0.0.0 --format " << words("text json csv");
-    QTest::newRow("subnet options") << "corvane-cli subnet 10.0.0.0 --" << words("--format --help --subnets --hosts --list --all");
-    QTest::newRow("cidr options") << "corvane-cli cidr 10.0.0.0/8 --s" << words("--split --subnets");
+    QTest::newRow("subnet options") << "corvane-cli subnet 10.0.0.0 --"
+                                    << words("--format --help --subnets --hosts --list --all");
+    QTest::newRow("cidr options") << "corvane-cli cidr 10.0.0.0/8 --s"
+                                  << words("--split --subnets");
     QTest::newRow("bases") << "corvane-cli convert 10 --from " << words("bin dec hex");
     QTest::newRow("lists") << "corvane-cli list " << words("ports multicast vendors");
     QTest::newRow("look-ups") << "corvane-cli lookup m" << words("mac");
     QTest::newRow("nothing after a list") << "corvane-cli list ports " << QStringList();
-    QTest::newRow("a value is not a command") << "corvane-cli subnet 10.0.0.0 --subnets " << QStringList();
+    QTest::newRow("a value is not a command")
+            << "corvane-cli subnet 10.0.0.0 --subnets " << QStringList();
 }
 
 void CliTest::completionCompletesCommandsAndOptions()

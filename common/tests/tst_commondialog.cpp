@@ -31,10 +31,15 @@ void CommonDialogTest::saveAsksBeforeReplacing_data()
     QTest::addColumn<int>("questions");
 
     using Answers = QList<QMessageBox::StandardButton>;
-    QTest::newRow("existing, replace") << "plan.txt" << "" << Answers{QMessageBox::Yes} << "plan.txt" << 1;
-    QTest::newRow("existing, keep") << "plan.txt" << "" << Answers{QMessageBox::No} << "" << 1;
-    QTest::newRow("new name") << "other.txt" << "" << Answers{} << "other.txt" << 0;
-    QTest::newRow("suffix added, then existing") << "plan" << "txt" << Answers{QMessageBox::Yes} << "plan.txt" << 1;
+    QTest::newRow("existing, replace") << "plan.txt"
+                                       << "" << Answers{QMessageBox::Yes} << "plan.txt" << 1;
+    QTest::newRow("existing, keep") << "plan.txt"
+                                    << "" << Answers{QMessageBox::No} << "" << 1;
+    QTest::newRow("new name") << "other.txt"
+                              << "" << Answers{} << "other.txt" << 0;
+    QTest::newRow("suffix added, then existing")
+            << "plan"
+            << "txt" << Answers{QMessageBox::Yes} << "plan.txt" << 1;
 }
 
 void CommonDialogTest::saveAsksBeforeReplacing()
@@ -77,7 +82,8 @@ void CommonDialogTest::saveAsksBeforeReplacing()
     user.stop();
     QCOMPARE(asked, questions);
     QCOMPARE(accepted, !chosen.isEmpty());
-    QCOMPARE(dialog.fileName(), chosen.isEmpty() ? dir.filePath(QStringLiteral("start.txt")) : dir.filePath(chosen));
+    QCOMPARE(dialog.fileName(),
+            chosen.isEmpty() ? dir.filePath(QStringLiteral("start.txt")) : dir.filePath(chosen));
 }
 
 QTEST_MAIN(CommonDialogTest)

@@ -135,9 +135,9 @@ void CommonLogicTest::keySets_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<bool>("numeric");
     QTest::addColumn<bool>("hex");
-    const QList<int> numeric = {8, 9, 10, 13, 16, 17, 18, 20, 27, 33, 34, 35, 36, 37, 38, 39, 40, 45, 46,
-                                48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 96, 97, 98, 99, 100, 101, 102,
-                                103, 104, 105, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123};
+    const QList<int> numeric = {8, 9, 10, 13, 16, 17, 18, 20, 27, 33, 34, 35, 36, 37, 38, 39, 40,
+            45, 46, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 96, 97, 98, 99, 100, 101, 102, 103, 104,
+            105, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123};
     for (int code = 0; code <= 256; ++code) {
         const bool isNumeric = numeric.contains(code);
         QTest::addRow("%d", code) << code << isNumeric << (isNumeric || (code >= 65 && code <= 70));
@@ -178,17 +178,26 @@ void CommonLogicTest::octetKey_data()
     QTest::newRow("digit fills the field") << "192" << int('2') << 0 << false << "move on";
     QTest::newRow("empty field: anything goes") << "" << int('A') << 0 << false << "nothing";
     QTest::newRow("empty field: unmapped key") << "" << unmapped << 0 << false << "nothing";
-    QTest::newRow("backspace with shift") << "19" << int(KeyCodes::Backspace) << shift << false << "nothing";
-    QTest::newRow("enter in a full field") << "192" << int(KeyCodes::Enter) << 0 << false << "nothing";
-    QTest::newRow("left in a full field") << "192" << int(KeyCodes::Left) << 0 << false << "nothing";
-    QTest::newRow("right in a full field") << "192" << int(KeyCodes::Right) << 0 << false << "nothing";
-    QTest::newRow("shift released in a full field") << "192" << int(KeyCodes::Shift) << 0 << false << "nothing";
-    QTest::newRow("shift released with ctrl") << "192" << int(KeyCodes::Shift) << ctrl << false << "nothing";
-    QTest::newRow("shift released, the other shift held") << "192" << int(KeyCodes::Shift) << shift << false
-                                                           << "nothing";
-    QTest::newRow("home in a full field") << "192" << int(KeyCodes::Home) << 0 << false << "move on";
-    QTest::newRow("ctrl released in a full field") << "192" << int(KeyCodes::Control) << 0 << false << "nothing";
-    QTest::newRow("alt released in a full field") << "192" << int(KeyCodes::Alt) << 0 << false << "nothing";
+    QTest::newRow("backspace with shift")
+            << "19" << int(KeyCodes::Backspace) << shift << false << "nothing";
+    QTest::newRow("enter in a full field")
+            << "192" << int(KeyCodes::Enter) << 0 << false << "nothing";
+    QTest::newRow("left in a full field")
+            << "192" << int(KeyCodes::Left) << 0 << false << "nothing";
+    QTest::newRow("right in a full field")
+            << "192" << int(KeyCodes::Right) << 0 << false << "nothing";
+    QTest::newRow("shift released in a full field")
+            << "192" << int(KeyCodes::Shift) << 0 << false << "nothing";
+    QTest::newRow("shift released with ctrl")
+            << "192" << int(KeyCodes::Shift) << ctrl << false << "nothing";
+    QTest::newRow("shift released, the other shift held")
+            << "192" << int(KeyCodes::Shift) << shift << false << "nothing";
+    QTest::newRow("home in a full field")
+            << "192" << int(KeyCodes::Home) << 0 << false << "move on";
+    QTest::newRow("ctrl released in a full field")
+            << "192" << int(KeyCodes::Control) << 0 << false << "nothing";
+    QTest::newRow("alt released in a full field")
+            << "192" << int(KeyCodes::Alt) << 0 << false << "nothing";
     QTest::newRow("F12 in a full field") << "192" << 123 << 0 << false << "move on";
     QTest::newRow("ctrl digit in a full field") << "192" << int('2') << ctrl << false << "nothing";
     QTest::newRow("ctrl+V") << "19" << int('V') << ctrl << false << "refuse";
@@ -197,10 +206,12 @@ void CommonLogicTest::octetKey_data()
     QTest::newRow("keypad digit fills the field") << "105" << 101 << 0 << false << "move on";
     QTest::newRow("punctuation") << "1." << unmapped << 0 << false << "refuse";
     QTest::newRow("shifted digit") << "1%" << int('5') << shift << false << "refuse";
-    QTest::newRow("shift+home in a full field") << "192" << int(KeyCodes::Home) << shift << false << "refuse";
+    QTest::newRow("shift+home in a full field")
+            << "192" << int(KeyCodes::Home) << shift << false << "refuse";
     QTest::newRow("tab") << "192" << tab << 0 << false << "nothing";
     QTest::newRow("tab with shift alone") << "1" << tab << shift << false << "nothing";
-    QTest::newRow("tab with shift and ctrl") << "192" << tab << (shift | ctrl) << false << "nothing";
+    QTest::newRow("tab with shift and ctrl")
+            << "192" << tab << (shift | ctrl) << false << "nothing";
 
     // Eager: the Calculator's fields.
     QTest::newRow("eager: digit 5") << "1" << 53 << 0 << true << "nothing";
@@ -210,9 +221,11 @@ void CommonLogicTest::octetKey_data()
     QTest::newRow("eager: keypad 5 fills the field") << "255" << 101 << 0 << true << "move on";
     QTest::newRow("eager: letter A") << "A" << 65 << 0 << true << "refuse";
     QTest::newRow("eager: full stop") << "." << unmapped << 0 << true << "refuse";
-    QTest::newRow("eager: unmapped key in an empty field") << "" << unmapped << 0 << true << "refuse";
+    QTest::newRow("eager: unmapped key in an empty field")
+            << "" << unmapped << 0 << true << "refuse";
     QTest::newRow("eager: Shift+5") << "%" << 53 << shift << true << "refuse";
-    QTest::newRow("eager: Shift+5 in a full field") << "12%" << 53 << shift << true << "move on, refuse";
+    QTest::newRow("eager: Shift+5 in a full field")
+            << "12%" << 53 << shift << true << "move on, refuse";
     QTest::newRow("eager: Shift+Tab") << "1" << tab << shift << true << "refuse";
     QTest::newRow("eager: Ctrl+5") << "1" << 53 << ctrl << true << "nothing";
     QTest::newRow("eager: Ctrl+5 in a full field") << "123" << 53 << ctrl << true << "nothing";
@@ -221,7 +234,8 @@ void CommonLogicTest::octetKey_data()
     QTest::newRow("eager: Ctrl") << "1" << 17 << ctrl << true << "nothing";
     QTest::newRow("eager: Ctrl released in a full field") << "123" << 17 << 0 << true << "nothing";
     QTest::newRow("eager: Shift") << "123" << int(KeyCodes::Shift) << 0 << true << "nothing";
-    QTest::newRow("eager: Shift, Shift held") << "123" << int(KeyCodes::Shift) << shift << true << "nothing";
+    QTest::newRow("eager: Shift, Shift held")
+            << "123" << int(KeyCodes::Shift) << shift << true << "nothing";
     QTest::newRow("eager: Backspace") << "12" << 8 << 0 << true << "nothing";
     QTest::newRow("eager: Tab") << "1" << tab << 0 << true << "nothing";
     QTest::newRow("eager: Enter in a full field") << "123" << 13 << 0 << true << "nothing";
@@ -229,9 +243,12 @@ void CommonLogicTest::octetKey_data()
     QTest::newRow("eager: Delete") << "1" << 46 << 0 << true << "nothing";
     QTest::newRow("eager: Insert") << "1" << 45 << 0 << true << "nothing";
     QTest::newRow("eager: Home in a full field") << "123" << 36 << 0 << true << "move on";
-    QTest::newRow("eager: Left in a full field") << "123" << int(KeyCodes::Left) << 0 << true << "nothing";
-    QTest::newRow("eager: Right in a full field") << "123" << int(KeyCodes::Right) << 0 << true << "nothing";
-    QTest::newRow("eager: Shift+Home in a full field") << "123" << 36 << shift << true << "move on, refuse";
+    QTest::newRow("eager: Left in a full field")
+            << "123" << int(KeyCodes::Left) << 0 << true << "nothing";
+    QTest::newRow("eager: Right in a full field")
+            << "123" << int(KeyCodes::Right) << 0 << true << "nothing";
+    QTest::newRow("eager: Shift+Home in a full field")
+            << "123" << 36 << shift << true << "move on, refuse";
     QTest::newRow("eager: F12") << "1" << 123 << 0 << true << "nothing";
 }
 
@@ -270,22 +287,29 @@ void CommonLogicTest::pastedText_data()
     const int digits = int(EntryText::Chars::Digits), binary = int(EntryText::Chars::BinaryDigits),
               hex = int(EntryText::Chars::HexDigits), any = int(EntryText::Chars::Any);
     QTest::newRow("digits") << "500" << digits << 0 << 0 << 7 << "500" << int(P::None);
-    QTest::newRow("line end and blanks dropped") << " 500\r\n" << digits << 0 << 0 << 7 << "500" << int(P::None);
+    QTest::newRow("line end and blanks dropped") << " 500\r\n"
+                                                 << digits << 0 << 0 << 7 << "500" << int(P::None);
     QTest::newRow("letters") << "ab;" << digits << 0 << 0 << 3 << "ab;" << int(P::WrongCharacters);
-    QTest::newRow("digits and a letter") << "1a" << digits << 0 << 0 << 3 << "1a" << int(P::WrongCharacters);
-    QTest::newRow("inner blank") << "1 2" << digits << 0 << 0 << 3 << "1 2" << int(P::WrongCharacters);
+    QTest::newRow("digits and a letter")
+            << "1a" << digits << 0 << 0 << 3 << "1a" << int(P::WrongCharacters);
+    QTest::newRow("inner blank") << "1 2" << digits << 0 << 0 << 3 << "1 2"
+                                 << int(P::WrongCharacters);
     QTest::newRow("sign") << "-5" << digits << 0 << 0 << 3 << "-5" << int(P::WrongCharacters);
     QTest::newRow("fills the rest") << "2" << digits << 2 << 0 << 3 << "2" << int(P::None);
     QTest::newRow("one too many") << "12" << digits << 2 << 0 << 3 << "12" << int(P::TooLong);
-    QTest::newRow("replaces the selection") << "255" << digits << 3 << 3 << 3 << "255" << int(P::None);
+    QTest::newRow("replaces the selection")
+            << "255" << digits << 3 << 3 << 3 << "255" << int(P::None);
     QTest::newRow("four digits") << "1234" << digits << 0 << 0 << 3 << "1234" << int(P::TooLong);
     QTest::newRow("binary") << "0101" << binary << 0 << 0 << 8 << "0101" << int(P::None);
-    QTest::newRow("binary 2") << "0121" << binary << 0 << 0 << 8 << "0121" << int(P::WrongCharacters);
+    QTest::newRow("binary 2") << "0121" << binary << 0 << 0 << 8 << "0121"
+                              << int(P::WrongCharacters);
     QTest::newRow("hex either case") << "aF" << hex << 0 << 0 << 2 << "aF" << int(P::None);
     QTest::newRow("hex g") << "g" << hex << 0 << 0 << 2 << "g" << int(P::WrongCharacters);
-    QTest::newRow("anything, within its length") << "x2" << any << 0 << 0 << 2 << "x2" << int(P::None);
+    QTest::newRow("anything, within its length")
+            << "x2" << any << 0 << 0 << 2 << "x2" << int(P::None);
     QTest::newRow("200 into two places") << "200" << any << 0 << 0 << 2 << "200" << int(P::TooLong);
-    QTest::newRow("no limit") << "123456789012" << digits << 0 << 0 << 0 << "123456789012" << int(P::None);
+    QTest::newRow("no limit") << "123456789012" << digits << 0 << 0 << 0 << "123456789012"
+                              << int(P::None);
 }
 
 void CommonLogicTest::pastedText()
@@ -295,8 +319,8 @@ void CommonLogicTest::pastedText()
     QFETCH(int, fieldLength);
     QFETCH(int, selected);
     QFETCH(int, maxLength);
-    const EntryText::Paste p =
-        EntryText::checkPaste(pasted, EntryText::Chars(chars), fieldLength, selected, maxLength);
+    const EntryText::Paste p = EntryText::checkPaste(
+            pasted, EntryText::Chars(chars), fieldLength, selected, maxLength);
     QTEST(p.text, "text");
     QTEST(int(p.refusal), "refusal");
 }
@@ -310,32 +334,57 @@ void CommonLogicTest::pastedIntoRow_data()
     QTest::addColumn<QString>("octets");
     QTest::addColumn<QString>("mask");
     using R = EntryText::RowPaste;
-    QTest::newRow("network") << "172.16.0.0" << false << int(R::Filled) << "172.16.0.0" << "";
-    QTest::newRow("host, blanks around") << "  192.168.1.1\n" << false << int(R::Filled) << "192.168.1.1" << "";
-    QTest::newRow("leading zeros kept") << "010.001.0.0" << false << int(R::Filled) << "010.001.0.0" << "";
-    QTest::newRow("out of range left to the action") << "300.1.1.1" << false << int(R::Filled) << "300.1.1.1"
-                                                     << "";
-    QTest::newRow("address with prefix") << "192.168.1.5/26" << false << int(R::Filled) << "192.168.1.5"
-                                         << "255.255.255.192";
-    QTest::newRow("address with /8") << "10.0.0.1 / 8" << false << int(R::Filled) << "10.0.0.1" << "255.0.0.0";
-    QTest::newRow("a number alone") << "500" << false << int(R::NotForRow) << "" << "";
-    QTest::newRow("three octets") << "192.168.1" << false << int(R::Refused) << "" << "";
-    QTest::newRow("five octets") << "1.2.3.4.5" << false << int(R::Refused) << "" << "";
-    QTest::newRow("empty octet") << "192..1.1" << false << int(R::Refused) << "" << "";
-    QTest::newRow("four digits") << "1920.1.1.1" << false << int(R::Refused) << "" << "";
-    QTest::newRow("letters") << "192.ab;.1.5" << false << int(R::Refused) << "" << "";
-    QTest::newRow("prefix 33") << "10.0.0.1/33" << false << int(R::Refused) << "" << "";
-    QTest::newRow("prefix alone, address row") << "/26" << false << int(R::Refused) << "" << "";
-    QTest::newRow("/26") << "/26" << true << int(R::Filled) << "255.255.255.192" << "";
-    QTest::newRow("/0") << "/0" << true << int(R::Filled) << "0.0.0.0" << "";
-    QTest::newRow("/8") << "/8" << true << int(R::Filled) << "255.0.0.0" << "";
-    QTest::newRow("/17") << "/17" << true << int(R::Filled) << "255.255.128.0" << "";
-    QTest::newRow("/32") << "/32" << true << int(R::Filled) << "255.255.255.255" << "";
-    QTest::newRow("/33") << "/33" << true << int(R::Refused) << "" << "";
-    QTest::newRow("/") << "/" << true << int(R::Refused) << "" << "";
-    QTest::newRow("/2x") << "/2x" << true << int(R::Refused) << "" << "";
-    QTest::newRow("dotted mask") << "255.255.240.0" << true << int(R::Filled) << "255.255.240.0" << "";
-    QTest::newRow("address with prefix, mask row") << "10.0.0.0/8" << true << int(R::Refused) << "" << "";
+    QTest::newRow("network") << "172.16.0.0" << false << int(R::Filled) << "172.16.0.0"
+                             << "";
+    QTest::newRow("host, blanks around") << "  192.168.1.1\n"
+                                         << false << int(R::Filled) << "192.168.1.1"
+                                         << "";
+    QTest::newRow("leading zeros kept") << "010.001.0.0" << false << int(R::Filled) << "010.001.0.0"
+                                        << "";
+    QTest::newRow("out of range left to the action")
+            << "300.1.1.1" << false << int(R::Filled) << "300.1.1.1"
+            << "";
+    QTest::newRow("address with prefix")
+            << "192.168.1.5/26" << false << int(R::Filled) << "192.168.1.5"
+            << "255.255.255.192";
+    QTest::newRow("address with /8") << "10.0.0.1 / 8" << false << int(R::Filled) << "10.0.0.1"
+                                     << "255.0.0.0";
+    QTest::newRow("a number alone") << "500" << false << int(R::NotForRow) << ""
+                                    << "";
+    QTest::newRow("three octets") << "192.168.1" << false << int(R::Refused) << ""
+                                  << "";
+    QTest::newRow("five octets") << "1.2.3.4.5" << false << int(R::Refused) << ""
+                                 << "";
+    QTest::newRow("empty octet") << "192..1.1" << false << int(R::Refused) << ""
+                                 << "";
+    QTest::newRow("four digits") << "1920.1.1.1" << false << int(R::Refused) << ""
+                                 << "";
+    QTest::newRow("letters") << "192.ab;.1.5" << false << int(R::Refused) << ""
+                             << "";
+    QTest::newRow("prefix 33") << "10.0.0.1/33" << false << int(R::Refused) << ""
+                               << "";
+    QTest::newRow("prefix alone, address row") << "/26" << false << int(R::Refused) << ""
+                                               << "";
+    QTest::newRow("/26") << "/26" << true << int(R::Filled) << "255.255.255.192"
+                         << "";
+    QTest::newRow("/0") << "/0" << true << int(R::Filled) << "0.0.0.0"
+                        << "";
+    QTest::newRow("/8") << "/8" << true << int(R::Filled) << "255.0.0.0"
+                        << "";
+    QTest::newRow("/17") << "/17" << true << int(R::Filled) << "255.255.128.0"
+                         << "";
+    QTest::newRow("/32") << "/32" << true << int(R::Filled) << "255.255.255.255"
+                         << "";
+    QTest::newRow("/33") << "/33" << true << int(R::Refused) << ""
+                         << "";
+    QTest::newRow("/") << "/" << true << int(R::Refused) << ""
+                       << "";
+    QTest::newRow("/2x") << "/2x" << true << int(R::Refused) << ""
+                         << "";
+    QTest::newRow("dotted mask") << "255.255.240.0" << true << int(R::Filled) << "255.255.240.0"
+                                 << "";
+    QTest::newRow("address with prefix, mask row") << "10.0.0.0/8" << true << int(R::Refused) << ""
+                                                   << "";
 }
 
 void CommonLogicTest::pastedIntoRow()
@@ -376,13 +425,15 @@ void CommonLogicTest::leadingNumber_data()
     QTest::newRow("digit of another script") << QStringLiteral("\u0663") << 0.0;
     QTest::newRow("many digits exactly") << QStringLiteral("123456789.125") << 123456789.125;
     // Digits far behind the point add next to nothing, and never turn into whole digits.
-    QTest::newRow("0. and 323 zeros, then 7") << QStringLiteral("0.") + QString(323, u'0') + u'7' << 0.0;
+    QTest::newRow("0. and 323 zeros, then 7")
+            << QStringLiteral("0.") + QString(323, u'0') + u'7' << 0.0;
     QTest::newRow("1. and 325 zeros") << QStringLiteral("1.") + QString(325, u'0') << 1.0;
-    QTest::newRow("0. and 400 zeros, then 9.9") << QStringLiteral("0.") + QString(400, u'0') + QStringLiteral("9.9")
-                                                << 0.0;
+    QTest::newRow("0. and 400 zeros, then 9.9")
+            << QStringLiteral("0.") + QString(400, u'0') + QStringLiteral("9.9") << 0.0;
     QTest::newRow("2. and 330 nines") << QStringLiteral("2.") + QString(330, u'9') << 3.0;
     QTest::newRow("400 whole digits") << QStringLiteral("1") + QString(400, u'0') << qInf();
-    QTest::newRow("400 whole digits, negative") << QStringLiteral("-1") + QString(400, u'0') << -qInf();
+    QTest::newRow("400 whole digits, negative")
+            << QStringLiteral("-1") + QString(400, u'0') << -qInf();
 }
 
 void CommonLogicTest::leadingNumber()
@@ -401,37 +452,64 @@ void CommonLogicTest::readNumber_data()
 
     const double none = qQNaN();
     // Digits only, the whole text (the Subnetter's fields, capped).
-    QTest::newRow("digits") << "0123456789" << "digits" << 123456789.0;
-    QTest::newRow("digits: empty") << "" << "digits" << none;
-    QTest::newRow("digits: blank before") << " 12" << "digits" << none;
-    QTest::newRow("digits: blank after") << "12 " << "digits" << none;
-    QTest::newRow("digits: exponent") << "1e3" << "digits" << none;
-    QTest::newRow("digits: sign") << "-1" << "digits" << none;
-    QTest::newRow("digits: point") << "1.5" << "digits" << none;
-    QTest::newRow("digits: another script") << "\u0661" << "digits" << none;
+    QTest::newRow("digits") << "0123456789"
+                            << "digits" << 123456789.0;
+    QTest::newRow("digits: empty") << ""
+                                   << "digits" << none;
+    QTest::newRow("digits: blank before") << " 12"
+                                          << "digits" << none;
+    QTest::newRow("digits: blank after") << "12 "
+                                         << "digits" << none;
+    QTest::newRow("digits: exponent") << "1e3"
+                                      << "digits" << none;
+    QTest::newRow("digits: sign") << "-1"
+                                  << "digits" << none;
+    QTest::newRow("digits: point") << "1.5"
+                                   << "digits" << none;
+    QTest::newRow("digits: another script") << "\u0661"
+                                            << "digits" << none;
     QTest::newRow("digits: 200 nines reach the cap") << QString(200, u'9') << "digits" << 1e12;
-    QTest::newRow("digits: 400 digits reach the cap") << "1" + QString(400, u'0') << "digits" << 1e12;
-    QTest::newRow("digits: 2^64") << "18446744073709551616" << "digits" << 1e12;
-    QTest::newRow("digits: below the cap") << "00016777214" << "digits" << 16777214.0;
+    QTest::newRow("digits: 400 digits reach the cap")
+            << "1" + QString(400, u'0') << "digits" << 1e12;
+    QTest::newRow("digits: 2^64") << "18446744073709551616"
+                                  << "digits" << 1e12;
+    QTest::newRow("digits: below the cap") << "00016777214"
+                                           << "digits" << 16777214.0;
     // At most three digits (the Calculator's fields).
-    QTest::newRow("three: 255") << "255" << "three" << 255.0;
-    QTest::newRow("three: 007") << "007" << "three" << 7.0;
-    QTest::newRow("three: four digits") << "1000" << "three" << none;
-    QTest::newRow("three: pasted letters") << "1a" << "three" << none;
-    QTest::newRow("three: blank") << " 5" << "three" << none;
+    QTest::newRow("three: 255") << "255"
+                                << "three" << 255.0;
+    QTest::newRow("three: 007") << "007"
+                                << "three" << 7.0;
+    QTest::newRow("three: four digits") << "1000"
+                                        << "three" << none;
+    QTest::newRow("three: pasted letters") << "1a"
+                                           << "three" << none;
+    QTest::newRow("three: blank") << " 5"
+                                  << "three" << none;
     // One to three digits with blanks around them (the VLSM Assistant's octets).
-    QTest::newRow("blanked octet") << " 192 " << "blanked three" << 192.0;
-    QTest::newRow("blanked octet: tab") << "\t10" << "blanked three" << 10.0;
-    QTest::newRow("blanked octet: blank inside") << "1 9" << "blanked three" << none;
-    QTest::newRow("blanked octet: sign") << "-1" << "blanked three" << none;
-    QTest::newRow("blanked octet: blanks only") << "   " << "blanked three" << none;
+    QTest::newRow("blanked octet") << " 192 "
+                                   << "blanked three" << 192.0;
+    QTest::newRow("blanked octet: tab") << "\t10"
+                                        << "blanked three" << 10.0;
+    QTest::newRow("blanked octet: blank inside") << "1 9"
+                                                 << "blanked three" << none;
+    QTest::newRow("blanked octet: sign") << "-1"
+                                         << "blanked three" << none;
+    QTest::newRow("blanked octet: blanks only") << "   "
+                                                << "blanked three" << none;
     // A whole number with blanks and a sign (the Calculator's natural mask, the decimal converter).
-    QTest::newRow("signed: plus") << " +10 " << "signed" << 10.0;
-    QTest::newRow("signed: minus") << "-5" << "signed" << -5.0;
-    QTest::newRow("signed: sign alone") << "-" << "signed" << none;
-    QTest::newRow("signed: blank after the sign") << "- 5" << "signed" << none;
-    QTest::newRow("signed: point") << "2.5" << "signed" << none;
-    QTest::newRow("signed: hexadecimal") << "0x10" << "signed" << none;
+    QTest::newRow("signed: plus") << " +10 "
+                                  << "signed" << 10.0;
+    QTest::newRow("signed: minus") << "-5"
+                                   << "signed" << -5.0;
+    QTest::newRow("signed: sign alone") << "-"
+                                        << "signed" << none;
+    QTest::newRow("signed: blank after the sign") << "- 5"
+                                                  << "signed" << none;
+    QTest::newRow("signed: point") << "2.5"
+                                   << "signed" << none;
+    QTest::newRow("signed: hexadecimal") << "0x10"
+                                         << "signed" << none;
     QTest::newRow("signed: capped") << "-" + QString(30, u'9') << "signed" << -1e9;
 }
 

@@ -11,9 +11,9 @@
 
 #include <QClipboard>
 #include <QGroupBox>
-#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
 
@@ -30,7 +30,8 @@ public:
         : ChildForm(QStringLiteral("FormT"), QStringLiteral("Test"), QSizeF(4000, 2000))
     {
         for (int i = 0; i < 3; ++i) {
-            boxes[i] = addControl<OctetField>(this, controlName(QStringLiteral("Text1"), i), 100 + i * 600, 100, 500, 300);
+            boxes[i] = addControl<OctetField>(
+                    this, controlName(QStringLiteral("Text1"), i), 100 + i * 600, 100, 500, 300);
             boxes[i]->setKeyRule(KeyCodes::OctetKeyStyle::Checked, QStringLiteral("Digits only"));
         }
         row = new OctetRow({boxes[0], boxes[1], boxes[2]}, OctetRow::Address, this);
@@ -49,7 +50,8 @@ public:
 };
 
 // The help-text panel, for as long as a test runs.
-struct HelpPanel {
+struct HelpPanel
+{
     QLabel panel;
     HelpPanel() { HelpText::setPanel(&panel); }
     ~HelpPanel() { HelpText::setPanel(nullptr); }
@@ -134,13 +136,23 @@ void CommonWidgetsTest::shortcutsAndPaste_data()
     QTest::addColumn<QStringList>("after");
     QTest::addColumn<QString>("help");
     const QString digitsOnly = QStringLiteral("Digits only");
-    QTest::newRow("a number") << 0 << "" << "172" << QStringList{"172", "", ""} << "";
-    QTest::newRow("a number with a line end") << 0 << "" << "12\n" << QStringList{"12", "", ""} << "";
-    QTest::newRow("letters") << 0 << "1" << "ab;" << QStringList{"1", "", ""} << digitsOnly;
-    QTest::newRow("too long") << 0 << "1" << "234" << QStringList{"1", "", ""} << EntryText::tooLong(3);
-    QTest::newRow("address into the first box") << 0 << "" << "172.16.0.0" << QStringList{"172", "16", "0"} << "";
-    QTest::newRow("address into the last box") << 2 << "9" << "192.168.1.1" << QStringList{"192", "168", "1"} << "";
-    QTest::newRow("not an address") << 1 << "5" << "192.ab;.1.5" << QStringList{"", "5", ""}
+    QTest::newRow("a number") << 0 << ""
+                              << "172" << QStringList{"172", "", ""} << "";
+    QTest::newRow("a number with a line end") << 0 << ""
+                                              << "12\n"
+                                              << QStringList{"12", "", ""} << "";
+    QTest::newRow("letters") << 0 << "1"
+                             << "ab;" << QStringList{"1", "", ""} << digitsOnly;
+    QTest::newRow("too long") << 0 << "1"
+                              << "234" << QStringList{"1", "", ""} << EntryText::tooLong(3);
+    QTest::newRow("address into the first box")
+            << 0 << ""
+            << "172.16.0.0" << QStringList{"172", "16", "0"} << "";
+    QTest::newRow("address into the last box")
+            << 2 << "9"
+            << "192.168.1.1" << QStringList{"192", "168", "1"} << "";
+    QTest::newRow("not an address") << 1 << "5"
+                                    << "192.ab;.1.5" << QStringList{"", "5", ""}
                                     << EntryText::readRowPaste(u"192.ab;.1.5", false).refusal;
 }
 
@@ -171,7 +183,8 @@ void CommonWidgetsTest::shortcutsAndPaste()
     target->setText(before);
     target->end(false);
     QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
-    QTEST(QStringList({form.boxes[0]->text(), form.boxes[1]->text(), form.boxes[2]->text()}), "after");
+    QTEST(QStringList({form.boxes[0]->text(), form.boxes[1]->text(), form.boxes[2]->text()}),
+            "after");
     QTEST(help.panel.text(), "help");
     QCOMPARE(filled.size(), pasted.contains(u'.') && help.panel.text().isEmpty() ? 1 : 0);
     QVERIFY(recorder.messages.isEmpty());
@@ -187,7 +200,8 @@ void CommonWidgetsTest::contextMenuPaste()
     form.boxes[2]->setFocus();
     for (const QString &pasted : {QStringLiteral("x"), QStringLiteral("10.1.2.3")}) {
         QGuiApplication::clipboard()->setText(pasted);
-        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2), form.boxes[2]->mapToGlobal(QPoint(2, 2)));
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                form.boxes[2]->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(form.boxes[2], &event);
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
@@ -220,7 +234,7 @@ void CommonWidgetsTest::dotMovesOn()
     QTest::keyClicks(form.boxes[2], QStringLiteral("5."));
     QVERIFY(form.button->hasFocus());
     QCOMPARE(QStringList({form.boxes[0]->text(), form.boxes[1]->text(), form.boxes[2]->text()}),
-             (QStringList{"172", "16", "5"}));
+            (QStringList{"172", "16", "5"}));
     QCOMPARE(help.panel.text(), QString());
 }
 
@@ -293,8 +307,9 @@ void CommonWidgetsTest::keyHandlersAddUp()
         seen << QStringLiteral("second down %1").arg(k.text);
         return true;
     });
-    hooks->addReleased(
-        [&](const KeyInfo &k) { seen << QStringLiteral("window up %1 in \"%2\"").arg(k.text, box->text()); });
+    hooks->addReleased([&](const KeyInfo &k) {
+        seen << QStringLiteral("window up %1 in \"%2\"").arg(k.text, box->text());
+    });
     box->setFocus();
     QTest::keyClicks(box, QStringLiteral("12"));
     QCOMPARE(box->text(), QStringLiteral("1"));
@@ -303,9 +318,10 @@ void CommonWidgetsTest::keyHandlersAddUp()
     // The field's own check ran first: it refused the letter before any handler heard of it.
     QVERIFY(recorder.messages.isEmpty());
     QCOMPARE(box->text(), QStringLiteral("1"));
-    QCOMPARE(seen, (QStringList{QStringLiteral("first down 1"), QStringLiteral("second down 1"),
-                                QStringLiteral("window up 1 in \"1\""), QStringLiteral("first down 2"),
-                                QStringLiteral("window up 2 in \"1\"")}));
+    QCOMPARE(seen,
+            (QStringList{QStringLiteral("first down 1"), QStringLiteral("second down 1"),
+                    QStringLiteral("window up 1 in \"1\""), QStringLiteral("first down 2"),
+                    QStringLiteral("window up 2 in \"1\"")}));
 }
 
 void CommonWidgetsTest::tabStaysInsideWindow()
@@ -384,8 +400,10 @@ void CommonWidgetsTest::layoutCheckSeesFaults()
     for (QString &fault : faults)
         fault = fault.section(QLatin1Char(' '), 0, 1);
     faults.sort();
-    QCOMPARE(faults.join(u','), (QStringList{"SSCommand1 covers", "SSCommand3: the", "SSCommand4 reaches",
-                                  "SSFrame1: the", "Text2: a"}.join(u',')));
+    QCOMPARE(faults.join(u','),
+            (QStringList{"SSCommand1 covers", "SSCommand3: the", "SSCommand4 reaches",
+                    "SSFrame1: the", "Text2: a"}
+                            .join(u',')));
 }
 
 QTEST_MAIN(CommonWidgetsTest)

@@ -19,13 +19,15 @@ using namespace corvane::common;
 namespace {
 
 // A window with a table of results, and the controls that are not results.
-struct Window {
+struct Window
+{
     Window()
     {
         model.setColumnCount(3);
         for (int row = 0; row < 4; ++row)
-            model.appendRow({new QStandardItem(QStringLiteral("r%1").arg(row)), new QStandardItem(QStringLiteral("hidden")),
-                             new QStandardItem(QStringLiteral("10.0.%1.0").arg(row))});
+            model.appendRow({new QStandardItem(QStringLiteral("r%1").arg(row)),
+                    new QStandardItem(QStringLiteral("hidden")),
+                    new QStandardItem(QStringLiteral("10.0.%1.0").arg(row))});
         table->setModel(&model);
         table->setColumnHidden(1, true);
         table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -44,7 +46,8 @@ struct Window {
     QTableView *table = new QTableView(&form);
     QComboBox *combo = new QComboBox(&form);
     QListWidget *ownMenu = new QListWidget(&form);
-    Panel *caption = addPanel(&form, QStringLiteral("caption"), 0, 0, 900, 300, QStringLiteral("Subnet Mask"));
+    Panel *caption = addPanel(
+            &form, QStringLiteral("caption"), 0, 0, 900, 300, QStringLiteral("Subnet Mask"));
     Panel *result = addPanel(&form, QStringLiteral("result"), 0, 300, 900, 300);
     QLineEdit *readOnly = new QLineEdit(&form);
     QLineEdit *typed = new QLineEdit(&form);
@@ -72,15 +75,16 @@ void CopySupportTest::tableCopiesShownCellsOfSelectedRows()
     w.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
     QCOMPARE(w.table->selectionMode(), QAbstractItemView::ExtendedSelection);
-    w.table->selectionModel()->select(w.model.index(3, 0),
-                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    w.table->selectionModel()->select(w.model.index(1, 0),
-                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    w.table->selectionModel()->select(
+            w.model.index(3, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    w.table->selectionModel()->select(
+            w.model.index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     w.table->setFocus();
     QTest::keyClick(w.table, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("r1\t10.0.1.0\nr3\t10.0.3.0"));
     actionOf(w.table, CopySupport::copyAllName)->trigger();
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("r0\t10.0.0.0\nr1\t10.0.1.0\nr2\t10.0.2.0\nr3\t10.0.3.0"));
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+            QStringLiteral("r0\t10.0.0.0\nr1\t10.0.1.0\nr2\t10.0.2.0\nr3\t10.0.3.0"));
     // Nothing selected: the clipboard is emptied rather than left with an older copy.
     w.table->clearSelection();
     actionOf(w.table, CopySupport::copyName)->trigger();
@@ -90,8 +94,8 @@ void CopySupportTest::tableCopiesShownCellsOfSelectedRows()
 void CopySupportTest::onlyResultsTakePart()
 {
     Window w;
-    for (QWidget *other : std::initializer_list<QWidget *>{w.table->horizontalHeader(), w.table->verticalHeader(),
-                                                           w.combo->view(), w.ownMenu, w.caption, w.typed})
+    for (QWidget *other : std::initializer_list<QWidget *>{w.table->horizontalHeader(),
+                 w.table->verticalHeader(), w.combo->view(), w.ownMenu, w.caption, w.typed})
         QVERIFY2(other->actions().isEmpty(), other->metaObject()->className());
     QCOMPARE(w.ownMenu->contextMenuPolicy(), Qt::CustomContextMenu);
     QCOMPARE(w.ownMenu->selectionMode(), QAbstractItemView::SingleSelection);

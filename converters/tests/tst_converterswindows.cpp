@@ -5,8 +5,8 @@
 #include "common/toolopener.h"
 #include "common/twips.h"
 #include "converters/bindechexwindow.h"
-#include "converters/macconverterwindow.h"
 #include "converters/macconversion.h"
+#include "converters/macconverterwindow.h"
 #include "converters/numberconversion.h"
 #include "testsupport/testsupport.h"
 
@@ -22,8 +22,8 @@
 using namespace corvane;
 using namespace corvane::common;
 using namespace corvane::converters;
-using NumberConversion::Base;
 using MacConversion::BitOrder;
+using NumberConversion::Base;
 
 namespace {
 
@@ -36,7 +36,8 @@ bool isRed(const QPushButton *b)
 
 bool hasNormalColour(const QPushButton *b)
 {
-    return b->palette().color(QPalette::ButtonText) == QApplication::palette(b).color(QPalette::ButtonText);
+    return b->palette().color(QPalette::ButtonText)
+            == QApplication::palette(b).color(QPalette::ButtonText);
 }
 
 const QString noHelp = QStringLiteral("<no help text>");
@@ -103,9 +104,9 @@ void ConvertersWindowsTest::init()
     m_area->resize(900, 650);
     m_opener = new ToolOpener(m_area.get(), m_area.get());
     m_opener->add(QStringLiteral("Form1"), [] { return new BinDecHexWindow; },
-                  {{GeometryStep::Left, 100}, {GeometryStep::Top, 100}});
+            {{GeometryStep::Left, 100}, {GeometryStep::Top, 100}});
     m_opener->add(QStringLiteral("Form3"), [] { return new MacConverterWindow; },
-                  {{GeometryStep::Top, 1000}, {GeometryStep::Left, 3000}});
+            {{GeometryStep::Top, 1000}, {GeometryStep::Left, 3000}});
     m_area->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_area.get()));
     m_area->activateWindow();
@@ -159,25 +160,34 @@ void ConvertersWindowsTest::binDecHexControls_data()
     QTest::addColumn<QRect>("place");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("help");
-    struct Row {
+    struct Row
+    {
         const char *name;
         int left, top, width, height;
         const char *caption, *help;
     };
     const Row rows[] = {
-        {"SSCommand1", 120, 120, 975, 375, "BINARY", "Click here to calculate binary conversions"},
-        {"Text1", 1200, 120, 1575, 375, "", "Enter a Binary number up to eight (8) digits in length"},
-        {"SSCommand2", 120, 480, 975, 375, "DECIMAL", "Click here to calculate decimal conversions"},
-        {"Text2", 1200, 480, 1575, 375, "", "Enter a Decimal number from 0 to 255"},
-        {"SSCommand3", 120, 840, 975, 375, "HEX", "Click here to calculate hexadecimal conversions"},
-        {"Text3", 1200, 840, 1575, 375, "", "Enter a Hexadecimal number from 0 to FF"},
-        {"SSCommand7", 120, 1320, 1095, 375, "Back One", "Click here to remove the last number entered in the input field"},
-        {"SSCommand6", 1200, 1320, 855, 375, "Clear", "Click here to clear the contents of the bin/dec/hex input fields"},
-        {"SSCommand8", 2040, 1320, 735, 375, "Done", "Click here to end the calculator"},
-        {"SSCommand4", 120, 1680, 2655, 375, "Convert", "Click here to convert your inputted number to Binary/Decimal/Hex"},
+            {"SSCommand1", 120, 120, 975, 375, "BINARY",
+                    "Click here to calculate binary conversions"},
+            {"Text1", 1200, 120, 1575, 375, "",
+                    "Enter a Binary number up to eight (8) digits in length"},
+            {"SSCommand2", 120, 480, 975, 375, "DECIMAL",
+                    "Click here to calculate decimal conversions"},
+            {"Text2", 1200, 480, 1575, 375, "", "Enter a Decimal number from 0 to 255"},
+            {"SSCommand3", 120, 840, 975, 375, "HEX",
+                    "Click here to calculate hexadecimal conversions"},
+            {"Text3", 1200, 840, 1575, 375, "", "Enter a Hexadecimal number from 0 to FF"},
+            {"SSCommand7", 120, 1320, 1095, 375, "Back One",
+                    "Click here to remove the last number entered in the input field"},
+            {"SSCommand6", 1200, 1320, 855, 375, "Clear",
+                    "Click here to clear the contents of the bin/dec/hex input fields"},
+            {"SSCommand8", 2040, 1320, 735, 375, "Done", "Click here to end the calculator"},
+            {"SSCommand4", 120, 1680, 2655, 375, "Convert",
+                    "Click here to convert your inputted number to Binary/Decimal/Hex"},
     };
     for (const Row &r : rows)
-        QTest::newRow(r.name) << QString::fromLatin1(r.name) << Twips::rect(r.left, r.top, r.width, r.height)
+        QTest::newRow(r.name) << QString::fromLatin1(r.name)
+                              << Twips::rect(r.left, r.top, r.width, r.height)
                               << QString::fromLatin1(r.caption) << QString::fromLatin1(r.help);
     // The keypad grid, top row first: c d e f, 8 9 a b, 4 5 6 7, 0 1 2 3.
     const int grid[4][4] = {{12, 13, 14, 15}, {8, 9, 10, 11}, {4, 5, 6, 7}, {0, 1, 2, 3}};
@@ -185,8 +195,9 @@ void ConvertersWindowsTest::binDecHexControls_data()
         for (int column = 0; column < 4; ++column) {
             const int index = grid[row][column];
             const QString name = controlName(QStringLiteral("SSCommand5"), index);
-            QTest::newRow(qPrintable(name)) << name << Twips::rect(240 + 600 * column, 2160 + 480 * row, 615, 495)
-                                            << QString::number(index, 16) << noHelp;
+            QTest::newRow(qPrintable(name))
+                    << name << Twips::rect(240 + 600 * column, 2160 + 480 * row, 615, 495)
+                    << QString::number(index, 16) << noHelp;
         }
 }
 
@@ -217,7 +228,9 @@ void ConvertersWindowsTest::binDecHexLoad()
     QCOMPARE(form->frame()->geometry(), QRect(Twips::point(100, 100), Twips::size(3030, 4890)));
     QCOMPARE(form->mode(), Base::Binary);
     for (int i = 0; i < 16; ++i)
-        QCOMPARE(control<QPushButton>(form, controlName(QStringLiteral("SSCommand5"), i))->isEnabled(), i < 2);
+        QCOMPARE(control<QPushButton>(form, controlName(QStringLiteral("SSCommand5"), i))
+                         ->isEnabled(),
+                i < 2);
     QVERIFY(isRed(control<QPushButton>(form, QStringLiteral("SSCommand1"))));
     QVERIFY(hasNormalColour(control<QPushButton>(form, QStringLiteral("SSCommand2"))));
     QVERIFY(hasNormalColour(control<QPushButton>(form, QStringLiteral("SSCommand3"))));
@@ -237,12 +250,18 @@ void ConvertersWindowsTest::modes_data()
     QTest::addColumn<int>("enabledKeys");
     QTest::addColumn<QString>("redButton");
     QTest::addColumn<QString>("keptField");
-    QTest::newRow("BINARY") << "SSCommand1" << int(Base::Binary) << 2 << "SSCommand1" << "Text1";
-    QTest::newRow("DECIMAL") << "SSCommand2" << int(Base::Decimal) << 10 << "SSCommand2" << "Text2";
-    QTest::newRow("HEX") << "SSCommand3" << int(Base::Hex) << 16 << "SSCommand3" << "Text3";
-    QTest::newRow("into binary field") << "Text1" << int(Base::Binary) << 2 << "SSCommand1" << "Text1";
-    QTest::newRow("into decimal field") << "Text2" << int(Base::Decimal) << 10 << "SSCommand2" << "Text2";
-    QTest::newRow("into hex field") << "Text3" << int(Base::Hex) << 16 << "SSCommand3" << "Text3";
+    QTest::newRow("BINARY") << "SSCommand1" << int(Base::Binary) << 2 << "SSCommand1"
+                            << "Text1";
+    QTest::newRow("DECIMAL") << "SSCommand2" << int(Base::Decimal) << 10 << "SSCommand2"
+                             << "Text2";
+    QTest::newRow("HEX") << "SSCommand3" << int(Base::Hex) << 16 << "SSCommand3"
+                         << "Text3";
+    QTest::newRow("into binary field") << "Text1" << int(Base::Binary) << 2 << "SSCommand1"
+                                       << "Text1";
+    QTest::newRow("into decimal field") << "Text2" << int(Base::Decimal) << 10 << "SSCommand2"
+                                        << "Text2";
+    QTest::newRow("into hex field") << "Text3" << int(Base::Hex) << 16 << "SSCommand3"
+                                    << "Text3";
 }
 
 void ConvertersWindowsTest::modes()
@@ -254,7 +273,8 @@ void ConvertersWindowsTest::modes()
     QFETCH(QString, keptField);
     auto *form = qobject_cast<BinDecHexWindow *>(open(QStringLiteral("Form1")));
     // Start from another mode, with all three fields filled by a conversion.
-    click(form, mode == int(Base::Hex) ? QStringLiteral("SSCommand2") : QStringLiteral("SSCommand3"));
+    click(form,
+            mode == int(Base::Hex) ? QStringLiteral("SSCommand2") : QStringLiteral("SSCommand3"));
     control<QLineEdit>(form, QStringLiteral("Text1"))->setText(QStringLiteral("00001010"));
     control<QLineEdit>(form, QStringLiteral("Text2"))->setText(QStringLiteral("10"));
     control<QLineEdit>(form, QStringLiteral("Text3"))->setText(QStringLiteral("A"));
@@ -263,7 +283,9 @@ void ConvertersWindowsTest::modes()
     click(form, clicked);
     QCOMPARE(int(form->mode()), mode);
     for (int i = 0; i < 16; ++i)
-        QCOMPARE(control<QPushButton>(form, controlName(QStringLiteral("SSCommand5"), i))->isEnabled(), i < enabledKeys);
+        QCOMPARE(control<QPushButton>(form, controlName(QStringLiteral("SSCommand5"), i))
+                         ->isEnabled(),
+                i < enabledKeys);
     for (const char *b : {"SSCommand1", "SSCommand2", "SSCommand3"}) {
         auto *button = control<QPushButton>(form, QString::fromLatin1(b));
         QCOMPARE(isRed(button), redButton == QLatin1String(b));
@@ -282,13 +304,34 @@ void ConvertersWindowsTest::keypadEntry_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
-    QTest::newRow("binary digits") << "SSCommand1" << "101" << "Text1" << "101";
-    QTest::newRow("binary stops at eight") << "SSCommand1" << "1111100000" << "Text1" << "11111000";
-    QTest::newRow("binary: disabled 2 does nothing") << "SSCommand1" << "12" << "Text1" << "1";
-    QTest::newRow("decimal stops at three") << "SSCommand2" << "2555" << "Text2" << "255";
-    QTest::newRow("decimal: disabled a does nothing") << "SSCommand2" << "9a" << "Text2" << "9";
-    QTest::newRow("hex stops at two") << "SSCommand3" << "abc" << "Text3" << "ab";
-    QTest::newRow("hex digits and letters") << "SSCommand3" << "f0" << "Text3" << "f0";
+    QTest::newRow("binary digits") << "SSCommand1"
+                                   << "101"
+                                   << "Text1"
+                                   << "101";
+    QTest::newRow("binary stops at eight") << "SSCommand1"
+                                           << "1111100000"
+                                           << "Text1"
+                                           << "11111000";
+    QTest::newRow("binary: disabled 2 does nothing") << "SSCommand1"
+                                                     << "12"
+                                                     << "Text1"
+                                                     << "1";
+    QTest::newRow("decimal stops at three") << "SSCommand2"
+                                            << "2555"
+                                            << "Text2"
+                                            << "255";
+    QTest::newRow("decimal: disabled a does nothing") << "SSCommand2"
+                                                      << "9a"
+                                                      << "Text2"
+                                                      << "9";
+    QTest::newRow("hex stops at two") << "SSCommand3"
+                                      << "abc"
+                                      << "Text3"
+                                      << "ab";
+    QTest::newRow("hex digits and letters") << "SSCommand3"
+                                            << "f0"
+                                            << "Text3"
+                                            << "f0";
 }
 
 void ConvertersWindowsTest::keypadEntry()
@@ -324,21 +367,44 @@ void ConvertersWindowsTest::typedKeys_data()
     const QString binary = NumberConversion::binaryKeyRefused().text;
     const QString decimal = NumberConversion::decimalKeyRefused().text;
     const QString hex = NumberConversion::hexKeyRefused().text;
-    QTest::newRow("binary 101") << "Text1" << "101" << false << "101" << "";
-    QTest::newRow("binary 2 refused") << "Text1" << "2" << false << "" << binary;
-    QTest::newRow("binary 1 then 2") << "Text1" << "12" << false << "1" << binary;
-    QTest::newRow("binary keypad 0 and 1") << "Text1" << "10" << true << "10" << "";
-    QTest::newRow("binary ninth digit") << "Text1" << "101010101" << false << "10101010" << EntryText::tooLong(8);
-    QTest::newRow("decimal 255") << "Text2" << "255" << false << "255" << "";
-    QTest::newRow("decimal fourth digit") << "Text2" << "2555" << false << "255" << EntryText::tooLong(3);
-    QTest::newRow("decimal letter refused") << "Text2" << "2a" << false << "2" << decimal;
-    QTest::newRow("decimal keypad digits") << "Text2" << "57" << true << "57" << "";
-    QTest::newRow("decimal shifted symbol refused") << "Text2" << "%" << false << "" << decimal;
-    QTest::newRow("hex capitals land small") << "Text3" << "AF" << false << "af" << "";
-    QTest::newRow("hex digits") << "Text3" << "09" << false << "09" << "";
-    QTest::newRow("hex third") << "Text3" << "abc" << false << "ab" << EntryText::tooLong(2);
-    QTest::newRow("hex g refused") << "Text3" << "g" << false << "" << hex;
-    QTest::newRow("hex keypad digit") << "Text3" << "1" << true << "1" << "";
+    QTest::newRow("binary 101") << "Text1"
+                                << "101" << false << "101"
+                                << "";
+    QTest::newRow("binary 2 refused") << "Text1"
+                                      << "2" << false << "" << binary;
+    QTest::newRow("binary 1 then 2") << "Text1"
+                                     << "12" << false << "1" << binary;
+    QTest::newRow("binary keypad 0 and 1") << "Text1"
+                                           << "10" << true << "10"
+                                           << "";
+    QTest::newRow("binary ninth digit")
+            << "Text1"
+            << "101010101" << false << "10101010" << EntryText::tooLong(8);
+    QTest::newRow("decimal 255") << "Text2"
+                                 << "255" << false << "255"
+                                 << "";
+    QTest::newRow("decimal fourth digit") << "Text2"
+                                          << "2555" << false << "255" << EntryText::tooLong(3);
+    QTest::newRow("decimal letter refused") << "Text2"
+                                            << "2a" << false << "2" << decimal;
+    QTest::newRow("decimal keypad digits") << "Text2"
+                                           << "57" << true << "57"
+                                           << "";
+    QTest::newRow("decimal shifted symbol refused") << "Text2"
+                                                    << "%" << false << "" << decimal;
+    QTest::newRow("hex capitals land small") << "Text3"
+                                             << "AF" << false << "af"
+                                             << "";
+    QTest::newRow("hex digits") << "Text3"
+                                << "09" << false << "09"
+                                << "";
+    QTest::newRow("hex third") << "Text3"
+                               << "abc" << false << "ab" << EntryText::tooLong(2);
+    QTest::newRow("hex g refused") << "Text3"
+                                   << "g" << false << "" << hex;
+    QTest::newRow("hex keypad digit") << "Text3"
+                                      << "1" << true << "1"
+                                      << "";
 }
 
 void ConvertersWindowsTest::typedKeys()
@@ -364,7 +430,7 @@ void ConvertersWindowsTest::typedKeys()
     for (const char *f : {"Text1", "Text2", "Text3"})
         if (field != QLatin1String(f))
             QCOMPARE(control<QLineEdit>(form, QString::fromLatin1(f))->text(),
-                     text.isEmpty() ? QStringLiteral("1") : QString());
+                    text.isEmpty() ? QStringLiteral("1") : QString());
 }
 
 // Enter converts, in every field and from the keypad's keys; pasted text is checked as typed
@@ -374,9 +440,12 @@ void ConvertersWindowsTest::enterKeys_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QStringList>("fields");
-    QTest::newRow("binary") << "Text1" << "101" << QStringList{"101", "5", "5"};
-    QTest::newRow("decimal") << "Text2" << "200" << QStringList{"11001000", "200", "C8"};
-    QTest::newRow("hexadecimal") << "Text3" << "a" << QStringList{"00001010", "10", "A"};
+    QTest::newRow("binary") << "Text1"
+                            << "101" << QStringList{"101", "5", "5"};
+    QTest::newRow("decimal") << "Text2"
+                             << "200" << QStringList{"11001000", "200", "C8"};
+    QTest::newRow("hexadecimal") << "Text3"
+                                 << "a" << QStringList{"00001010", "10", "A"};
 }
 
 void ConvertersWindowsTest::enterKeys()
@@ -468,7 +537,8 @@ void ConvertersWindowsTest::editingButtons()
     decimal->setText(QStringLiteral("12"));
     hex->setText(QStringLiteral("C"));
     click(form, QStringLiteral("SSCommand7"));
-    QCOMPARE((QStringList{binary->text(), decimal->text(), hex->text()}), (QStringList{"", "12", "C"}));
+    QCOMPARE((QStringList{binary->text(), decimal->text(), hex->text()}),
+            (QStringList{"", "12", "C"}));
     // On a filled one it takes the last character and empties the others.
     click(form, QStringLiteral("SSCommand2"));
     QCOMPARE(decimal->text(), QStringLiteral("12"));
@@ -478,13 +548,15 @@ void ConvertersWindowsTest::editingButtons()
     binary->setText(QStringLiteral("1"));
     hex->setText(QStringLiteral("1"));
     click(form, QStringLiteral("SSCommand7"));
-    QCOMPARE((QStringList{binary->text(), decimal->text(), hex->text()}), (QStringList{"", "25", ""}));
+    QCOMPARE((QStringList{binary->text(), decimal->text(), hex->text()}),
+            (QStringList{"", "25", ""}));
     // Clear empties all three; the mode stays.
     binary->setText(QStringLiteral("1"));
     hex->setText(QStringLiteral("1"));
     click(form, QStringLiteral("SSCommand6"));
     QCOMPARE(form->mode(), Base::Decimal);
-    QCOMPARE((QStringList{binary->text(), decimal->text(), hex->text()}), (QStringList{"", "", ""}));
+    QCOMPARE(
+            (QStringList{binary->text(), decimal->text(), hex->text()}), (QStringList{"", "", ""}));
     QCOMPARE(form->mode(), Base::Decimal);
     QVERIFY(isRed(control<QPushButton>(form, QStringLiteral("SSCommand2"))));
 }
@@ -497,21 +569,27 @@ void ConvertersWindowsTest::macControls_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("help");
-    struct Row {
+    struct Row
+    {
         const char *name, *caption, *help;
     };
     const Row rows[] = {
-        {"SSCommand4", "Canonical Address", "Click here to enter a canonical format mac address"},
-        {"Text1", "", "Enter a Canonical (e.g. Ethernet) MAC Address here"},
-        {"SSCommand1", "Convert MAC", "Click here to convert the MAC address entered to the other (Non) canonical format"},
-        {"SSCommand5", "NonCanonical Address", "Click here to enter a non-canonical format mac address"},
-        {"Text2", "", "Enter a Non-Canonical (e.g. Token Ring) MAC Address here"},
-        {"SSCommand7", "Back One", "Click here remove the last hexadecimal number entered"},
-        {"SSCommand6", "Clear", "Click here to clear the input fields"},
-        {"SSCommand2", "Done", "Click here to end the MAC address conversion utility"},
+            {"SSCommand4", "Canonical Address",
+                    "Click here to enter a canonical format mac address"},
+            {"Text1", "", "Enter a Canonical (e.g. Ethernet) MAC Address here"},
+            {"SSCommand1", "Convert MAC",
+                    "Click here to convert the MAC address entered to the other (Non) canonical "
+                    "format"},
+            {"SSCommand5", "NonCanonical Address",
+                    "Click here to enter a non-canonical format mac address"},
+            {"Text2", "", "Enter a Non-Canonical (e.g. Token Ring) MAC Address here"},
+            {"SSCommand7", "Back One", "Click here remove the last hexadecimal number entered"},
+            {"SSCommand6", "Clear", "Click here to clear the input fields"},
+            {"SSCommand2", "Done", "Click here to end the MAC address conversion utility"},
     };
     for (const Row &r : rows)
-        QTest::newRow(r.name) << QString::fromLatin1(r.name) << QString::fromLatin1(r.caption) << QString::fromLatin1(r.help);
+        QTest::newRow(r.name) << QString::fromLatin1(r.name) << QString::fromLatin1(r.caption)
+                              << QString::fromLatin1(r.help);
     for (int i = 0; i < 16; ++i) {
         const QString name = controlName(QStringLiteral("SSCommand3"), i);
         QTest::newRow(qPrintable(name)) << name << QString::number(i, 16) << noHelp;
@@ -551,7 +629,11 @@ void ConvertersWindowsTest::macStartAndFocusOrder()
     QStringList expected{"SSCommand4", "Text1", "SSCommand5", "Text2"};
     for (int i = 0; i < 16; ++i)
         expected << controlName(QStringLiteral("SSCommand3"), i);
-    expected << "SSCommand1" << "SSCommand7" << "SSCommand6" << "SSCommand2" << "SSCommand4";
+    expected << "SSCommand1"
+             << "SSCommand7"
+             << "SSCommand6"
+             << "SSCommand2"
+             << "SSCommand4";
     QStringList visited{form->focusWidget()->objectName()};
     while (visited.size() < expected.size()) {
         QTest::keyClick(form->focusWidget(), Qt::Key_Tab);
@@ -600,13 +682,20 @@ void ConvertersWindowsTest::macTypedKeys_data()
     QTest::addColumn<bool>("keypad");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("refusals");
-    QTest::newRow("capitals land small") << "Text1" << "ABCDEF" << false << "abcdef" << 0;
-    QTest::newRow("digits and letters") << "Text2" << "00a0c9" << false << "00a0c9" << 0;
-    QTest::newRow("thirteenth cut") << "Text1" << "0123456789abc" << false << "0123456789ab" << 0;
-    QTest::newRow("g refused") << "Text1" << "12g" << false << "" << 1;
-    QTest::newRow("colon taken") << "Text2" << "00:" << false << "00:" << 0;
-    QTest::newRow("semicolon refused") << "Text2" << "00;" << false << "" << 1;
-    QTest::newRow("keypad digit") << "Text2" << "4" << true << "4" << 0;
+    QTest::newRow("capitals land small") << "Text1"
+                                         << "ABCDEF" << false << "abcdef" << 0;
+    QTest::newRow("digits and letters") << "Text2"
+                                        << "00a0c9" << false << "00a0c9" << 0;
+    QTest::newRow("thirteenth cut") << "Text1"
+                                    << "0123456789abc" << false << "0123456789ab" << 0;
+    QTest::newRow("g refused") << "Text1"
+                               << "12g" << false << "" << 1;
+    QTest::newRow("colon taken") << "Text2"
+                                 << "00:" << false << "00:" << 0;
+    QTest::newRow("semicolon refused") << "Text2"
+                                       << "00;" << false << "" << 1;
+    QTest::newRow("keypad digit") << "Text2"
+                                  << "4" << true << "4" << 0;
 }
 
 void ConvertersWindowsTest::macTypedKeys()
@@ -618,7 +707,8 @@ void ConvertersWindowsTest::macTypedKeys()
     QFETCH(int, refusals);
     ChildForm *form = open(QStringLiteral("Form3"));
     auto *edit = control<QLineEdit>(form, field);
-    auto *other = control<QLineEdit>(form, field == u"Text1" ? QStringLiteral("Text2") : QStringLiteral("Text1"));
+    auto *other = control<QLineEdit>(
+            form, field == u"Text1" ? QStringLiteral("Text2") : QStringLiteral("Text1"));
     QTest::mouseClick(edit, Qt::LeftButton);
     other->setText(QStringLiteral("abc"));
     MessageRecorder recorder;
@@ -643,7 +733,8 @@ void ConvertersWindowsTest::macShortInput()
     click(form, QStringLiteral("SSCommand1"));
     canonical->setText(QStringLiteral("123456abcde"));
     click(form, QStringLiteral("SSCommand1"));
-    QCOMPARE(recorder.messages, (QList<Message>{MacConversion::tooShort(), MacConversion::tooShort()}));
+    QCOMPARE(recorder.messages,
+            (QList<Message>{MacConversion::tooShort(), MacConversion::tooShort()}));
     QCOMPARE(recorder.messages[0].text, QStringLiteral("Please type in 12 characters"));
     QCOMPARE(canonical->text(), QStringLiteral("123456abcde"));
     QCOMPARE(nonCanonical->text(), QString());
@@ -703,7 +794,8 @@ void ConvertersWindowsTest::captionsFit()
 {
     QFETCH(QString, form);
     ChildForm *window = open(form);
-    const QList<QWidget *> controls = window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<QWidget *> controls =
+            window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(controls.size() > 10);
     for (QWidget *c : controls) {
         QVERIFY2(window->rect().contains(c->geometry()), qPrintable(c->objectName()));
@@ -711,17 +803,20 @@ void ConvertersWindowsTest::captionsFit()
             if (other != c) {
                 const QRect shared = c->geometry().intersected(other->geometry());
                 QVERIFY2(shared.width() <= 1 || shared.height() <= 1,
-                         qPrintable(c->objectName() + QStringLiteral(" covers ") + other->objectName()));
+                        qPrintable(c->objectName() + QStringLiteral(" covers ")
+                                + other->objectName()));
             }
         if (auto *b = qobject_cast<QPushButton *>(c)) {
             const QFontMetrics metrics(b->font());
-            QVERIFY2(metrics.horizontalAdvance(b->text()) + 8 <= b->width(), qPrintable(b->objectName()));
+            QVERIFY2(metrics.horizontalAdvance(b->text()) + 8 <= b->width(),
+                    qPrintable(b->objectName()));
             QVERIFY2(metrics.height() + 4 <= b->height(), qPrintable(b->objectName()));
         }
         if (auto *f = qobject_cast<QLineEdit *>(c)) {
             // A full field shows all of its characters.
             const QString widest(f->maxLength(), u'0');
-            QVERIFY2(QFontMetrics(f->font()).horizontalAdvance(widest) + 10 <= f->width(), qPrintable(f->objectName()));
+            QVERIFY2(QFontMetrics(f->font()).horizontalAdvance(widest) + 10 <= f->width(),
+                    qPrintable(f->objectName()));
         }
     }
 }

@@ -32,7 +32,8 @@ Message error(const char *text)
 }
 
 // The MAC Converter in a frame of a client area, naming vendors from the given registries.
-struct Fixture {
+struct Fixture
+{
     lists::ReferenceLookup lookup;
     testsupport::ToolHost host;
     MacConverterWindow *form = nullptr;
@@ -40,7 +41,8 @@ struct Fixture {
     explicit Fixture(const QString &ieeeFolder = ieeeFixtures)
         : lookup({servicesFixture, ieeeFolder})
     {
-        host.opener.add(QStringLiteral("Form3"), [this] { return new MacConverterWindow(&lookup); });
+        host.opener.add(
+                QStringLiteral("Form3"), [this] { return new MacConverterWindow(&lookup); });
         form = qobject_cast<MacConverterWindow *>(host.opener.open(QStringLiteral("Form3")));
     }
 
@@ -85,25 +87,39 @@ void MacConverterTest::addressForms_data()
     QTest::addColumn<QString>("image");
     QTest::addColumn<std::optional<Message>>("message");
     const std::optional<Message> none;
-    QTest::newRow("hyphens") << "00-00-0C-12-34-56" << "00-00-30-48-2c-6a" << none;
-    QTest::newRow("colons") << "00:00:0c:12:34:56" << "00:00:30:48:2c:6a" << none;
-    QTest::newRow("dots") << "0000.0c12.3456" << "0000.3048.2c6a" << none;
-    QTest::newRow("bare digits") << "00000C123456" << "000030482c6a" << none;
-    QTest::newRow("blanks around") << " 12:34:56:ab:cd:ef " << "48:2c:6a:d5:b3:f7" << none;
-    QTest::newRow("leading zeros dropped") << "0:0:c:12:34:56" << "00:00:30:48:2c:6a" << none;
-    QTest::newRow("five bytes") << "00-00-0c-12-34" << "" << std::optional(MacConversion::tooShort());
-    QTest::newRow("thirteen bare digits") << "00000c1234567" << "" << std::optional(MacConversion::tooShort());
-    QTest::newRow("seven bytes") << "00-00-0c-12-34-56-78" << ""
-                                 << std::optional(error("A MAC address has six groups between \"-\"; this text has 7."));
-    QTest::newRow("mixed separators") << "00:00-0c:12:34:56" << ""
-                                      << std::optional(
-                                                 error("The text mixes the separators \":\" and \"-\"; use one kind."));
-    QTest::newRow("dot groups of three") << "000.00c.123456" << ""
-                                         << std::optional(error("The group \"000\" has 3 digits; groups between \".\" "
-                                                                "have four."));
-    QTest::newRow("no hexadecimal digit") << "00-00-0g-12-34-56" << ""
-                                          << std::optional(MacConversion::notHexDigits());
-    QTest::newRow("blank inside") << "00 00 0c 12 34:56" << "" << std::optional(MacConversion::notHexDigits());
+    QTest::newRow("hyphens") << "00-00-0C-12-34-56"
+                             << "00-00-30-48-2c-6a" << none;
+    QTest::newRow("colons") << "00:00:0c:12:34:56"
+                            << "00:00:30:48:2c:6a" << none;
+    QTest::newRow("dots") << "0000.0c12.3456"
+                          << "0000.3048.2c6a" << none;
+    QTest::newRow("bare digits") << "00000C123456"
+                                 << "000030482c6a" << none;
+    QTest::newRow("blanks around") << " 12:34:56:ab:cd:ef "
+                                   << "48:2c:6a:d5:b3:f7" << none;
+    QTest::newRow("leading zeros dropped") << "0:0:c:12:34:56"
+                                           << "00:00:30:48:2c:6a" << none;
+    QTest::newRow("five bytes") << "00-00-0c-12-34"
+                                << "" << std::optional(MacConversion::tooShort());
+    QTest::newRow("thirteen bare digits") << "00000c1234567"
+                                          << "" << std::optional(MacConversion::tooShort());
+    QTest::newRow("seven bytes")
+            << "00-00-0c-12-34-56-78"
+            << ""
+            << std::optional(error("A MAC address has six groups between \"-\"; this text has 7."));
+    QTest::newRow("mixed separators")
+            << "00:00-0c:12:34:56"
+            << ""
+            << std::optional(error("The text mixes the separators \":\" and \"-\"; use one kind."));
+    QTest::newRow("dot groups of three")
+            << "000.00c.123456"
+            << ""
+            << std::optional(error("The group \"000\" has 3 digits; groups between \".\" "
+                                   "have four."));
+    QTest::newRow("no hexadecimal digit") << "00-00-0g-12-34-56"
+                                          << "" << std::optional(MacConversion::notHexDigits());
+    QTest::newRow("blank inside") << "00 00 0c 12 34:56"
+                                  << "" << std::optional(MacConversion::notHexDigits());
 }
 
 void MacConverterTest::addressForms()
@@ -117,8 +133,8 @@ void MacConverterTest::addressForms()
     // The image converts back to the address, written the same way in small letters.
     if (!message)
         QCOMPARE(MacConversion::convertAddress(image).address,
-                 formatMacDigits(readMacAddress(source).text.digits, readMacAddress(source).text.separator,
-                                 LetterCase::Lower));
+                formatMacDigits(readMacAddress(source).text.digits,
+                        readMacAddress(source).text.separator, LetterCase::Lower));
 }
 
 // Addresses typed key by key or pasted with Ctrl+V, then converted with Enter.
@@ -127,21 +143,31 @@ void MacConverterTest::typedAndPasted_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<bool>("pasted");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("shown");   // what the field holds then
-    QTest::addColumn<QString>("image");   // what Enter writes into the other field
+    QTest::addColumn<QString>("shown"); // what the field holds then
+    QTest::addColumn<QString>("image"); // what Enter writes into the other field
     QTest::addColumn<int>("refusals");
-    QTest::newRow("typed with hyphens") << "Text1" << false << "00-00-0C-12-34-56" << "00-00-0c-12-34-56"
+    QTest::newRow("typed with hyphens") << "Text1" << false << "00-00-0C-12-34-56"
+                                        << "00-00-0c-12-34-56"
                                         << "00-00-30-48-2c-6a" << 0;
-    QTest::newRow("typed with dots") << "Text2" << false << "0000.0c12.3456" << "0000.0c12.3456"
+    QTest::newRow("typed with dots") << "Text2" << false << "0000.0c12.3456"
+                                     << "0000.0c12.3456"
                                      << "0000.3048.2c6a" << 0;
-    QTest::newRow("typed, a digit beyond the twelfth dropped") << "Text1" << false << "00:00:0c:12:34:567"
-                                                               << "00:00:0c:12:34:56" << "00:00:30:48:2c:6a" << 0;
-    QTest::newRow("pasted with colons") << "Text1" << true << "00:00:0C:12:34:56" << "00:00:0C:12:34:56"
+    QTest::newRow("typed, a digit beyond the twelfth dropped")
+            << "Text1" << false << "00:00:0c:12:34:567"
+            << "00:00:0c:12:34:56"
+            << "00:00:30:48:2c:6a" << 0;
+    QTest::newRow("pasted with colons") << "Text1" << true << "00:00:0C:12:34:56"
+                                        << "00:00:0C:12:34:56"
                                         << "00:00:30:48:2c:6a" << 0;
-    QTest::newRow("pasted bare") << "Text2" << true << "00000C123456" << "00000C123456" << "000030482c6a" << 0;
-    QTest::newRow("pasted with blanks") << "Text1" << true << " 0000.0c12.3456 " << " 0000.0c12.3456 "
+    QTest::newRow("pasted bare") << "Text2" << true << "00000C123456"
+                                 << "00000C123456"
+                                 << "000030482c6a" << 0;
+    QTest::newRow("pasted with blanks") << "Text1" << true << " 0000.0c12.3456 "
+                                        << " 0000.0c12.3456 "
                                         << "0000.3048.2c6a" << 0;
-    QTest::newRow("pasted text refused") << "Text1" << true << "00:00:0c:zz" << "" << "" << 1;
+    QTest::newRow("pasted text refused") << "Text1" << true << "00:00:0c:zz"
+                                         << ""
+                                         << "" << 1;
 }
 
 void MacConverterTest::typedAndPasted()
@@ -155,7 +181,8 @@ void MacConverterTest::typedAndPasted()
     Fixture f;
     QVERIFY(f.host.ready());
     QLineEdit *edit = f.field(field);
-    QLineEdit *other = f.field(field == u"Text1" ? QStringLiteral("Text2") : QStringLiteral("Text1"));
+    QLineEdit *other =
+            f.field(field == u"Text1" ? QStringLiteral("Text2") : QStringLiteral("Text1"));
     MessageRecorder recorder;
     QTest::mouseClick(edit, Qt::LeftButton);
     if (pasted) {
@@ -212,21 +239,34 @@ void MacConverterTest::vendorOfTheCanonicalAddress_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("vendor");
     QTest::addColumn<QString>("details"); // a line of the tool tip
-    QTest::newRow("canonical, MA-L") << true << "Text1" << "00-00-0c-12-34-56"
+    QTest::newRow("canonical, MA-L") << true << "Text1"
+                                     << "00-00-0c-12-34-56"
                                      << "Vendor: Cisco Systems, Inc (IEEE registry (MA-L))"
                                      << "          170 WEST TASMAN DRIVE SAN JOSE CA US 95134-1706";
-    QTest::newRow("non-canonical, the image is canonical") << true << "Text2" << "000030482c6a"
-                                                           << "Vendor: Cisco Systems, Inc (IEEE registry (MA-L))"
-                                                           << "Source: IEEE registry (MA-L)";
-    QTest::newRow("MA-S block") << true << "Text1" << "70b3d5f2f123" << "Vendor: TELEPLATFORMS (IEEE registry (MA-S))"
+    QTest::newRow("non-canonical, the image is canonical")
+            << true << "Text2"
+            << "000030482c6a"
+            << "Vendor: Cisco Systems, Inc (IEEE registry (MA-L))"
+            << "Source: IEEE registry (MA-L)";
+    QTest::newRow("MA-S block") << true << "Text1"
+                                << "70b3d5f2f123"
+                                << "Vendor: TELEPLATFORMS (IEEE registry (MA-S))"
                                 << "Source: IEEE registry (MA-S)";
-    QTest::newRow("one block, two vendors") << true << "Text1" << "08:00:30:00:00:01"
-                                            << "Vendor: NETWORK RESEARCH CORPORATION / CERN (IEEE registry (MA-L))"
-                                            << "08:00:30  CERN";
-    QTest::newRow("nobody's") << true << "Text1" << "020000112233" << "No vendor known for 020000." << "";
-    QTest::newRow("registries missing") << false << "Text1" << "00:00:0c:12:34:56" << "Vendor: Cisco (built-in list)"
-                                        << "The IEEE registries are missing from /nonexistent/corvane; package "
-                                           "ieee-data provides them.";
+    QTest::newRow("one block, two vendors")
+            << true << "Text1"
+            << "08:00:30:00:00:01"
+            << "Vendor: NETWORK RESEARCH CORPORATION / CERN (IEEE registry (MA-L))"
+            << "08:00:30  CERN";
+    QTest::newRow("nobody's") << true << "Text1"
+                              << "020000112233"
+                              << "No vendor known for 020000."
+                              << "";
+    QTest::newRow("registries missing")
+            << false << "Text1"
+            << "00:00:0c:12:34:56"
+            << "Vendor: Cisco (built-in list)"
+            << "The IEEE registries are missing from /nonexistent/corvane; package "
+               "ieee-data provides them.";
 }
 
 void MacConverterTest::vendorOfTheCanonicalAddress()
@@ -247,7 +287,8 @@ void MacConverterTest::vendorOfTheCanonicalAddress()
     QTRY_VERIFY(!f.vendor().isEmpty() && f.vendor() != QStringLiteral("Vendor: looking up..."));
     // All of it, or as much as the line holds.
     const QString shown = f.vendor();
-    QVERIFY2(shown == vendor || (shown.endsWith(u'\u2026') && vendor.startsWith(shown.chopped(1))), qPrintable(shown));
+    QVERIFY2(shown == vendor || (shown.endsWith(u'\u2026') && vendor.startsWith(shown.chopped(1))),
+            qPrintable(shown));
     if (!details.isEmpty())
         QVERIFY2(line->toolTip().split(u'\n').contains(details), qPrintable(line->toolTip()));
     QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) <= line->contentsRect().width());

@@ -62,8 +62,9 @@ void HelpLogicTest::createWritesSixLinesInANewFolder()
     QVERIFY(settings.create());
     QCOMPARE(settings.storedName(), QStringLiteral("crv.ini"));
     QCOMPARE(readFile(folder + QStringLiteral("/crv.ini")),
-             QByteArray("[TCP/IP Corvane]\r\nVersion=4.01\r\n; The web browser for the HTML help is kept in the last "
-                        "line\r\n\r\n[Web Browser]\r\nBrowser=\r\n"));
+            QByteArray("[TCP/IP Corvane]\r\nVersion=4.01\r\n; The web browser for the HTML help is "
+                       "kept in the last "
+                       "line\r\n\r\n[Web Browser]\r\nBrowser=\r\n"));
     QStringList lines;
     QVERIFY(settings.read(&lines));
     QCOMPARE(lines, SettingsFile::defaultLines());
@@ -79,15 +80,17 @@ void HelpLogicTest::nameTest_data()
 {
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QString>("found");
-    QTest::newRow("small letters") << QStringList{QStringLiteral("crv.ini")} << QStringLiteral("crv.ini");
-    QTest::newRow("capitals") << QStringList{QStringLiteral("CRV.INI")} << QStringLiteral("CRV.INI");
+    QTest::newRow("small letters")
+            << QStringList{QStringLiteral("crv.ini")} << QStringLiteral("crv.ini");
+    QTest::newRow("capitals") << QStringList{QStringLiteral("CRV.INI")}
+                              << QStringLiteral("CRV.INI");
     QTest::newRow("mixed case") << QStringList{QStringLiteral("Crv.ini")} << QString();
     QTest::newRow("capital extension only") << QStringList{QStringLiteral("crv.INI")} << QString();
     QTest::newRow("longer name") << QStringList{QStringLiteral("crv.ini.bak")} << QString();
     QTest::newRow("no file") << QStringList{} << QString();
     QTest::newRow("a folder of that name") << QStringList{QStringLiteral("crv.ini/")} << QString();
-    QTest::newRow("mixed case beside small") << QStringList{QStringLiteral("Crv.ini"), QStringLiteral("crv.ini")}
-                                             << QStringLiteral("crv.ini");
+    QTest::newRow("mixed case beside small") << QStringList{QStringLiteral("Crv.ini"),
+            QStringLiteral("crv.ini")} << QStringLiteral("crv.ini");
 }
 
 void HelpLogicTest::nameTest()
@@ -116,12 +119,16 @@ void HelpLogicTest::browserLine_data()
     QTest::newRow("key alone") << QStringLiteral("Browser=") << false << QString();
     QTest::newRow("empty") << QString() << false << QString();
     QTest::newRow("seven characters") << QStringLiteral("Browser") << false << QString();
-    QTest::newRow("one character of path") << QStringLiteral("Browser=a") << true << QStringLiteral("a");
+    QTest::newRow("one character of path")
+            << QStringLiteral("Browser=a") << true << QStringLiteral("a");
     QTest::newRow("a path") << QStringLiteral("Browser=/usr/bin/my browser") << true
                             << QStringLiteral("/usr/bin/my browser");
-    QTest::newRow("other key") << QStringLiteral("Program=/usr/bin/x") << true << QStringLiteral("/usr/bin/x");
-    QTest::newRow("any eight characters") << QStringLiteral("12345678/bin/y") << true << QStringLiteral("/bin/y");
-    QTest::newRow("90 characters kept") << QStringLiteral("Browser=") + long100.left(90) << true << long100.left(90);
+    QTest::newRow("other key") << QStringLiteral("Program=/usr/bin/x") << true
+                               << QStringLiteral("/usr/bin/x");
+    QTest::newRow("any eight characters")
+            << QStringLiteral("12345678/bin/y") << true << QStringLiteral("/bin/y");
+    QTest::newRow("90 characters kept")
+            << QStringLiteral("Browser=") + long100.left(90) << true << long100.left(90);
     QTest::newRow("cut to 90") << QStringLiteral("Browser=") + long100 << true << long100.left(90);
 }
 
@@ -139,11 +146,13 @@ void HelpLogicTest::storeKeepsFiveLinesAndDropsTheRest()
 {
     QTemporaryDir dir;
     writeFile(dir.filePath(QStringLiteral("CRV.INI")),
-              "one\r\n two \r\n\r\nfour\r\n[Web Browser]\r\nBrowser=/old/browser\r\nseven\r\neight\r\n");
+            "one\r\n two \r\n\r\nfour\r\n[Web "
+            "Browser]\r\nBrowser=/old/browser\r\nseven\r\neight\r\n");
     SettingsFile settings(dir.path());
     QVERIFY(settings.storeBrowser(QStringLiteral("/usr/bin/new browser; $(x)")));
     QCOMPARE(readFile(dir.filePath(QStringLiteral("CRV.INI"))),
-             QByteArray("one\r\n two \r\n\r\nfour\r\n[Web Browser]\r\nBrowser=/usr/bin/new browser; $(x)\r\n"));
+            QByteArray("one\r\n two \r\n\r\nfour\r\n[Web Browser]\r\nBrowser=/usr/bin/new browser; "
+                       "$(x)\r\n"));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("crv.ini"))));
 
     // A path of more than 90 characters is stored whole; only reading it back cuts it.
@@ -160,14 +169,18 @@ void HelpLogicTest::shortFile_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QStringList>("read");
     QTest::addColumn<QByteArray>("stored");
-    QTest::newRow("empty file") << QByteArray() << QStringList(6) << QByteArray("\r\n\r\n\r\n\r\n\r\nBrowser=/b/w\r\n");
-    QTest::newRow("three lines") << QByteArray("a\r\nb\r\nc\r\n") << QStringList{"a", "b", "c", "", "", ""}
+    QTest::newRow("empty file") << QByteArray() << QStringList(6)
+                                << QByteArray("\r\n\r\n\r\n\r\n\r\nBrowser=/b/w\r\n");
+    QTest::newRow("three lines") << QByteArray("a\r\nb\r\nc\r\n")
+                                 << QStringList{"a", "b", "c", "", "", ""}
                                  << QByteArray("a\r\nb\r\nc\r\n\r\n\r\nBrowser=/b/w\r\n");
-    QTest::newRow("last line without end") << QByteArray("a\r\nb\r\nc\r\n\r\n[Web Browser]\r\nBrowser=/x")
-                                           << QStringList{"a", "b", "c", "", "[Web Browser]", "Browser=/x"}
-                                           << QByteArray("a\r\nb\r\nc\r\n\r\n[Web Browser]\r\nBrowser=/b/w\r\n");
-    QTest::newRow("line feeds only") << QByteArray("a\nb\n\nd\n") << QStringList{"a", "b", "", "d", "", ""}
-                                     << QByteArray("a\r\nb\r\n\r\nd\r\n\r\nBrowser=/b/w\r\n");
+    QTest::newRow("last line without end")
+            << QByteArray("a\r\nb\r\nc\r\n\r\n[Web Browser]\r\nBrowser=/x")
+            << QStringList{"a", "b", "c", "", "[Web Browser]", "Browser=/x"}
+            << QByteArray("a\r\nb\r\nc\r\n\r\n[Web Browser]\r\nBrowser=/b/w\r\n");
+    QTest::newRow("line feeds only")
+            << QByteArray("a\nb\n\nd\n") << QStringList{"a", "b", "", "d", "", ""}
+            << QByteArray("a\r\nb\r\n\r\nd\r\n\r\nBrowser=/b/w\r\n");
 }
 
 void HelpLogicTest::shortFile()
@@ -196,7 +209,8 @@ void HelpLogicTest::failedStoreLeavesFileAlone()
     SettingsFile settings(dir.path());
     QString error;
     const bool stored = settings.storeBrowser(QStringLiteral("/b/w"), &error);
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(
+            dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY(!stored);
     QVERIFY(!error.isEmpty());
     QCOMPARE(readFile(dir.filePath(QStringLiteral("crv.ini"))), before);
@@ -206,11 +220,14 @@ void HelpLogicTest::pagePath_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("page");
-    QTest::newRow("folder") << QStringLiteral("/opt/corvane") << QStringLiteral("/opt/corvane/frame.htm");
+    QTest::newRow("folder") << QStringLiteral("/opt/corvane")
+                            << QStringLiteral("/opt/corvane/frame.htm");
     QTest::newRow("root folder") << QStringLiteral("/") << QStringLiteral("/frame.htm");
-    QTest::newRow("folder ending in a separator") << QStringLiteral("/opt/x/") << QStringLiteral("/opt/x/frame.htm");
+    QTest::newRow("folder ending in a separator")
+            << QStringLiteral("/opt/x/") << QStringLiteral("/opt/x/frame.htm");
     QTest::newRow("drive root") << QStringLiteral("C:\\") << QStringLiteral("C:\\frame.htm");
-    QTest::newRow("blanks stay") << QStringLiteral("/home/a b/c;d") << QStringLiteral("/home/a b/c;d/frame.htm");
+    QTest::newRow("blanks stay") << QStringLiteral("/home/a b/c;d")
+                                 << QStringLiteral("/home/a b/c;d/frame.htm");
 }
 
 void HelpLogicTest::pagePath()

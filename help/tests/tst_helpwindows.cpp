@@ -8,10 +8,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
-#include <QImageReader>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -23,11 +23,13 @@ using namespace corvane::help;
 
 namespace {
 
-const QString ask = QStringLiteral("I need to know where your Web browser is\n\rand what web browser you are using\n\r\n\r"
-                                   "Please select your preferred browser");
+const QString ask = QStringLiteral(
+        "I need to know where your Web browser is\n\rand what web browser you are using\n\r\n\r"
+        "Please select your preferred browser");
 const QString notSelected = QStringLiteral("Web browser not selected\n\rPlease select a program");
 
-struct Launch {
+struct Launch
+{
     QString program;
     QStringList arguments;
     QString folder;
@@ -51,7 +53,8 @@ void writeFile(const QString &path, const QByteArray &content, bool executable =
 }
 
 // The main window as the help commands see it: the owner of the help window, with its common dialog.
-struct Owner {
+struct Owner
+{
     QWidget window;
     CommonDialog dialog{&window};
 
@@ -118,17 +121,19 @@ void HelpWindowsTest::init()
     m_answers.clear();
     m_dialogFilters.clear();
     m_dialogStartNames.clear();
-    HelpCommands::setTestLauncher([this](const QString &program, const QStringList &arguments, const QString &folder) {
-        m_launches.append({program, arguments, folder});
-        return m_launchResults.isEmpty() ? true : m_launchResults.takeFirst();
-    });
-    CommonDialog::setTestAnswer([this](CommonDialog::Kind kind, const QString &filter, const QString &startName) {
-        if (kind != CommonDialog::Kind::Open)
-            return std::optional<QString>();
-        m_dialogFilters.append(filter);
-        m_dialogStartNames.append(startName);
-        return m_answers.isEmpty() ? std::optional<QString>() : m_answers.takeFirst();
-    });
+    HelpCommands::setTestLauncher(
+            [this](const QString &program, const QStringList &arguments, const QString &folder) {
+                m_launches.append({program, arguments, folder});
+                return m_launchResults.isEmpty() ? true : m_launchResults.takeFirst();
+            });
+    CommonDialog::setTestAnswer(
+            [this](CommonDialog::Kind kind, const QString &filter, const QString &startName) {
+                if (kind != CommonDialog::Kind::Open)
+                    return std::optional<QString>();
+                m_dialogFilters.append(filter);
+                m_dialogStartNames.append(startName);
+                return m_answers.isEmpty() ? std::optional<QString>() : m_answers.takeFirst();
+            });
 }
 
 void HelpWindowsTest::cleanup()
@@ -157,8 +162,8 @@ void HelpWindowsTest::helpWindowOpensOnContents()
     QCOMPARE(window->browser()->source(), HelpWindow::contentsPage());
     QCOMPARE(window->windowTitle(), QStringLiteral("TCP/IP Corvane Help - Contents"));
     const QString text = window->browser()->toPlainText();
-    for (const char *topic : {"Subnetter", "Calculator", "VLSM Assistant", "Bin/Dec/Hex", "MAC Converter",
-                              "Common Lists", "Save", "Print", "help text", "subnet zero"})
+    for (const char *topic : {"Subnetter", "Calculator", "VLSM Assistant", "Bin/Dec/Hex",
+                 "MAC Converter", "Common Lists", "Save", "Print", "help text", "subnet zero"})
         QVERIFY2(text.contains(QLatin1String(topic), Qt::CaseInsensitive), topic);
     QVERIFY(!window->findChild<QPushButton *>(QStringLiteral("BackButton"))->isEnabled());
     testsupport::saveShot(window, QStringLiteral("help-contents"));
@@ -201,7 +206,8 @@ void HelpWindowsTest::picturesDrawnForTheScreen()
     }
     // The help pane asks for it so.
     HelpWindow window;
-    const QVariant loaded = window.browser()->loadResource(QTextDocument::ImageResource, QUrl(picture));
+    const QVariant loaded =
+            window.browser()->loadResource(QTextDocument::ImageResource, QUrl(picture));
     QCOMPARE(loaded.typeId(), QMetaType::QImage);
     QCOMPARE(loaded.value<QImage>().devicePixelRatio(), window.browser()->devicePixelRatioF());
     QVERIFY(HelpWindow::sharpPicture(QStringLiteral(":/help/frame.htm"), 2).isNull());
@@ -230,7 +236,8 @@ void HelpWindowsTest::linksFollowByKeyboardAndBack()
     QVERIFY(forward->isEnabled());
     QTest::keyClick(browser, Qt::Key_Right, Qt::AltModifier);
     QVERIFY(browser->source() != HelpWindow::contentsPage());
-    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("ContentsButton")), Qt::LeftButton);
+    QTest::mouseClick(
+            window.findChild<QPushButton *>(QStringLiteral("ContentsButton")), Qt::LeftButton);
     QCOMPARE(browser->source(), HelpWindow::contentsPage());
 }
 
@@ -242,7 +249,7 @@ void HelpWindowsTest::everyPageReachedAndEveryLinkResolves()
     const QStringList files = pages.entryList(QDir::Files);
     QVERIFY(files.contains(QStringLiteral("frame.htm")));
     const QRegularExpression reference(QStringLiteral("(?:href|src)\\s*=\\s*\"([^\"]*)\""),
-                                       QRegularExpression::CaseInsensitiveOption);
+            QRegularExpression::CaseInsensitiveOption);
     auto anchorsOf = [&](const QString &page) {
         QSet<QString> names;
         const QString html = QString::fromUtf8(readFile(pages.filePath(page)));
@@ -260,11 +267,13 @@ void HelpWindowsTest::everyPageReachedAndEveryLinkResolves()
         QVERIFY2(!html.isEmpty(), qPrintable(page));
         QVERIFY2(html.contains(QLatin1String("<title>")), qPrintable(page));
         if (page != QLatin1String("frame.htm"))
-            QVERIFY2(html.contains(QLatin1String("href=\"frame.htm\"")), qPrintable(page + " has no way back"));
+            QVERIFY2(html.contains(QLatin1String("href=\"frame.htm\"")),
+                    qPrintable(page + " has no way back"));
         for (const auto &m : reference.globalMatch(html)) {
             const QString target = m.captured(1);
             const QString where = page + QStringLiteral(" -> ") + target;
-            QVERIFY2(!target.contains(QLatin1Char(':')) && !target.contains(QLatin1Char('/')), qPrintable(where));
+            QVERIFY2(!target.contains(QLatin1Char(':')) && !target.contains(QLatin1Char('/')),
+                    qPrintable(where));
             const QString file = target.section(QLatin1Char('#'), 0, 0);
             const QString fragment = target.section(QLatin1Char('#'), 1);
             const QString resolved = file.isEmpty() ? page : file;
@@ -301,8 +310,9 @@ void HelpWindowsTest::firstUseAsksStoresAndLaunches()
     QVERIFY(rec.messages.constFirst().title.isEmpty());
     QCOMPARE(m_dialogFilters, QStringList{HelpCommands::browserFilter()});
     QCOMPARE(m_dialogStartNames, QStringList{QString()});
-    QCOMPARE(readFile(settingsPath()), SettingsFile::fileContent(SettingsFile::defaultLines().mid(0, 5)
-                                                                 << QStringLiteral("Browser=") + browser));
+    QCOMPARE(readFile(settingsPath()),
+            SettingsFile::fileContent(SettingsFile::defaultLines().mid(0, 5)
+                    << QStringLiteral("Browser=") + browser));
     QCOMPARE(m_launches.size(), 1);
     QCOMPARE(m_launches[0].program, browser);
     QCOMPARE(m_launches[0].arguments, QStringList{m_page});
@@ -354,21 +364,27 @@ void HelpWindowsTest::existingSettings_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("launched"); // empty: the user is asked
-    QTest::addColumn<QByteArray>("after");  // the settings file afterwards, when the user cancels
+    QTest::addColumn<QByteArray>("after"); // the settings file afterwards, when the user cancels
 
-    const QByteArray stored = "one\r\ntwo\r\nthree\r\n\r\n[Web Browser]\r\nBrowser=/opt/web/browse\r\nseven\r\n";
+    const QByteArray stored =
+            "one\r\ntwo\r\nthree\r\n\r\n[Web Browser]\r\nBrowser=/opt/web/browse\r\nseven\r\n";
     const QByteArray fresh = SettingsFile::fileContent(SettingsFile::defaultLines());
     QTest::newRow("stored browser") << "crv.ini" << stored << "/opt/web/browse" << stored;
     QTest::newRow("capital name") << "CRV.INI" << stored << "/opt/web/browse" << stored;
-    QTest::newRow("other key") << "crv.ini" << QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\nProgram=/usr/bin/www\r\n")
-                               << "/usr/bin/www" << QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\nProgram=/usr/bin/www\r\n");
+    QTest::newRow("other key") << "crv.ini"
+                               << QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\nProgram=/usr/bin/www\r\n")
+                               << "/usr/bin/www"
+                               << QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\nProgram=/usr/bin/www\r\n");
     const QByteArray longLine = "1\r\n2\r\n3\r\n4\r\n5\r\nBrowser=/" + QByteArray(99, 'x') + "\r\n";
-    QTest::newRow("path read to 90 characters") << "crv.ini" << longLine << QStringLiteral("/") + QString(89, QLatin1Char('x'))
-                                                << longLine;
+    QTest::newRow("path read to 90 characters")
+            << "crv.ini" << longLine << QStringLiteral("/") + QString(89, QLatin1Char('x'))
+            << longLine;
     QTest::newRow("mixed case name is missing") << "Crv.ini" << stored << "" << fresh;
-    QTest::newRow("no browser yet") << "crv.ini" << QByteArray("a\r\nb\r\nc\r\n\r\n[Web Browser]\r\nBrowser=\r\n") << ""
-                                    << QByteArray("a\r\nb\r\nc\r\n\r\n[Web Browser]\r\nBrowser=\r\n");
-    QTest::newRow("short file") << "crv.ini" << QByteArray("a\r\nb\r\n") << "" << QByteArray("a\r\nb\r\n");
+    QTest::newRow("no browser yet")
+            << "crv.ini" << QByteArray("a\r\nb\r\nc\r\n\r\n[Web Browser]\r\nBrowser=\r\n") << ""
+            << QByteArray("a\r\nb\r\nc\r\n\r\n[Web Browser]\r\nBrowser=\r\n");
+    QTest::newRow("short file") << "crv.ini" << QByteArray("a\r\nb\r\n") << ""
+                                << QByteArray("a\r\nb\r\n");
     QTest::newRow("empty file") << "crv.ini" << QByteArray() << "" << QByteArray();
 }
 
@@ -407,7 +423,7 @@ void HelpWindowsTest::existingSettings()
         QStringList kept = QString::fromUtf8(after).split(QStringLiteral("\r\n"));
         kept.resize(5);
         QCOMPARE(readFile(m_settingsFolder + QLatin1Char('/') + file),
-                 SettingsFile::fileContent(kept << QStringLiteral("Browser=") + browser));
+                SettingsFile::fileContent(kept << QStringLiteral("Browser=") + browser));
     }
 }
 
@@ -433,8 +449,10 @@ void HelpWindowsTest::launchRetriedOnceThenChooseAgain()
     m_answers = {browser, other};
     m_launchResults = {false, false, true};
     main.webHelp();
-    QCOMPARE(rec.texts(), (QStringList{ask, QStringLiteral("The web browser could not be started:\n\r") + browser
-                                                 + QStringLiteral("\n\r\n\rPlease select your preferred browser")}));
+    QCOMPARE(rec.texts(),
+            (QStringList{ask,
+                    QStringLiteral("The web browser could not be started:\n\r") + browser
+                            + QStringLiteral("\n\r\n\rPlease select your preferred browser")}));
     QCOMPARE(m_launches.size(), 3);
     QCOMPARE(m_launches[2].program, other);
     QCOMPARE(m_dialogStartNames.last(), browser);
@@ -448,11 +466,14 @@ void HelpWindowsTest::storedBrowserThatFailsLetsUserChooseAgain()
     MessageRecorder rec;
     m_launchResults = {false};
     main.webHelp();
-    QCOMPARE(rec.texts(), QStringList{QStringLiteral("The web browser could not be started:\n\r/gone/browser\n\r\n\r"
-                                                     "Please select your preferred browser")});
+    QCOMPARE(rec.texts(),
+            QStringList{
+                    QStringLiteral("The web browser could not be started:\n\r/gone/browser\n\r\n\r"
+                                   "Please select your preferred browser")});
     QCOMPARE(m_dialogFilters.size(), 1);
     QCOMPARE(m_launches.size(), 1);
-    QCOMPARE(readFile(settingsPath()), QByteArray("a\r\nb\r\nc\r\nd\r\ne\r\nBrowser=/gone/browser\r\n"));
+    QCOMPARE(readFile(settingsPath()),
+            QByteArray("a\r\nb\r\nc\r\nd\r\ne\r\nBrowser=/gone/browser\r\n"));
 
     const QString browser = makeProgram(QStringLiteral("new/browser"));
     m_answers = {browser};
@@ -460,7 +481,8 @@ void HelpWindowsTest::storedBrowserThatFailsLetsUserChooseAgain()
     main.webHelp();
     QCOMPARE(m_launches.size(), 3);
     QCOMPARE(m_launches[2].program, browser);
-    QCOMPARE(readFile(settingsPath()), "a\r\nb\r\nc\r\nd\r\ne\r\nBrowser=" + browser.toUtf8() + "\r\n");
+    QCOMPARE(readFile(settingsPath()),
+            "a\r\nb\r\nc\r\nd\r\ne\r\nBrowser=" + browser.toUtf8() + "\r\n");
 }
 
 void HelpWindowsTest::settingsFolderNotWritable()
@@ -472,7 +494,8 @@ void HelpWindowsTest::settingsFolderNotWritable()
     MessageRecorder rec;
     main.webHelp();
     QCOMPARE(rec.messages.size(), 1);
-    QVERIFY(rec.lastText().startsWith(QStringLiteral("The settings file could not be written:\n\r") + settingsPath()));
+    QVERIFY(rec.lastText().startsWith(
+            QStringLiteral("The settings file could not be written:\n\r") + settingsPath()));
     QVERIFY(m_dialogFilters.isEmpty());
     QVERIFY(m_launches.isEmpty());
 }

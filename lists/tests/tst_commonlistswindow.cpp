@@ -24,10 +24,14 @@ namespace {
 const QString unchanged = QStringLiteral("(unchanged)");
 
 // The Common Lists window in a frame of a client area, opened as the toolbar opens it.
-struct Fixture {
+struct Fixture
+{
     testsupport::ToolHost host;
 
-    Fixture() { host.opener.add(QStringLiteral("Form9"), [] { return new CommonListsWindow; }); }
+    Fixture()
+    {
+        host.opener.add(QStringLiteral("Form9"), [] { return new CommonListsWindow; });
+    }
 
     ChildForm *open() { return host.opener.open(QStringLiteral("Form9")); }
     QLabel *helpPanel() { return &host.helpPanel; }
@@ -103,21 +107,24 @@ void CommonListsWindowTest::controls_data()
     QTest::addColumn<QString>("help");
 
     QTest::newRow("SSPanel1")
-        << QStringLiteral("SSPanel1")
-        << QStringLiteral("Click any of the 3 bottons to the right to display the related information") << unchanged;
-    QTest::newRow("SSCommand1") << QStringLiteral("SSCommand1")
-                                << QStringLiteral("Common Ethernet MAC Vendor Codes")
-                                << QStringLiteral("Click here to display common ethernet mac vendor codes");
+            << QStringLiteral("SSPanel1")
+            << QStringLiteral(
+                       "Click any of the 3 bottons to the right to display the related information")
+            << unchanged;
+    QTest::newRow("SSCommand1")
+            << QStringLiteral("SSCommand1") << QStringLiteral("Common Ethernet MAC Vendor Codes")
+            << QStringLiteral("Click here to display common ethernet mac vendor codes");
     QTest::newRow("SSCommand2") << QStringLiteral("SSCommand2")
                                 << QStringLiteral("Common TCP/UDP Port Numbers")
-                                << QStringLiteral("Click here to display common TCP/UDP port numbers");
-    QTest::newRow("SSCommand3") << QStringLiteral("SSCommand3")
-                                << QStringLiteral("TCP/IP Multicast Addresses")
-                                << QStringLiteral("Click here to display common TCP/IP Multicast addresses");
-    QTest::newRow("SSCommand5") << QStringLiteral("SSCommand5")
-                                << QStringLiteral("Clear List") << QStringLiteral("Click here to clear the list below");
-    QTest::newRow("SSCommand4") << QStringLiteral("SSCommand4")
-                                << QStringLiteral("Done") << QStringLiteral("Click here to end the common list utility");
+                                << QStringLiteral(
+                                           "Click here to display common TCP/UDP port numbers");
+    QTest::newRow("SSCommand3")
+            << QStringLiteral("SSCommand3") << QStringLiteral("TCP/IP Multicast Addresses")
+            << QStringLiteral("Click here to display common TCP/IP Multicast addresses");
+    QTest::newRow("SSCommand5") << QStringLiteral("SSCommand5") << QStringLiteral("Clear List")
+                                << QStringLiteral("Click here to clear the list below");
+    QTest::newRow("SSCommand4") << QStringLiteral("SSCommand4") << QStringLiteral("Done")
+                                << QStringLiteral("Click here to end the common list utility");
     QTest::newRow("List1") << QStringLiteral("List1") << QString() << unchanged;
 }
 
@@ -156,12 +163,14 @@ void CommonListsWindowTest::buttonsFillList_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
-    QTest::newRow("vendors") << QStringLiteral("SSCommand1") << 115 << QStringLiteral("000002       Internal Use Only")
+    QTest::newRow("vendors") << QStringLiteral("SSCommand1") << 115
+                             << QStringLiteral("000002       Internal Use Only")
                              << QStringLiteral("AA0004       DEC; Local logical address ");
     QTest::newRow("ports") << QStringLiteral("SSCommand2") << 237
                            << QStringLiteral("Port Numbers not shown are unassigned")
                            << QStringLiteral("996     Central Point Software");
-    QTest::newRow("multicast") << QStringLiteral("SSCommand3") << 29 << QStringLiteral("224.0.0.0    Reserved")
+    QTest::newRow("multicast") << QStringLiteral("SSCommand3") << 29
+                               << QStringLiteral("224.0.0.0    Reserved")
                                << QStringLiteral("232.x.x.x  VMTP transient groups");
 }
 
@@ -227,8 +236,10 @@ void CommonListsWindowTest::listLinesUpColumns()
     auto *list = control<QListWidget>(form, QStringLiteral("List1"));
     QVERIFY(QFontInfo(list->font()).fixedPitch());
     const QFontMetrics fm(list->font());
-    QCOMPARE(fm.horizontalAdvance(QStringLiteral("0        ")), fm.horizontalAdvance(QStringLiteral("512/udp  ")));
-    QCOMPARE(fm.horizontalAdvance(QStringLiteral("iiiiii")), fm.horizontalAdvance(QStringLiteral("WWWWWW")));
+    QCOMPARE(fm.horizontalAdvance(QStringLiteral("0        ")),
+            fm.horizontalAdvance(QStringLiteral("512/udp  ")));
+    QCOMPARE(fm.horizontalAdvance(QStringLiteral("iiiiii")),
+            fm.horizontalAdvance(QStringLiteral("WWWWWW")));
 
     QTest::mouseClick(control<QPushButton>(form, QStringLiteral("SSCommand2")), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowExposed(&f.host.area));
@@ -256,22 +267,29 @@ void CommonListsWindowTest::searchNarrowsTheList_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("count");
-    QTest::newRow("telnet, any case") << "SSCommand2" << "TelNet"
-                                      << QStringList{"23       telnet", "89       SU/MIT Telnet Gateway",
-                                                     "107      Remote Telnet Service",
-                                                     "513/tcp  remote login a la telnet"}
-                                      << "4 matches";
-    QTest::newRow("a key") << "SSCommand2" << "512/"
-                           << QStringList{"512/tcp      remote process execution",
-                                          "512/udp    used by mail system to notify users of new mail received"}
-                           << "2 matches";
-    QTest::newRow("cisco in the vendors") << "SSCommand1" << "cisco"
-                                          << QStringList{"00000C       Cisco",
-                                                         "02608C       3Com            IBM PC; Imagen; Valid; Cisco"}
-                                          << "2 matches";
-    QTest::newRow("one multicast line") << "SSCommand3" << "ntp"
-                                        << QStringList{"224.0.1.1  NTP      Network Time Protocol"} << "1 match";
-    QTest::newRow("nothing") << "SSCommand3" << "ethernet" << QStringList() << "No match";
+    QTest::newRow("telnet, any case")
+            << "SSCommand2"
+            << "TelNet"
+            << QStringList{"23       telnet", "89       SU/MIT Telnet Gateway",
+                       "107      Remote Telnet Service", "513/tcp  remote login a la telnet"}
+            << "4 matches";
+    QTest::newRow("a key")
+            << "SSCommand2"
+            << "512/"
+            << QStringList{"512/tcp      remote process execution",
+                       "512/udp    used by mail system to notify users of new mail received"}
+            << "2 matches";
+    QTest::newRow("cisco in the vendors")
+            << "SSCommand1"
+            << "cisco"
+            << QStringList{"00000C       Cisco",
+                       "02608C       3Com            IBM PC; Imagen; Valid; Cisco"}
+            << "2 matches";
+    QTest::newRow("one multicast line")
+            << "SSCommand3"
+            << "ntp" << QStringList{"224.0.1.1  NTP      Network Time Protocol"} << "1 match";
+    QTest::newRow("nothing") << "SSCommand3"
+                             << "ethernet" << QStringList() << "No match";
 }
 
 void CommonListsWindowTest::searchNarrowsTheList()
@@ -295,8 +313,10 @@ void CommonListsWindowTest::searchNarrowsTheList()
     QCOMPARE(texts(list), lines);
     QCOMPARE(matches->text(), count);
     // The count fits beside the field.
-    QVERIFY(matches->fontMetrics().horizontalAdvance(matches->text()) <= matches->contentsRect().width());
-    testsupport::saveShot(form->frame(), QStringLiteral("commonlists-search-") + QTest::currentDataTag());
+    QVERIFY(matches->fontMetrics().horizontalAdvance(matches->text())
+            <= matches->contentsRect().width());
+    testsupport::saveShot(
+            form->frame(), QStringLiteral("commonlists-search-") + QTest::currentDataTag());
     // Taking the text back out shows the whole list again, and no count.
     search->clear();
     QCOMPARE(texts(list), whole);
@@ -320,7 +340,8 @@ void CommonListsWindowTest::searchFollowsTheChosenList()
     QCOMPARE(texts(list), (QStringList{"080020       Sun             Sun machines"}));
     QCOMPARE(matches->text(), QStringLiteral("1 match"));
     QTest::mouseClick(control<QPushButton>(form, QStringLiteral("SSCommand2")), Qt::LeftButton);
-    QCOMPARE(texts(list), (QStringList{"111      SUN Remote Procedure Call", "600      Sun IPC server"}));
+    QCOMPARE(texts(list),
+            (QStringList{"111      SUN Remote Procedure Call", "600      Sun IPC server"}));
     QTest::mouseClick(control<QPushButton>(form, QStringLiteral("SSCommand5")), Qt::LeftButton);
     QCOMPARE(list->count(), 0);
     QCOMPARE(matches->text(), QString());

@@ -22,7 +22,8 @@ private slots:
 void LookupBench::initTestCase()
 {
     const LookupPaths installed;
-    for (const QString &path : {installed.ieeeFolder + QStringLiteral("/oui.csv"), installed.services}) {
+    for (const QString &path :
+            {installed.ieeeFolder + QStringLiteral("/oui.csv"), installed.services}) {
         if (!QFile::exists(path))
             QSKIP(qPrintable(path + QStringLiteral(" is not installed")));
     }
@@ -31,7 +32,8 @@ void LookupBench::initTestCase()
 void LookupBench::firstVendorLookUp()
 {
     VendorAnswer answer;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         ReferenceLookup lookup;
         answer = lookup.vendorAnswer(QStringLiteral("00:00:0C:12:34:56"));
     }
@@ -44,8 +46,10 @@ void LookupBench::laterVendorLookUp()
     ReferenceLookup lookup;
     lookup.vendorAnswer(QStringLiteral("00:00:0C"));
     VendorAnswer answer;
-    QBENCHMARK {
-        lookup.lookUpVendor(QStringLiteral("70-B3-D5-F2-F0-01"), this, [&answer](const VendorAnswer &a) { answer = a; });
+    QBENCHMARK
+    {
+        lookup.lookUpVendor(QStringLiteral("70-B3-D5-F2-F0-01"), this,
+                [&answer](const VendorAnswer &a) { answer = a; });
     }
     QCOMPARE(answer.source, QStringLiteral("IEEE registry (MA-S)"));
 }
@@ -53,7 +57,8 @@ void LookupBench::laterVendorLookUp()
 void LookupBench::firstServiceLookUp()
 {
     ServiceAnswer answer;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         ReferenceLookup lookup;
         answer = lookup.serviceAnswer(QStringLiteral("8080/tcp"));
     }
@@ -65,8 +70,10 @@ void LookupBench::laterServiceLookUp()
     ReferenceLookup lookup;
     lookup.serviceAnswer(QStringLiteral("22"));
     ServiceAnswer answer;
-    QBENCHMARK {
-        lookup.lookUpService(QStringLiteral("https"), this, [&answer](const ServiceAnswer &a) { answer = a; });
+    QBENCHMARK
+    {
+        lookup.lookUpService(
+                QStringLiteral("https"), this, [&answer](const ServiceAnswer &a) { answer = a; });
     }
     QVERIFY(!answer.services.isEmpty());
 }

@@ -26,7 +26,8 @@ QString fixture(const QString &name)
 }
 
 // The Look Up window in a frame of a client area, answering from the given databases.
-struct Fixture {
+struct Fixture
+{
     ReferenceLookup lookup;
     testsupport::ToolHost host;
 
@@ -78,37 +79,52 @@ void LookupWindowTest::answers_data()
     QTest::addColumn<QStringList>("lines");
 
     const QString nowhere = QStringLiteral("/nonexistent/corvane");
-    QTest::newRow("port") << true << "PortQuery" << "443" << true
-                          << QStringList{"https  443/tcp", "https  443/udp"};
-    QTest::newRow("service with the built-in line") << true << "PortQuery" << "kerberos" << false
-                                                    << QStringList{"kerberos  88/tcp  aliases: kerberos5 krb5 kerberos-sec",
-                                                                   "kerberos  88/udp  aliases: kerberos5 krb5 kerberos-sec",
-                                                                   "Built-in list: 88       Kerberos"};
-    QTest::newRow("port and protocol") << true << "PortQuery" << "8080/tcp" << true
-                                       << QStringList{"http-alt  8080/tcp  aliases: webcache"};
-    QTest::newRow("no port") << true << "PortQuery" << "80/" << true
+    QTest::newRow("port") << true << "PortQuery"
+                          << "443" << true << QStringList{"https  443/tcp", "https  443/udp"};
+    QTest::newRow("service with the built-in line")
+            << true << "PortQuery"
+            << "kerberos" << false
+            << QStringList{"kerberos  88/tcp  aliases: kerberos5 krb5 kerberos-sec",
+                       "kerberos  88/udp  aliases: kerberos5 krb5 kerberos-sec",
+                       "Built-in list: 88       Kerberos"};
+    QTest::newRow("port and protocol")
+            << true << "PortQuery"
+            << "8080/tcp" << true << QStringList{"http-alt  8080/tcp  aliases: webcache"};
+    QTest::newRow("no port") << true << "PortQuery"
+                             << "80/" << true
                              << QStringList{"Type one protocol after the \"/\", as in 8080/tcp."};
-    QTest::newRow("services missing") << false << "PortQuery" << "23" << true
-                                      << QStringList{"Built-in list: 23       telnet",
-                                                     nowhere + "/services is missing; package netbase provides it."};
-    QTest::newRow("MAC address, hyphens") << true << "MacQuery" << "00-00-0c-12-34-56" << true
-                                          << QStringList{"00-00-0c  Cisco Systems, Inc",
-                                                         "          170 WEST TASMAN DRIVE SAN JOSE CA US 95134-1706",
-                                                         "Source: IEEE registry (MA-L)",
-                                                         "Built-in list: 00000C       Cisco"};
-    QTest::newRow("MAC address, dots, MA-S") << true << "MacQuery" << "70b3.d5f2.f123" << false
-                                             << QStringList{"70b3.d5f2.f000/36  TELEPLATFORMS",
-                                                            "                   Polbina st., 3/1 Moscow RU 109388",
-                                                            "Source: IEEE registry (MA-S)"};
-    QTest::newRow("OUI, built-in") << true << "MacQuery" << "08:00:20" << true
-                                   << QStringList{"08:00:20  Sun", "          Sun machines", "Source: built-in list"};
-    QTest::newRow("registries missing") << false << "MacQuery" << "00:00:0C:12:34:56" << true
-                                        << QStringList{"00:00:0C  Cisco", "Source: built-in list",
-                                                       "The IEEE registries are missing from " + nowhere
-                                                           + "/ieee-data; package ieee-data provides them."};
-    QTest::newRow("no MAC address") << true << "MacQuery" << "00:00" << true
-                                    << QStringList{"Only 4 digits: a vendor prefix has at least six (00:00:0C), a MAC "
-                                                   "address twelve."};
+    QTest::newRow("services missing")
+            << false << "PortQuery"
+            << "23" << true
+            << QStringList{"Built-in list: 23       telnet",
+                       nowhere + "/services is missing; package netbase provides it."};
+    QTest::newRow("MAC address, hyphens")
+            << true << "MacQuery"
+            << "00-00-0c-12-34-56" << true
+            << QStringList{"00-00-0c  Cisco Systems, Inc",
+                       "          170 WEST TASMAN DRIVE SAN JOSE CA US 95134-1706",
+                       "Source: IEEE registry (MA-L)", "Built-in list: 00000C       Cisco"};
+    QTest::newRow("MAC address, dots, MA-S")
+            << true << "MacQuery"
+            << "70b3.d5f2.f123" << false
+            << QStringList{"70b3.d5f2.f000/36  TELEPLATFORMS",
+                       "                   Polbina st., 3/1 Moscow RU 109388",
+                       "Source: IEEE registry (MA-S)"};
+    QTest::newRow("OUI, built-in")
+            << true << "MacQuery"
+            << "08:00:20" << true
+            << QStringList{"08:00:20  Sun", "          Sun machines", "Source: built-in list"};
+    QTest::newRow("registries missing")
+            << false << "MacQuery"
+            << "00:00:0C:12:34:56" << true
+            << QStringList{"00:00:0C  Cisco", "Source: built-in list",
+                       "The IEEE registries are missing from " + nowhere
+                               + "/ieee-data; package ieee-data provides them."};
+    QTest::newRow("no MAC address")
+            << true << "MacQuery"
+            << "00:00" << true
+            << QStringList{"Only 4 digits: a vendor prefix has at least six (00:00:0C), a MAC "
+                           "address twelve."};
 }
 
 void LookupWindowTest::answers()
@@ -118,9 +134,10 @@ void LookupWindowTest::answers()
     QFETCH(QString, query);
     QFETCH(bool, enter);
     QFETCH(QStringList, lines);
-    Fixture f(installed ? LookupPaths{fixture(QStringLiteral("services")), fixture(QStringLiteral("ieee-data"))}
+    Fixture f(installed ? LookupPaths{fixture(QStringLiteral("services")),
+                      fixture(QStringLiteral("ieee-data"))}
                         : LookupPaths{QStringLiteral("/nonexistent/corvane/services"),
-                                      QStringLiteral("/nonexistent/corvane/ieee-data")});
+                                QStringLiteral("/nonexistent/corvane/ieee-data")});
     ChildForm *form = f.open();
     QVERIFY(f.host.ready());
     auto *edit = control<QLineEdit>(form, field);
@@ -129,9 +146,10 @@ void LookupWindowTest::answers()
     if (enter)
         QTest::keyClick(edit, Qt::Key_Return);
     else
-        QTest::mouseClick(control<QPushButton>(form, field == u"PortQuery" ? QStringLiteral("LookUpPort")
-                                                                          : QStringLiteral("LookUpMac")),
-                          Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(form,
+                                  field == u"PortQuery" ? QStringLiteral("LookUpPort")
+                                                        : QStringLiteral("LookUpMac")),
+                Qt::LeftButton);
     QTRY_VERIFY(answerLines(form) != QStringList{lookingUp});
     QCOMPARE(answerLines(form).mid(0, lines.size()), lines);
     testsupport::saveShot(form->frame(), QStringLiteral("lookup-") + QTest::currentDataTag());
@@ -197,7 +215,8 @@ void LookupWindowTest::laidOut()
     QVERIFY(form);
     QCOMPARE(form->frame()->windowTitle(), QStringLiteral("Look Up"));
     // Fixed border: no minimise or maximise box.
-    QVERIFY(!(form->frame()->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(!(form->frame()->windowFlags()
+            & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     const QStringList faults = testsupport::layoutFaults(form);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     // The focus starts in the first field; Done hides the window and keeps its answer.

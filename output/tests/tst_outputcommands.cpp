@@ -31,7 +31,8 @@ class SubnetterFixture : public ChildForm, public ResultsSource
 {
 public:
     SubnetterFixture()
-        : ChildForm(QStringLiteral("Form5"), QStringLiteral("TCP/IP Subnetter "), QSizeF(9060, 5265))
+        : ChildForm(
+                QStringLiteral("Form5"), QStringLiteral("TCP/IP Subnetter "), QSizeF(9060, 5265))
     {
     }
 
@@ -52,16 +53,24 @@ public:
 
     static QStringList twoSubnets()
     {
-        return {QStringLiteral("Subnet 1 - Address Range => 192.168.1.65 to 192.168.1.126 - Broadcast Address is => "
+        return {QStringLiteral("Subnet 1 - Address Range => 192.168.1.65 to 192.168.1.126 - "
+                               "Broadcast Address is => "
                                "192.168.1.127"),
-                QStringLiteral("Subnet 2 - Address Range => 192.168.1.129 to 192.168.1.190 - Broadcast Address is => "
+                QStringLiteral("Subnet 2 - Address Range => 192.168.1.129 to 192.168.1.190 - "
+                               "Broadcast Address is => "
                                "192.168.1.191")};
     }
 
     bool hasResults() const override { return !results.mask.isEmpty(); }
     QString resultsTitle() const override { return windowTitle(); }
-    QStringList resultsFileLines() const override { return ResultsLayout::subnetterFileLines(results); }
-    QList<PrintLine> resultsPrintLines() const override { return ResultsLayout::subnetterPrintLines(results); }
+    QStringList resultsFileLines() const override
+    {
+        return ResultsLayout::subnetterFileLines(results);
+    }
+    QList<PrintLine> resultsPrintLines() const override
+    {
+        return ResultsLayout::subnetterPrintLines(results);
+    }
     Message nothingToPrint() const override { return ResultsLayout::nothingToPrint(); }
     std::optional<ResultsTable> resultsTable() const override { return table; }
 
@@ -74,7 +83,8 @@ class VlsmFixture : public ChildForm, public ResultsSource
 {
 public:
     VlsmFixture()
-        : ChildForm(QStringLiteral("Form10"), QStringLiteral("TCP/IP Class C VLSM Assistant"), QSizeF(9405, 5190))
+        : ChildForm(QStringLiteral("Form10"), QStringLiteral("TCP/IP Class C VLSM Assistant"),
+                QSizeF(9405, 5190))
     {
     }
 
@@ -82,21 +92,20 @@ public:
 
     static QStringList oneSegment()
     {
-        return {QString(),
-                QStringLiteral("Number of segments chosen is 1"),
-                QString(),
-                QStringLiteral("Segment 1 has 62 hosts"),
-                QString(),
+        return {QString(), QStringLiteral("Number of segments chosen is 1"), QString(),
+                QStringLiteral("Segment 1 has 62 hosts"), QString(),
                 QStringLiteral("Subnet 1 lower address is 192.168.1.129"),
                 QStringLiteral("Subnet 1 upper address is 192.168.1.190"),
-                QStringLiteral("Subnet mask for segment 1 is 255.255.255.192"),
-                QString()};
+                QStringLiteral("Subnet mask for segment 1 is 255.255.255.192"), QString()};
     }
 
     bool hasResults() const override { return !lines.isEmpty(); }
     QString resultsTitle() const override { return windowTitle(); }
     QStringList resultsFileLines() const override { return ResultsLayout::vlsmFileLines(lines); }
-    QList<PrintLine> resultsPrintLines() const override { return ResultsLayout::vlsmPrintLines(lines); }
+    QList<PrintLine> resultsPrintLines() const override
+    {
+        return ResultsLayout::vlsmPrintLines(lines);
+    }
     Message nothingToPrint() const override { return ResultsLayout::nothingToWrite(); }
 
     QStringList lines;
@@ -114,17 +123,28 @@ public:
 
 // A main window's client area with the fixtures, and the two commands as the program runs them:
 // on the active child window, with the main window's common dialog.
-struct Shell {
+struct Shell
+{
     Shell()
     {
         host.opener.add(QStringLiteral("Form5"), [] { return new SubnetterFixture; });
         host.opener.add(QStringLiteral("Form10"), [] { return new VlsmFixture; });
         for (const char *name : {"Form1", "Form2", "Form3", "Form6", "Form9", "Form11"})
-            host.opener.add(QString::fromLatin1(name), [name] { return new OtherFixture(QString::fromLatin1(name)); });
+            host.opener.add(QString::fromLatin1(name),
+                    [name] { return new OtherFixture(QString::fromLatin1(name)); });
     }
-    SubnetterFixture *subnetter() { return static_cast<SubnetterFixture *>(host.opener.open(QStringLiteral("Form5"))); }
-    VlsmFixture *vlsm() { return static_cast<VlsmFixture *>(host.opener.open(QStringLiteral("Form10"))); }
-    QString activeFormName() const { return host.active() ? host.active()->objectName() : QString(); }
+    SubnetterFixture *subnetter()
+    {
+        return static_cast<SubnetterFixture *>(host.opener.open(QStringLiteral("Form5")));
+    }
+    VlsmFixture *vlsm()
+    {
+        return static_cast<VlsmFixture *>(host.opener.open(QStringLiteral("Form10")));
+    }
+    QString activeFormName() const
+    {
+        return host.active() ? host.active()->objectName() : QString();
+    }
     void clickSave() { ResultsOutput::save(host.active(), dialog); }
     void clickPrint() { ResultsOutput::print(host.active(), &host.area); }
     void clickExportCsv() { ResultsOutput::exportCsv(host.active(), dialog); }
@@ -136,12 +156,15 @@ struct Shell {
 };
 
 // The save dialog answered by the test: what it was shown with, and the answer it gives.
-struct SaveDialog {
+struct SaveDialog
+{
     SaveDialog()
     {
-        CommonDialog::setTestAnswer([this](CommonDialog::Kind kind, const QString &filter, const QString &start) {
-            shown.append(QStringList{kind == CommonDialog::Kind::Save ? QStringLiteral("save") : QStringLiteral("open"),
-                                     filter, start});
+        CommonDialog::setTestAnswer([this](CommonDialog::Kind kind, const QString &filter,
+                                            const QString &start) {
+            shown.append(QStringList{kind == CommonDialog::Kind::Save ? QStringLiteral("save")
+                                                                      : QStringLiteral("open"),
+                    filter, start});
             return answer;
         });
     }
@@ -153,7 +176,8 @@ struct SaveDialog {
 
 // The print dialog answered by the test: PDF output into `folder`, one file per copy, without
 // margins unless asked, and a record of the busy pointer at every job.
-struct PrintDialog {
+struct PrintDialog
+{
     explicit PrintDialog(const QString &folder, int copies = 1, bool accept = true)
     {
         ResultsOutput::setTestPrinter({[=, this](QPrinter &printer) {
@@ -164,12 +188,12 @@ struct PrintDialog {
                                            printer.setCopyCount(copies);
                                            return accept;
                                        },
-                                       [=, this](QPrinter &printer, int copy) {
-                                           busy.append(QApplication::overrideCursor()
-                                                       && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
-                                           printer.setOutputFileName(QDir(folder).filePath(
-                                               QStringLiteral("copy%1.pdf").arg(copy + 1)));
-                                       }});
+                [=, this](QPrinter &printer, int copy) {
+                    busy.append(QApplication::overrideCursor()
+                            && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+                    printer.setOutputFileName(
+                            QDir(folder).filePath(QStringLiteral("copy%1.pdf").arg(copy + 1)));
+                }});
     }
     ~PrintDialog() { ResultsOutput::setTestPrinter({}); }
 
@@ -186,7 +210,8 @@ QByteArray readAll(const QString &path)
 }
 
 // The words of a PDF with their boxes, in points from the top-left corner of their page.
-struct Word {
+struct Word
+{
     QString text;
     int page;
     double xMin, yMin, xMax, yMax;
@@ -196,7 +221,7 @@ QList<Word> printedWords(const QString &pdf)
 {
     QList<Word> words;
     static const QRegularExpression pattern(QStringLiteral(
-        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+            R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     int page = -1;
     auto it = pattern.globalMatch(pdfToText({QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
     while (it.hasNext()) {
@@ -205,8 +230,8 @@ QList<Word> printedWords(const QString &pdf)
             ++page;
             continue;
         }
-        words.append(Word{m.captured(5), page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                          m.captured(4).toDouble()});
+        words.append(Word{m.captured(5), page, m.captured(1).toDouble(), m.captured(2).toDouble(),
+                m.captured(3).toDouble(), m.captured(4).toDouble()});
     }
     return words;
 }
@@ -273,7 +298,7 @@ void OutputCommandsTest::initTestCase()
 {
     applyApplicationLook(*qApp);
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
-             "pdftotext (Debian's poppler-utils) reads the printouts back");
+            "pdftotext (Debian's poppler-utils) reads the printouts back");
 }
 
 // A window without results to offer says so, under its own name (the names: tst_outputlogic).
@@ -302,11 +327,12 @@ void OutputCommandsTest::otherWindowsDoNotSupport()
     shell.clickExportCsv();
     shell.clickExportPdf();
     shell.clickPrintPreview();
-    QCOMPARE(rec.messages, (QList<Message>{ResultsLayout::unsupported(form, ResultsLayout::Command::Save),
-                                           ResultsLayout::unsupported(form, ResultsLayout::Command::Print),
-                                           ResultsLayout::unsupported(form, ResultsLayout::Command::Save),
-                                           ResultsLayout::unsupported(form, ResultsLayout::Command::Print),
-                                           ResultsLayout::unsupported(form, ResultsLayout::Command::Print)}));
+    QCOMPARE(rec.messages,
+            (QList<Message>{ResultsLayout::unsupported(form, ResultsLayout::Command::Save),
+                    ResultsLayout::unsupported(form, ResultsLayout::Command::Print),
+                    ResultsLayout::unsupported(form, ResultsLayout::Command::Save),
+                    ResultsLayout::unsupported(form, ResultsLayout::Command::Print),
+                    ResultsLayout::unsupported(form, ResultsLayout::Command::Print)}));
     QCOMPARE(save.shown.size(), 0);
     QCOMPARE(print.shown, 0);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
@@ -335,10 +361,11 @@ void OutputCommandsTest::saveSubnetter_data()
     QTest::addColumn<bool>("listed");
     QTest::addColumn<QString>("hosts");
     QTest::addColumn<QByteArray>("tail");
-    const QByteArray ranges = "Subnet 1 - Address Range => 192.168.1.65 to 192.168.1.126 - Broadcast Address is => "
-                              "192.168.1.127\r\n"
-                              "Subnet 2 - Address Range => 192.168.1.129 to 192.168.1.190 - Broadcast Address is => "
-                              "192.168.1.191\r\n";
+    const QByteArray ranges =
+            "Subnet 1 - Address Range => 192.168.1.65 to 192.168.1.126 - Broadcast Address is => "
+            "192.168.1.127\r\n"
+            "Subnet 2 - Address Range => 192.168.1.129 to 192.168.1.190 - Broadcast Address is => "
+            "192.168.1.191\r\n";
     QTest::newRow("listed") << true << QString() << ranges;
     QTest::newRow("not listed") << false << QString() << QByteArray();
     QTest::newRow("both counts") << true << QStringLiteral("40") << ranges;
@@ -361,30 +388,34 @@ void OutputCommandsTest::saveSubnetter()
     MessageRecorder rec;
 
     shell.clickSave();
-    QCOMPARE(save.shown, (QList<QStringList>{{QStringLiteral("save"), QStringLiteral("Text Files (*.txt)"), QString()}}));
+    QCOMPARE(save.shown,
+            (QList<QStringList>{
+                    {QStringLiteral("save"), QStringLiteral("Text Files (*.txt)"), QString()}}));
     QCOMPARE(rec.messages,
-             (QList<Message>{{QStringLiteral("File Successfully Written"), 64, QStringLiteral("Print OK")}}));
-    QCOMPARE(readAll(path), QByteArray("TCP/IP Corvane for Win95 V4.01\r\n"
-                                       "\r\n"
-                                       "\r\n"
-                                       "TCP/IP Network Address: 192.168.1.0\r\n"
-                                       "Number of Subnets Selected: 2\r\n"
-                                       "\r\n"
-                                       "Based on the above input, the program has calculated the best fit\r\n"
-                                       "Subnet Mask as detailed below.\r\n"
-                                       "\r\n"
-                                       "Results of Subnet Calculation\r\n"
-                                       "\r\n"
-                                       "Subnet Mask Required: 255.255.255.192\r\n"
-                                       "Class of Address: C\r\n"
-                                       "Total Number of Hosts available: 124\r\n"
-                                       "Total Number of Subnets available: 2\r\n"
-                                       "Number of Hosts per Subnet: 62\r\n"
-                                       "Number of Hosts Wasted: 132\r\n"
-                                       "\r\n"
-                                       "Subnet Range for calculated subnet mask is as follows:\r\n"
-                                       "\r\n")
-                                + tail);
+            (QList<Message>{{QStringLiteral("File Successfully Written"), 64,
+                    QStringLiteral("Print OK")}}));
+    QCOMPARE(readAll(path),
+            QByteArray("TCP/IP Corvane for Win95 V4.01\r\n"
+                       "\r\n"
+                       "\r\n"
+                       "TCP/IP Network Address: 192.168.1.0\r\n"
+                       "Number of Subnets Selected: 2\r\n"
+                       "\r\n"
+                       "Based on the above input, the program has calculated the best fit\r\n"
+                       "Subnet Mask as detailed below.\r\n"
+                       "\r\n"
+                       "Results of Subnet Calculation\r\n"
+                       "\r\n"
+                       "Subnet Mask Required: 255.255.255.192\r\n"
+                       "Class of Address: C\r\n"
+                       "Total Number of Hosts available: 124\r\n"
+                       "Total Number of Subnets available: 2\r\n"
+                       "Number of Hosts per Subnet: 62\r\n"
+                       "Number of Hosts Wasted: 132\r\n"
+                       "\r\n"
+                       "Subnet Range for calculated subnet mask is as follows:\r\n"
+                       "\r\n")
+                    + tail);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("plan")});
 }
 
@@ -405,13 +436,16 @@ void OutputCommandsTest::saveVlsmFromMenuRemembersName()
     // An existing file is replaced.
     shell.clickSave();
     QCOMPARE(rec.lastText(), QStringLiteral("File Successfully Written"));
-    QCOMPARE(readAll(path), QByteArray("TCP/IP Corvane for Win95 V4.01\r\n\r\nResults of Class C VLSM Assistant\r\n\r\n"
-                                       "Suggested VLSM for the following subnets entered are:\r\n\r\n\r\n"
-                                       "\r\nNumber of segments chosen is 1\r\n\r\nSegment 1 has 62 hosts\r\n\r\n"
-                                       "Subnet 1 lower address is 192.168.1.129\r\n"
-                                       "Subnet 1 upper address is 192.168.1.190\r\n"
-                                       "Subnet mask for segment 1 is 255.255.255.192\r\n\r\n"
-                                       "\r\nN.B. The VLSM details calculated are suggested figures only\r\n\r\n\r\n"));
+    QCOMPARE(readAll(path),
+            QByteArray(
+                    "TCP/IP Corvane for Win95 V4.01\r\n\r\nResults of Class C VLSM "
+                    "Assistant\r\n\r\n"
+                    "Suggested VLSM for the following subnets entered are:\r\n\r\n\r\n"
+                    "\r\nNumber of segments chosen is 1\r\n\r\nSegment 1 has 62 hosts\r\n\r\n"
+                    "Subnet 1 lower address is 192.168.1.129\r\n"
+                    "Subnet 1 upper address is 192.168.1.190\r\n"
+                    "Subnet mask for segment 1 is 255.255.255.192\r\n\r\n"
+                    "\r\nN.B. The VLSM details calculated are suggested figures only\r\n\r\n\r\n"));
 
     // The dialog starts with the name it returned last, whoever asked for it.
     shell.dialog.setFileName(QStringLiteral("/elsewhere/browser"));
@@ -449,7 +483,8 @@ void OutputCommandsTest::saveWithoutResults()
 
     shell.clickSave();
     QCOMPARE(save.shown.size(), 1); // the dialog comes first
-    QCOMPARE(rec.messages, (QList<Message>{{QStringLiteral("Nothing to Write"), 64, QStringLiteral("Oops")}}));
+    QCOMPARE(rec.messages,
+            (QList<Message>{{QStringLiteral("Nothing to Write"), 64, QStringLiteral("Oops")}}));
     QCOMPARE(readAll(path), QByteArray("keep"));
     save.answer = dir.filePath(QStringLiteral("new.txt"));
     shell.clickSave();
@@ -479,10 +514,12 @@ void OutputCommandsTest::saveIntoUnwritableFolder()
     MessageRecorder rec;
     shell.clickSave();
     QCOMPARE(rec.messages.size(), 1);
-    QCOMPARE(rec.messages.at(0).text, QStringLiteral("The results could not be written to the file\r\n") + path
-                                          + QStringLiteral("\r\nThe folder ") + dir.filePath(QStringLiteral("gone"))
-                                          + QStringLiteral(" does not exist."));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    QCOMPARE(rec.messages.at(0).text,
+            QStringLiteral("The results could not be written to the file\r\n") + path
+                    + QStringLiteral("\r\nThe folder ") + dir.filePath(QStringLiteral("gone"))
+                    + QStringLiteral(" does not exist."));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList());
 }
 
 void OutputCommandsTest::printSubnetter()
@@ -498,25 +535,28 @@ void OutputCommandsTest::printSubnetter()
     shell.clickPrint();
     QCOMPARE(print.shown, 1);
     QCOMPARE(rec.messages,
-             (QList<Message>{{QStringLiteral("Results Successfully Printed"), 64, QStringLiteral("Print OK")}}));
+            (QList<Message>{{QStringLiteral("Results Successfully Printed"), 64,
+                    QStringLiteral("Print OK")}}));
     QCOMPARE(print.busy, QList<bool>{true});
     QVERIFY(!QApplication::overrideCursor());
     const QString pdf = dir.filePath(QStringLiteral("copy1.pdf"));
     keepPrintout(pdf, QStringLiteral("subnetter"));
-    QCOMPARE(pdfBodyLines(pdf), evenedLines(QStringList{
-                                    QStringLiteral("TCP/IP Corvane for Win95 V4.01"),
-                                    QStringLiteral("TCP/IP Network Address: 192.168.1.0"),
-                                    QStringLiteral("Number of Subnets Selected: 2"),
-                                    QStringLiteral("Results of Subnet Calculation"),
-                                    QStringLiteral("Subnet Mask Required: 255.255.255.192"),
-                                    QStringLiteral("Class of Address: C"),
-                                    QStringLiteral("Total # Hosts available: 124"),
-                                    QStringLiteral("Total Number of Subnets available: 2"),
-                                    QStringLiteral("# Hosts per Subnet: 62"),
-                                    QStringLiteral("# Hosts Wasted: 132"),
-                                    QStringLiteral("Subnet Range for calculated subnet mask is as follows:"),
-                                }
-                                + SubnetterFixture::twoSubnets()));
+    QCOMPARE(pdfBodyLines(pdf),
+            evenedLines(QStringList{
+                                QStringLiteral("TCP/IP Corvane for Win95 V4.01"),
+                                QStringLiteral("TCP/IP Network Address: 192.168.1.0"),
+                                QStringLiteral("Number of Subnets Selected: 2"),
+                                QStringLiteral("Results of Subnet Calculation"),
+                                QStringLiteral("Subnet Mask Required: 255.255.255.192"),
+                                QStringLiteral("Class of Address: C"),
+                                QStringLiteral("Total # Hosts available: 124"),
+                                QStringLiteral("Total Number of Subnets available: 2"),
+                                QStringLiteral("# Hosts per Subnet: 62"),
+                                QStringLiteral("# Hosts Wasted: 132"),
+                                QStringLiteral(
+                                        "Subnet Range for calculated subnet mask is as follows:"),
+                        }
+                    + SubnetterFixture::twoSubnets()));
 
     // The title starts 1 cm below the top margin (widened to 15 mm) at the left one; 12, 10 and 8
     // points show in the heights of the words.
@@ -525,9 +565,10 @@ void OutputCommandsTest::printSubnetter()
     const Word *address = findWord(words, QStringLiteral("Address:"));
     const Word *range = findWord(words, QStringLiteral("Broadcast"));
     QVERIFY(title && address && range);
-    QVERIFY2(qAbs(title->yMin - (leastMargin + topPoints)) < 2, qPrintable(QString::number(title->yMin)));
+    QVERIFY2(qAbs(title->yMin - (leastMargin + topPoints)) < 2,
+            qPrintable(QString::number(title->yMin)));
     const auto lineStart = std::find_if(words.cbegin(), words.cend(),
-                                        [&](const Word &w) { return qAbs(w.yMin - title->yMin) < 1; });
+            [&](const Word &w) { return qAbs(w.yMin - title->yMin) < 1; });
     QVERIFY2(qAbs(lineStart->xMin - leastMargin) < 2, qPrintable(QString::number(lineStart->xMin)));
     const double ten = address->yMax - address->yMin;
     QCOMPARE(qRound(10 * (title->yMax - title->yMin) / ten), 12);
@@ -539,7 +580,8 @@ void OutputCommandsTest::printSubnetter()
         p.waitForFinished(30000);
         return QString::fromUtf8(p.readAllStandardOutput());
     }();
-    QVERIFY2(fonts.contains(QLatin1String("Bold")) && fonts.contains(QLatin1String("Italic")), qPrintable(fonts));
+    QVERIFY2(fonts.contains(QLatin1String("Bold")) && fonts.contains(QLatin1String("Italic")),
+            qPrintable(fonts));
 }
 
 void OutputCommandsTest::printVlsm()
@@ -555,9 +597,9 @@ void OutputCommandsTest::printVlsm()
     const QString pdf = dir.filePath(QStringLiteral("copy1.pdf"));
     keepPrintout(pdf, QStringLiteral("vlsm"));
     QCOMPARE(pdfBodyLines(pdf),
-             evenedLines(QStringList{QStringLiteral("TCP/IP Corvane for Win95 V4.01"),
-                                     QStringLiteral("Results of Class C VLSM Assistant are:")}
-                         + VlsmFixture::oneSegment()));
+            evenedLines(QStringList{QStringLiteral("TCP/IP Corvane for Win95 V4.01"),
+                                QStringLiteral("Results of Class C VLSM Assistant are:")}
+                    + VlsmFixture::oneSegment()));
 
     // The empty lines are printed too: the list's own first empty line and the one under the
     // heading stand between the heading and "Number of segments ...", two lines apart from the
@@ -586,7 +628,8 @@ void OutputCommandsTest::printCopiesAreJobs()
     QCOMPARE(rec.texts(), QStringList(3, QStringLiteral("Results Successfully Printed")));
     QCOMPARE(print.busy, QList<bool>(3, true));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
-             (QStringList{QStringLiteral("copy1.pdf"), QStringLiteral("copy2.pdf"), QStringLiteral("copy3.pdf")}));
+            (QStringList{QStringLiteral("copy1.pdf"), QStringLiteral("copy2.pdf"),
+                    QStringLiteral("copy3.pdf")}));
     const QStringList first = pdfBodyLines(dir.filePath(QStringLiteral("copy1.pdf")));
     QCOMPARE(first.size(), 13);
     for (const char *copy : {"copy2.pdf", "copy3.pdf"})
@@ -638,15 +681,17 @@ void OutputCommandsTest::printLongListingOnPages()
     form->calculate(false);
     // As long as the longest listing (class A, 17 subnet bits): header, 1528 lines, footer.
     QStringList listing{QStringLiteral("This subnet mask can generate a big list"),
-                        QStringLiteral("The start of the list is generated,..BUT"), QStringLiteral("it is NOT COMPLETE"),
-                        QString()};
+            QStringLiteral("The start of the list is generated,..BUT"),
+            QStringLiteral("it is NOT COMPLETE"), QString()};
     for (int k = 1; k <= 1528; ++k)
-        listing.append(QStringLiteral("Subnet %1 - Address Range => 10.%2.%3.1 to 10.%2.%3.126 - Broadcast Address is => "
-                                      "10.%2.%3.127")
-                           .arg(k)
-                           .arg(k / 510)
-                           .arg(k % 255));
-    listing << QString() << QStringLiteral("Phew,..That was hard work,..I'll stop here now thanks!!!");
+        listing.append(QStringLiteral(
+                "Subnet %1 - Address Range => 10.%2.%3.1 to 10.%2.%3.126 - Broadcast Address is => "
+                "10.%2.%3.127")
+                               .arg(k)
+                               .arg(k / 510)
+                               .arg(k % 255));
+    listing << QString()
+            << QStringLiteral("Phew,..That was hard work,..I'll stop here now thanks!!!");
     QCOMPARE(listing.size(), 1534);
     form->results.ranges = listing;
     QTemporaryDir dir;
@@ -665,9 +710,11 @@ void OutputCommandsTest::printLongListingOnPages()
     const QList<QStringList> pages = pdfPages(pdf);
     QVERIFY(pages.size() >= 10);
     for (int page = 0; page < pages.size(); ++page) {
-        QVERIFY2(pages[page].first().startsWith(QStringLiteral("TCP/IP Corvane V4.01 - TCP/IP Subnetter - ")),
-                 qPrintable(pages[page].first()));
-        QCOMPARE(pages[page].last(), QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages.size()));
+        QVERIFY2(pages[page].first().startsWith(
+                         QStringLiteral("TCP/IP Corvane V4.01 - TCP/IP Subnetter - ")),
+                qPrintable(pages[page].first()));
+        QCOMPARE(pages[page].last(),
+                QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages.size()));
     }
 
     // The lines of every page start 1 cm below the top margin and keep 1 cm above the bottom one;
@@ -678,8 +725,10 @@ void OutputCommandsTest::printLongListingOnPages()
     QCOMPARE(words.last().page + 1, pages.size());
     QList<double> pageTops(pages.size(), 1e9);
     for (const Word &w : words) {
-        QVERIFY2(w.xMin >= leastMargin - 0.5 && w.xMax <= 210 * mm - leastMargin + 0.5, qPrintable(w.text));
-        QVERIFY2(w.yMin >= leastMargin - 0.5 && w.yMax <= pageHeight - leastMargin + 0.5, qPrintable(w.text));
+        QVERIFY2(w.xMin >= leastMargin - 0.5 && w.xMax <= 210 * mm - leastMargin + 0.5,
+                qPrintable(w.text));
+        QVERIFY2(w.yMin >= leastMargin - 0.5 && w.yMax <= pageHeight - leastMargin + 0.5,
+                qPrintable(w.text));
         const bool heading = w.yMax <= leastMargin + topPoints;
         const bool footer = w.yMin >= pageHeight - leastMargin - topPoints;
         if (!heading && !footer) {
@@ -689,7 +738,7 @@ void OutputCommandsTest::printLongListingOnPages()
     }
     for (int page = 0; page < pageTops.size(); ++page)
         QVERIFY2(qAbs(pageTops[page] - (leastMargin + topPoints)) < 2,
-                 qPrintable(QStringLiteral("page %1 top %2").arg(page).arg(pageTops[page])));
+                qPrintable(QStringLiteral("page %1 top %2").arg(page).arg(pageTops[page])));
 }
 
 void OutputCommandsTest::printNarrowPageKeepsLinesWhole()
@@ -712,7 +761,8 @@ void OutputCommandsTest::printNarrowPageKeepsLinesWhole()
     }
     const QString all = printed.join(QLatin1Char(' '));
     // (the word list writes ">" as "&gt;")
-    const QString ranges = SubnetterFixture::twoSubnets().join(QLatin1Char(' ')).simplified().toHtmlEscaped();
+    const QString ranges =
+            SubnetterFixture::twoSubnets().join(QLatin1Char(' ')).simplified().toHtmlEscaped();
     QVERIFY2(all.endsWith(ranges + QStringLiteral(" Page 3 of 3")), qPrintable(all));
 }
 
@@ -727,9 +777,11 @@ void OutputCommandsTest::printFailureIsReported()
     shell.clickPrint();
     // The copies are tried once more, then the user learns what failed, and nothing is confirmed.
     QCOMPARE(print.busy, (QList<bool>{true, true}));
-    QCOMPARE(rec.texts(), QStringList{QStringLiteral("The results could not be printed.\r\nPrinting could not start on "
-                                                     "the file ")
-                                      + dir.filePath(QStringLiteral("gone/copy1.pdf")) + QLatin1Char('.')});
+    QCOMPARE(rec.texts(),
+            QStringList{QStringLiteral(
+                                "The results could not be printed.\r\nPrinting could not start on "
+                                "the file ")
+                    + dir.filePath(QStringLiteral("gone/copy1.pdf")) + QLatin1Char('.')});
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
@@ -742,7 +794,7 @@ void OutputCommandsTest::exportCsv()
     SubnetterFixture *form = shell.subnetter();
     form->calculate(true);
     form->table = {{QStringLiteral("subnet"), QStringLiteral("note")},
-                   {{QStringLiteral("1"), QStringLiteral("plain")},
+            {{QStringLiteral("1"), QStringLiteral("plain")},
                     {QStringLiteral("2"), QStringLiteral("a \"quoted\", comma")},
                     {QStringLiteral("3"), QStringLiteral("Zürich\nline")}}};
     QTemporaryDir dir;
@@ -752,20 +804,23 @@ void OutputCommandsTest::exportCsv()
     MessageRecorder rec;
 
     shell.clickExportCsv();
-    QCOMPARE(save.shown, (QList<QStringList>{{QStringLiteral("save"), QStringLiteral("CSV Files (*.csv)"),
-                                              dir.filePath(QStringLiteral("plan.csv"))}}));
+    QCOMPARE(save.shown,
+            (QList<QStringList>{{QStringLiteral("save"), QStringLiteral("CSV Files (*.csv)"),
+                    dir.filePath(QStringLiteral("plan.csv"))}}));
     QCOMPARE(rec.texts(), QStringList{QStringLiteral("File Successfully Written")});
-    QCOMPARE(readAll(*save.answer), QByteArray("subnet,note\n1,plain\n2,\"a \"\"quoted\"\", comma\"\n"
-                                               "3,\"Z\xc3\xbcrich\nline\"\n"));
+    QCOMPARE(readAll(*save.answer),
+            QByteArray("subnet,note\n1,plain\n2,\"a \"\"quoted\"\", comma\"\n"
+                       "3,\"Z\xc3\xbcrich\nline\"\n"));
     QCOMPARE(shell.dialog.fileName(), *save.answer);
 
     // A folder that is not there: the failure of Save, and no file.
     save.answer = dir.filePath(QStringLiteral("gone/plan.csv"));
     shell.clickExportCsv();
-    QCOMPARE(rec.lastText(), ResultsFile::writeFailed(*save.answer, QStringLiteral("The folder ")
-                                                                        + dir.filePath(QStringLiteral("gone"))
-                                                                        + QStringLiteral(" does not exist."))
-                                 .text);
+    QCOMPARE(rec.lastText(),
+            ResultsFile::writeFailed(*save.answer,
+                    QStringLiteral("The folder ") + dir.filePath(QStringLiteral("gone"))
+                            + QStringLiteral(" does not exist."))
+                    .text);
 }
 
 // A window whose results are text only cannot export a table; it says so as Save does for the
@@ -777,7 +832,9 @@ void OutputCommandsTest::exportCsvWithoutTable()
     SaveDialog save;
     MessageRecorder rec;
     shell.clickExportCsv();
-    QCOMPARE(rec.messages, QList<Message>{ResultsLayout::unsupported(QStringLiteral("Form10"), ResultsLayout::Command::Save)});
+    QCOMPARE(rec.messages,
+            QList<Message>{ResultsLayout::unsupported(
+                    QStringLiteral("Form10"), ResultsLayout::Command::Save)});
     QCOMPARE(save.shown.size(), 0);
 }
 
@@ -819,19 +876,23 @@ void OutputCommandsTest::exportPdf()
     keepPrintout(*save.answer, QStringLiteral("export"));
     const QList<QStringList> pages = pdfPages(*save.answer);
     QCOMPARE(pages.size(), 1);
-    QCOMPARE(pages[0].first(), QStringLiteral("TCP/IP Corvane V4.01 - TCP/IP Subnetter - ")
-                                   + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    QCOMPARE(pages[0].first(),
+            QStringLiteral("TCP/IP Corvane V4.01 - TCP/IP Subnetter - ")
+                    + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
     QCOMPARE(pages[0].last(), QStringLiteral("Page 1 of 1"));
     QStringList printLines;
     for (const PrintLine &line : shell.subnetter()->resultsPrintLines())
         printLines.append(line.text);
     QCOMPARE(pdfBodyLines(*save.answer), evenedLines(printLines));
-    const QRegularExpressionMatch page = QRegularExpression(QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"))
-                                             .match(pdfToText({QStringLiteral("-bbox"), *save.answer, QStringLiteral("-")}));
+    const QRegularExpressionMatch page =
+            QRegularExpression(QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"))
+                    .match(pdfToText({QStringLiteral("-bbox"), *save.answer, QStringLiteral("-")}));
     QVERIFY(page.hasMatch());
-    const QSizeF paper = ResultsLayout::usesLetterPaper(QLocale::system()) ? QSizeF(612, 792) : QSizeF(595.3, 841.9);
-    QVERIFY2(qAbs(page.captured(1).toDouble() - paper.width()) < 1 && qAbs(page.captured(2).toDouble() - paper.height()) < 1,
-             qPrintable(page.captured(0)));
+    const QSizeF paper = ResultsLayout::usesLetterPaper(QLocale::system()) ? QSizeF(612, 792)
+                                                                           : QSizeF(595.3, 841.9);
+    QVERIFY2(qAbs(page.captured(1).toDouble() - paper.width()) < 1
+                    && qAbs(page.captured(2).toDouble() - paper.height()) < 1,
+            qPrintable(page.captured(0)));
 
     // Without results the window's own message, and the file stays as it was.
     const QByteArray written = readAll(*save.answer);
@@ -882,7 +943,8 @@ void OutputCommandsTest::printPreview()
     QTimer guard;
     guard.setSingleShot(true);
     guard.callOnTimeout([&] {
-        if (auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget())) {
+        if (auto *preview =
+                        qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget())) {
             shown = true;
             preview->reject();
         }

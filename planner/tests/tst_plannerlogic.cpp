@@ -33,11 +33,13 @@ PlanOptions links(bool on)
 // The cells of each row of the help page's table with this id, and the items of its list.
 QList<QStringList> pageTable(const QString &page, const QString &id)
 {
-    const QRegularExpression table(QStringLiteral("<table[^>]*id=\"%1\"[^>]*>(.*?)</table>").arg(id),
-                                   QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression table(
+            QStringLiteral("<table[^>]*id=\"%1\"[^>]*>(.*?)</table>").arg(id),
+            QRegularExpression::DotMatchesEverythingOption);
     const QString body = table.match(page).captured(1);
     QList<QStringList> rows;
-    const QRegularExpression row(QStringLiteral("<tr>(.*?)</tr>"), QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression row(
+            QStringLiteral("<tr>(.*?)</tr>"), QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpression data(QStringLiteral("<td>(.*?)</td>"));
     for (const QRegularExpressionMatch &r : row.globalMatch(body)) {
         QStringList cells;
@@ -52,7 +54,7 @@ QList<QStringList> pageTable(const QString &page, const QString &id)
 QStringList pageList(const QString &page, const QString &id)
 {
     const QRegularExpression list(QStringLiteral("<ul[^>]*id=\"%1\"[^>]*>(.*?)</ul>").arg(id),
-                                  QRegularExpression::DotMatchesEverythingOption);
+            QRegularExpression::DotMatchesEverythingOption);
     QStringList items;
     const QRegularExpression item(QStringLiteral("<li>(.*?)</li>"));
     for (const QRegularExpressionMatch &m : item.globalMatch(list.match(page).captured(1)))
@@ -87,30 +89,40 @@ void PlannerLogicTest::csvTable_data()
     QTest::addColumn<bool>("byAddress");
     QTest::addColumn<QByteArray>("csv");
 
-    const QByteArray header = "name,network,prefix,mask,first_host,last_host,broadcast,usable_hosts,spare_hosts,status\n";
-    QTest::newRow("links as /31 and /32") << "192.0.2.0/26" << "Loop 1\nLink 2\nHosts 20" << true << false
-                                          << header + "Loop,192.0.2.34,/32,255.255.255.255,192.0.2.34,192.0.2.34,,1,0,placed\n"
-                                                      "Link,192.0.2.32,/31,255.255.255.254,192.0.2.32,192.0.2.33,,2,0,placed\n"
-                                                      "Hosts,192.0.2.0,/27,255.255.255.224,192.0.2.1,192.0.2.30,"
-                                                      "192.0.2.31,30,10,placed\n";
-    QTest::newRow("links as /30, by address") << "192.0.2.0/26" << "Loop 1\nLink 2\nHosts 20" << false << true
-                                              << header + "Hosts,192.0.2.0,/27,255.255.255.224,192.0.2.1,192.0.2.30,"
-                                                          "192.0.2.31,30,10,placed\n"
-                                                          "Loop,192.0.2.32,/30,255.255.255.252,192.0.2.33,192.0.2.34,"
-                                                          "192.0.2.35,2,1,placed\n"
-                                                          "Link,192.0.2.36,/30,255.255.255.252,192.0.2.37,192.0.2.38,"
-                                                          "192.0.2.39,2,0,placed\n";
-    QTest::newRow("misses and quoting") << "192.0.2.0/24" << "Office 100\n\"Lab, east\" /24\nLink 2" << false << true
-                                        << header + "\"\"\"Lab, east\"\"\",192.0.2.0,/24,255.255.255.0,192.0.2.1,"
-                                                    "192.0.2.254,192.0.2.255,254,,placed\n"
-                                                    "Office,,/25,255.255.255.128,,,,,,lacks 128 addresses\n"
-                                                    "Link,,/30,255.255.255.252,,,,,,lacks 4 addresses\n";
-    QTest::newRow("IPv6") << "2001:db8::/62" << "Many 5\nOne 1\nFixed /64" << false << false
-                          << header + "Many,,/61,ffff:ffff:ffff:fff8::,,,,,,lacks 73786976294838206464 addresses\n"
-                                      "One,2001:db8::,/64,ffff:ffff:ffff:ffff::,2001:db8::,2001:db8::ffff:ffff:ffff:ffff,,"
-                                      "18446744073709551616,,placed\n"
-                                      "Fixed,2001:db8:0:1::,/64,ffff:ffff:ffff:ffff::,2001:db8:0:1::,"
-                                      "2001:db8:0:1:ffff:ffff:ffff:ffff,,18446744073709551616,,placed\n";
+    const QByteArray header = "name,network,prefix,mask,first_host,last_host,broadcast,usable_"
+                              "hosts,spare_hosts,status\n";
+    QTest::newRow("links as /31 and /32") << "192.0.2.0/26"
+                                          << "Loop 1\nLink 2\nHosts 20" << true << false
+                                          << header
+                    + "Loop,192.0.2.34,/32,255.255.255.255,192.0.2.34,192.0.2.34,,1,0,placed\n"
+                      "Link,192.0.2.32,/31,255.255.255.254,192.0.2.32,192.0.2.33,,2,0,placed\n"
+                      "Hosts,192.0.2.0,/27,255.255.255.224,192.0.2.1,192.0.2.30,"
+                      "192.0.2.31,30,10,placed\n";
+    QTest::newRow("links as /30, by address") << "192.0.2.0/26"
+                                              << "Loop 1\nLink 2\nHosts 20" << false << true
+                                              << header
+                    + "Hosts,192.0.2.0,/27,255.255.255.224,192.0.2.1,192.0.2.30,"
+                      "192.0.2.31,30,10,placed\n"
+                      "Loop,192.0.2.32,/30,255.255.255.252,192.0.2.33,192.0.2.34,"
+                      "192.0.2.35,2,1,placed\n"
+                      "Link,192.0.2.36,/30,255.255.255.252,192.0.2.37,192.0.2.38,"
+                      "192.0.2.39,2,0,placed\n";
+    QTest::newRow("misses and quoting") << "192.0.2.0/24"
+                                        << "Office 100\n\"Lab, east\" /24\nLink 2" << false << true
+                                        << header
+                    + "\"\"\"Lab, east\"\"\",192.0.2.0,/24,255.255.255.0,192.0.2.1,"
+                      "192.0.2.254,192.0.2.255,254,,placed\n"
+                      "Office,,/25,255.255.255.128,,,,,,lacks 128 addresses\n"
+                      "Link,,/30,255.255.255.252,,,,,,lacks 4 addresses\n";
+    QTest::newRow("IPv6") << "2001:db8::/62"
+                          << "Many 5\nOne 1\nFixed /64" << false << false
+                          << header
+                    + "Many,,/61,ffff:ffff:ffff:fff8::,,,,,,lacks 73786976294838206464 addresses\n"
+                      "One,2001:db8::,/"
+                      "64,ffff:ffff:ffff:ffff::,2001:db8::,2001:db8::ffff:ffff:ffff:ffff,,"
+                      "18446744073709551616,,placed\n"
+                      "Fixed,2001:db8:0:1::,/64,ffff:ffff:ffff:ffff::,2001:db8:0:1::,"
+                      "2001:db8:0:1:ffff:ffff:ffff:ffff,,18446744073709551616,,placed\n";
 }
 
 void PlannerLogicTest::csvTable()
@@ -122,38 +134,44 @@ void PlannerLogicTest::csvTable()
     QFETCH(QByteArray, csv);
     const SegmentPlan plan = planOf(parent, lines, links(pointToPoint));
     QVERIFY(plan.ok());
-    QCOMPARE(resultsCsv(resultRows(plan, links(pointToPoint), byAddress ? ResultOrder::Address : ResultOrder::Requests)),
-             csv);
+    QCOMPARE(resultsCsv(resultRows(plan, links(pointToPoint),
+                     byAddress ? ResultOrder::Address : ResultOrder::Requests)),
+            csv);
 }
 
 void PlannerLogicTest::printedPlan()
 {
-    const SegmentPlan plan = planOf(QStringLiteral("192.0.2.0/25"), QStringLiteral("Small 10\nBig 200\n/31 Link 2"),
-                                    links(true));
+    const SegmentPlan plan = planOf(QStringLiteral("192.0.2.0/25"),
+            QStringLiteral("Small 10\nBig 200\n/31 Link 2"), links(true));
     QStringList texts;
-    for (const corvane::common::PrintLine &line : planPrintLines(plan, links(true), ResultOrder::Requests))
+    for (const corvane::common::PrintLine &line :
+            planPrintLines(plan, links(true), ResultOrder::Requests))
         texts << line.text;
-    QCOMPARE(texts, (QStringList{
-                        QStringLiteral("Address Plan"),
-                        QStringLiteral("Parent: 192.0.2.0/25"),
-                        QStringLiteral("Links of 2 hosts get a /31"),
-                        QString(),
-                        QStringLiteral("Segments"),
-                        QStringLiteral("Small: 192.0.2.0/28 mask 255.255.255.240, hosts 192.0.2.1 to 192.0.2.14, "
-                                       "broadcast 192.0.2.15, 14 usable, 4 spare"),
-                        QStringLiteral("Big: a /24 does not fit, it lacks 128 addresses"),
-                        QStringLiteral("/31 Link: 192.0.2.16/31 mask 255.255.255.254, hosts 192.0.2.16 to 192.0.2.17, "
-                                       "2 usable, 0 spare"),
-                        QString(),
-                        QStringLiteral("Free blocks"),
-                        QStringLiteral("192.0.2.18/31 (2 addresses)"),
-                        QStringLiteral("192.0.2.20/30 (4 addresses)"),
-                        QStringLiteral("192.0.2.24/29 (8 addresses)"),
-                        QStringLiteral("192.0.2.32/27 (32 addresses)"),
-                        QStringLiteral("192.0.2.64/26 (64 addresses)"),
-                        QString(),
-                        QStringLiteral("18 of 128 addresses used, 110 free; 1 of 3 segments do not fit"),
-                    }));
+    QCOMPARE(texts,
+            (QStringList{
+                    QStringLiteral("Address Plan"),
+                    QStringLiteral("Parent: 192.0.2.0/25"),
+                    QStringLiteral("Links of 2 hosts get a /31"),
+                    QString(),
+                    QStringLiteral("Segments"),
+                    QStringLiteral("Small: 192.0.2.0/28 mask 255.255.255.240, hosts 192.0.2.1 to "
+                                   "192.0.2.14, "
+                                   "broadcast 192.0.2.15, 14 usable, 4 spare"),
+                    QStringLiteral("Big: a /24 does not fit, it lacks 128 addresses"),
+                    QStringLiteral("/31 Link: 192.0.2.16/31 mask 255.255.255.254, hosts 192.0.2.16 "
+                                   "to 192.0.2.17, "
+                                   "2 usable, 0 spare"),
+                    QString(),
+                    QStringLiteral("Free blocks"),
+                    QStringLiteral("192.0.2.18/31 (2 addresses)"),
+                    QStringLiteral("192.0.2.20/30 (4 addresses)"),
+                    QStringLiteral("192.0.2.24/29 (8 addresses)"),
+                    QStringLiteral("192.0.2.32/27 (32 addresses)"),
+                    QStringLiteral("192.0.2.64/26 (64 addresses)"),
+                    QString(),
+                    QStringLiteral(
+                            "18 of 128 addresses used, 110 free; 1 of 3 segments do not fit"),
+            }));
 }
 
 void PlannerLogicTest::barShares_data()
@@ -161,12 +179,17 @@ void PlannerLogicTest::barShares_data()
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QString>("lines");
     QTest::addColumn<QList<BarShare>>("shares");
-    QTest::newRow("v4, by address") << "192.0.2.0/24" << "B 50\nA 100\nMissing 300"
+    QTest::newRow("v4, by address") << "192.0.2.0/24"
+                                    << "B 50\nA 100\nMissing 300"
                                     << QList<BarShare>{{1, 0, 0.5}, {0, 0.5, 0.75}, {-1, 0.75, 1}};
-    QTest::newRow("full") << "192.0.2.0/24" << "A /25\nB /25" << QList<BarShare>{{0, 0, 0.5}, {1, 0.5, 1}};
-    QTest::newRow("the whole IPv6 space") << "::/0" << "Half /1\nEighth /3"
-                                          << QList<BarShare>{{0, 0, 0.5}, {1, 0.5, 0.625}, {-1, 0.625, 0.75}, {-1, 0.75, 1}};
-    QTest::newRow("nothing planned") << "10.0.0.0/8" << "" << QList<BarShare>{{-1, 0, 1}};
+    QTest::newRow("full") << "192.0.2.0/24"
+                          << "A /25\nB /25" << QList<BarShare>{{0, 0, 0.5}, {1, 0.5, 1}};
+    QTest::newRow("the whole IPv6 space")
+            << "::/0"
+            << "Half /1\nEighth /3"
+            << QList<BarShare>{{0, 0, 0.5}, {1, 0.5, 0.625}, {-1, 0.625, 0.75}, {-1, 0.75, 1}};
+    QTest::newRow("nothing planned") << "10.0.0.0/8"
+                                     << "" << QList<BarShare>{{-1, 0, 1}};
 }
 
 void PlannerLogicTest::barShares()
@@ -187,14 +210,24 @@ void PlannerLogicTest::segmentRows_data()
     QTest::addColumn<QString>("backAsText");
 
     using Size = SegmentRequest::Size;
-    QTest::newRow("hosts") << " Users " << "500" << false << int(Size::Hosts) << quint64(500) << "500";
-    QTest::newRow("prefix length") << "Servers 2" << " /27 " << false << int(Size::PrefixLength) << quint64(27) << "/27";
-    QTest::newRow("name that ends in a number") << "Floor 3" << "40" << true << int(Size::Subnets64) << quint64(40) << "40";
-    QTest::newRow("no name") << "" << "/56" << true << int(Size::PrefixLength) << quint64(56) << "/56";
-    QTest::newRow("two words") << "Users" << "5 0" << false << -1 << quint64(0) << "";
-    QTest::newRow("empty") << "Users" << "" << false << -1 << quint64(0) << "";
-    QTest::newRow("not a number") << "Users" << "many" << false << -1 << quint64(0) << "";
-    QTest::newRow("bad length") << "Users" << "/x" << false << -1 << quint64(0) << "";
+    QTest::newRow("hosts") << " Users "
+                           << "500" << false << int(Size::Hosts) << quint64(500) << "500";
+    QTest::newRow("prefix length")
+            << "Servers 2"
+            << " /27 " << false << int(Size::PrefixLength) << quint64(27) << "/27";
+    QTest::newRow("name that ends in a number")
+            << "Floor 3"
+            << "40" << true << int(Size::Subnets64) << quint64(40) << "40";
+    QTest::newRow("no name") << ""
+                             << "/56" << true << int(Size::PrefixLength) << quint64(56) << "/56";
+    QTest::newRow("two words") << "Users"
+                               << "5 0" << false << -1 << quint64(0) << "";
+    QTest::newRow("empty") << "Users"
+                           << "" << false << -1 << quint64(0) << "";
+    QTest::newRow("not a number") << "Users"
+                                  << "many" << false << -1 << quint64(0) << "";
+    QTest::newRow("bad length") << "Users"
+                                << "/x" << false << -1 << quint64(0) << "";
 }
 
 void PlannerLogicTest::segmentRows()
@@ -208,7 +241,8 @@ void PlannerLogicTest::segmentRows()
     const SegmentRowReading r = readSegmentRow(name, size, v6 ? Family::IPv6 : Family::IPv4);
     if (kind < 0) {
         QVERIFY(!r.request);
-        QVERIFY(r.error.startsWith(QStringLiteral("\"%1\" is not a number of ").arg(size.trimmed())));
+        QVERIFY(r.error.startsWith(
+                QStringLiteral("\"%1\" is not a number of ").arg(size.trimmed())));
         return;
     }
     QVERIFY2(r.request, qPrintable(r.error));
@@ -225,11 +259,15 @@ void PlannerLogicTest::helpPageExamples_data()
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QString>("lines");
     QTest::addColumn<bool>("pointToPoint");
-    const QString site = QStringLiteral("Users 500\nPhones 200\nPrinters 60\nLink 1 2\nLink 2 2\nLink 3 2\nLink 4 2\n"
-                                        "Link 5 2\nLink 6 2");
-    QTest::newRow("site") << "site" << "10.1.4.0/22" << site << false;
-    QTest::newRow("site, /31 links") << "site31" << "10.1.4.0/22" << site << true;
-    QTest::newRow("campus") << "campus" << "2001:db8:100::/48"
+    const QString site = QStringLiteral(
+            "Users 500\nPhones 200\nPrinters 60\nLink 1 2\nLink 2 2\nLink 3 2\nLink 4 2\n"
+            "Link 5 2\nLink 6 2");
+    QTest::newRow("site") << "site"
+                          << "10.1.4.0/22" << site << false;
+    QTest::newRow("site, /31 links") << "site31"
+                                     << "10.1.4.0/22" << site << true;
+    QTest::newRow("campus") << "campus"
+                            << "2001:db8:100::/48"
                             << "Building A /56\nBuilding B /56\nBuilding C /56\nVLANs 40" << false;
 }
 
@@ -246,8 +284,8 @@ void PlannerLogicTest::helpPageExamples()
     const SegmentPlan plan = planOf(parent, lines, links(pointToPoint));
     QList<QStringList> expected;
     for (const ResultRow &r : resultRows(plan, links(pointToPoint), ResultOrder::Address))
-        expected << QStringList{r.name, r.network, r.mask, r.firstHost, r.lastHost, r.broadcast, r.usableHosts,
-                                r.spareHosts};
+        expected << QStringList{r.name, r.network, r.mask, r.firstHost, r.lastHost, r.broadcast,
+                r.usableHosts, r.spareHosts};
     QCOMPARE(pageTable(page, id), expected);
     QCOMPARE(pageList(page, id + QStringLiteral("-free")), freeBlockLines(plan));
     QVERIFY(page.contains(planSummary(plan)));

@@ -33,7 +33,8 @@ const QString crlfText = QString::fromUtf16(crlf);
 
 // The planner window opened in a main window's client area, with the main window's file dialog
 // answered from a folder of the test's own.
-struct Planner {
+struct Planner
+{
     ToolHost host;
     CommonDialog dialog{&host.area};
     QTemporaryDir dir;
@@ -102,9 +103,10 @@ struct Planner {
     QStringList state() const
     {
         return QStringList{window->windowTitle(), window->isWindowModified() ? "modified" : "saved",
-                           get<QLineEdit>("ParentPrefix")->text(),
-                           get<QCheckBox>("PointToPointLinks")->isChecked() ? "/31 links" : "/30 links"}
-            + segmentRows() + results() + freeBlocks() + QStringList{get<QLabel>("PlanSummary")->text()};
+                       get<QLineEdit>("ParentPrefix")->text(),
+                       get<QCheckBox>("PointToPointLinks")->isChecked() ? "/31 links" : "/30 links"}
+        + segmentRows() + results() + freeBlocks()
+                + QStringList{get<QLabel>("PlanSummary")->text()};
     }
 
     // Types a segment into a new row of the table, as a user does: Add, the name, Tab, the size, Enter.
@@ -132,8 +134,9 @@ struct Planner {
     }
 };
 
-const QString site = QStringLiteral("Users 500\nPhones 200\nPrinters 60\nLink 1 2\nLink 2 2\nLink 3 2\nLink 4 2\n"
-                                    "Link 5 2\nLink 6 2\n");
+const QString site = QStringLiteral(
+        "Users 500\nPhones 200\nPrinters 60\nLink 1 2\nLink 2 2\nLink 3 2\nLink 4 2\n"
+        "Link 5 2\nLink 6 2\n");
 
 } // namespace
 
@@ -173,10 +176,13 @@ void PlanWindowTest::editedInPlace()
     QVERIFY(p.window->frame()->isWindowModified());
     QCOMPARE(p.segmentRows(), (QStringList{"Office | 50", "Lab | 100"}));
     QCOMPARE(p.results(),
-             (QStringList{"Office | 192.0.2.128/26 | 255.255.255.192 | 192.0.2.129 | 192.0.2.190 | 192.0.2.191 | 62 | 12 | placed",
-                          "Lab | 192.0.2.0/25 | 255.255.255.128 | 192.0.2.1 | 192.0.2.126 | 192.0.2.127 | 126 | 26 | placed"}));
+            (QStringList{"Office | 192.0.2.128/26 | 255.255.255.192 | 192.0.2.129 | 192.0.2.190 | "
+                         "192.0.2.191 | 62 | 12 | placed",
+                    "Lab | 192.0.2.0/25 | 255.255.255.128 | 192.0.2.1 | 192.0.2.126 | 192.0.2.127 "
+                    "| 126 | 26 | placed"}));
     QCOMPARE(p.freeBlocks(), QStringList{"192.0.2.192/26 (64 addresses)"});
-    QCOMPARE(p.get<PlanBar>("PlanBar")->shares(), (QList<BarShare>{{1, 0, 0.5}, {0, 0.5, 0.75}, {-1, 0.75, 1}}));
+    QCOMPARE(p.get<PlanBar>("PlanBar")->shares(),
+            (QList<BarShare>{{1, 0, 0.5}, {0, 0.5, 0.75}, {-1, 0.75, 1}}));
 
     // By address: the view changes, the plan does not.
     p.window->setWindowModified(false);
@@ -193,10 +199,12 @@ void PlanWindowTest::editedInPlace()
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("200"));
     Planner::pressReturn();
     QVERIFY(p.window->isWindowModified());
-    QCOMPARE(p.results(), (QStringList{"Office | 192.0.2.0/24 | 255.255.255.0 | 192.0.2.1 | 192.0.2.254 | 192.0.2.255 | 254 | 54 | placed",
-                                       "Lab | /25 | 255.255.255.128 |  |  |  |  |  | lacks 128 addresses"}));
+    QCOMPARE(p.results(),
+            (QStringList{"Office | 192.0.2.0/24 | 255.255.255.0 | 192.0.2.1 | 192.0.2.254 | "
+                         "192.0.2.255 | 254 | 54 | placed",
+                    "Lab | /25 | 255.255.255.128 |  |  |  |  |  | lacks 128 addresses"}));
     QCOMPARE(p.get<QLabel>("PlanSummary")->text(),
-             QStringLiteral("256 of 256 addresses used, 0 free; 1 of 2 segments do not fit"));
+            QStringLiteral("256 of 256 addresses used, 0 free; 1 of 2 segments do not fit"));
     QVERIFY(p.freeBlocks().isEmpty());
 
     // Removed: the first row goes, and Lab has the parent to itself.
@@ -216,13 +224,17 @@ void PlanWindowTest::pastedLines_data()
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QString>("message");
     QTest::newRow("IPv4, Ctrl+V") << "10.1.4.0/22" << false << "Users 500\n\nServers /27\nLink 1 2"
-                                  << QStringList{"First | 10", "Users | 500", "Servers | /27", "Link 1 | 2"} << "";
-    QTest::newRow("IPv6, the button") << "2001:db8::/48" << true << "VLANs 40\r\nBuilding A /56"
-                                      << QStringList{"First | 10", "VLANs | 40", "Building A | /56"} << "";
-    QTest::newRow("a bad line") << "10.1.4.0/22" << true << "Users 500\nPhones many"
-                                << QStringList{"First | 10", " | "}
-                                << "These lines are not segments; nothing was added:\r\nline 2 \"Phones many\": the line "
-                                   "ends in \"many\", not a number of hosts or a prefix length such as /24";
+                                  << QStringList{"First | 10", "Users | 500", "Servers | /27",
+                                             "Link 1 | 2"}
+                                  << "";
+    QTest::newRow("IPv6, the button")
+            << "2001:db8::/48" << true << "VLANs 40\r\nBuilding A /56"
+            << QStringList{"First | 10", "VLANs | 40", "Building A | /56"} << "";
+    QTest::newRow("a bad line")
+            << "10.1.4.0/22" << true << "Users 500\nPhones many" << QStringList{"First | 10", " | "}
+            << "These lines are not segments; nothing was added:\r\nline 2 \"Phones many\": the "
+               "line "
+               "ends in \"many\", not a number of hosts or a prefix length such as /24";
 }
 
 void PlanWindowTest::pastedLines()
@@ -259,16 +271,27 @@ void PlanWindowTest::whatStopsThePlan_data()
     QTest::addColumn<QString>("note");
     QTest::addColumn<QString>("summary");
     QTest::addColumn<bool>("savable"); // the plan file can hold it, to be put right later
-    QTest::newRow("no parent") << "" << "Users 500" << "" << "type the parent prefix" << false;
-    QTest::newRow("bad parent") << "10.1.4/22" << "Users 500"
-                                << "\"10.1.4\" has 3 octets; an IPv4 address has 4 (shorthand is not read)"
-                                << "parent prefix: \"10.1.4\" has 3 octets; an IPv4 address has 4 (shorthand is not read)"
-                                << false;
-    QTest::newRow("block larger than the parent") << "10.1.4.0/22" << "Users 500\nBig /16"
-                                                  << "10.1.4.0/22: network 10.1.4.0/22"
-                                                  << "segment 2 \"Big\": a /16 is larger than the parent /22" << true;
-    QTest::newRow("hosts in IPv6") << "2001:db8::/48" << "Users /64\nPhones 0"
-                                   << "2001:db8::/48: network 2001:db8::/48" << "segment 2 \"Phones\": 0 /64s; a segment holds at least 1" << true;
+    QTest::newRow("no parent") << ""
+                               << "Users 500"
+                               << ""
+                               << "type the parent prefix" << false;
+    QTest::newRow("bad parent")
+            << "10.1.4/22"
+            << "Users 500"
+            << "\"10.1.4\" has 3 octets; an IPv4 address has 4 (shorthand is not read)"
+            << "parent prefix: \"10.1.4\" has 3 octets; an IPv4 address has 4 (shorthand is not "
+               "read)"
+            << false;
+    QTest::newRow("block larger than the parent")
+            << "10.1.4.0/22"
+            << "Users 500\nBig /16"
+            << "10.1.4.0/22: network 10.1.4.0/22"
+            << "segment 2 \"Big\": a /16 is larger than the parent /22" << true;
+    QTest::newRow("hosts in IPv6")
+            << "2001:db8::/48"
+            << "Users /64\nPhones 0"
+            << "2001:db8::/48: network 2001:db8::/48"
+            << "segment 2 \"Phones\": 0 /64s; a segment holds at least 1" << true;
 }
 
 void PlanWindowTest::whatStopsThePlan()
@@ -295,7 +318,9 @@ void PlanWindowTest::whatStopsThePlan()
     const QString path = p.answerDialogWith(QStringLiteral("wrong.json"));
     QCOMPARE(p.window->saveDocumentAs(), savable);
     QCOMPARE(QFile::exists(path), savable);
-    QCOMPARE(rec.lastText(), savable ? QString() : QStringLiteral("The plan cannot be saved yet:") + crlfText + summary);
+    QCOMPARE(rec.lastText(),
+            savable ? QString()
+                    : QStringLiteral("The plan cannot be saved yet:") + crlfText + summary);
 }
 
 // Saved, then opened in a fresh window: the same segments, options and plan, and a clean title.
@@ -311,7 +336,9 @@ void PlanWindowTest::savedAndReopened()
         type(p.window, QStringLiteral("ParentPrefix"), QStringLiteral("10.1.4.0/22"));
         QTest::mouseClick(p.get<QCheckBox>("PointToPointLinks"), Qt::LeftButton);
         p.pasteIntoTable(site);
-        CommonDialog::setTestAnswer([path](CommonDialog::Kind, const QString &, const QString &) { return std::optional(path); });
+        CommonDialog::setTestAnswer([path](CommonDialog::Kind, const QString &, const QString &) {
+            return std::optional(path);
+        });
         QVERIFY(p.window->saveDocumentAs());
         QCOMPARE(p.window->windowTitle(), QStringLiteral("Address Planner - site.json[*]"));
         QVERIFY(!p.window->isWindowModified());
@@ -337,14 +364,18 @@ void PlanWindowTest::filesThatAreNotPlans_data()
     QTest::addColumn<QByteArray>("content"); // none: the file is not there
     QTest::addColumn<QString>("reason");
     QTest::newRow("text") << QByteArray("Users 500\n")
-                          << "cannot be opened as a plan:\r\nthe file is not a plan: it is not JSON (illegal value at byte 1)";
+                          << "cannot be opened as a plan:\r\nthe file is not a plan: it is not "
+                             "JSON (illegal value at byte 1)";
     QTest::newRow("other JSON") << QByteArray(R"({"name": "something else"})")
                                 << "cannot be opened as a plan:\r\nthe file is not a segment plan";
-    QTest::newRow("newer version") << QByteArray(R"({"format": "corvane-segment-plan", "version": 2, "segments": []})")
-                                   << "cannot be opened as a plan:\r\nthe plan is of format version 2, newer than this "
-                                      "program reads (1)";
-    QTest::newRow("damaged") << QByteArray(R"({"format": "corvane-segment-plan", "version": 1, "parent": "10.0.0.0/22", "segments": [{"hosts": -5}]})")
-                             << "cannot be opened as a plan:\r\nsegment 1 of the plan: \"hosts\" is not a whole number";
+    QTest::newRow("newer version")
+            << QByteArray(R"({"format": "corvane-segment-plan", "version": 2, "segments": []})")
+            << "cannot be opened as a plan:\r\nthe plan is of format version 2, newer than this "
+               "program reads (1)";
+    QTest::newRow("damaged") << QByteArray(
+            R"({"format": "corvane-segment-plan", "version": 1, "parent": "10.0.0.0/22", "segments": [{"hosts": -5}]})")
+                             << "cannot be opened as a plan:\r\nsegment 1 of the plan: \"hosts\" "
+                                "is not a whole number";
     QTest::newRow("missing") << QByteArray() << "could not be read:\r\nNo such file or directory";
 }
 
@@ -381,7 +412,8 @@ void PlanWindowTest::openingOverChanges()
     const QString path = p.answerDialogWith(QStringLiteral("other.json"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(R"({"format": "corvane-segment-plan", "version": 1, "parent": "198.51.100.0/24", "segments": [{"name": "Web", "hosts": 20}]})");
+    file.write(
+            R"({"format": "corvane-segment-plan", "version": 1, "parent": "198.51.100.0/24", "segments": [{"name": "Web", "hosts": 20}]})");
     file.close();
     type(p.window, QStringLiteral("ParentPrefix"), QStringLiteral("192.0.2.0/24"));
     p.pasteIntoTable(QStringLiteral("Office 50"));
@@ -430,7 +462,8 @@ void PlanWindowTest::closingAChangedPlan()
     const QString path = p.answerDialogWith(QStringLiteral("closed.json"));
     QPointer<QMdiSubWindow> frame(p.window->frame());
     frame->close();
-    QCOMPARE(p.questions, changed ? QStringList{"Save the changes to the new plan?"} : QStringList{});
+    QCOMPARE(p.questions,
+            changed ? QStringList{"Save the changes to the new plan?"} : QStringList{});
     if (closes)
         QTRY_VERIFY(!frame);
     else
@@ -446,20 +479,23 @@ void PlanWindowTest::printsWhatItShows()
     QVERIFY(p.host.ready());
     MessageRecorder rec;
     QVERIFY(!p.window->hasResults());
-    QCOMPARE(p.window->nothingToPrint().text, QStringLiteral("There is no plan to print: type a parent prefix and the segments"));
+    QCOMPARE(p.window->nothingToPrint().text,
+            QStringLiteral("There is no plan to print: type a parent prefix and the segments"));
     type(p.window, QStringLiteral("ParentPrefix"), QStringLiteral("192.0.2.0/24"));
     p.pasteIntoTable(QStringLiteral("Office 50\nLab 100"));
     p.get<QComboBox>("ResultOrder")->setCurrentIndex(1);
     QVERIFY(p.window->hasResults());
     const QStringList lines = p.window->resultsFileLines();
-    QCOMPARE(lines.mid(4, 3), (QStringList{"Segments",
-                                          "Lab: 192.0.2.0/25 mask 255.255.255.128, hosts 192.0.2.1 to 192.0.2.126, "
-                                          "broadcast 192.0.2.127, 126 usable, 26 spare",
-                                          "Office: 192.0.2.128/26 mask 255.255.255.192, hosts 192.0.2.129 to "
-                                          "192.0.2.190, broadcast 192.0.2.191, 62 usable, 12 spare"}));
+    QCOMPARE(lines.mid(4, 3),
+            (QStringList{"Segments",
+                    "Lab: 192.0.2.0/25 mask 255.255.255.128, hosts 192.0.2.1 to 192.0.2.126, "
+                    "broadcast 192.0.2.127, 126 usable, 26 spare",
+                    "Office: 192.0.2.128/26 mask 255.255.255.192, hosts 192.0.2.129 to "
+                    "192.0.2.190, broadcast 192.0.2.191, 62 usable, 12 spare"}));
     QCOMPARE(p.window->resultsPrintLines().size(), lines.size());
     QCOMPARE(p.window->resultsCsv().split('\n').at(1),
-             QByteArray("Lab,192.0.2.0,/25,255.255.255.128,192.0.2.1,192.0.2.126,192.0.2.127,126,26,placed"));
+            QByteArray("Lab,192.0.2.0,/"
+                       "25,255.255.255.128,192.0.2.1,192.0.2.126,192.0.2.127,126,26,placed"));
     // File, Export as CSV writes the same table.
     QCOMPARE(corvane::output::Csv::document(*p.window->resultsTable()), p.window->resultsCsv());
 }

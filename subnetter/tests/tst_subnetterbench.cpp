@@ -26,9 +26,11 @@ private slots:
 void SubnetterBench::buildLongestListing()
 {
     const SubnetPlan plan = *planFor(corvane::common::AddressClass::A, 17);
-    const QStringList octets = {QStringLiteral("10"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+    const QStringList octets = {
+            QStringLiteral("10"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
     QStringList lines;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         lines = addressRangeListing(plan, octets);
     }
     QCOMPARE(lines.size(), 1534);
@@ -36,13 +38,15 @@ void SubnetterBench::buildLongestListing()
 
 void SubnetterBench::fillListWithLongestListing()
 {
-    const QStringList lines = addressRangeListing(*planFor(corvane::common::AddressClass::A, 17), {"10", "0", "0", "0"});
+    const QStringList lines = addressRangeListing(
+            *planFor(corvane::common::AddressClass::A, 17), {"10", "0", "0", "0"});
     QListWidget list;
     list.setUniformItemSizes(true);
     list.resize(580, 110);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
-    QBENCHMARK {
+    QBENCHMARK
+    {
         list.clear();
         list.addItems(lines);
         list.repaint();
@@ -65,7 +69,8 @@ void SubnetterBench::displayAddressRangeInWindow()
     QTest::keyClicks(subnets, QStringLiteral("131070"));
     form.calculateMask();
     auto *list = form.findChild<QListWidget *>(QStringLiteral("List1"));
-    QBENCHMARK {
+    QBENCHMARK
+    {
         form.displayAddressRange();
         list->repaint();
     }
@@ -77,10 +82,12 @@ void SubnetterBench::displayAddressRangeInWindow()
 // writes it: a block at a time, never the whole listing.
 void SubnetterBench::writeEverySubnetOfClassA17()
 {
-    const RangeListing listing(*planFor(corvane::common::AddressClass::A, 17), {"10", "0", "0", "0"}, ListingExtent::Everything);
+    const RangeListing listing(*planFor(corvane::common::AddressClass::A, 17),
+            {"10", "0", "0", "0"}, ListingExtent::Everything);
     QByteArray block;
     qint64 lines = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         lines = 0;
         listing.forEachLine([&](const ListingLine &line) {
             listing.appendLine(block, line);

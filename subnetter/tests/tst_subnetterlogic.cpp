@@ -90,11 +90,12 @@ void SubnetterLogicTest::planRows_data()
     QTest::addColumn<QString>("hosts");
     QTest::addColumn<QString>("total");
     QTest::addColumn<QString>("wasted");
-    auto row = [](const char *cls, int bits, const char *mask, int octet, const char *subnets, const char *hosts,
-                  const char *total, const char *wasted) {
-        QTest::addRow("%s %d", cls, bits) << QString::fromLatin1(cls) << bits << QString::fromLatin1(mask) << octet
-                                          << QString::fromLatin1(subnets) << QString::fromLatin1(hosts)
-                                          << QString::fromLatin1(total) << QString::fromLatin1(wasted);
+    auto row = [](const char *cls, int bits, const char *mask, int octet, const char *subnets,
+                       const char *hosts, const char *total, const char *wasted) {
+        QTest::addRow("%s %d", cls, bits)
+                << QString::fromLatin1(cls) << bits << QString::fromLatin1(mask) << octet
+                << QString::fromLatin1(subnets) << QString::fromLatin1(hosts)
+                << QString::fromLatin1(total) << QString::fromLatin1(wasted);
     };
     row("C", 2, "255.255.255.192", 192, "2", "62", "124", "130");
     row("C", 3, "255.255.255.224", 224, "6", "30", "180", "74");
@@ -165,9 +166,10 @@ void SubnetterLogicTest::selection_data()
     QTest::addColumn<QString>("hosts");
     QTest::addColumn<QString>("mask");
     QTest::addColumn<int>("bits");
-    auto row = [](const char *name, const char *cls, const char *subnets, const char *hosts, const char *mask, int bits) {
-        QTest::newRow(name) << QString::fromLatin1(cls) << QString::fromLatin1(subnets) << QString::fromLatin1(hosts)
-                            << QString::fromLatin1(mask) << bits;
+    auto row = [](const char *name, const char *cls, const char *subnets, const char *hosts,
+                       const char *mask, int bits) {
+        QTest::newRow(name) << QString::fromLatin1(cls) << QString::fromLatin1(subnets)
+                            << QString::fromLatin1(hosts) << QString::fromLatin1(mask) << bits;
     };
     row("C subnets 0", "C", "0", "", "255.255.255.0", 0);
     row("C subnets 000", "C", "000", "", "255.255.255.0", 0);
@@ -225,37 +227,78 @@ void SubnetterLogicTest::selectionErrors_data()
     QTest::addColumn<QString>("title");
     const QString none;
     const QString error = QStringLiteral("Error");
-    const QString cSubnets = lines2("A Class C address cannot handle that number of  subnets", "Please enter a value between 2 and 62");
-    const QString bSubnets = lines2("A Class B address cannot handle that number of  subnets", "Please enter a value between 2 and 16382");
-    const QString aSubnets = lines2("A Class A address cannot handle that number of subnets", "Please enter a value between 2 and 4194302");
-    const QString cHigh = lines2("A Class C address cannot handle that number of hosts", "Please enter a value between 2 and 254");
-    const QString bHigh = lines2("A Class B address cannot handle that number of hosts", "Please enter a value between 2 and 65534");
-    const QString aHigh = lines2("A Class A address cannot handle that number of hosts", "Please enter a value between 2 and 16,777214");
+    const QString cSubnets = lines2("A Class C address cannot handle that number of  subnets",
+            "Please enter a value between 2 and 62");
+    const QString bSubnets = lines2("A Class B address cannot handle that number of  subnets",
+            "Please enter a value between 2 and 16382");
+    const QString aSubnets = lines2("A Class A address cannot handle that number of subnets",
+            "Please enter a value between 2 and 4194302");
+    const QString cHigh = lines2("A Class C address cannot handle that number of hosts",
+            "Please enter a value between 2 and 254");
+    const QString bHigh = lines2("A Class B address cannot handle that number of hosts",
+            "Please enter a value between 2 and 65534");
+    const QString aHigh = lines2("A Class A address cannot handle that number of hosts",
+            "Please enter a value between 2 and 16,777214");
     const QString cLow = QStringLiteral("Please enter a host value between 2 and 62");
     const QString bLow = QStringLiteral("Please enter a host value between 2 and 16382");
     const QString aLow = QStringLiteral("Please enter a host value between 2 and 16777214");
     const QString twenty = QStringLiteral("12345678901234567890");
     const QString twoHundred = QString(200, u'9');
 
-    QTest::newRow("C subnets 1") << "C" << "1" << "" << cSubnets << none;
-    QTest::newRow("C subnets 63") << "C" << "63" << "" << cSubnets << none;
-    QTest::newRow("C subnets 9999999, hosts fine") << "C" << "9999999" << "30" << cSubnets << none;
-    QTest::newRow("B subnets 1") << "B" << "1" << "" << bSubnets << none;
-    QTest::newRow("B subnets 16383") << "B" << "16383" << "" << bSubnets << none;
-    QTest::newRow("A subnets 1") << "A" << "1" << "" << aSubnets << none;
-    QTest::newRow("A subnets 4194303") << "A" << "4194303" << "" << aSubnets << none;
-    QTest::newRow("C hosts 0") << "C" << "" << "0" << cLow << error;
-    QTest::newRow("C hosts 1") << "C" << "" << "1" << cLow << error;
-    QTest::newRow("B hosts 1") << "B" << "" << "1" << bLow << error;
-    QTest::newRow("A hosts 0") << "A" << "" << "0" << aLow << error;
-    QTest::newRow("C hosts 255") << "C" << "" << "255" << cHigh << none;
-    QTest::newRow("C hosts twenty digits") << "C" << "" << twenty << cHigh << none;
-    QTest::newRow("B hosts 65535") << "B" << "" << "65535" << bHigh << none;
-    QTest::newRow("B hosts 4294967298") << "B" << "" << "4294967298" << bHigh << none;
-    QTest::newRow("A hosts 16777215") << "A" << "" << "16777215" << aHigh << none;
-    QTest::newRow("A hosts twenty digits") << "A" << "" << twenty << aHigh << none;
-    QTest::newRow("A hosts two hundred digits") << "A" << "" << twoHundred << aHigh << none;
-    QTest::newRow("A hosts 18446744073709551618") << "A" << "" << "18446744073709551618" << aHigh << none;
+    QTest::newRow("C subnets 1") << "C"
+                                 << "1"
+                                 << "" << cSubnets << none;
+    QTest::newRow("C subnets 63") << "C"
+                                  << "63"
+                                  << "" << cSubnets << none;
+    QTest::newRow("C subnets 9999999, hosts fine") << "C"
+                                                   << "9999999"
+                                                   << "30" << cSubnets << none;
+    QTest::newRow("B subnets 1") << "B"
+                                 << "1"
+                                 << "" << bSubnets << none;
+    QTest::newRow("B subnets 16383") << "B"
+                                     << "16383"
+                                     << "" << bSubnets << none;
+    QTest::newRow("A subnets 1") << "A"
+                                 << "1"
+                                 << "" << aSubnets << none;
+    QTest::newRow("A subnets 4194303") << "A"
+                                       << "4194303"
+                                       << "" << aSubnets << none;
+    QTest::newRow("C hosts 0") << "C"
+                               << ""
+                               << "0" << cLow << error;
+    QTest::newRow("C hosts 1") << "C"
+                               << ""
+                               << "1" << cLow << error;
+    QTest::newRow("B hosts 1") << "B"
+                               << ""
+                               << "1" << bLow << error;
+    QTest::newRow("A hosts 0") << "A"
+                               << ""
+                               << "0" << aLow << error;
+    QTest::newRow("C hosts 255") << "C"
+                                 << ""
+                                 << "255" << cHigh << none;
+    QTest::newRow("C hosts twenty digits") << "C"
+                                           << "" << twenty << cHigh << none;
+    QTest::newRow("B hosts 65535") << "B"
+                                   << ""
+                                   << "65535" << bHigh << none;
+    QTest::newRow("B hosts 4294967298") << "B"
+                                        << ""
+                                        << "4294967298" << bHigh << none;
+    QTest::newRow("A hosts 16777215") << "A"
+                                      << ""
+                                      << "16777215" << aHigh << none;
+    QTest::newRow("A hosts twenty digits") << "A"
+                                           << "" << twenty << aHigh << none;
+    QTest::newRow("A hosts two hundred digits") << "A"
+                                                << "" << twoHundred << aHigh << none;
+    QTest::newRow("A hosts 18446744073709551618") << "A"
+                                                  << ""
+                                                  << "18446744073709551618" << aHigh << none;
 }
 
 void SubnetterLogicTest::selectionErrors()
@@ -300,45 +343,88 @@ void SubnetterLogicTest::inputChecks_data()
     const QString noAddress = QStringLiteral("Please enter IP Network Address");
     const QString noCount = lines2("Please enter number of subnets", "OR number of hosts required");
     const QString byte1 = lines2("Invalid TCP/IP Address", "Address byte 1 outside range 1 to 223");
-    const QString field = lines2("Invalid TCP/IP Address", "Address field must be between 0 and 255");
+    const QString field =
+            lines2("Invalid TCP/IP Address", "Address field must be between 0 and 255");
     const QString loopback = QStringLiteral("Address used for loopback - invalid as address");
-    const QStringList empty3 = {QStringLiteral("192"), QStringLiteral("168"), QString(), QStringLiteral("0")};
+    const QStringList empty3 = {
+            QStringLiteral("192"), QStringLiteral("168"), QString(), QStringLiteral("0")};
 
-    QTest::newRow("octet empty") << empty3 << "2" << "" << noAddress << -1 << "";
-    QTest::newRow("octet empty wins over counts") << empty3 << "" << "" << noAddress << -1 << "";
-    QTest::newRow("no counts") << octets("192.168.1.0") << "" << "" << noCount << -1 << "";
-    QTest::newRow("no counts wins over byte 1") << octets("0.0.0.0") << "" << "" << noCount << -1 << "";
-    QTest::newRow("byte 1 is 0") << octets("0.0.0.0") << "2" << "" << byte1 << 0 << "";
-    QTest::newRow("byte 1 is 224") << octets("224.1.1.0") << "2" << "" << byte1 << 0 << "";
-    QTest::newRow("byte 1 is 999") << octets("999.1.1.0") << "2" << "" << byte1 << 0 << "";
-    QTest::newRow("byte 2 is 256") << octets("172.256.0.0") << "2" << "" << field << 1 << "";
-    QTest::newRow("byte 3 is 300") << octets("192.168.300.0") << "2" << "" << field << 2 << "";
-    QTest::newRow("bytes 3 and 4 out") << octets("192.1.300.999") << "2" << "" << field << 2 << "";
-    QTest::newRow("byte 4 is 256") << octets("192.1.1.256") << "2" << "" << field << 3 << "";
+    QTest::newRow("octet empty") << empty3 << "2"
+                                 << "" << noAddress << -1 << "";
+    QTest::newRow("octet empty wins over counts") << empty3 << ""
+                                                  << "" << noAddress << -1 << "";
+    QTest::newRow("no counts") << octets("192.168.1.0") << ""
+                               << "" << noCount << -1 << "";
+    QTest::newRow("no counts wins over byte 1") << octets("0.0.0.0") << ""
+                                                << "" << noCount << -1 << "";
+    QTest::newRow("byte 1 is 0") << octets("0.0.0.0") << "2"
+                                 << "" << byte1 << 0 << "";
+    QTest::newRow("byte 1 is 224") << octets("224.1.1.0") << "2"
+                                   << "" << byte1 << 0 << "";
+    QTest::newRow("byte 1 is 999") << octets("999.1.1.0") << "2"
+                                   << "" << byte1 << 0 << "";
+    QTest::newRow("byte 2 is 256") << octets("172.256.0.0") << "2"
+                                   << "" << field << 1 << "";
+    QTest::newRow("byte 3 is 300") << octets("192.168.300.0") << "2"
+                                   << "" << field << 2 << "";
+    QTest::newRow("bytes 3 and 4 out") << octets("192.1.300.999") << "2"
+                                       << "" << field << 2 << "";
+    QTest::newRow("byte 4 is 256") << octets("192.1.1.256") << "2"
+                                   << "" << field << 3 << "";
     // A pasted octet of many digits is read whole: no value of it wraps round into range.
-    QTest::newRow("byte 1 of 12 digits") << octets("214748364810.64.0.0") << "2" << "" << byte1 << 0 << "";
-    QTest::newRow("byte 2 of 10 digits") << octets("172.4294967424.0.0") << "2" << "" << field << 1 << "";
-    QTest::newRow("byte 3 of 10 digits") << octets("192.168.4294967297.0") << "2" << "" << field << 2 << "";
-    QTest::newRow("byte 4 of 20 digits") << octets("192.168.1.18446744073709551616") << "2" << "" << field << 3 << "";
-    QTest::newRow("range before loopback") << octets("127.256.0.0") << "2" << "" << field << 1 << "";
-    QTest::newRow("loopback") << octets("127.0.0.0") << "2" << "" << loopback << -1 << "";
-    QTest::newRow("class A 1") << octets("1.0.0.0") << "2" << "" << "" << -1 << "A";
-    QTest::newRow("class A 126") << octets("126.0.0.0") << "" << "5" << "" << -1 << "A";
-    QTest::newRow("class B 128") << octets("128.0.0.0") << "2" << "" << "" << -1 << "B";
-    QTest::newRow("class B 191") << octets("191.255.0.0") << "2" << "" << "" << -1 << "B";
-    QTest::newRow("class C 192") << octets("192.168.1.0") << "2" << "" << "" << -1 << "C";
-    QTest::newRow("class C 223, leading zeros") << octets("223.010.001.000") << "2" << "" << "" << -1 << "C";
+    QTest::newRow("byte 1 of 12 digits") << octets("214748364810.64.0.0") << "2"
+                                         << "" << byte1 << 0 << "";
+    QTest::newRow("byte 2 of 10 digits") << octets("172.4294967424.0.0") << "2"
+                                         << "" << field << 1 << "";
+    QTest::newRow("byte 3 of 10 digits") << octets("192.168.4294967297.0") << "2"
+                                         << "" << field << 2 << "";
+    QTest::newRow("byte 4 of 20 digits") << octets("192.168.1.18446744073709551616") << "2"
+                                         << "" << field << 3 << "";
+    QTest::newRow("range before loopback") << octets("127.256.0.0") << "2"
+                                           << "" << field << 1 << "";
+    QTest::newRow("loopback") << octets("127.0.0.0") << "2"
+                              << "" << loopback << -1 << "";
+    QTest::newRow("class A 1") << octets("1.0.0.0") << "2"
+                               << ""
+                               << "" << -1 << "A";
+    QTest::newRow("class A 126") << octets("126.0.0.0") << ""
+                                 << "5"
+                                 << "" << -1 << "A";
+    QTest::newRow("class B 128") << octets("128.0.0.0") << "2"
+                                 << ""
+                                 << "" << -1 << "B";
+    QTest::newRow("class B 191") << octets("191.255.0.0") << "2"
+                                 << ""
+                                 << "" << -1 << "B";
+    QTest::newRow("class C 192") << octets("192.168.1.0") << "2"
+                                 << ""
+                                 << "" << -1 << "C";
+    QTest::newRow("class C 223, leading zeros") << octets("223.010.001.000") << "2"
+                                                << ""
+                                                << "" << -1 << "C";
     // Pasted text that is not a decimal number is named and changes nothing.
-    QTest::newRow("pasted octet") << octets("19x.168.1.0") << "2" << ""
-                                  << lines2("Invalid TCP/IP Address", "Address field 1 must hold the digits 0 to 9 only") << -1 << "";
-    QTest::newRow("pasted blank octet") << QStringList{"10", " 1", "0", "0"} << "2" << ""
-                                        << lines2("Invalid TCP/IP Address", "Address field 2 must hold the digits 0 to 9 only") << -1 << "";
-    QTest::newRow("pasted subnets") << octets("192.168.1.0") << "1e3" << ""
-                                    << "The number of subnets must be written with the digits 0 to 9 only" << -1 << "";
-    QTest::newRow("pasted hosts") << octets("192.168.1.0") << "" << "-5"
-                                  << "The number of hosts must be written with the digits 0 to 9 only" << -1 << "";
-    QTest::newRow("pasted hosts beside subnets") << octets("192.168.1.0") << "3" << "abc"
-                                                 << "The number of hosts must be written with the digits 0 to 9 only" << -1 << "";
+    QTest::newRow("pasted octet") << octets("19x.168.1.0") << "2"
+                                  << ""
+                                  << lines2("Invalid TCP/IP Address",
+                                             "Address field 1 must hold the digits 0 to 9 only")
+                                  << -1 << "";
+    QTest::newRow("pasted blank octet")
+            << QStringList{"10", " 1", "0", "0"} << "2"
+            << ""
+            << lines2("Invalid TCP/IP Address", "Address field 2 must hold the digits 0 to 9 only")
+            << -1 << "";
+    QTest::newRow("pasted subnets")
+            << octets("192.168.1.0") << "1e3"
+            << ""
+            << "The number of subnets must be written with the digits 0 to 9 only" << -1 << "";
+    QTest::newRow("pasted hosts")
+            << octets("192.168.1.0") << ""
+            << "-5"
+            << "The number of hosts must be written with the digits 0 to 9 only" << -1 << "";
+    QTest::newRow("pasted hosts beside subnets")
+            << octets("192.168.1.0") << "3"
+            << "abc"
+            << "The number of hosts must be written with the digits 0 to 9 only" << -1 << "";
 }
 
 void SubnetterLogicTest::inputChecks()
@@ -367,81 +453,136 @@ void SubnetterLogicTest::listingLines_data()
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("C 2") << "C" << 2 << "192.168.1.0" << 2 << QList<int>{0, 1}
-                         << QStringList{"Subnet 1 - Address Range => 192.168.1.65 to 192.168.1.126 - Broadcast Address is => 192.168.1.127",
-                                        "Subnet 2 - Address Range => 192.168.1.129 to 192.168.1.190 - Broadcast Address is => 192.168.1.191"};
+                         << QStringList{"Subnet 1 - Address Range => 192.168.1.65 to 192.168.1.126 "
+                                        "- Broadcast Address is => 192.168.1.127",
+                                    "Subnet 2 - Address Range => 192.168.1.129 to 192.168.1.190 - "
+                                    "Broadcast Address is => 192.168.1.191"};
     QTest::newRow("C 0") << "C" << 0 << "192.168.1.0" << 1 << QList<int>{0}
-                         << QStringList{"No subnets - - Address Range => 192.168.1.1 to 192.168.1.254 - Broadcast Address is => 192.168.1.255"};
+                         << QStringList{"No subnets - - Address Range => 192.168.1.1 to "
+                                        "192.168.1.254 - Broadcast Address is => 192.168.1.255"};
     QTest::newRow("C 6") << "C" << 6 << "192.168.1.0" << 62 << QList<int>{0, -1}
-                         << QStringList{"Subnet 1 - Address Range => 192.168.1.5 to 192.168.1.6 - Broadcast Address is => 192.168.1.7",
-                                        "Subnet 62 - Address Range => 192.168.1.249 to 192.168.1.250 - Broadcast Address is => 192.168.1.251"};
+                         << QStringList{"Subnet 1 - Address Range => 192.168.1.5 to 192.168.1.6 - "
+                                        "Broadcast Address is => 192.168.1.7",
+                                    "Subnet 62 - Address Range => 192.168.1.249 to 192.168.1.250 - "
+                                    "Broadcast Address is => 192.168.1.251"};
     QTest::newRow("B 0") << "B" << 0 << "172.16.0.0" << 1 << QList<int>{0}
-                         << QStringList{"No subnets - Address range is => 172.16.0.1 to 172.16.255.254 - Broadcast Address is => 172.16.255.255"};
+                         << QStringList{"No subnets - Address range is => 172.16.0.1 to "
+                                        "172.16.255.254 - Broadcast Address is => 172.16.255.255"};
     QTest::newRow("B 2") << "B" << 2 << "172.16.0.0" << 2 << QList<int>{0, 1}
-                         << QStringList{"Subnet 1 - Address Range => 172.16.64.1 to 172.16.127.254 - Broadcast Address is => 172.16.127.255",
-                                        "Subnet 2 - Address Range => 172.16.128.1 to 172.16.191.254 - Broadcast Address is => 172.16.191.255"};
+                         << QStringList{"Subnet 1 - Address Range => 172.16.64.1 to 172.16.127.254 "
+                                        "- Broadcast Address is => 172.16.127.255",
+                                    "Subnet 2 - Address Range => 172.16.128.1 to 172.16.191.254 - "
+                                    "Broadcast Address is => 172.16.191.255"};
     QTest::newRow("B 7") << "B" << 7 << "172.16.0.0" << 126 << QList<int>{0, -1}
-                         << QStringList{"Subnet 1 - Address Range => 172.16.2.1 to 172.16.3.254 - Broadcast Address is => 172.16.3.255",
-                                        "Subnet 126 - Address Range => 172.16.252.1 to 172.16.253.254 - Broadcast Address is => 172.16.253.255"};
+                         << QStringList{"Subnet 1 - Address Range => 172.16.2.1 to 172.16.3.254 - "
+                                        "Broadcast Address is => 172.16.3.255",
+                                    "Subnet 126 - Address Range => 172.16.252.1 to 172.16.253.254 "
+                                    "- Broadcast Address is => 172.16.253.255"};
     QTest::newRow("B 8") << "B" << 8 << "172.16.0.0" << 254 << QList<int>{0, -1}
-                         << QStringList{"Subnet 1 - Address Range => 172.16.1.1 to 172.16.1.254 - Broadcast Address is => 172.16.1.255",
-                                        "Subnet 254 - Address Range => 172.16.254.1 to 172.16.254.254 - Broadcast Address is => 172.16.254.255"};
+                         << QStringList{"Subnet 1 - Address Range => 172.16.1.1 to 172.16.1.254 - "
+                                        "Broadcast Address is => 172.16.1.255",
+                                    "Subnet 254 - Address Range => 172.16.254.1 to 172.16.254.254 "
+                                    "- Broadcast Address is => 172.16.254.255"};
     QTest::newRow("B 9") << "B" << 9 << "172.16.0.0" << 510 << QList<int>{0, 1, 2, -1}
-                         << QStringList{"Subnet  1 - Address Range => 172.16.0.129 to 172.16.0.254 - Broadcast Address is => 172.16.0.255",
-                                        "Subnet 2 - Address Range => 172.16.1.1  to  172.16.1.126 - Broadcast Address is => 172.16.1.127",
-                                        "Subnet 3 - Address Range => 172.16.1.129  to  172.16.1.254 - Broadcast Address is => 172.16.1.255",
-                                        "Subnet 510 - Address Range => 172.16.255.1 to 172.16.255.126 - Broadcast Address is => 172.16.255.127"};
-    QTest::newRow("B 10") << "B" << 10 << "172.16.0.0" << 14 << QList<int>{0, 1, 2, 3, 4, 5, 11, 12, 13}
-                          << QStringList{"This subnet mask can generate a big list", "The start of the list is generated,..BUT",
-                                         "it is NOT COMPLETE", "",
-                                         "Subnet 1 - Address Range => 172.16.0.65 to 172.16.0.126 - Broadcast Address is => 172.16.0.127",
-                                         "Subnet 2 - Address Range => 172.16.0.129 to 172.16.0.190 - Broadcast Address is => 172.16.0.191",
-                                         "Subnet 8 - Address Range => 172.16.3.129 to 172.16.3.190 - Broadcast Address is => 172.16.3.191",
-                                         "", "Phew,..That was hard work,..I'll stop here now thanks!!!"};
+                         << QStringList{"Subnet  1 - Address Range => 172.16.0.129 to 172.16.0.254 "
+                                        "- Broadcast Address is => 172.16.0.255",
+                                    "Subnet 2 - Address Range => 172.16.1.1  to  172.16.1.126 - "
+                                    "Broadcast Address is => 172.16.1.127",
+                                    "Subnet 3 - Address Range => 172.16.1.129  to  172.16.1.254 - "
+                                    "Broadcast Address is => 172.16.1.255",
+                                    "Subnet 510 - Address Range => 172.16.255.1 to 172.16.255.126 "
+                                    "- Broadcast Address is => 172.16.255.127"};
+    QTest::newRow("B 10") << "B" << 10 << "172.16.0.0" << 14
+                          << QList<int>{0, 1, 2, 3, 4, 5, 11, 12, 13}
+                          << QStringList{"This subnet mask can generate a big list",
+                                     "The start of the list is generated,..BUT",
+                                     "it is NOT COMPLETE", "",
+                                     "Subnet 1 - Address Range => 172.16.0.65 to 172.16.0.126 - "
+                                     "Broadcast Address is => 172.16.0.127",
+                                     "Subnet 2 - Address Range => 172.16.0.129 to 172.16.0.190 - "
+                                     "Broadcast Address is => 172.16.0.191",
+                                     "Subnet 8 - Address Range => 172.16.3.129 to 172.16.3.190 - "
+                                     "Broadcast Address is => 172.16.3.191",
+                                     "",
+                                     "Phew,..That was hard work,..I'll stop here now thanks!!!"};
     QTest::newRow("B 14") << "B" << 14 << "172.16.0.0" << 4 * 62 + 6 << QList<int>{4, -3}
-                          << QStringList{"Subnet 1 - Address Range => 172.16.0.5 to 172.16.0.6 - Broadcast Address is => 172.16.0.7",
-                                         "Subnet 248 - Address Range => 172.16.3.249 to 172.16.3.250 - Broadcast Address is => 172.16.3.251"};
+                          << QStringList{"Subnet 1 - Address Range => 172.16.0.5 to 172.16.0.6 - "
+                                         "Broadcast Address is => 172.16.0.7",
+                                     "Subnet 248 - Address Range => 172.16.3.249 to 172.16.3.250 - "
+                                     "Broadcast Address is => 172.16.3.251"};
     QTest::newRow("A 0") << "A" << 0 << "10.0.0.0" << 1 << QList<int>{0}
-                         << QStringList{"No subnets - Address range is 10.0.0.1 to 10.255.255.254   - Broadcast Address is => 10.255.255.255"};
+                         << QStringList{"No subnets - Address range is 10.0.0.1 to 10.255.255.254  "
+                                        " - Broadcast Address is => 10.255.255.255"};
     QTest::newRow("A 2") << "A" << 2 << "10.0.0.0" << 2 << QList<int>{0, 1}
-                         << QStringList{"Subnet 1 - Address Range => 10.64.0.1 to 10.127.255.254 - Broadcast Address is => 10.127.255.255",
-                                        "Subnet 2 - Address Range => 10.128.0.1 to 10.191.255.254 - Broadcast Address is => 10.191.255.255"};
+                         << QStringList{"Subnet 1 - Address Range => 10.64.0.1 to 10.127.255.254 - "
+                                        "Broadcast Address is => 10.127.255.255",
+                                    "Subnet 2 - Address Range => 10.128.0.1 to 10.191.255.254 - "
+                                    "Broadcast Address is => 10.191.255.255"};
     QTest::newRow("A 7") << "A" << 7 << "10.0.0.0" << 126 << QList<int>{0, -1}
-                         << QStringList{"Subnet 1 - Address Range => 10.2.0.1 to 10.3.255.254 - Broadcast Address is => 10.3.255.255",
-                                        "Subnet 126 - Address Range => 10.252.0.1 to 10.253.255.254 - Broadcast Address is => 10.253.255.255"};
+                         << QStringList{"Subnet 1 - Address Range => 10.2.0.1 to 10.3.255.254 - "
+                                        "Broadcast Address is => 10.3.255.255",
+                                    "Subnet 126 - Address Range => 10.252.0.1 to 10.253.255.254 - "
+                                    "Broadcast Address is => 10.253.255.255"};
     QTest::newRow("A 8") << "A" << 8 << "10.0.0.0" << 254 << QList<int>{0, -1}
-                         << QStringList{"Subnet 1 - Address Range => 10.1.0.1 to 10.1.255.254 - Broadcast Address is => 10.1.255.255",
-                                        "Subnet 254 - Address Range => 10.254.0.1 to 10.254.255.254 - Broadcast Address is => 10.254.255.255"};
+                         << QStringList{"Subnet 1 - Address Range => 10.1.0.1 to 10.1.255.254 - "
+                                        "Broadcast Address is => 10.1.255.255",
+                                    "Subnet 254 - Address Range => 10.254.0.1 to 10.254.255.254 - "
+                                    "Broadcast Address is => 10.254.255.255"};
     QTest::newRow("A 9") << "A" << 9 << "10.0.0.0" << 510 << QList<int>{0, 1, 2, -1}
-                         << QStringList{"Subnet  1 - Address Range => 10.0.128.1 to 10.0.255.254 - Broadcast Address is => 10.0.255.255",
-                                        "Subnet 2 - Address Range => 10.1.0.1 to 10.1.127.254 - Broadcast Address is => 10.1.127.255",
-                                        "Subnet 3 - Address Range => 10.1.128.1 to 10.1.255.254 - Broadcast Address is => 10.1.255.255",
-                                        "Subnet 510 - Address Range => 10.255.0.1  to 10.255.127.254 - Broadcast Address is => 10.255.127.255"};
+                         << QStringList{"Subnet  1 - Address Range => 10.0.128.1 to 10.0.255.254 - "
+                                        "Broadcast Address is => 10.0.255.255",
+                                    "Subnet 2 - Address Range => 10.1.0.1 to 10.1.127.254 - "
+                                    "Broadcast Address is => 10.1.127.255",
+                                    "Subnet 3 - Address Range => 10.1.128.1 to 10.1.255.254 - "
+                                    "Broadcast Address is => 10.1.255.255",
+                                    "Subnet 510 - Address Range => 10.255.0.1  to 10.255.127.254 - "
+                                    "Broadcast Address is => 10.255.127.255"};
     QTest::newRow("A 10") << "A" << 10 << "10.0.0.0" << 22 + 6 << QList<int>{4, -3}
-                          << QStringList{"Subnet 1 - Address Range => 10.0.64.1 to 10.0.127.254 - Broadcast Address is => 10.0.127.255",
-                                         "Subnet 22 - Address Range => 10.10.128.1 to 10.10.191.254 - Broadcast Address is => 10.10.191.255"};
+                          << QStringList{"Subnet 1 - Address Range => 10.0.64.1 to 10.0.127.254 - "
+                                         "Broadcast Address is => 10.0.127.255",
+                                     "Subnet 22 - Address Range => 10.10.128.1 to 10.10.191.254 - "
+                                     "Broadcast Address is => 10.10.191.255"};
     QTest::newRow("A 15") << "A" << 15 << "10.0.0.0" << 1008 + 6 << QList<int>{4, -3}
-                          << QStringList{"Subnet 1 - Address Range => 10.0.2.1 to 10.0.3.254 - Broadcast Address is => 10.0.3.255",
-                                         "Subnet 1008 - Address Range => 10.7.252.1 to 10.7.253.254 - Broadcast Address is => 10.7.253.255"};
+                          << QStringList{"Subnet 1 - Address Range => 10.0.2.1 to 10.0.3.254 - "
+                                         "Broadcast Address is => 10.0.3.255",
+                                     "Subnet 1008 - Address Range => 10.7.252.1 to 10.7.253.254 - "
+                                     "Broadcast Address is => 10.7.253.255"};
     QTest::newRow("A 16") << "A" << 16 << "10.0.0.0" << 508 + 6 << QList<int>{4, -3}
-                          << QStringList{"Subnet 1 - Address Range => 10.0.1.1 to 10.0.1.254 - Broadcast Address is => 10.0.1.255",
-                                         "Subnet 508 - Address Range => 10.1.254.1 to 10.1.254.254 - Broadcast Address is => 10.1.254.255"};
-    QTest::newRow("A 17") << "A" << 17 << "10.0.0.0" << 1534 << QList<int>{0, 3, 4, 5, 6, 512, 513, 514, -3, -2, -1}
+                          << QStringList{"Subnet 1 - Address Range => 10.0.1.1 to 10.0.1.254 - "
+                                         "Broadcast Address is => 10.0.1.255",
+                                     "Subnet 508 - Address Range => 10.1.254.1 to 10.1.254.254 - "
+                                     "Broadcast Address is => 10.1.254.255"};
+    QTest::newRow("A 17") << "A" << 17 << "10.0.0.0" << 1534
+                          << QList<int>{0, 3, 4, 5, 6, 512, 513, 514, -3, -2, -1}
                           << QStringList{"This subnet mask can generate a big list", "",
-                                         "Subnet  1 - Address Range => 10.0.0.129 to 10.0.0.254 - Broadcast Address is => 10.0.0.255",
-                                         "Subnet 2 - Address Range => 10.0.1.1 to 10.0.1.126 - Broadcast Address is => 10.0.1.127",
-                                         "Subnet 3 - Address Range => 10.0.1.129  to  10.0.1.254 - Broadcast Address is => 10.0.1.255",
-                                         "Subnet 509 - Address Range => 10.0.254.129  to  10.0.254.254 - Broadcast Address is => 10.0.254.255",
-                                         "Subnet 510 - Address Range => 10.0.255.1  to  10.0.255.126 - Broadcast Address is => 10.0.255.127",
-                                         "Subnet 511 - Address Range => 10.1.1.1 to 10.1.1.126 - Broadcast Address is => 10.1.1.127",
-                                         "Subnet 1528 - Address Range => 10.2.255.1  to  10.2.255.126 - Broadcast Address is => 10.2.255.127",
-                                         "", "Phew,..That was hard work,..I'll stop here now thanks!!!"};
+                                     "Subnet  1 - Address Range => 10.0.0.129 to 10.0.0.254 - "
+                                     "Broadcast Address is => 10.0.0.255",
+                                     "Subnet 2 - Address Range => 10.0.1.1 to 10.0.1.126 - "
+                                     "Broadcast Address is => 10.0.1.127",
+                                     "Subnet 3 - Address Range => 10.0.1.129  to  10.0.1.254 - "
+                                     "Broadcast Address is => 10.0.1.255",
+                                     "Subnet 509 - Address Range => 10.0.254.129  to  10.0.254.254 "
+                                     "- Broadcast Address is => 10.0.254.255",
+                                     "Subnet 510 - Address Range => 10.0.255.1  to  10.0.255.126 - "
+                                     "Broadcast Address is => 10.0.255.127",
+                                     "Subnet 511 - Address Range => 10.1.1.1 to 10.1.1.126 - "
+                                     "Broadcast Address is => 10.1.1.127",
+                                     "Subnet 1528 - Address Range => 10.2.255.1  to  10.2.255.126 "
+                                     "- Broadcast Address is => 10.2.255.127",
+                                     "",
+                                     "Phew,..That was hard work,..I'll stop here now thanks!!!"};
     QTest::newRow("A 18") << "A" << 18 << "10.0.0.0" << 8 + 6 << QList<int>{4, 5, -3}
-                          << QStringList{"Subnet 1 - Address Range => 10.0.0.65 to 10.0.0.126 - Broadcast Address is => 10.0.0.127",
-                                         "Subnet 2 - Address Range => 10.0.0.129 to 10.0.0.190 - Broadcast Address is => 10.0.0.191",
-                                         "Subnet 8 - Address Range => 10.0.3.129 to 10.0.3.190 - Broadcast Address is => 10.0.3.191"};
+                          << QStringList{"Subnet 1 - Address Range => 10.0.0.65 to 10.0.0.126 - "
+                                         "Broadcast Address is => 10.0.0.127",
+                                     "Subnet 2 - Address Range => 10.0.0.129 to 10.0.0.190 - "
+                                     "Broadcast Address is => 10.0.0.191",
+                                     "Subnet 8 - Address Range => 10.0.3.129 to 10.0.3.190 - "
+                                     "Broadcast Address is => 10.0.3.191"};
     QTest::newRow("A 22") << "A" << 22 << "10.0.0.0" << 248 + 6 << QList<int>{4, -3}
-                          << QStringList{"Subnet 1 - Address Range => 10.0.0.5 to 10.0.0.6 - Broadcast Address is => 10.0.0.7",
-                                         "Subnet 248 - Address Range => 10.0.3.249 to 10.0.3.250 - Broadcast Address is => 10.0.3.251"};
+                          << QStringList{"Subnet 1 - Address Range => 10.0.0.5 to 10.0.0.6 - "
+                                         "Broadcast Address is => 10.0.0.7",
+                                     "Subnet 248 - Address Range => 10.0.3.249 to 10.0.3.250 - "
+                                     "Broadcast Address is => 10.0.3.251"};
 }
 
 void SubnetterLogicTest::listingLines()
@@ -468,7 +609,8 @@ void SubnetterLogicTest::listingSizes_data()
     QTest::addColumn<bool>("big");
     for (int i = 2; i <= 6; ++i)
         for (const char *cls : {"C", "B", "A"})
-            QTest::addRow("%s %d", cls, i) << QString::fromLatin1(cls) << i << (1 << i) - 2 << false;
+            QTest::addRow("%s %d", cls, i)
+                    << QString::fromLatin1(cls) << i << (1 << i) - 2 << false;
     for (const char *cls : {"B", "A"}) {
         QTest::addRow("%s 7", cls) << QString::fromLatin1(cls) << 7 << 126 << false;
         QTest::addRow("%s 8", cls) << QString::fromLatin1(cls) << 8 << 254 << false;
@@ -493,7 +635,8 @@ void SubnetterLogicTest::listingSizes()
     QFETCH(int, bits);
     QFETCH(int, subnetLines);
     QFETCH(bool, big);
-    const QStringList lines = addressRangeListing(planOf(cls, bits), octets(QStringLiteral("10.20.30.0")));
+    const QStringList lines =
+            addressRangeListing(planOf(cls, bits), octets(QStringLiteral("10.20.30.0")));
     QCOMPARE(lines.size(), subnetLines + (big ? 6 : 0));
     if (big) {
         QCOMPARE(lines.mid(0, 4), bigListHeader());
@@ -525,7 +668,8 @@ void SubnetterLogicTest::listingRangesAreSound_data()
     for (int c = 0; c < 3; ++c)
         for (int i = 0; i <= maxBits[c]; ++i)
             if (i != 1)
-                QTest::addRow("%s %d", classes[c], i) << QString::fromLatin1(classes[c]) << i << QString::fromLatin1(networks[c]);
+                QTest::addRow("%s %d", classes[c], i)
+                        << QString::fromLatin1(classes[c]) << i << QString::fromLatin1(networks[c]);
 }
 
 void SubnetterLogicTest::listingRangesAreSound()
@@ -538,10 +682,12 @@ void SubnetterLogicTest::listingRangesAreSound()
     const quint32 network = addressValue(address);
     const quint32 classMask = addressValue(planOf(cls, 0).maskText);
     static const QRegularExpression range(
-        QStringLiteral("(\\d+\\.\\d+\\.\\d+\\.\\d+) +to +(\\d+\\.\\d+\\.\\d+\\.\\d+) +- Broadcast Address is => (\\d+\\.\\d+\\.\\d+\\.\\d+)$"));
+            QStringLiteral("(\\d+\\.\\d+\\.\\d+\\.\\d+) +to +(\\d+\\.\\d+\\.\\d+\\.\\d+) +- "
+                           "Broadcast Address is => (\\d+\\.\\d+\\.\\d+\\.\\d+)$"));
     QSet<quint32> seen;
     for (const QString &line : addressRangeListing(plan, octets(address))) {
-        if (!line.startsWith(QLatin1String("Subnet")) && !line.startsWith(QLatin1String("No subnets")))
+        if (!line.startsWith(QLatin1String("Subnet"))
+                && !line.startsWith(QLatin1String("No subnets")))
             continue;
         const QRegularExpressionMatch m = range.match(line);
         QVERIFY2(m.hasMatch(), qPrintable(line));
@@ -565,16 +711,23 @@ void SubnetterLogicTest::listingRangesAreSound()
 
 void SubnetterLogicTest::listingKeepsOctetsAsTyped()
 {
-    const QStringList typed = {QStringLiteral("010"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+    const QStringList typed = {
+            QStringLiteral("010"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
     const QStringList lines = addressRangeListing(planOf(QStringLiteral("A"), 2), typed);
     QCOMPARE(lines.first(),
-             QStringLiteral("Subnet 1 - Address Range => 010.64.0.1 to 010.127.255.254 - Broadcast Address is => 010.127.255.255"));
+            QStringLiteral("Subnet 1 - Address Range => 010.64.0.1 to 010.127.255.254 - Broadcast "
+                           "Address is => 010.127.255.255"));
     for (const QString &line : addressRangeListing(planOf(QStringLiteral("A"), 17), typed))
         QVERIFY(line.isEmpty() || !line.contains(QLatin1String("=> 10.")));
-    const QStringList b = addressRangeListing(planOf(QStringLiteral("B"), 0), {"0172", "016", "0", "0"});
-    QCOMPARE(b.first(), QStringLiteral("No subnets - Address range is => 0172.016.0.1 to 0172.016.255.254 - Broadcast Address is => 0172.016.255.255"));
-    const QStringList c = addressRangeListing(planOf(QStringLiteral("C"), 3), {"192", "168", "001", "0"});
-    QVERIFY(c.first().startsWith(QLatin1String("Subnet 1 - Address Range => 192.168.001.33 to 192.168.001.62")));
+    const QStringList b =
+            addressRangeListing(planOf(QStringLiteral("B"), 0), {"0172", "016", "0", "0"});
+    QCOMPARE(b.first(),
+            QStringLiteral("No subnets - Address range is => 0172.016.0.1 to 0172.016.255.254 - "
+                           "Broadcast Address is => 0172.016.255.255"));
+    const QStringList c =
+            addressRangeListing(planOf(QStringLiteral("C"), 3), {"192", "168", "001", "0"});
+    QVERIFY(c.first().startsWith(
+            QLatin1String("Subnet 1 - Address Range => 192.168.001.33 to 192.168.001.62")));
 }
 
 // Every subnet of a plan, in order and with no stop: the blocks follow each other from subnet 1 to
@@ -610,8 +763,9 @@ void SubnetterLogicTest::listingOfEverySubnet()
     everything.forEachLine([&](const ListingLine &line) {
         ++count;
         const quint32 network = bits == 0 ? 0 : quint32(count) * size;
-        sound = sound && line.isRange() && line.number == (bits == 0 ? 0 : count) && line.network() == network
-            && line.last == network + size - 2 && line.broadcast == network + size - 1;
+        sound = sound && line.isRange() && line.number == (bits == 0 ? 0 : count)
+                && line.network() == network && line.last == network + size - 2
+                && line.broadcast == network + size - 1;
     });
     QVERIFY(sound);
     QCOMPARE(count, bits == 0 ? 1 : (qint64(1) << bits) - 2);
@@ -630,17 +784,21 @@ void SubnetterLogicTest::listingOfEverySubnet()
 // "Calculate Mask" answers the address checks first and chooses a mask only when they pass.
 void SubnetterLogicTest::calculationChecksBeforeSelecting()
 {
-    const Calculation refused = calculateMask(octets(QStringLiteral("127.0.0.0")), QStringLiteral("99"), QString());
+    const Calculation refused =
+            calculateMask(octets(QStringLiteral("127.0.0.0")), QStringLiteral("99"), QString());
     QVERIFY(!refused.ok());
-    QCOMPARE(refused.message().text, QStringLiteral("Address used for loopback - invalid as address"));
+    QCOMPARE(refused.message().text,
+            QStringLiteral("Address used for loopback - invalid as address"));
     QVERIFY(!refused.selection.ok());
 
-    const Calculation noPlan = calculateMask(octets(QStringLiteral("192.168.1.0")), QStringLiteral("63"), QString());
+    const Calculation noPlan =
+            calculateMask(octets(QStringLiteral("192.168.1.0")), QStringLiteral("63"), QString());
     QVERIFY(noPlan.check.ok);
     QVERIFY(!noPlan.ok());
     QCOMPARE(noPlan.message(), selectMask(AddressClass::C, u"63", u"").error);
 
-    const Calculation planned = calculateMask(octets(QStringLiteral("172.16.0.0")), QString(), QStringLiteral("500"));
+    const Calculation planned =
+            calculateMask(octets(QStringLiteral("172.16.0.0")), QString(), QStringLiteral("500"));
     QVERIFY(planned.ok());
     QCOMPARE(*planned.selection.plan, planOf(QStringLiteral("B"), 7));
 }

@@ -32,7 +32,8 @@ QString lines2(const char *a, const char *b)
 }
 
 // The window shown on its own, with the controls by their names.
-struct Fixture {
+struct Fixture
+{
     QLabel help; // the help-text panel, unless the test has one of its own
     SubnetterWindow form;
 
@@ -62,7 +63,8 @@ struct Fixture {
     QStringList results()
     {
         QStringList texts;
-        for (const char *name : {"SSPanel10", "SSPanel11", "SSPanel12", "SSPanel14", "SSPanel13", "SSPanel15"})
+        for (const char *name :
+                {"SSPanel10", "SSPanel11", "SSPanel12", "SSPanel14", "SSPanel13", "SSPanel15"})
             texts << panel(QString::fromLatin1(name))->text();
         return texts;
     }
@@ -96,13 +98,13 @@ void inputFieldRows()
 bool looksEnabled(QLineEdit *field, const QColor &base)
 {
     return field->isEnabled() && field->palette().color(QPalette::Text) == blue
-        && field->palette().color(QPalette::Base) == base;
+            && field->palette().color(QPalette::Base) == base;
 }
 
 bool looksDisabled(QLineEdit *field, const QColor &base)
 {
     return !field->isEnabled() && field->palette().color(QPalette::Text) == base
-        && field->palette().color(QPalette::Base) == blue;
+            && field->palette().color(QPalette::Base) == blue;
 }
 
 } // namespace
@@ -163,22 +165,24 @@ void SubnetterWindowTest::controlsAndInitialState()
     QCOMPARE(f.form.border(), ChildForm::Border::Fixed);
 
     const QList<QPair<const char *, const char *>> frames = {
-        {"SSFrame1", "1. Enter Network Address and Number of Subnets or Hosts"},
-        {"SSFrame3", "2. Subnet Mask, Subnet and Host Details"},
-        {"SSFrame2", "3. Display Address Range"}};
+            {"SSFrame1", "1. Enter Network Address and Number of Subnets or Hosts"},
+            {"SSFrame3", "2. Subnet Mask, Subnet and Host Details"},
+            {"SSFrame2", "3. Display Address Range"}};
     for (const auto &[name, title] : frames)
-        QCOMPARE(f.form.findChild<QGroupBox *>(QString::fromLatin1(name))->title(), QString::fromLatin1(title));
-    const QList<QPair<const char *, const char *>> captions = {
-        {"SSPanel2", "Enter Address"}, {"SSPanel3", "Enter Number of Subnets"}, {"SSPanel17", "OR Enter Number of Hosts"},
-        {"SSPanel4(0)", "Subnet Mask Result"}, {"SSPanel5", "IP Class"},
-        {"SSPanel7", "Total Host Id's Available with this Subnet Mask"},
-        {"SSPanel6", "Actual Subnets Available With This Subnet Mask"}, {"SSPanel8", "Number of Host Id's per subnet"},
-        {"SSPanel9", "Total Host Id's wasted with this subnet mask"}};
+        QCOMPARE(f.form.findChild<QGroupBox *>(QString::fromLatin1(name))->title(),
+                QString::fromLatin1(title));
+    const QList<QPair<const char *, const char *>> captions = {{"SSPanel2", "Enter Address"},
+            {"SSPanel3", "Enter Number of Subnets"}, {"SSPanel17", "OR Enter Number of Hosts"},
+            {"SSPanel4(0)", "Subnet Mask Result"}, {"SSPanel5", "IP Class"},
+            {"SSPanel7", "Total Host Id's Available with this Subnet Mask"},
+            {"SSPanel6", "Actual Subnets Available With This Subnet Mask"},
+            {"SSPanel8", "Number of Host Id's per subnet"},
+            {"SSPanel9", "Total Host Id's wasted with this subnet mask"}};
     for (const auto &[name, caption] : captions)
         QCOMPARE(f.panel(QString::fromLatin1(name))->text(), QString::fromLatin1(caption));
-    const QList<QPair<const char *, const char *>> buttons = {
-        {"SSCommand1", "Calculate Mask"}, {"SSCommand2", "Clear All Fields"}, {"SSCommand3", "Done"},
-        {"SSCommand4", "Display Address Range"}};
+    const QList<QPair<const char *, const char *>> buttons = {{"SSCommand1", "Calculate Mask"},
+            {"SSCommand2", "Clear All Fields"}, {"SSCommand3", "Done"},
+            {"SSCommand4", "Display Address Range"}};
     for (const auto &[name, caption] : buttons)
         QCOMPARE(f.button(QString::fromLatin1(name))->text(), QString::fromLatin1(caption));
     for (int i = 1; i <= 3; ++i)
@@ -218,8 +222,8 @@ void SubnetterWindowTest::focusOrder()
     Fixture f;
     QVERIFY(f.ready());
     f.octet(0)->setFocus();
-    const QStringList expected = {"Text1(1)", "Text1(2)", "Text2", "Text3", "SSCommand1", "SSCommand2",
-                                  "SSCommand3", "SSCommand4", "List1", "Text1(0)"};
+    const QStringList expected = {"Text1(1)", "Text1(2)", "Text2", "Text3", "SSCommand1",
+            "SSCommand2", "SSCommand3", "SSCommand4", "List1", "Text1(0)"};
     for (const QString &name : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), name);
@@ -235,26 +239,43 @@ void SubnetterWindowTest::helpTexts_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");
     const QString welcome = QStringLiteral("Welcome to the TCP/IP Subnetter");
-    for (const char *name : {"SSPanel2", "SSPanel3", "SSPanel17", "SSFrame3", "SSPanel4(0)", "SSPanel5", "SSPanel7",
-                             "SSPanel6", "SSPanel8", "SSPanel9"})
+    for (const char *name : {"SSPanel2", "SSPanel3", "SSPanel17", "SSFrame3", "SSPanel4(0)",
+                 "SSPanel5", "SSPanel7", "SSPanel6", "SSPanel8", "SSPanel9"})
         QTest::newRow(name) << QString::fromLatin1(name) << welcome;
     for (int i = 0; i < 4; ++i)
-        QTest::addRow("Text1(%d)", i) << controlName(QStringLiteral("Text1"), i) << "Enter TCP/IP Network Address here";
-    QTest::newRow("Text2") << "Text2" << "Enter desired number of subnets for the TCP/IP Network Address";
-    QTest::newRow("Text3") << "Text3" << "Enter desired number of hosts for the TCP/IP Network Address";
-    QTest::newRow("SSCommand1") << "SSCommand1" << "Click here to perform the Calculation";
-    QTest::newRow("SSCommand2") << "SSCommand2" << "Click here to clear the contents of the input fields";
-    QTest::newRow("SSCommand3") << "SSCommand3" << "Click here to return to the main options screen";
+        QTest::addRow("Text1(%d)", i)
+                << controlName(QStringLiteral("Text1"), i) << "Enter TCP/IP Network Address here";
+    QTest::newRow("Text2") << "Text2"
+                           << "Enter desired number of subnets for the TCP/IP Network Address";
+    QTest::newRow("Text3") << "Text3"
+                           << "Enter desired number of hosts for the TCP/IP Network Address";
+    QTest::newRow("SSCommand1") << "SSCommand1"
+                                << "Click here to perform the Calculation";
+    QTest::newRow("SSCommand2") << "SSCommand2"
+                                << "Click here to clear the contents of the input fields";
+    QTest::newRow("SSCommand3") << "SSCommand3"
+                                << "Click here to return to the main options screen";
     QTest::newRow("SSCommand4") << "SSCommand4"
-                                << "Click here to display the TCP/IP Address Range for the given Network Address and Subnet Mask";
-    QTest::newRow("SSPanel10") << "SSPanel10" << "Displays the calculated subnet mask that meets the user entered # subnets";
-    QTest::newRow("SSPanel11") << "SSPanel11" << "Displays the class of TCP/IP address entered";
-    QTest::newRow("SSPanel13") << "SSPanel13" << "Displays the total number of  host id's available with this subnet mask";
-    QTest::newRow("SSPanel12") << "SSPanel12" << "Displays the actual subnets available with the above subnet mask";
-    QTest::newRow("SSPanel14") << "SSPanel14" << "Displays the number of host id's for each available subnet";
-    QTest::newRow("SSPanel15") << "SSPanel15"
-                               << "Displays the number of host id's wasted when using this calculated subnet mask";
-    QTest::newRow("List1") << "List1" << "Displays the TCP/IP address range";
+                                << "Click here to display the TCP/IP Address Range for the given "
+                                   "Network Address and Subnet Mask";
+    QTest::newRow("SSPanel10")
+            << "SSPanel10"
+            << "Displays the calculated subnet mask that meets the user entered # subnets";
+    QTest::newRow("SSPanel11") << "SSPanel11"
+                               << "Displays the class of TCP/IP address entered";
+    QTest::newRow("SSPanel13")
+            << "SSPanel13"
+            << "Displays the total number of  host id's available with this subnet mask";
+    QTest::newRow("SSPanel12")
+            << "SSPanel12"
+            << "Displays the actual subnets available with the above subnet mask";
+    QTest::newRow("SSPanel14") << "SSPanel14"
+                               << "Displays the number of host id's for each available subnet";
+    QTest::newRow("SSPanel15")
+            << "SSPanel15"
+            << "Displays the number of host id's wasted when using this calculated subnet mask";
+    QTest::newRow("List1") << "List1"
+                           << "Displays the TCP/IP address range";
     // No text of their own: the panel keeps what it showed.
     for (const char *name : {"SSFrame1", "SSFrame2", "Shape1", "Shape2", "Shape3"})
         QTest::newRow(name) << QString::fromLatin1(name) << QString();
@@ -273,7 +294,8 @@ void SubnetterWindowTest::helpTexts()
     QWidget *w = f.form.findChild<QWidget *>(control);
     QVERIFY(w);
     // A point of the control that no child covers (a frame's title, a list's viewport).
-    testsupport::hover(w, qobject_cast<QGroupBox *>(w) ? QPoint(w->width() - 4, 6) : w->rect().center());
+    testsupport::hover(
+            w, qobject_cast<QGroupBox *>(w) ? QPoint(w->width() - 4, 6) : w->rect().center());
     QCOMPARE(panel.text(), text.isEmpty() ? QStringLiteral("before") : text);
     // The window's own background.
     testsupport::hover(&f.form, QPoint(f.form.width() - 2, f.form.height() - 2));
@@ -369,8 +391,10 @@ void SubnetterWindowTest::refusedKeys_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     for (const char *field : {"Text1(0)", "Text1(1)", "Text1(2)", "Text2", "Text3"}) {
-        QTest::addRow("%s shift 5", field) << QString::fromLatin1(field) << int(Qt::Key_5) << int(Qt::ShiftModifier);
-        QTest::addRow("%s percent", field) << QString::fromLatin1(field) << int(Qt::Key_Percent) << int(Qt::ShiftModifier);
+        QTest::addRow("%s shift 5", field)
+                << QString::fromLatin1(field) << int(Qt::Key_5) << int(Qt::ShiftModifier);
+        QTest::addRow("%s percent", field)
+                << QString::fromLatin1(field) << int(Qt::Key_Percent) << int(Qt::ShiftModifier);
         QTest::addRow("%s letter", field) << QString::fromLatin1(field) << int(Qt::Key_A) << 0;
     }
 }
@@ -447,11 +471,19 @@ void SubnetterWindowTest::editingShortcuts_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("help");
     for (const char *field : {"Text1(1)", "Text2", "Text3"}) {
-        QTest::addRow("%s 500", field) << QString::fromLatin1(field) << "500" << "500" << "";
-        QTest::addRow("%s 5a", field) << QString::fromLatin1(field) << "5a" << "" << numericsOnly;
+        QTest::addRow("%s 500", field) << QString::fromLatin1(field) << "500"
+                                       << "500"
+                                       << "";
+        QTest::addRow("%s 5a", field) << QString::fromLatin1(field) << "5a"
+                                      << "" << numericsOnly;
     }
-    QTest::newRow("Text2 eight digits") << "Text2" << "12345678" << "" << EntryText::tooLong(7);
-    QTest::newRow("Text3 ten digits") << "Text3" << "1234567890" << "1234567890" << "";
+    QTest::newRow("Text2 eight digits") << "Text2"
+                                        << "12345678"
+                                        << "" << EntryText::tooLong(7);
+    QTest::newRow("Text3 ten digits") << "Text3"
+                                      << "1234567890"
+                                      << "1234567890"
+                                      << "";
 }
 
 void SubnetterWindowTest::editingShortcuts()
@@ -486,8 +518,9 @@ void SubnetterWindowTest::pastedAddressFillsRow_data()
     QTest::addColumn<QList<bool>>("enabled");
     QTest::newRow("class C") << 0 << "192.168.1.0" << QStringList{"192", "168", "1", "0"}
                              << QList<bool>{true, true, true, false};
-    QTest::newRow("class B into the third") << 2 << " 172.16.5.0\n" << QStringList{"172", "16", "0", "0"}
-                                            << QList<bool>{true, true, false, false};
+    QTest::newRow("class B into the third")
+            << 2 << " 172.16.5.0\n"
+            << QStringList{"172", "16", "0", "0"} << QList<bool>{true, true, false, false};
     QTest::newRow("class A, a host") << 1 << "10.1.2.3" << QStringList{"10", "0", "0", "0"}
                                      << QList<bool>{true, false, false, false};
 }
@@ -507,7 +540,9 @@ void SubnetterWindowTest::pastedAddressFillsRow()
     f.octet(field)->setFocus();
     QGuiApplication::clipboard()->setText(pasted);
     QTest::keyClick(f.octet(field), Qt::Key_V, Qt::ControlModifier);
-    QTEST((QStringList{f.octet(0)->text(), f.octet(1)->text(), f.octet(2)->text(), f.octet(3)->text()}), "octets");
+    QTEST((QStringList{
+                  f.octet(0)->text(), f.octet(1)->text(), f.octet(2)->text(), f.octet(3)->text()}),
+            "octets");
     for (int i = 0; i < 4; ++i)
         QCOMPARE(f.octet(i)->isEnabled(), enabled[i]);
     // The results of the old address went.
@@ -550,20 +585,27 @@ void SubnetterWindowTest::calculateResults_data()
     QTest::addColumn<QString>("subnets");
     QTest::addColumn<QString>("hosts");
     QTest::addColumn<QStringList>("results");
-    QTest::newRow("C 6 subnets") << QStringList{"192", "168", "1"} << "6" << ""
+    QTest::newRow("C 6 subnets") << QStringList{"192", "168", "1"} << "6"
+                                 << ""
                                  << QStringList{"255.255.255.224", "C", "6", "30", "180", "74"};
-    QTest::newRow("C 0 subnets") << QStringList{"192", "168", "1"} << "0" << ""
+    QTest::newRow("C 0 subnets") << QStringList{"192", "168", "1"} << "0"
+                                 << ""
                                  << QStringList{"255.255.255.0", "C", "None", "254", "254", "None"};
-    QTest::newRow("C 3 hosts") << QStringList{"223", "255", "255"} << "" << "3"
+    QTest::newRow("C 3 hosts") << QStringList{"223", "255", "255"} << ""
+                               << "3"
                                << QStringList{"255.255.255.248", "C", "30", "6", "180", "74"};
-    QTest::newRow("B 200 subnets") << QStringList{"172", "16"} << "200" << ""
-                                   << QStringList{"255.255.255.0", "B", "254", "254", "64516", "1018"};
-    QTest::newRow("B 16383 hosts") << QStringList{"128", "0"} << "" << "16383"
-                                   << QStringList{"255.255.0.0", "B", "None", "65534", "65534", "None"};
-    QTest::newRow("A 4194302 hosts") << QStringList{"126"} << "" << "4194302"
-                                     << QStringList{"255.192.0.0", "A", "2", "4194302", "8388604", "8388610"};
-    QTest::newRow("A leading zero") << QStringList{"010"} << "131070" << ""
-                                    << QStringList{"255.255.255.128", "A", "131070", "126", "16514820", "262394"};
+    QTest::newRow("B 200 subnets")
+            << QStringList{"172", "16"} << "200"
+            << "" << QStringList{"255.255.255.0", "B", "254", "254", "64516", "1018"};
+    QTest::newRow("B 16383 hosts")
+            << QStringList{"128", "0"} << ""
+            << "16383" << QStringList{"255.255.0.0", "B", "None", "65534", "65534", "None"};
+    QTest::newRow("A 4194302 hosts")
+            << QStringList{"126"} << ""
+            << "4194302" << QStringList{"255.192.0.0", "A", "2", "4194302", "8388604", "8388610"};
+    QTest::newRow("A leading zero")
+            << QStringList{"010"} << "131070"
+            << "" << QStringList{"255.255.255.128", "A", "131070", "126", "16514820", "262394"};
 }
 
 void SubnetterWindowTest::calculateResults()
@@ -609,7 +651,9 @@ void SubnetterWindowTest::enterRunsCalculate()
     if (field == QLatin1String("Text2")) {
         // Any key in the subnet field empties the host field first: nothing is left to count.
         QCOMPARE(f.hosts()->text(), QString());
-        QCOMPARE(rec.texts(), QStringList{lines2("Please enter number of subnets", "OR number of hosts required")});
+        QCOMPARE(rec.texts(),
+                QStringList{
+                        lines2("Please enter number of subnets", "OR number of hosts required")});
         QCOMPARE(f.results(), QStringList(6));
         return;
     }
@@ -632,38 +676,62 @@ void SubnetterWindowTest::calculateErrors_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("setToOne");
     const QString error = QStringLiteral("Error");
-    QTest::newRow("octet empty") << QStringList{"192", "168", ""} << "2" << "" << "Please enter IP Network Address"
-                                 << error << -1;
-    QTest::newRow("no count") << QStringList{"192", "168", "1"} << "" << ""
-                              << lines2("Please enter number of subnets", "OR number of hosts required") << error << -1;
-    QTest::newRow("first 0") << QStringList{"0", "1", "1"} << "2" << ""
-                             << lines2("Invalid TCP/IP Address", "Address byte 1 outside range 1 to 223") << error << 0;
-    QTest::newRow("first 224") << QStringList{"224", "1", "1"} << "2" << ""
-                               << lines2("Invalid TCP/IP Address", "Address byte 1 outside range 1 to 223") << error << 0;
-    QTest::newRow("second 256") << QStringList{"172", "256"} << "2" << ""
-                                << lines2("Invalid TCP/IP Address", "Address field must be between 0 and 255") << error << 1;
-    QTest::newRow("third 300") << QStringList{"200", "1", "300"} << "2" << ""
-                               << lines2("Invalid TCP/IP Address", "Address field must be between 0 and 255") << error << 2;
-    QTest::newRow("loopback") << QStringList{"127", "0", "0"} << "2" << ""
+    QTest::newRow("octet empty") << QStringList{"192", "168", ""} << "2"
+                                 << ""
+                                 << "Please enter IP Network Address" << error << -1;
+    QTest::newRow("no count") << QStringList{"192", "168", "1"} << ""
+                              << ""
+                              << lines2("Please enter number of subnets",
+                                         "OR number of hosts required")
+                              << error << -1;
+    QTest::newRow("first 0") << QStringList{"0", "1", "1"} << "2"
+                             << ""
+                             << lines2("Invalid TCP/IP Address",
+                                        "Address byte 1 outside range 1 to 223")
+                             << error << 0;
+    QTest::newRow("first 224") << QStringList{"224", "1", "1"} << "2"
+                               << ""
+                               << lines2("Invalid TCP/IP Address",
+                                          "Address byte 1 outside range 1 to 223")
+                               << error << 0;
+    QTest::newRow("second 256") << QStringList{"172", "256"} << "2"
+                                << ""
+                                << lines2("Invalid TCP/IP Address",
+                                           "Address field must be between 0 and 255")
+                                << error << 1;
+    QTest::newRow("third 300") << QStringList{"200", "1", "300"} << "2"
+                               << ""
+                               << lines2("Invalid TCP/IP Address",
+                                          "Address field must be between 0 and 255")
+                               << error << 2;
+    QTest::newRow("loopback") << QStringList{"127", "0", "0"} << "2"
+                              << ""
                               << "Address used for loopback - invalid as address" << error << -1;
-    QTest::newRow("C subnets 63") << QStringList{"192", "168", "1"} << "63" << ""
-                                  << lines2("A Class C address cannot handle that number of  subnets",
-                                            "Please enter a value between 2 and 62")
-                                  << "" << -1;
-    QTest::newRow("C hosts 1") << QStringList{"192", "168", "1"} << "" << "1"
+    QTest::newRow("C subnets 63")
+            << QStringList{"192", "168", "1"} << "63"
+            << ""
+            << lines2("A Class C address cannot handle that number of  subnets",
+                       "Please enter a value between 2 and 62")
+            << "" << -1;
+    QTest::newRow("C hosts 1") << QStringList{"192", "168", "1"} << ""
+                               << "1"
                                << "Please enter a host value between 2 and 62" << error << -1;
-    QTest::newRow("B hosts 65535") << QStringList{"172", "16"} << "" << "65535"
+    QTest::newRow("B hosts 65535") << QStringList{"172", "16"} << ""
+                                   << "65535"
                                    << lines2("A Class B address cannot handle that number of hosts",
-                                             "Please enter a value between 2 and 65534")
+                                              "Please enter a value between 2 and 65534")
                                    << "" << -1;
-    QTest::newRow("A hosts 200 digits") << QStringList{"10"} << "" << QString(200, u'7')
-                                        << lines2("A Class A address cannot handle that number of hosts",
-                                                  "Please enter a value between 2 and 16,777214")
-                                        << "" << -1;
-    QTest::newRow("A subnets 4194303") << QStringList{"10"} << "4194303" << ""
-                                       << lines2("A Class A address cannot handle that number of subnets",
-                                                 "Please enter a value between 2 and 4194302")
-                                       << "" << -1;
+    QTest::newRow("A hosts 200 digits")
+            << QStringList{"10"} << "" << QString(200, u'7')
+            << lines2("A Class A address cannot handle that number of hosts",
+                       "Please enter a value between 2 and 16,777214")
+            << "" << -1;
+    QTest::newRow("A subnets 4194303")
+            << QStringList{"10"} << "4194303"
+            << ""
+            << lines2("A Class A address cannot handle that number of subnets",
+                       "Please enter a value between 2 and 4194302")
+            << "" << -1;
 }
 
 void SubnetterWindowTest::calculateErrors()
@@ -688,7 +756,8 @@ void SubnetterWindowTest::calculateErrors()
         f.octet(i)->setText(octets.value(i, QStringLiteral("0")));
     f.subnets()->setText(subnets);
     f.hosts()->setText(hosts);
-    const QStringList typed = {f.octet(0)->text(), f.octet(1)->text(), f.octet(2)->text(), f.octet(3)->text()};
+    const QStringList typed = {
+            f.octet(0)->text(), f.octet(1)->text(), f.octet(2)->text(), f.octet(3)->text()};
     f.click(QStringLiteral("SSCommand1"));
     QCOMPARE(rec.messages.size(), 1);
     QTEST(rec.messages[0].text, "text");
@@ -698,7 +767,7 @@ void SubnetterWindowTest::calculateErrors()
         QCOMPARE(f.octet(i)->text(), i == setToOne ? QStringLiteral("1") : typed[i]);
     QCOMPARE(f.list()->count(), 2); // Calculate Mask never touches the listing
     const bool selectionError = QString(QTest::currentDataTag()).contains(QLatin1String("subnets "))
-        || QString(QTest::currentDataTag()).contains(QLatin1String("hosts "));
+            || QString(QTest::currentDataTag()).contains(QLatin1String("hosts "));
     if (selectionError) {
         QCOMPARE(f.results(), QStringList(6));
         QCOMPARE(f.subnets()->text(), QString());
@@ -737,13 +806,16 @@ void SubnetterWindowTest::pastedTextIsNamed()
     f.typeAddress({"192", "168", "1"});
     f.subnets()->setText(QStringLiteral("1e3"));
     f.click(QStringLiteral("SSCommand1"));
-    QCOMPARE(rec.texts(), QStringList{QStringLiteral("The number of subnets must be written with the digits 0 to 9 only")});
+    QCOMPARE(rec.texts(),
+            QStringList{QStringLiteral(
+                    "The number of subnets must be written with the digits 0 to 9 only")});
     QCOMPARE(f.results(), QStringList(6));
     QCOMPARE(f.subnets()->text(), QStringLiteral("1e3"));
     f.subnets()->setText(QStringLiteral("6"));
     f.octet(1)->setText(QStringLiteral("1 8"));
     f.click(QStringLiteral("SSCommand1"));
-    QCOMPARE(rec.lastText(), lines2("Invalid TCP/IP Address", "Address field 2 must hold the digits 0 to 9 only"));
+    QCOMPARE(rec.lastText(),
+            lines2("Invalid TCP/IP Address", "Address field 2 must hold the digits 0 to 9 only"));
     QCOMPARE(f.octet(1)->text(), QStringLiteral("1 8"));
     QCOMPARE(f.results(), QStringList(6));
 }
@@ -783,7 +855,8 @@ void SubnetterWindowTest::resetOnTypingComesFirst()
 
     QStringList seen;
     auto watch = connect(f.subnets(), &QLineEdit::textChanged, [&] {
-        seen << f.hosts()->text() << f.results().join(QString()) << QString::number(f.list()->count());
+        seen << f.hosts()->text() << f.results().join(QString())
+             << QString::number(f.list()->count());
     });
     f.type(f.subnets(), QStringLiteral("7"));
     disconnect(watch);
@@ -843,9 +916,10 @@ void SubnetterWindowTest::displayAddressRange()
     f.type(f.subnets(), QStringLiteral("2"));
     f.click(QStringLiteral("SSCommand1"));
     f.click(QStringLiteral("SSCommand4"));
-    const QStringList expected = {
-        "Subnet 1 - Address Range => 192.168.1.65 to 192.168.1.126 - Broadcast Address is => 192.168.1.127",
-        "Subnet 2 - Address Range => 192.168.1.129 to 192.168.1.190 - Broadcast Address is => 192.168.1.191"};
+    const QStringList expected = {"Subnet 1 - Address Range => 192.168.1.65 to 192.168.1.126 - "
+                                  "Broadcast Address is => 192.168.1.127",
+            "Subnet 2 - Address Range => 192.168.1.129 to 192.168.1.190 - Broadcast Address is => "
+            "192.168.1.191"};
     auto listed = [&] {
         QStringList lines;
         for (int i = 0; i < f.list()->count(); ++i)
@@ -891,7 +965,8 @@ void SubnetterWindowTest::bigListingAndBusyPointer()
     // The busy pointer shows while the list is filled, and only then.
     QList<bool> busyDuringFill;
     connect(f.list()->model(), &QAbstractItemModel::rowsInserted, [&] {
-        busyDuringFill << (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+        busyDuringFill << (QApplication::overrideCursor()
+                && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
     });
     f.click(QStringLiteral("SSCommand4"));
     QCOMPARE(busyDuringFill, QList<bool>{true}); // one insertion: the list is filled in one go
@@ -899,8 +974,10 @@ void SubnetterWindowTest::bigListingAndBusyPointer()
     QCOMPARE(f.list()->count(), 1534);
     QCOMPARE(f.list()->item(0)->text(), QStringLiteral("This subnet mask can generate a big list"));
     QCOMPARE(f.list()->item(4)->text(),
-             QStringLiteral("Subnet  1 - Address Range => 10.0.0.129 to 10.0.0.254 - Broadcast Address is => 10.0.0.255"));
-    QCOMPARE(f.list()->item(1533)->text(), QStringLiteral("Phew,..That was hard work,..I'll stop here now thanks!!!"));
+            QStringLiteral("Subnet  1 - Address Range => 10.0.0.129 to 10.0.0.254 - Broadcast "
+                           "Address is => 10.0.0.255"));
+    QCOMPARE(f.list()->item(1533)->text(),
+            QStringLiteral("Phew,..That was hard work,..I'll stop here now thanks!!!"));
     QCOMPARE(rec.messages.size(), 0);
 }
 
@@ -913,7 +990,8 @@ void SubnetterWindowTest::openedInItsFrame()
     auto *form = qobject_cast<SubnetterWindow *>(host.opener.open(QStringLiteral("Form5")));
     QVERIFY(form);
     QCOMPARE(host.active(), form);
-    QTRY_COMPARE(QApplication::focusWidget(), form->findChild<QWidget *>(QStringLiteral("Text1(0)")));
+    QTRY_COMPARE(
+            QApplication::focusWidget(), form->findChild<QWidget *>(QStringLiteral("Text1(0)")));
     QMdiSubWindow *frame = form->frame();
     QCOMPARE(frame->windowTitle(), QStringLiteral("TCP/IP Subnetter "));
     QCOMPARE(form->size(), Twips::size(9060, 5265));
@@ -936,13 +1014,14 @@ void SubnetterWindowTest::resultsAsTheWindowShowsThem()
     const auto shown = f.form.shownResults();
     QCOMPARE(shown.octets, (QStringList{"172", "16", "0", "0"}));
     QCOMPARE(shown.hostsWanted, QStringLiteral("500"));
-    QCOMPARE(QStringList() << shown.mask << shown.addressClass << shown.subnets << shown.hostsPerSubnet
-                           << shown.totalHosts << shown.hostsWasted,
-             f.results());
+    QCOMPARE(QStringList() << shown.mask << shown.addressClass << shown.subnets
+                           << shown.hostsPerSubnet << shown.totalHosts << shown.hostsWasted,
+            f.results());
     QCOMPARE(shown.ranges.size(), f.list()->count());
     QCOMPARE(shown.ranges.constLast(), f.list()->item(f.list()->count() - 1)->text());
     const QStringList file = results.resultsFileLines();
-    QVERIFY(file.contains(QStringLiteral("Subnet Mask Required: ") + f.panel(QStringLiteral("SSPanel10"))->text()));
+    QVERIFY(file.contains(QStringLiteral("Subnet Mask Required: ")
+            + f.panel(QStringLiteral("SSPanel10"))->text()));
     QCOMPARE(file.constLast(), shown.ranges.constLast());
     QCOMPARE(results.resultsPrintLines().constLast().text, shown.ranges.constLast());
     QCOMPARE(results.resultsTitle(), f.form.windowTitle());
@@ -957,7 +1036,8 @@ void SubnetterWindowTest::resultsAsTheWindowShowsThem()
 // Pictures of the window with results, for looking at (saved when CORVANE_SHOTS is set).
 void SubnetterWindowTest::screenshots()
 {
-    auto shoot = [](const QStringList &address, const QString &subnets, const QString &hosts, const QString &name) {
+    auto shoot = [](const QStringList &address, const QString &subnets, const QString &hosts,
+                         const QString &name) {
         testsupport::ToolHost host(QSize(1000, 640));
         host.opener.add(QStringLiteral("Form5"), [] { return new SubnetterWindow; });
         QVERIFY(QTest::qWaitForWindowExposed(&host.area));
@@ -969,11 +1049,14 @@ void SubnetterWindowTest::screenshots()
                 QTest::keyClicks(field, address[i]);
             }
         }
-        auto *count = form->findChild<QLineEdit *>(subnets.isEmpty() ? QStringLiteral("Text3") : QStringLiteral("Text2"));
+        auto *count = form->findChild<QLineEdit *>(
+                subnets.isEmpty() ? QStringLiteral("Text3") : QStringLiteral("Text2"));
         count->setFocus();
         QTest::keyClicks(count, subnets.isEmpty() ? hosts : subnets);
-        QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("SSCommand1")), Qt::LeftButton);
-        QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("SSCommand4")), Qt::LeftButton);
+        QTest::mouseClick(
+                form->findChild<QPushButton *>(QStringLiteral("SSCommand1")), Qt::LeftButton);
+        QTest::mouseClick(
+                form->findChild<QPushButton *>(QStringLiteral("SSCommand4")), Qt::LeftButton);
         QVERIFY(form->findChild<QListWidget *>(QStringLiteral("List1"))->count() > 0);
         QTest::qWait(20);
         testsupport::saveShot(form->frame(), name);

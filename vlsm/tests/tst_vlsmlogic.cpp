@@ -39,8 +39,13 @@ QStringList expectedLines(const QStringList &hosts, const QStringList &placement
         const int start = m.captured(2).toInt();
         const int size = m.captured(3).toInt();
         lines << QStringLiteral("Subnet %1 lower address is 192.168.1.%2").arg(s).arg(start + 1)
-              << QStringLiteral("Subnet %1 upper address is 192.168.1.%2").arg(s).arg(start + size - 2)
-              << QStringLiteral("Subnet mask for segment %1 is 255.255.255.%2").arg(s).arg(256 - size) << QString();
+              << QStringLiteral("Subnet %1 upper address is 192.168.1.%2")
+                         .arg(s)
+                         .arg(start + size - 2)
+              << QStringLiteral("Subnet mask for segment %1 is 255.255.255.%2")
+                         .arg(s)
+                         .arg(256 - size)
+              << QString();
     }
     return lines;
 }
@@ -51,8 +56,10 @@ const QStringList network{QStringLiteral("192"), QStringLiteral("168"), QStringL
 // and broadcast address).
 QList<QPair<int, int>> blocksOf(const QStringList &lines)
 {
-    static const QRegularExpression lower(QStringLiteral("^Subnet \\d+ lower address is 192\\.168\\.1\\.(\\d+)$"));
-    static const QRegularExpression upper(QStringLiteral("^Subnet \\d+ upper address is 192\\.168\\.1\\.(\\d+)$"));
+    static const QRegularExpression lower(
+            QStringLiteral("^Subnet \\d+ lower address is 192\\.168\\.1\\.(\\d+)$"));
+    static const QRegularExpression upper(
+            QStringLiteral("^Subnet \\d+ upper address is 192\\.168\\.1\\.(\\d+)$"));
     QList<QPair<int, int>> blocks;
     for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
         const QRegularExpressionMatch low = lower.match(lines[i]);
@@ -90,25 +97,26 @@ private slots:
 void VlsmLogicTest::workedExample()
 {
     VlsmAllocation allocation;
-    const auto result = allocation.run(network, {QStringLiteral("50"), QStringLiteral("20"), QStringLiteral("20")});
+    const auto result = allocation.run(
+            network, {QStringLiteral("50"), QStringLiteral("20"), QStringLiteral("20")});
     QVERIFY(!result.rejected);
     const QStringList expected{
-        QStringLiteral("Segment 1 has 50 hosts"),
-        QStringLiteral("Segment 2 has 20 hosts"),
-        QStringLiteral("Segment 3 has 20 hosts"),
-        QString(),
-        QStringLiteral("Subnet 1 lower address is 192.168.1.129"),
-        QStringLiteral("Subnet 1 upper address is 192.168.1.190"),
-        QStringLiteral("Subnet mask for segment 1 is 255.255.255.192"),
-        QString(),
-        QStringLiteral("Subnet 2 lower address is 192.168.1.97"),
-        QStringLiteral("Subnet 2 upper address is 192.168.1.126"),
-        QStringLiteral("Subnet mask for segment 2 is 255.255.255.224"),
-        QString(),
-        QStringLiteral("Subnet 3 lower address is 192.168.1.65"),
-        QStringLiteral("Subnet 3 upper address is 192.168.1.94"),
-        QStringLiteral("Subnet mask for segment 3 is 255.255.255.224"),
-        QString(),
+            QStringLiteral("Segment 1 has 50 hosts"),
+            QStringLiteral("Segment 2 has 20 hosts"),
+            QStringLiteral("Segment 3 has 20 hosts"),
+            QString(),
+            QStringLiteral("Subnet 1 lower address is 192.168.1.129"),
+            QStringLiteral("Subnet 1 upper address is 192.168.1.190"),
+            QStringLiteral("Subnet mask for segment 1 is 255.255.255.192"),
+            QString(),
+            QStringLiteral("Subnet 2 lower address is 192.168.1.97"),
+            QStringLiteral("Subnet 2 upper address is 192.168.1.126"),
+            QStringLiteral("Subnet mask for segment 2 is 255.255.255.224"),
+            QString(),
+            QStringLiteral("Subnet 3 lower address is 192.168.1.65"),
+            QStringLiteral("Subnet 3 upper address is 192.168.1.94"),
+            QStringLiteral("Subnet mask for segment 3 is 255.255.255.224"),
+            QString(),
     };
     QCOMPARE(result.lines, expected);
 
@@ -140,7 +148,7 @@ void VlsmLogicTest::placement_data()
             << hosts({"62", "62", "62", "2"}) << QStringList{"1@128/64", "2@64/64", "3", "4@192/4"};
     QTest::newRow("seven of 30") << repeated(QStringLiteral("30"), 7)
                                  << QStringList{"1@128/32", "2@96/32", "3@160/32", "4@64/32",
-                                                "5@192/32", "6@32/32", "7"};
+                                            "5@192/32", "6@32/32", "7"};
     {
         QStringList placement;
         const int starts[] = {128, 112, 144, 96, 160, 80, 176, 64, 192, 48, 208, 32, 224, 16};
@@ -162,10 +170,10 @@ void VlsmLogicTest::placement_data()
     }
     QTest::newRow("placement order, not segment order")
             << hosts({"10", "40"}) << QStringList{"2@128/64", "1@112/16"};
-    QTest::newRow("equal values keep segment order")
-            << hosts({"5", "20", "5", "20"}) << QStringList{"2@128/32", "4@96/32", "1@160/8", "3@88/8"};
-    QTest::newRow("upper side once the lower side is full")
-            << hosts({"62", "30", "30", "30"}) << QStringList{"1@128/64", "2@96/32", "3@64/32", "4@192/32"};
+    QTest::newRow("equal values keep segment order") << hosts(
+            {"5", "20", "5", "20"}) << QStringList{"2@128/32", "4@96/32", "1@160/8", "3@88/8"};
+    QTest::newRow("upper side once the lower side is full") << hosts(
+            {"62", "30", "30", "30"}) << QStringList{"1@128/64", "2@96/32", "3@64/32", "4@192/32"};
     QTest::newRow("text after the number, fraction, leading zero")
             << hosts({"5x", "05", "2.5"}) << QStringList{"1@128/8", "2@120/8", "3@136/8"};
     QTest::newRow("fractional host values choose the row by value")
@@ -185,15 +193,16 @@ void VlsmLogicTest::placement()
 void VlsmLogicTest::octetsAsTyped()
 {
     VlsmAllocation allocation;
-    const auto result = allocation.run({QStringLiteral("192"), QStringLiteral("010"), QStringLiteral("001")},
-                                       {QStringLiteral("62"), QStringLiteral("1")});
+    const auto result =
+            allocation.run({QStringLiteral("192"), QStringLiteral("010"), QStringLiteral("001")},
+                    {QStringLiteral("62"), QStringLiteral("1")});
     QCOMPARE(result.lines.mid(3),
-             (QStringList{QStringLiteral("Subnet 1 lower address is 192.010.001.129"),
-                          QStringLiteral("Subnet 1 upper address is 192.010.001.190"),
-                          QStringLiteral("Subnet mask for segment 1 is 255.255.255.192"), QString(),
-                          QStringLiteral("Subnet 2 lower address is 192.010.001.125"),
-                          QStringLiteral("Subnet 2 upper address is 192.010.001.126"),
-                          QStringLiteral("Subnet mask for segment 2 is 255.255.255.252"), QString()}));
+            (QStringList{QStringLiteral("Subnet 1 lower address is 192.010.001.129"),
+                    QStringLiteral("Subnet 1 upper address is 192.010.001.190"),
+                    QStringLiteral("Subnet mask for segment 1 is 255.255.255.192"), QString(),
+                    QStringLiteral("Subnet 2 lower address is 192.010.001.125"),
+                    QStringLiteral("Subnet 2 upper address is 192.010.001.126"),
+                    QStringLiteral("Subnet mask for segment 2 is 255.255.255.252"), QString()}));
 }
 
 // A second run without freeing: the 30-host block would lie over both blocks of the first run
@@ -203,9 +212,10 @@ void VlsmLogicTest::laterRunAvoidsEarlierBlocks()
     VlsmAllocation allocation;
     const QStringList first{QStringLiteral("1.5"), QStringLiteral("6.5")};
     QCOMPARE(allocation.run(network, first).lines,
-             expectedLines(first, {QStringLiteral("2@128/16"), QStringLiteral("1@124/4")}));
+            expectedLines(first, {QStringLiteral("2@128/16"), QStringLiteral("1@124/4")}));
     const QStringList second{QStringLiteral("30")};
-    QCOMPARE(allocation.run(network, second).lines, expectedLines(second, {QStringLiteral("1@160/32")}));
+    QCOMPARE(allocation.run(network, second).lines,
+            expectedLines(second, {QStringLiteral("1@160/32")}));
     for (int a = 0; a < 256; ++a)
         QCOMPARE(allocation.isTaken(a), (a >= 124 && a <= 143) || (a >= 160 && a <= 191));
 }
@@ -233,10 +243,17 @@ void VlsmLogicTest::blocksNeverOverlap()
             for (const auto &[start, end] : blocksOf(result.lines)) {
                 const int size = end - start + 1;
                 QVERIFY2(start > 0 && end < 255 && start % size == 0,
-                         qPrintable(QStringLiteral("%1 to %2 in %3").arg(start).arg(end).arg(hosts.join(u' '))));
+                        qPrintable(QStringLiteral("%1 to %2 in %3")
+                                           .arg(start)
+                                           .arg(end)
+                                           .arg(hosts.join(u' '))));
                 for (int a = start; a <= end; ++a) {
-                    QVERIFY2(owner[a] == 0, qPrintable(QStringLiteral("address %1 given out twice (run %2 of trial %3)")
-                                                           .arg(a).arg(run).arg(trial)));
+                    QVERIFY2(owner[a] == 0,
+                            qPrintable(QStringLiteral(
+                                    "address %1 given out twice (run %2 of trial %3)")
+                                               .arg(a)
+                                               .arg(run)
+                                               .arg(trial)));
                     owner[a] = run;
                     QVERIFY(allocation.isTaken(a));
                 }
@@ -252,7 +269,8 @@ void VlsmLogicTest::rejection_data()
     QTest::addColumn<int>("segmentToEmpty");
 
     const auto range = [](const char *value) {
-        return QStringLiteral("Class C segment cant handle %1\r\nhosts in a subnet\r\nPlease enter a number between 1 and 62")
+        return QStringLiteral("Class C segment cant handle %1\r\nhosts in a subnet\r\nPlease enter "
+                              "a number between 1 and 62")
                 .arg(QString::fromLatin1(value));
     };
     const QString empty = QStringLiteral("Please enter data in all fields");
@@ -290,7 +308,8 @@ void VlsmLogicTest::blockRow_data()
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("maskOctet");
 
-    const int rows[][4] = {{1, 2, 4, 252}, {3, 6, 8, 248}, {7, 14, 16, 240}, {15, 30, 32, 224}, {31, 62, 64, 192}};
+    const int rows[][4] = {
+            {1, 2, 4, 252}, {3, 6, 8, 248}, {7, 14, 16, 240}, {15, 30, 32, 224}, {31, 62, 64, 192}};
     for (const auto &row : rows) {
         QTest::addRow("%d", row[0]) << double(row[0]) << row[2] << row[3];
         QTest::addRow("%d", row[1]) << double(row[1]) << row[2] << row[3];
@@ -317,21 +336,26 @@ void VlsmLogicTest::addressCheck_data()
 
     const QString notC = QStringLiteral("Please enter a class C address");
     const QString range = QStringLiteral("Entered number must be between 0 and 255");
-    const int nothing = AddressCheck::NothingHappens, refused = AddressCheck::Refused, accepted = AddressCheck::Accepted;
+    const int nothing = AddressCheck::NothingHappens, refused = AddressCheck::Refused,
+              accepted = AddressCheck::Accepted;
 
     QTest::newRow("lowest C") << QStringList{"192", "168", "1"} << accepted << QString() << -1;
-    QTest::newRow("highest C, edges") << QStringList{"223", "255", "0"} << accepted << QString() << -1;
-    QTest::newRow("leading zeros") << QStringList{"192", "010", "001"} << accepted << QString() << -1;
+    QTest::newRow("highest C, edges")
+            << QStringList{"223", "255", "0"} << accepted << QString() << -1;
+    QTest::newRow("leading zeros")
+            << QStringList{"192", "010", "001"} << accepted << QString() << -1;
     QTest::newRow("191") << QStringList{"191", "168", "1"} << refused << notC << 0;
     QTest::newRow("224") << QStringList{"224", "168", "1"} << refused << notC << 0;
     QTest::newRow("second 256") << QStringList{"192", "256", "1"} << refused << range << 1;
     QTest::newRow("third 256") << QStringList{"192", "168", "256"} << refused << range << 2;
-    QTest::newRow("both 256: second first") << QStringList{"192", "256", "999"} << refused << range << 1;
+    QTest::newRow("both 256: second first")
+            << QStringList{"192", "256", "999"} << refused << range << 1;
     QTest::newRow("an empty field wins over a wrong class")
             << QStringList{"10", "", "1"} << nothing << QString() << -1;
     QTest::newRow("third empty") << QStringList{"192", "168", ""} << nothing << QString() << -1;
     QTest::newRow("pasted text in first") << QStringList{"1x2", "168", "1"} << refused << notC << 0;
-    QTest::newRow("pasted text in third") << QStringList{"192", "168", "-1"} << refused << range << 2;
+    QTest::newRow("pasted text in third")
+            << QStringList{"192", "168", "-1"} << refused << range << 2;
 }
 
 void VlsmLogicTest::addressCheck()
@@ -358,11 +382,14 @@ void VlsmLogicTest::segmentCount_data()
 
     const QString choose = QStringLiteral("Please choose a value");
     const QString range = QStringLiteral("Number of subnets mudt be 1 to 30 - Try again");
-    QTest::newRow("1") << "1" << true << QString() << false << 1 << "Number of segments chosen is 1";
-    QTest::newRow("30") << "30" << true << QString() << false << 30 << "Number of segments chosen is 30";
-    QTest::newRow("2.5") << "2.5" << true << QString() << false << 2 << "Number of segments chosen is 2.5";
-    QTest::newRow("leading blanks, text after") << " 7 segs" << true << QString() << false << 7
-                                               << "Number of segments chosen is 7";
+    QTest::newRow("1") << "1" << true << QString() << false << 1
+                       << "Number of segments chosen is 1";
+    QTest::newRow("30") << "30" << true << QString() << false << 30
+                        << "Number of segments chosen is 30";
+    QTest::newRow("2.5") << "2.5" << true << QString() << false << 2
+                         << "Number of segments chosen is 2.5";
+    QTest::newRow("leading blanks, text after")
+            << " 7 segs" << true << QString() << false << 7 << "Number of segments chosen is 7";
     QTest::newRow("empty") << "" << false << choose << false << 0 << QString();
     QTest::newRow("0") << "0" << false << range << true << 0 << QString();
     QTest::newRow("31") << "31" << false << range << true << 0 << QString();
@@ -370,10 +397,11 @@ void VlsmLogicTest::segmentCount_data()
     QTest::newRow("not a number") << "x" << false << range << true << 0 << QString();
     QTest::newRow("a blank") << " " << false << range << true << 0 << QString();
     // Long pasted fractions: the digits far behind the point count for next to nothing.
-    QTest::newRow("0. and 323 zeros, then 7") << QStringLiteral("0.") + QString(323, u'0') + u'7' << false << range
-                                               << true << 0 << QString();
-    QTest::newRow("1. and 325 zeros") << QStringLiteral("1.") + QString(325, u'0') << true << QString() << false << 1
-                                      << "Number of segments chosen is 1";
+    QTest::newRow("0. and 323 zeros, then 7") << QStringLiteral("0.") + QString(323, u'0') + u'7'
+                                              << false << range << true << 0 << QString();
+    QTest::newRow("1. and 325 zeros")
+            << QStringLiteral("1.") + QString(325, u'0') << true << QString() << false << 1
+            << "Number of segments chosen is 1";
 }
 
 void VlsmLogicTest::segmentCount()
@@ -407,20 +435,25 @@ void VlsmLogicTest::wizardPass_data()
     const QStringList c{"192", "168", "1"};
     QTest::newRow("not class C") << QStringList{"191", "168", "1"} << "2" << QStringList{"70", "5"}
                                  << "Please enter a class C address" << QStringList();
-    QTest::newRow("empty octet") << QStringList{"192", "", "1"} << "1" << QStringList{"5"} << "Please enter a class C address"
-                                 << QStringList();
+    QTest::newRow("empty octet") << QStringList{"192", "", "1"} << "1" << QStringList{"5"}
+                                 << "Please enter a class C address" << QStringList();
     QTest::newRow("octet 256") << QStringList{"192", "168", "256"} << "1" << QStringList{"5"}
                                << "Entered number must be between 0 and 255" << QStringList();
-    QTest::newRow("31 segments") << c << "31" << QStringList(31, "2") << "Number of subnets mudt be 1 to 30 - Try again"
+    QTest::newRow("31 segments") << c << "31" << QStringList(31, "2")
+                                 << "Number of subnets mudt be 1 to 30 - Try again"
                                  << QStringList();
-    QTest::newRow("no count") << c << "" << QStringList{"5"} << "Please choose a value" << QStringList();
-    QTest::newRow("63 hosts") << c << "1" << QStringList{"63"}
-                              << "Class C segment cant handle 63\r\nhosts in a subnet\r\nPlease enter a number between 1 and 62"
+    QTest::newRow("no count") << c << "" << QStringList{"5"} << "Please choose a value"
                               << QStringList();
-    QTest::newRow("a box left empty") << c << "2" << QStringList{"5"} << "Please enter data in all fields" << QStringList();
-    QTest::newRow("two and a half") << c << "2.5" << QStringList{"5", "6", "7"} << QString()
-                                    << QStringList{"", "Number of segments chosen is 2.5", "", "Segment 1 has 5 hosts",
-                                                   "Segment 2 has 6 hosts", "", "Subnet 2 lower address is 192.168.1.129"};
+    QTest::newRow("63 hosts") << c << "1" << QStringList{"63"}
+                              << "Class C segment cant handle 63\r\nhosts in a subnet\r\nPlease "
+                                 "enter a number between 1 and 62"
+                              << QStringList();
+    QTest::newRow("a box left empty")
+            << c << "2" << QStringList{"5"} << "Please enter data in all fields" << QStringList();
+    QTest::newRow("two and a half")
+            << c << "2.5" << QStringList{"5", "6", "7"} << QString()
+            << QStringList{"", "Number of segments chosen is 2.5", "", "Segment 1 has 5 hosts",
+                       "Segment 2 has 6 hosts", "", "Subnet 2 lower address is 192.168.1.129"};
 }
 
 void VlsmLogicTest::wizardPass()

@@ -23,11 +23,12 @@ using namespace VlsmWizard;
 
 namespace {
 
-const QString rangeMessage = QStringLiteral(
-        "Class C segment cant handle 63\r\nhosts in a subnet\r\nPlease enter a number between 1 and 62");
+const QString rangeMessage = QStringLiteral("Class C segment cant handle 63\r\nhosts in a "
+                                            "subnet\r\nPlease enter a number between 1 and 62");
 
 // A shown wizard and its controls, found by name as Save and Print find them.
-struct Wizard {
+struct Wizard
+{
     QLabel help; // the help-text panel, unless the test has one of its own
     VlsmWindow window;
 
@@ -51,9 +52,18 @@ struct Wizard {
             qFatal("no control %s", qPrintable(name));
         return w;
     }
-    QLineEdit *octet(int i) const { return control<QLineEdit>(controlName(QStringLiteral("Text1"), i)); }
-    QLineEdit *host(int i) const { return control<QLineEdit>(controlName(QStringLiteral("Text2"), i)); }
-    QLabel *hostLabel(int i) const { return control<QLabel>(controlName(QStringLiteral("SSPanel2"), i)); }
+    QLineEdit *octet(int i) const
+    {
+        return control<QLineEdit>(controlName(QStringLiteral("Text1"), i));
+    }
+    QLineEdit *host(int i) const
+    {
+        return control<QLineEdit>(controlName(QStringLiteral("Text2"), i));
+    }
+    QLabel *hostLabel(int i) const
+    {
+        return control<QLabel>(controlName(QStringLiteral("SSPanel2"), i));
+    }
     QComboBox *combo() const { return control<QComboBox>(QStringLiteral("Combo1")); }
     QLabel *prompt() const { return control<QLabel>(QStringLiteral("SSPanel1")); }
     QListWidget *list() const { return control<QListWidget>(QStringLiteral("List1")); }
@@ -64,8 +74,14 @@ struct Wizard {
             texts << list()->item(i)->text();
         return texts;
     }
-    void clickContinue() const { QTest::mouseClick(control<QPushButton>(QStringLiteral("SSCommand1")), Qt::LeftButton); }
-    void clickClear() const { QTest::mouseClick(control<QPushButton>(QStringLiteral("SSCommand3")), Qt::LeftButton); }
+    void clickContinue() const
+    {
+        QTest::mouseClick(control<QPushButton>(QStringLiteral("SSCommand1")), Qt::LeftButton);
+    }
+    void clickClear() const
+    {
+        QTest::mouseClick(control<QPushButton>(QStringLiteral("SSCommand3")), Qt::LeftButton);
+    }
 
     void typeAddress(const QStringList &octets) const
     {
@@ -165,21 +181,24 @@ void VlsmWindowTest::design_data()
 
     QTest::newRow("SSFrame1") << "SSFrame1" << Twips::rect(0, 0, 9375, 5175)
                               << "Please enter details as instructed below";
-    QTest::newRow("SSPanel1") << "SSPanel1" << Twips::rect(120, 240, 4815, 855)
-                              << "This subnet wizard will calculate variable subnet masks for your Class C address. "
-                                 "Please enter your Class C address then click the continue button to continue.";
+    QTest::newRow("SSPanel1")
+            << "SSPanel1" << Twips::rect(120, 240, 4815, 855)
+            << "This subnet wizard will calculate variable subnet masks for your Class C address. "
+               "Please enter your Class C address then click the continue button to continue.";
     QTest::newRow("Text1(0)") << "Text1(0)" << Twips::rect(600, 1200, 615, 375) << "";
     QTest::newRow("Text1(1)") << "Text1(1)" << Twips::rect(1560, 1200, 615, 375) << "";
     QTest::newRow("Text1(2)") << "Text1(2)" << Twips::rect(2520, 1200, 615, 375) << "";
     QTest::newRow("Text1(3)") << "Text1(3)" << Twips::rect(3480, 1200, 615, 375) << "0";
     QTest::newRow("Combo1") << "Combo1" << Twips::rect(1560, 1680, 1575, 315) << "";
-    QTest::newRow("SSPanel3") << "SSPanel3" << Twips::rect(5040, 240, 4215, 975)
-                              << "The VLSM Assistant will variably subnet the Class C address based on the entered "
-                                 "subnets only. It does not take future subnet expansion into account in its "
-                                 "calculations. ";
+    QTest::newRow("SSPanel3")
+            << "SSPanel3" << Twips::rect(5040, 240, 4215, 975)
+            << "The VLSM Assistant will variably subnet the Class C address based on the entered "
+               "subnets only. It does not take future subnet expansion into account in its "
+               "calculations. ";
     QTest::newRow("List1") << "List1" << Twips::rect(5040, 1320, 4215, 3570) << "";
     QTest::newRow("SSCommand1") << "SSCommand1" << Twips::rect(360, 4440, 1695, 615) << "Continue";
-    QTest::newRow("SSCommand3") << "SSCommand3" << Twips::rect(2880, 4440, 975, 615) << "Clear Input";
+    QTest::newRow("SSCommand3") << "SSCommand3" << Twips::rect(2880, 4440, 975, 615)
+                                << "Clear Input";
     QTest::newRow("SSCommand2") << "SSCommand2" << Twips::rect(3960, 4440, 975, 615) << "Done";
 }
 
@@ -250,10 +269,15 @@ void VlsmWindowTest::helpTexts()
     Wizard w;
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
     const QList<std::pair<QString, QString>> texts{
-            {QStringLiteral("SSPanel1"), QStringLiteral("The wizard uses this area to question your subnet requirements")},
-            {QStringLiteral("List1"), QStringLiteral("This area displays the results of the wizards calculations")},
-            {QStringLiteral("SSCommand3"), QStringLiteral("Click here to reset the wizard and start again")},
-            {QStringLiteral("SSCommand2"), QStringLiteral("Click here to return to the previous window")},
+            {QStringLiteral("SSPanel1"),
+                    QStringLiteral(
+                            "The wizard uses this area to question your subnet requirements")},
+            {QStringLiteral("List1"),
+                    QStringLiteral("This area displays the results of the wizards calculations")},
+            {QStringLiteral("SSCommand3"),
+                    QStringLiteral("Click here to reset the wizard and start again")},
+            {QStringLiteral("SSCommand2"),
+                    QStringLiteral("Click here to return to the previous window")},
     };
     for (const auto &[name, text] : texts) {
         panel.clear();
@@ -299,34 +323,37 @@ void VlsmWindowTest::fullRun()
     QCOMPARE(w.prompt()->text(), QStringLiteral("Enter the number of hosts for each segment"));
     QVERIFY(!w.combo()->isVisible());
     QCOMPARE(w.visibleHostBoxes(), 3);
-    QCOMPARE(w.lines(), (QStringList{QString(), QStringLiteral("Number of segments chosen is 3"), QString()}));
+    QCOMPARE(w.lines(),
+            (QStringList{QString(), QStringLiteral("Number of segments chosen is 3"), QString()}));
 
     w.typeHosts({QStringLiteral("50"), QStringLiteral("20"), QStringLiteral("20")});
     w.clickContinue();
     QCOMPARE(w.window.step(), Finished);
-    QCOMPARE(w.prompt()->text(), QStringLiteral("Click the Continue button below to use the wizard again"));
+    QCOMPARE(w.prompt()->text(),
+            QStringLiteral("Click the Continue button below to use the wizard again"));
     QCOMPARE(w.visibleHostBoxes(), 0);
-    QCOMPARE(w.lines(), (QStringList{
-                                QString(),
-                                QStringLiteral("Number of segments chosen is 3"),
-                                QString(),
-                                QStringLiteral("Segment 1 has 50 hosts"),
-                                QStringLiteral("Segment 2 has 20 hosts"),
-                                QStringLiteral("Segment 3 has 20 hosts"),
-                                QString(),
-                                QStringLiteral("Subnet 1 lower address is 192.168.1.129"),
-                                QStringLiteral("Subnet 1 upper address is 192.168.1.190"),
-                                QStringLiteral("Subnet mask for segment 1 is 255.255.255.192"),
-                                QString(),
-                                QStringLiteral("Subnet 2 lower address is 192.168.1.97"),
-                                QStringLiteral("Subnet 2 upper address is 192.168.1.126"),
-                                QStringLiteral("Subnet mask for segment 2 is 255.255.255.224"),
-                                QString(),
-                                QStringLiteral("Subnet 3 lower address is 192.168.1.65"),
-                                QStringLiteral("Subnet 3 upper address is 192.168.1.94"),
-                                QStringLiteral("Subnet mask for segment 3 is 255.255.255.224"),
-                                QString(),
-                        }));
+    QCOMPARE(w.lines(),
+            (QStringList{
+                    QString(),
+                    QStringLiteral("Number of segments chosen is 3"),
+                    QString(),
+                    QStringLiteral("Segment 1 has 50 hosts"),
+                    QStringLiteral("Segment 2 has 20 hosts"),
+                    QStringLiteral("Segment 3 has 20 hosts"),
+                    QString(),
+                    QStringLiteral("Subnet 1 lower address is 192.168.1.129"),
+                    QStringLiteral("Subnet 1 upper address is 192.168.1.190"),
+                    QStringLiteral("Subnet mask for segment 1 is 255.255.255.192"),
+                    QString(),
+                    QStringLiteral("Subnet 2 lower address is 192.168.1.97"),
+                    QStringLiteral("Subnet 2 upper address is 192.168.1.126"),
+                    QStringLiteral("Subnet mask for segment 2 is 255.255.255.224"),
+                    QString(),
+                    QStringLiteral("Subnet 3 lower address is 192.168.1.65"),
+                    QStringLiteral("Subnet 3 upper address is 192.168.1.94"),
+                    QStringLiteral("Subnet mask for segment 3 is 255.255.255.224"),
+                    QString(),
+            }));
     QVERIFY(rec.messages.isEmpty());
     testsupport::saveShot(&w.window, QStringLiteral("vlsm-results"));
 }
@@ -338,14 +365,17 @@ void VlsmWindowTest::typedFractionalCount()
     w.reach(SegmentCountStep);
     w.typeSegments(QStringLiteral("2.5"));
     w.clickContinue();
-    QCOMPARE(w.lines(), (QStringList{QString(), QStringLiteral("Number of segments chosen is 2.5"), QString()}));
+    QCOMPARE(w.lines(),
+            (QStringList{
+                    QString(), QStringLiteral("Number of segments chosen is 2.5"), QString()}));
     QCOMPARE(w.visibleHostBoxes(), 2);
     // The run has two segments.
     w.typeHosts({QStringLiteral("1"), QStringLiteral("1")});
     w.clickContinue();
     QCOMPARE(w.window.step(), Finished);
-    QCOMPARE(w.lines().mid(3, 3), (QStringList{QStringLiteral("Segment 1 has 1 hosts"),
-                                               QStringLiteral("Segment 2 has 1 hosts"), QString()}));
+    QCOMPARE(w.lines().mid(3, 3),
+            (QStringList{QStringLiteral("Segment 1 has 1 hosts"),
+                    QStringLiteral("Segment 2 has 1 hosts"), QString()}));
     QCOMPARE(w.lines().size(), 3 + 3 + 2 * 4);
     QVERIFY(rec.messages.isEmpty());
 }
@@ -425,10 +455,12 @@ void VlsmWindowTest::octetKeys_data()
     QTest::addColumn<bool>("refused");
 
     QTest::newRow("main-keyboard digit") << int(Qt::Key_5) << Qt::KeyboardModifiers() << false;
-    QTest::newRow("keypad digit") << int(Qt::Key_5) << Qt::KeyboardModifiers(Qt::KeypadModifier) << false;
+    QTest::newRow("keypad digit") << int(Qt::Key_5) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                  << false;
     QTest::newRow("letter") << int(Qt::Key_A) << Qt::KeyboardModifiers() << true;
     QTest::newRow("comma") << int(Qt::Key_Comma) << Qt::KeyboardModifiers() << true;
-    QTest::newRow("digit with Shift") << int(Qt::Key_5) << Qt::KeyboardModifiers(Qt::ShiftModifier) << true;
+    QTest::newRow("digit with Shift")
+            << int(Qt::Key_5) << Qt::KeyboardModifiers(Qt::ShiftModifier) << true;
     QTest::newRow("Home") << int(Qt::Key_Home) << Qt::KeyboardModifiers() << false;
 }
 
@@ -514,7 +546,8 @@ void VlsmWindowTest::pastedAddress()
     QGuiApplication::clipboard()->setText(QStringLiteral("192.168.10.77"));
     w.octet(1)->setFocus();
     QTest::keyClick(w.octet(1), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(w.octet(0)->text() + w.octet(1)->text() + w.octet(2)->text(), QStringLiteral("19216810"));
+    QCOMPARE(w.octet(0)->text() + w.octet(1)->text() + w.octet(2)->text(),
+            QStringLiteral("19216810"));
     QCOMPARE(w.octet(3)->text(), QStringLiteral("0"));
     w.clickContinue();
     QCOMPARE(w.window.step(), SegmentCountStep);
@@ -548,7 +581,8 @@ void VlsmWindowTest::octetFieldsMoveOn()
     QVERIFY(w.control(QStringLiteral("SSCommand1"))->hasFocus());
     w.octet(2)->setText(QStringLiteral("001"));
     QVERIFY(rec.messages.isEmpty());
-    QCOMPARE(w.octet(0)->text() + w.octet(1)->text() + w.octet(2)->text(), QStringLiteral("192168001"));
+    QCOMPARE(w.octet(0)->text() + w.octet(1)->text() + w.octet(2)->text(),
+            QStringLiteral("192168001"));
 }
 
 void VlsmWindowTest::segmentCountRefusal_data()
@@ -558,7 +592,9 @@ void VlsmWindowTest::segmentCountRefusal_data()
     QTest::addColumn<QString>("textAfter");
 
     const QString range = QStringLiteral("Number of subnets mudt be 1 to 30 - Try again");
-    QTest::newRow("empty") << "" << "Please choose a value" << "";
+    QTest::newRow("empty") << ""
+                           << "Please choose a value"
+                           << "";
     QTest::newRow("0") << "0" << range << "";
     QTest::newRow("31") << "31" << range << "";
     QTest::newRow("not a number") << "many" << range << "";
@@ -615,7 +651,8 @@ void VlsmWindowTest::hostCountRefusal()
     for (int i = 0; i < 3; ++i)
         QCOMPARE(w.host(i)->text(), i == emptied ? QString() : hosts[i]);
     QCOMPARE(w.visibleHostBoxes(), 3);
-    QCOMPARE(w.lines(), (QStringList{QString(), QStringLiteral("Number of segments chosen is 3"), QString()}));
+    QCOMPARE(w.lines(),
+            (QStringList{QString(), QStringLiteral("Number of segments chosen is 3"), QString()}));
     QCOMPARE(w.prompt()->text(), QStringLiteral("Enter the number of hosts for each segment"));
 }
 
@@ -638,13 +675,15 @@ void VlsmWindowTest::clearInput()
     w.clickClear();
     QCOMPARE(w.window.step(), AddressStep);
     QCOMPARE(w.prompt()->text(),
-             QStringLiteral("Enter your class C address and click the Continue button below to use the wizard again"));
+            QStringLiteral("Enter your class C address and click the Continue button below to use "
+                           "the wizard again"));
     QVERIFY(!w.combo()->isVisible());
     QCOMPARE(w.visibleHostBoxes(), 0);
     QCOMPARE(w.list()->count(), 0);
     for (int i = 0; i < 3; ++i)
         QVERIFY(w.octet(i)->isEnabled());
-    QCOMPARE(w.octet(0)->text() + u'.' + w.octet(1)->text() + u'.' + w.octet(2)->text(), QStringLiteral("192.168.1"));
+    QCOMPARE(w.octet(0)->text() + u'.' + w.octet(1)->text() + u'.' + w.octet(2)->text(),
+            QStringLiteral("192.168.1"));
     // The host texts stay until the next accepted address empties them.
     if (step == Finished)
         QCOMPARE(w.host(0)->text(), QStringLiteral("50"));
@@ -663,7 +702,9 @@ void VlsmWindowTest::continueAfterRun()
     QCOMPARE(results.size(), 19);
     w.clickContinue();
     QCOMPARE(w.window.step(), AddressStep);
-    QCOMPARE(w.prompt()->text(), QStringLiteral("Enter your Class C address then click the Continue button to continue"));
+    QCOMPARE(w.prompt()->text(),
+            QStringLiteral(
+                    "Enter your Class C address then click the Continue button to continue"));
     for (int i = 0; i < 3; ++i)
         QVERIFY(w.octet(i)->isEnabled());
     QCOMPARE(w.octet(2)->text(), QStringLiteral("1"));
@@ -680,8 +721,9 @@ void VlsmWindowTest::continueAfterRun()
     w.clickContinue();
     w.typeHosts({QStringLiteral("62")});
     w.clickContinue();
-    QCOMPARE(w.lines().mid(5, 2), (QStringList{QStringLiteral("Subnet 1 lower address is 192.168.2.129"),
-                                               QStringLiteral("Subnet 1 upper address is 192.168.2.190")}));
+    QCOMPARE(w.lines().mid(5, 2),
+            (QStringList{QStringLiteral("Subnet 1 lower address is 192.168.2.129"),
+                    QStringLiteral("Subnet 1 upper address is 192.168.2.190")}));
     QVERIFY(rec.messages.isEmpty());
 }
 
