@@ -4,7 +4,7 @@
 #include "app/gettingstartedwindow.h"
 #include "app/mainwindow.h"
 #include "calculator/calculatorwindow.h"
-#include "classlessui/classlesswindow.h"
+#include "classless/classlesswindow.h"
 #include "common/documentwindow.h"
 #include "converters/bindechexwindow.h"
 #include "converters/macconverterwindow.h"
@@ -44,7 +44,7 @@ void plugInTools(MainWindow &main)
             [] { return new converters::MacConverterWindow; },
             {{GeometryStep::Top, 1000}, {GeometryStep::Left, 3000}});
     main.plugInTool(Command::Classless, QStringLiteral("ClasslessForm"),
-            [] { return new classlessui::ClasslessWindow; });
+            [] { return new classless::ClasslessWindow; });
     main.plugInTool(
             Command::LookUp, QStringLiteral("LookUp"), [] { return new lists::LookupWindow; });
     main.plugInTool(Command::Planner, planner::PlanWindow::formName,

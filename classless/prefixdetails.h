@@ -1,11 +1,21 @@
 #pragma once
 
-#include "classless/addresskind.h"
-#include "classless/prefix.h"
+#include "ip/addresskind.h"
+#include "ip/prefix.h"
 
 #include <QList>
 
 namespace corvane::classless {
+
+using ip::Address;
+using ip::broadcastOf;
+using ip::ExactCount;
+using ip::Family;
+using ip::HostRange;
+using ip::KindInfo;
+using ip::kindOf;
+using ip::Prefix;
+using ip::Uint128;
 
 // The bits of an address, grouped as the address is written (octets joined by ".", 16-bit groups
 // by ":"), and where the host part starts, so that a window can colour the two parts.

@@ -1,10 +1,18 @@
 #pragma once
 
-#include "classless/subnetsplit.h"
+#include "ip/subnetsplit.h"
 
 #include <QAbstractTableModel>
 
 namespace corvane::classless {
+
+using ip::Address;
+using ip::broadcastOf;
+using ip::ExactCount;
+using ip::Family;
+using ip::Prefix;
+using ip::SubnetSplit;
+using ip::Uint128;
 
 // The subnets of a split as a table whose rows are computed when a view asks for them. A split
 // can hold up to 2^128 subnets, more than a model's int rows and a view's int pixel positions

@@ -1,20 +1,22 @@
 // The classless engines: one prefix and its splits, plans of named segments, summaries and ranges.
 #include "cli/commands.h"
 
-#include "classless/addressparsing.h"
-#include "classless/aggregation.h"
 #include "classless/prefixdetails.h"
-#include "classless/prefixinput.h"
-#include "classless/segmentlines.h"
-#include "classless/segmentplan.h"
-#include "classless/subnetsplit.h"
+#include "ip/addressparsing.h"
+#include "ip/aggregation.h"
+#include "ip/prefixinput.h"
+#include "ip/subnetsplit.h"
 #include "output/resulttables.h"
+#include "planner/segmentlines.h"
+#include "planner/segmentplan.h"
 
 namespace corvane::cli {
 
 namespace {
 
 using namespace classless;
+using namespace ip;
+using namespace planner;
 
 // Counts are written as texts of digits: those of IPv6 go far beyond what a JSON number holds.
 Value count(const ExactCount &c)

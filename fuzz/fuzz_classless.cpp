@@ -1,19 +1,21 @@
 // The classless library: prefixes as typed, summaries and ranges, splits, and plans of named
 // segments as typed, pasted or read from a plan file.
 
-#include "classless/addressparsing.h"
-#include "classless/aggregation.h"
-#include "classless/planfile.h"
 #include "classless/prefixdetails.h"
-#include "classless/prefixinput.h"
-#include "classless/segmentlines.h"
-#include "classless/segmentplan.h"
-#include "classless/subnetsplit.h"
 #include "fuzz/fuzzinput.h"
+#include "ip/addressparsing.h"
+#include "ip/aggregation.h"
+#include "ip/prefixinput.h"
+#include "ip/subnetsplit.h"
+#include "planner/planfile.h"
+#include "planner/segmentlines.h"
+#include "planner/segmentplan.h"
 
 #include <algorithm>
 
 using namespace corvane::classless;
+using namespace corvane::ip;
+using namespace corvane::planner;
 using corvane::fuzz::expect;
 using corvane::fuzz::Input;
 

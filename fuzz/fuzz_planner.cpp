@@ -1,14 +1,14 @@
 // The Address Planner: the rows of its segment table as typed, and the tables, the bar and the
 // CSV it makes of a plan.
 
-#include "classless/prefixinput.h"
 #include "fuzz/fuzzinput.h"
+#include "ip/prefixinput.h"
 #include "planner/plantable.h"
 
 #include <algorithm>
 #include <cmath>
 
-using namespace corvane::classless;
+using namespace corvane::ip;
 using namespace corvane::planner;
 using corvane::fuzz::expect;
 using corvane::fuzz::Input;

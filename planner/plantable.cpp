@@ -1,13 +1,11 @@
 #include "planner/plantable.h"
 
-#include "classless/segmentlines.h"
 #include "output/csv.h"
+#include "planner/segmentlines.h"
 
 #include <cmath>
 
 namespace corvane::planner {
-
-using namespace classless;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "classless/segmentplan.h"
 #include "common/resultssource.h"
+#include "planner/segmentplan.h"
 
 #include <QByteArray>
 #include <QList>
@@ -9,6 +9,14 @@
 #include <optional>
 
 namespace corvane::planner {
+
+using ip::Address;
+using ip::broadcastOf;
+using ip::ExactCount;
+using ip::Family;
+using ip::HostRange;
+using ip::HostRule;
+using ip::Prefix;
 
 // The order of the plan's result rows.
 enum class ResultOrder {
@@ -37,14 +45,14 @@ struct ResultRow
 };
 
 QList<ResultRow> resultRows(
-        const classless::SegmentPlan &plan, classless::PlanOptions options, ResultOrder order);
+        const planner::SegmentPlan &plan, planner::PlanOptions options, ResultOrder order);
 
 // The free blocks, one a line: "10.0.3.76/30 (4 addresses)".
-QStringList freeBlockLines(const classless::SegmentPlan &plan);
+QStringList freeBlockLines(const planner::SegmentPlan &plan);
 
 // A line on how much of the parent the plan takes: "1012 of 1024 addresses used, 12 free; all 9
 // segments placed" or "...; 2 of 9 segments do not fit".
-QString planSummary(const classless::SegmentPlan &plan);
+QString planSummary(const planner::SegmentPlan &plan);
 
 // The results as a table for comma-separated values: the columns name, network, prefix, mask,
 // first_host, last_host, broadcast, usable_hosts, spare_hosts, status, then one row per segment.
@@ -55,7 +63,7 @@ QByteArray resultsCsv(const QList<ResultRow> &rows);
 // The plan as text lines for a text file or a printer: the parent and option, each segment, the
 // free blocks and the summary.
 QList<common::PrintLine> planPrintLines(
-        const classless::SegmentPlan &plan, classless::PlanOptions options, ResultOrder order);
+        const planner::SegmentPlan &plan, planner::PlanOptions options, ResultOrder order);
 
 // One stretch of the bar that draws the parent block: a segment's block (its index) or a free
 // block (index -1), as fractions of the parent from 0 to 1.
@@ -68,18 +76,17 @@ struct BarShare
     bool operator==(const BarShare &) const = default;
 };
 // The placed segments and the free blocks, by address.
-QList<BarShare> barShares(const classless::SegmentPlan &plan);
+QList<BarShare> barShares(const planner::SegmentPlan &plan);
 
 // One row of the segment table: its name and its size as typed ("500", "/27"), read for a parent
 // of the given family; the request, or the reason the size is not one.
 struct SegmentRowReading
 {
-    std::optional<classless::SegmentRequest> request;
+    std::optional<planner::SegmentRequest> request;
     QString error;
 };
-SegmentRowReading readSegmentRow(
-        const QString &name, const QString &size, classless::Family family);
+SegmentRowReading readSegmentRow(const QString &name, const QString &size, ip::Family family);
 // The size of a request as the segment table writes it: "500", "/27", "40".
-QString sizeText(const classless::SegmentRequest &request);
+QString sizeText(const planner::SegmentRequest &request);
 
 } // namespace corvane::planner

@@ -1,12 +1,12 @@
 #include "planner/planwindow.h"
 
-#include "classless/prefixinput.h"
-#include "classless/segmentlines.h"
 #include "common/commondialog.h"
 #include "common/helptext.h"
 #include "common/messagebox.h"
 #include "common/unsavedchanges.h"
+#include "ip/prefixinput.h"
 #include "planner/planbar.h"
+#include "planner/segmentlines.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,7 +33,7 @@
 
 namespace corvane::planner {
 
-using namespace classless;
+using namespace ip;
 using namespace common;
 
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "classless/planfile.h"
-#include "classless/segmentplan.h"
 #include "common/childform.h"
 #include "common/documentwindow.h"
 #include "common/resultssource.h"
+#include "planner/planfile.h"
 #include "planner/plantable.h"
+#include "planner/segmentplan.h"
 
 #include <functional>
 #include <optional>
@@ -19,6 +19,11 @@ class QPushButton;
 class QTableWidget;
 
 namespace corvane::common {
+
+using ip::Address;
+using ip::Family;
+using ip::PrefixReading;
+using ip::readPrefix;
 class CommonDialog;
 } // namespace corvane::common
 
@@ -48,12 +53,12 @@ public:
     void load() override;
 
     // The plan as the window shows it: nothing while the parent or a segment is not read.
-    const std::optional<classless::SegmentPlan> &plan() const { return m_plan; }
-    classless::PlanOptions options() const;
+    const std::optional<planner::SegmentPlan> &plan() const { return m_plan; }
+    planner::PlanOptions options() const;
     ResultOrder order() const; // as the order box says
     QList<ResultRow> resultRows() const;
     // What the window's parent and segment table say, or the reasons they say nothing yet.
-    std::optional<classless::PlanDocument> document(QStringList *errors = nullptr) const;
+    std::optional<planner::PlanDocument> document(QStringList *errors = nullptr) const;
     // The file the plan was last saved to or opened from; empty for a new plan.
     QString filePath() const { return m_filePath; }
 
@@ -70,7 +75,7 @@ public:
     // A file that is not a plan this program reads gets a message, and the window stays as it was.
     bool openFile(const QString &path);
     // Shows a plan read from path (after asking about unsaved changes); false when the user cancelled.
-    bool showDocument(const classless::PlanDocument &plan, const QString &path);
+    bool showDocument(const planner::PlanDocument &plan, const QString &path);
 
     // The results, for export as comma-separated values.
     QByteArray resultsCsv() const;
@@ -91,12 +96,12 @@ private:
     void addSegment();
     void removeSegments();
     void pasteFromClipboard();
-    void appendSegments(const QList<classless::SegmentRequest> &requests);
+    void appendSegments(const QList<planner::SegmentRequest> &requests);
     void recompute();
     void showResults();
     void changed();
     void updateTitle();
-    std::optional<classless::Family> family() const;
+    std::optional<ip::Family> family() const;
 
     common::CommonDialog *m_dialog;
     QLineEdit *m_parent = nullptr;
@@ -112,13 +117,13 @@ private:
     QLabel *m_summary = nullptr;
     PlanBar *m_bar = nullptr;
 
-    std::optional<classless::SegmentPlan> m_plan;
+    std::optional<planner::SegmentPlan> m_plan;
     QString m_filePath;
     bool m_filling = false; // the window fills its own controls: no change of the user's
 };
 
 // Reads a plan file; a file that cannot be read or is not a plan gets a message, and nothing.
-std::optional<classless::PlanDocument> readPlanFile(const QString &path);
+std::optional<planner::PlanDocument> readPlanFile(const QString &path);
 
 // Open Plan: the open dialog, then the plan read into the planner window that `window` opens.
 // A file that is not a plan leaves every window as it was.

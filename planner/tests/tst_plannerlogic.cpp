@@ -1,12 +1,12 @@
-#include "classless/prefixinput.h"
-#include "classless/segmentlines.h"
+#include "ip/prefixinput.h"
 #include "planner/plantable.h"
+#include "planner/segmentlines.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QtTest>
 
-using namespace corvane::classless;
+using namespace corvane::ip;
 using namespace corvane::planner;
 
 Q_DECLARE_METATYPE(QList<BarShare>)

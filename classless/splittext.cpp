@@ -1,0 +1,122 @@
+#include "classless/splittext.h"
+
+#include "classless/prefixdetails.h"
+
+namespace corvane::classless {
+
+using namespace classless;
+
+SplitTotals totalsOf(const SubnetSplit &split)
+{
+    const Prefix first = split.subnet(0);
+    const ExactCount count = split.count();
+    // Each subnet loses the same few addresses (network and broadcast, or none): the total is the
+    // parent's size less that many times the number of subnets.
+    const Uint128 lost = (first.size() - usableHostCount(first.family(), first.length())).value();
+    ExactCount usable = split.parent().size();
+    for (Uint128 i = 0; i < lost; ++i)
+        usable -= count;
+    return {split.parent().size(), usable};
+}
+
+QString totalsText(const SubnetSplit &split)
+{
+    const SplitTotals totals = totalsOf(split);
+    return QStringLiteral("In all: %1 %2, %3 usable %4")
+            .arg(totals.addresses.toText(),
+                    totals.addresses == ExactCount(1) ? QStringLiteral("address")
+                                                      : QStringLiteral("addresses"),
+                    totals.usableHosts.toText(),
+                    totals.usableHosts == ExactCount(1) ? QStringLiteral("host")
+                                                        : QStringLiteral("hosts"));
+}
+
+QStringList splitColumns()
+{
+    return {QStringLiteral("subnet"), QStringLiteral("network"), QStringLiteral("first_host"),
+            QStringLiteral("last_host"), QStringLiteral("broadcast")};
+}
+
+QStringList splitFields(const SubnetSplit &split, Uint128 index)
+{
+    const SubnetRow row = subnetRow(split.subnet(index));
+    return {(ExactCount(index) + ExactCount(1)).toText(), row.network, row.firstHost, row.lastHost,
+            row.broadcast};
+}
+
+QString splitLine(const SubnetSplit &split, Uint128 index)
+{
+    const SubnetRow row = subnetRow(split.subnet(index));
+    QString line = row.network + u'\t' + row.firstHost + u'\t' + row.lastHost;
+    if (split.parent().family() == Family::IPv4)
+        line += u'\t' + row.broadcast;
+    return line;
+}
+
+common::ResultsRows splitRows(const SubnetSplit &split)
+{
+    if (split.count() > ExactCount(largestExport)) {
+        const QString tooMany = QStringLiteral(
+                "The split has %1 subnets; a CSV file takes at most %2. Split a smaller "
+                "prefix, or split this one into fewer subnets.")
+                                        .arg(split.count().toText(), decimalText(largestExport));
+        return {splitColumns(), 0, {}, common::Message{tooMany, common::Message::Plain, QString()}};
+    }
+    return {splitColumns(), qint64(split.count().value()),
+            [split](qint64 row) { return splitFields(split, Uint128(row)); }, std::nullopt};
+}
+
+QStringList prefixLines(const QString &input, const PrefixReading &reading)
+{
+    QStringList lines{QStringLiteral("Input: ") + input, reading.description, QString()};
+    for (const ResultRow &row : resultRows(detailsOf(reading.address, reading.prefix))) {
+        QString line = row.label + QStringLiteral(": ") + row.value;
+        if (!row.note.isEmpty())
+            line += QStringLiteral(" (") + row.note + u')';
+        lines.append(line);
+    }
+    return lines;
+}
+
+QStringList splitLines(const SubnetSplit &split)
+{
+    const bool cut = split.count() > ExactCount(largestTextListing);
+    const Uint128 listed = cut ? largestTextListing : split.count().value();
+    QList<QStringList> rows;
+    rows.reserve(qsizetype(listed) + 1);
+    QStringList header{QStringLiteral("Subnet"), QStringLiteral("Network"),
+            QStringLiteral("First host"), QStringLiteral("Last host"), QStringLiteral("Broadcast")};
+    if (split.parent().family() != Family::IPv4)
+        header.removeLast();
+    rows.append(header);
+    for (Uint128 i = 0; i < listed; ++i)
+        rows.append(splitFields(split, i).mid(0, header.size()));
+
+    QList<qsizetype> widths(header.size(), 0);
+    for (const QStringList &row : rows)
+        for (qsizetype c = 0; c < row.size(); ++c)
+            widths[c] = qMax(widths[c], row[c].size());
+    QStringList lines{split.summary(), totalsText(split), QString()};
+    for (const QStringList &row : rows) {
+        QString line;
+        for (qsizetype c = 0; c < row.size(); ++c)
+            line += c + 1 < row.size() ? row[c].leftJustified(widths[c] + 2) : row[c];
+        lines.append(line.trimmed());
+    }
+    if (cut) {
+        lines.append(QStringLiteral("... and %1 more subnets (Export as CSV writes them all)")
+                             .arg((split.count() - ExactCount(listed)).toText()));
+    }
+    return lines;
+}
+
+QStringList prefixTexts(const QList<Prefix> &prefixes)
+{
+    QStringList texts;
+    texts.reserve(prefixes.size());
+    for (const Prefix &p : prefixes)
+        texts.append(p.toText());
+    return texts;
+}
+
+} // namespace corvane::classless

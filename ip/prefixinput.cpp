@@ -1,0 +1,270 @@
+#include "ip/prefixinput.h"
+
+#include "ip/addressparsing.h"
+
+#include <QStringBuilder>
+#include <QVarLengthArray>
+
+#include <algorithm>
+
+namespace corvane::ip {
+
+namespace {
+
+using Form = PrefixReading::Form;
+
+QString quoted(QStringView text)
+{
+    return u'"' + text.toString() + u'"';
+}
+
+PrefixReading failure(const QString &reason)
+{
+    PrefixReading r;
+    r.error = reason;
+    return r;
+}
+
+using Words = QVarLengthArray<QStringView, 4>;
+
+Words blankSeparated(QStringView text)
+{
+    Words words;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && text[i].isSpace())
+            ++i;
+        const qsizetype start = i;
+        while (i < text.size() && !text[i].isSpace())
+            ++i;
+        if (i > start)
+            words.append(text.mid(start, i - start));
+    }
+    return words;
+}
+
+bool allDecimalDigits(QStringView text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c >= u'0' && c <= u'9';
+    });
+}
+
+// The first bit (1 = leftmost) at or after position `from` whose value is `bit`, or 0 for none.
+int firstBit(quint32 mask, int from, bool bit)
+{
+    for (int position = from; position <= 32; ++position)
+        if (((mask >> (32 - position)) & 1) == quint32(bit))
+            return position;
+    return 0;
+}
+
+QString hostInNetwork(Address address, const Prefix &prefix)
+{
+    if (prefix.hostBits() == 0)
+        return QStringLiteral("a single host, ") % prefix.toText();
+    if (address == prefix.network())
+        return QStringLiteral("network ") % prefix.toText();
+    return QStringLiteral("host ") % address.toText() % QStringLiteral(" in network ")
+            % prefix.toText();
+}
+
+// Reads the part after "/" or a blank for an IPv4 address: a length, a dotted mask or a hex mask.
+// On success sets the length and returns how the size was given, with a note for the description.
+bool readIPv4Size(
+        QStringView size, bool afterSlash, int &length, Form &form, QString &note, QString &error)
+{
+    quint32 mask = 0;
+    QString maskText;
+    bool hex = false;
+    if (allDecimalDigits(size)) {
+        if (size.size() > 3 || size.toInt() > 32) {
+            error = QStringLiteral("prefix length ") + size.toString()
+                    + QStringLiteral(" is over 32, the most for IPv4");
+            return false;
+        }
+        length = size.toInt();
+        form = Form::Length;
+        return true;
+    }
+    if (size.startsWith(u"0x", Qt::CaseInsensitive)) {
+        const QStringView digits = size.mid(2);
+        for (QChar c : digits) {
+            const bool isHex = (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f')
+                    || (c >= u'A' && c <= u'F');
+            if (!isHex) {
+                error = QStringLiteral("hex mask ") + quoted(size) + QStringLiteral(": ")
+                        + quoted(QStringView(&c, 1)) + QStringLiteral(" is not a hex digit");
+                return false;
+            }
+        }
+        if (digits.size() != 8) {
+            error = QStringLiteral("hex mask ") + quoted(size)
+                    + QStringLiteral(
+                            " has %1 hex digits; a hex mask has exactly 8, as in 0xfffc0000")
+                              .arg(digits.size());
+            return false;
+        }
+        mask = digits.toUInt(nullptr, 16);
+        maskText = QStringLiteral("hex mask ") + size.toString();
+        hex = true;
+    } else if (size.contains(u'.')) {
+        const AddressReading dotted = readIPv4Address(size);
+        if (!dotted.ok()) {
+            error = QStringLiteral("in the mask, ") + dotted.error;
+            return false;
+        }
+        mask = quint32(dotted.address.value());
+        maskText = QStringLiteral("mask ") + size.toString();
+    } else {
+        error = quoted(size)
+                + (afterSlash ? QStringLiteral(" is not a prefix length (0 to 32) or a mask")
+                              : QStringLiteral(
+                                      " is not a mask (dotted, or eight hex digits after 0x)"));
+        return false;
+    }
+    const MaskReading m = readIPv4Mask(mask, maskText);
+    if (!m.ok()) {
+        error = m.error;
+        return false;
+    }
+    length = m.length;
+    const QString netmask = Address::ipv4(quint32(netmaskBits(Family::IPv4, length))).toText();
+    if (m.wildcard) {
+        form = hex ? Form::HexWildcard : Form::Wildcard;
+        note = QStringLiteral("read ") % maskText % QStringLiteral(" as a wildcard mask: netmask ")
+                % netmask % QStringLiteral(", /") % QString::number(length);
+    } else {
+        form = hex ? Form::HexNetmask : Form::Netmask;
+        note = maskText % QStringLiteral(" is netmask ") % netmask % QStringLiteral(", /")
+                % QString::number(length);
+        if (m.ambiguous)
+            note += QStringLiteral(" (read as a netmask; as a wildcard mask it would be /%1)")
+                            .arg(32 - length);
+    }
+    return true;
+}
+
+bool readIPv6Size(QStringView size, int &length, QString &error)
+{
+    if (!allDecimalDigits(size)) {
+        error = QStringLiteral("an IPv6 prefix takes a length after \"/\" (0 to 128), not ")
+                + quoted(size);
+        return false;
+    }
+    if (size.size() > 3 || size.toInt() > 128) {
+        error = QStringLiteral("prefix length ") + size.toString()
+                + QStringLiteral(" is over 128, the most for IPv6");
+        return false;
+    }
+    length = size.toInt();
+    return true;
+}
+
+} // namespace
+
+MaskReading readIPv4Mask(quint32 mask, const QString &maskText)
+{
+    MaskReading m;
+    const int ones = qPopulationCount(mask);
+    const bool isNetmask = mask == quint32(netmaskBits(Family::IPv4, ones));
+    const bool isWildcard = mask == quint32(lowBits(ones));
+    if (isNetmask) {
+        m.length = ones;
+        m.ambiguous = isWildcard;
+        return m;
+    }
+    if (isWildcard) {
+        m.length = 32 - ones;
+        m.wildcard = true;
+        return m;
+    }
+    // Explain by the reading the mask starts like: ones first is a netmask gone wrong, zeros first
+    // a wildcard mask gone wrong.
+    const bool startsWithOne = (mask >> 31) != 0;
+    const int broken = firstBit(mask, 1, !startsWithOne);
+    const int wrong = firstBit(mask, broken + 1, startsWithOne);
+    m.error = maskText
+            + QStringLiteral(
+                    " is not contiguous: bit %1 (in octet %2) is %3, but bit %4 before it is %5; ")
+                      .arg(wrong)
+                      .arg((wrong - 1) / 8 + 1)
+                      .arg(startsWithOne ? 1 : 0)
+                      .arg(broken)
+                      .arg(startsWithOne ? 0 : 1)
+            + (startsWithOne ? QStringLiteral("a netmask is ones, then zeros")
+                             : QStringLiteral("a wildcard mask is zeros, then ones"));
+    return m;
+}
+
+PrefixReading readPrefix(QStringView text)
+{
+    const QStringView input = text.trimmed();
+    if (input.isEmpty())
+        return failure(
+                QStringLiteral("type an address, with a prefix length or a mask for a network"));
+
+    QStringView addressText, sizeText;
+    bool afterSlash = false;
+    if (const qsizetype slash = input.indexOf(u'/'); slash >= 0) {
+        if (input.indexOf(u'/', slash + 1) >= 0)
+            return failure(QStringLiteral("more than one \"/\""));
+        addressText = input.left(slash).trimmed();
+        sizeText = input.mid(slash + 1).trimmed();
+        afterSlash = true;
+        const Words words = blankSeparated(sizeText);
+        if (words.isEmpty())
+            return failure(QStringLiteral("nothing after \"/\"; give a prefix length"));
+        if (words.size() > 1)
+            return failure(QStringLiteral("unexpected ")
+                    + quoted(sizeText.mid(words[1].data() - sizeText.data()))
+                    + QStringLiteral(" after ") + words[0].toString());
+        if (addressText.isEmpty())
+            return failure(QStringLiteral("no address before \"/\""));
+        if (blankSeparated(addressText).size() > 1)
+            return failure(
+                    QStringLiteral("unexpected blank inside the address ") + quoted(addressText));
+    } else {
+        const Words words = blankSeparated(input);
+        if (words.size() > 2)
+            return failure(QStringLiteral("unexpected ")
+                    + quoted(input.mid(words[2].data() - input.data()))
+                    + QStringLiteral(" after the mask"));
+        addressText = words[0];
+        if (words.size() == 2)
+            sizeText = words[1];
+    }
+
+    const AddressReading address = readAddress(addressText);
+    if (!address.ok())
+        return failure(address.error);
+
+    PrefixReading r;
+    r.address = address.address;
+    const Family family = r.address.family();
+    int length = bitCount(family);
+    QString note;
+    if (!sizeText.isEmpty()) {
+        if (!afterSlash && allDecimalDigits(sizeText)) {
+            r.error = QStringLiteral("a prefix length is written after \"/\": ")
+                    + addressText.toString() + u'/' + sizeText.toString();
+            return r;
+        }
+        bool read = false;
+        if (family == Family::IPv4) {
+            read = readIPv4Size(sizeText, afterSlash, length, r.form, note, r.error);
+        } else {
+            read = readIPv6Size(sizeText, length, r.error);
+            r.form = Form::Length;
+        }
+        if (!read)
+            return r;
+    }
+    r.prefix = Prefix::containing(r.address, length);
+    if (!note.isEmpty())
+        note += QStringLiteral("; ");
+    r.description = input % QStringLiteral(": ") % note % hostInNetwork(r.address, r.prefix);
+    return r;
+}
+
+} // namespace corvane::ip
