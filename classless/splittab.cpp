@@ -7,6 +7,7 @@
 #include "common/helptext.h"
 #include "common/messagebox.h"
 #include "ip/addressparsing.h"
+#include "ip/prefixinput.h"
 #include "output/resultscommands.h"
 #include "output/resultslayout.h"
 
@@ -180,28 +181,25 @@ void SplitTab::split()
         showSplitState();
         return;
     }
-    QStringView text = QStringView(m_splitValue->text()).trimmed();
-    if (m_splitBy->currentIndex() == 0 && text.startsWith(u'/'))
-        text = text.mid(1).trimmed();
-    const std::optional<ExactCount> number = ExactCount::fromText(text);
     SplitReading reading;
-    if (!number) {
-        static const char *const asked[] = {
-                "a prefix length", "a number of subnets", "a number of hosts"};
-        reading.error = QStringLiteral("Type %1 as digits.")
-                                .arg(QLatin1String(asked[m_splitBy->currentIndex()]));
-    } else if (m_splitBy->currentIndex() == 0 && !number->fitsIn(16)) {
-        const int bits = m_prefix->network().bitCount();
-        reading.error = QStringLiteral("the new prefix length %1 is over %2, the most for %3")
-                                .arg(number->toText())
-                                .arg(bits)
-                                .arg(familyName(m_prefix->family()));
-    } else if (m_splitBy->currentIndex() == 0) {
-        reading = splitByLength(*m_prefix, int(number->value()));
-    } else if (m_splitBy->currentIndex() == 1) {
-        reading = splitIntoAtLeast(*m_prefix, *number);
+    if (m_splitBy->currentIndex() == 0) {
+        // The new length in any form a mask is written in: 26, /26 or 255.255.255.192.
+        const MaskReading length = readMask(m_splitValue->text(), m_prefix->family());
+        if (length.ok())
+            reading = splitByLength(*m_prefix, length.length);
+        else
+            reading.error = length.error;
     } else {
-        reading = splitForHosts(*m_prefix, *number);
+        const std::optional<ExactCount> number =
+                ExactCount::fromText(QStringView(m_splitValue->text()).trimmed());
+        if (!number)
+            reading.error = m_splitBy->currentIndex() == 1
+                    ? QStringLiteral("Type a number of subnets as digits.")
+                    : QStringLiteral("Type a number of hosts as digits.");
+        else if (m_splitBy->currentIndex() == 1)
+            reading = splitIntoAtLeast(*m_prefix, *number);
+        else
+            reading = splitForHosts(*m_prefix, *number);
     }
     if (!reading.ok()) {
         m_model->clear();
@@ -265,7 +263,7 @@ void SplitTab::goToAddress()
         say(m_goToMessage, QStringLiteral("Split a prefix first."), true);
         return;
     }
-    const AddressReading reading = readAddress(QStringView(m_goTo->text()).trimmed());
+    const AddressReading reading = readAddress(m_goTo->text());
     if (!reading.ok()) {
         say(m_goToMessage, sentence(reading.error), true);
         return;
