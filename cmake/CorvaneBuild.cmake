@@ -52,7 +52,7 @@ endfunction()
 # logic libraries (Qt Core), window libraries (Qt Widgets), and the tests of each, which pull in the
 # whole of Qt Core through QtTest. A reused header must have been made with the same compiler
 # options and macros; when it was not, GCC says so (-Winvalid-pch), and -Werror makes that an error.
-# QtTest itself stays out: its headers read QT_TESTCASE_BUILDDIR, which differs from test to test.
+# QtTest itself stays out (see below).
 option(CORVANE_PCH "Precompile the Qt headers that most sources include" ON)
 set(CORVANE_PCH_CORE_HEADERS
     <QByteArray> <QCoreApplication> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QObject>
@@ -66,7 +66,7 @@ if(CORVANE_PCH)
     # ccache caches compilations that use a precompiled header only when told to be sloppy about it.
     if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache$")
         set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
-            CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+            CCACHE_SLOPPINESS=pch_defines,time_macros
             ${CMAKE_CXX_COMPILER_LAUNCHER})
     endif()
     file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/corvane_pch.cpp
@@ -82,9 +82,11 @@ if(CORVANE_PCH)
     corvane_add_pch_host(corvane_pch_logic LINK Qt6::Core HEADERS ${CORVANE_PCH_CORE_HEADERS})
     corvane_add_pch_host(corvane_pch_ui LINK Qt6::Widgets Qt6::PrintSupport Qt6::Svg
                          HEADERS ${CORVANE_PCH_CORE_HEADERS} ${CORVANE_PCH_WIDGETS_HEADERS})
+    # Not linked with Qt Test: its QT_TESTCASE_BUILDDIR differs from test to test, and GCC uses a
+    # precompiled header only where every macro it was made with is defined the same way.
     if(BUILD_TESTING)
-        corvane_add_pch_host(corvane_pch_logic_test LINK Qt6::Test Qt6::Core HEADERS <QtCore/QtCore>)
-        corvane_add_pch_host(corvane_pch_ui_test LINK Qt6::Test Qt6::Widgets Qt6::PrintSupport Qt6::Svg
+        corvane_add_pch_host(corvane_pch_logic_test LINK Qt6::Core HEADERS <QtCore/QtCore>)
+        corvane_add_pch_host(corvane_pch_ui_test LINK Qt6::Widgets Qt6::PrintSupport Qt6::Svg
                              HEADERS <QtCore/QtCore> ${CORVANE_PCH_WIDGETS_HEADERS})
     endif()
 endif()
