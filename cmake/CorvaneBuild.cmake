@@ -47,6 +47,58 @@ function(corvane_set_warnings target)
     endif()
 endfunction()
 
+# Precompiled Qt headers. Parsing Qt's headers is most of the work of compiling a source file, so
+# four small targets precompile them once per build and every library and test reuses one of them:
+# logic libraries (Qt Core), window libraries (Qt Widgets), and the tests of each, which pull in the
+# whole of Qt Core through QtTest. A reused header must have been made with the same compiler
+# options and macros; when it was not, GCC says so (-Winvalid-pch), and -Werror makes that an error.
+# QtTest itself stays out (see below).
+option(CORVANE_PCH "Precompile the Qt headers that most sources include" ON)
+set(CORVANE_PCH_CORE_HEADERS
+    <QByteArray> <QCoreApplication> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QObject>
+    <QRegularExpression> <QString> <QStringList> <QStringView> <QVarLengthArray>)
+set(CORVANE_PCH_WIDGETS_HEADERS
+    <QAction> <QApplication> <QCheckBox> <QClipboard> <QCloseEvent> <QComboBox> <QGroupBox>
+    <QHBoxLayout> <QHeaderView> <QIcon> <QKeyEvent> <QLabel> <QLineEdit> <QListWidget> <QMdiArea>
+    <QMdiSubWindow> <QMenu> <QMessageBox> <QPainter> <QPlainTextEdit> <QPointer> <QPushButton>
+    <QScrollBar> <QTableView> <QTextEdit> <QTimer> <QVBoxLayout> <QWidget>)
+if(CORVANE_PCH)
+    # ccache caches compilations that use a precompiled header only when told to be sloppy about it.
+    if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache$")
+        set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+            CCACHE_SLOPPINESS=pch_defines,time_macros
+            ${CMAKE_CXX_COMPILER_LAUNCHER})
+    endif()
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/corvane_pch.cpp
+         CONTENT "// The precompiled Qt headers are made for this empty source file.\n")
+    function(corvane_add_pch_host name)
+        cmake_parse_arguments(H "" "" "LINK;HEADERS" ${ARGN})
+        add_library(${name} OBJECT EXCLUDE_FROM_ALL ${PROJECT_BINARY_DIR}/generated/corvane_pch.cpp)
+        target_link_libraries(${name} PRIVATE ${H_LINK})
+        set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+        target_precompile_headers(${name} PRIVATE ${H_HEADERS})
+        corvane_set_warnings(${name})
+    endfunction()
+    corvane_add_pch_host(corvane_pch_logic LINK Qt6::Core HEADERS ${CORVANE_PCH_CORE_HEADERS})
+    corvane_add_pch_host(corvane_pch_ui LINK Qt6::Widgets Qt6::PrintSupport Qt6::Svg
+                         HEADERS ${CORVANE_PCH_CORE_HEADERS} ${CORVANE_PCH_WIDGETS_HEADERS})
+    # Not linked with Qt Test: its QT_TESTCASE_BUILDDIR differs from test to test, and GCC uses a
+    # precompiled header only where every macro it was made with is defined the same way.
+    if(BUILD_TESTING)
+        corvane_add_pch_host(corvane_pch_logic_test LINK Qt6::Core HEADERS <QtCore/QtCore>)
+        corvane_add_pch_host(corvane_pch_ui_test LINK Qt6::Widgets Qt6::PrintSupport Qt6::Svg
+                             HEADERS <QtCore/QtCore> ${CORVANE_PCH_WIDGETS_HEADERS})
+    endif()
+endif()
+
+# corvane_use_pch(<target> <kind>): <target> reuses the precompiled headers of <kind> (logic, ui,
+# logic_test or ui_test).
+function(corvane_use_pch target kind)
+    if(CORVANE_PCH)
+        target_precompile_headers(${target} REUSE_FROM corvane_pch_${kind})
+    endif()
+endfunction()
+
 # corvane_add_library(<name> LOGIC|UI SOURCES <files...> [LINK <libraries...>])
 # A LOGIC library links Qt Core only; a UI library links Qt Widgets and the shared window helpers.
 function(corvane_add_library name)
@@ -55,9 +107,13 @@ function(corvane_add_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     if(L_LOGIC)
         target_link_libraries(${name} PUBLIC Qt6::Core ${L_LINK})
+        set_target_properties(${name} PROPERTIES CORVANE_KIND logic)
     else()
         target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::PrintSupport Qt6::Svg ${L_LINK})
+        set_target_properties(${name} PROPERTIES CORVANE_KIND ui)
     endif()
+    get_target_property(kind ${name} CORVANE_KIND)
+    corvane_use_pch(${name} ${kind})
     corvane_set_warnings(${name})
 endfunction()
 
@@ -70,6 +126,19 @@ function(corvane_add_test)
     cmake_parse_arguments(T "" "NAME" "SOURCES;LINK" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LINK})
+    # A test that links a window library, or Qt's, uses the windows' precompiled headers.
+    set(kind logic)
+    foreach(library IN LISTS T_LINK)
+        if(library MATCHES "^Qt6::(Gui|Widgets)$")
+            set(kind ui)
+        elseif(TARGET ${library})
+            get_target_property(linked_kind ${library} CORVANE_KIND)
+            if(linked_kind STREQUAL "ui")
+                set(kind ui)
+            endif()
+        endif()
+    endforeach()
+    corvane_use_pch(${T_NAME} ${kind}_test)
     corvane_set_warnings(${T_NAME})
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
     set_tests_properties(${T_NAME} PROPERTIES

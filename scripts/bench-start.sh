@@ -2,7 +2,7 @@
 # Measures the program's start as a user meets it: from launching the executable until its main
 # window is on the screen, when a key is pressed as soon as the splash window shows. Runs the
 # program on a virtual X server (xvfb-run) with a configuration folder of its own, five times.
-#   scripts/bench-start.sh [build folder]      default build/test
+#   scripts/bench-start.sh [build folder]      default build/test, made by scripts/test.sh --plain
 # Needs xvfb-run and xwininfo (Debian: xvfb, x11-utils); the key is sent through libXtst.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)

@@ -36,7 +36,9 @@ runtimes="libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
 installed "$runtimes" || apt_install "$runtimes"
 
 build="$top/build/fuzz"
-options=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCORVANE_FUZZ=ON -DBUILD_TESTING=OFF)
+# Line tables (-g1) are all that a finding's report needs.
+options=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_CXX_COMPILER=clang++ -DCORVANE_FUZZ=ON
+         -DBUILD_TESTING=OFF)
 if command -v ccache >/dev/null 2>&1; then
     options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi

@@ -1,26 +1,35 @@
 #!/usr/bin/env bash
 # Builds TCP/IP Corvane with its tests and runs them on the offscreen platform.
-#   scripts/test.sh              the normal build, warnings as errors
-#   scripts/test.sh --sanitize   the same with AddressSanitizer and UndefinedBehaviorSanitizer
+#   scripts/test.sh              a Debug build, warnings as errors, with AddressSanitizer and
+#                                UndefinedBehaviorSanitizer: a memory error, undefined behaviour or
+#                                a leak fails the test (build/sanitize)
+#   scripts/test.sh --sanitize   the same
+#   scripts/test.sh --plain      the Debug build without sanitizers, with full debug information,
+#                                for a debugger (build/test)
 #   scripts/test.sh --lto        an optimised build (RelWithDebInfo) with link-time optimisation, in
-#                                which two different definitions of one name fail the link
+#                                which two different definitions of one name fail the link (build/lto)
+# The sanitized and the optimised build carry line tables only (-g1), which is what the sanitizers'
+# reports and a backtrace need, and costs far less to compile and link than full debug information.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 
-build="$top/build/test"
-options=(-DCMAKE_BUILD_TYPE=Debug -DCORVANE_WERROR=ON -DBUILD_TESTING=ON)
+build="$top/build/sanitize"
+options=(-DCMAKE_BUILD_TYPE=Debug -DCORVANE_WERROR=ON -DBUILD_TESTING=ON -DCORVANE_SANITIZE=ON
+         -DCMAKE_CXX_FLAGS_DEBUG=-g1)
 case "${1:-}" in
-    "") ;;
-    --sanitize)
-        build="$top/build/sanitize"
-        options+=(-DCORVANE_SANITIZE=ON)
+    "" | --sanitize) ;;
+    --plain)
+        build="$top/build/test"
+        options=(-DCMAKE_BUILD_TYPE=Debug -DCORVANE_WERROR=ON -DBUILD_TESTING=ON -DCORVANE_SANITIZE=OFF
+                 -DCMAKE_CXX_FLAGS_DEBUG=-g)
         ;;
     --lto)
         build="$top/build/lto"
-        options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_WERROR=ON -DCORVANE_LTO=ON -DBUILD_TESTING=ON)
+        options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_WERROR=ON -DCORVANE_LTO=ON -DBUILD_TESTING=ON
+                 "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
         ;;
     *)
-        echo "usage: $0 [--sanitize | --lto]" >&2
+        echo "usage: $0 [--sanitize | --plain | --lto]" >&2
         exit 2
         ;;
 esac
