@@ -664,6 +664,9 @@ void ClasslessWindowTest::summariseAndRange()
     if (message.endsWith(u"1 prefix.")) // nothing more to say when the supernet is the list
         QCOMPARE(line->text(), message);
     QCOMPARE(isRed(line), output.isEmpty());
+    QCoreApplication::processEvents(); // the layout makes room for a message of two lines
+    saveShot(f.window->frame(),
+            QStringLiteral("classless-") + QString(QTest::currentDataTag()).replace(u' ', u'-'));
 }
 
 // What Save and Print take is what the window shows.
