@@ -1,5 +1,6 @@
 #pragma once
 
+#include "classless/splittablemodel.h"
 #include "common/childform.h"
 #include "common/resultssource.h"
 #include "ip/prefixinput.h"
@@ -13,7 +14,6 @@ namespace corvane::classless {
 class PrefixResultsTab;
 class RangeTab;
 class SplitTab;
-class SplitTableModel;
 class SummariseTab;
 
 // The Classless Calculator: one field takes an IPv4 or IPv6 address with a prefix length, a mask

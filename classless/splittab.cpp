@@ -235,12 +235,12 @@ void SplitTab::showSplitState()
     m_nextPage->setVisible(paged);
     m_pageLabel->setVisible(paged);
     if (paged) {
-        const Uint128 first = m_model->subnetIndex(0);
-        m_pageLabel->setText(QStringLiteral("Subnets %1 to %2")
-                                     .arg(decimalText(first + 1),
-                                             decimalText(first + Uint128(m_model->rowCount()))));
+        m_pageLabel->setText(
+                QStringLiteral("Subnets %1 to %2")
+                        .arg(m_model->subnetNumber(0).toText(),
+                                m_model->subnetNumber(m_model->rowCount() - 1).toText()));
         m_previousPage->setEnabled(m_model->page() > 0);
-        m_nextPage->setEnabled(ExactCount(m_model->page() + 1) < m_model->pageCount());
+        m_nextPage->setEnabled(ExactCount(m_model->page()) + ExactCount(1) < m_model->pageCount());
     }
     const bool any = m_model->split().has_value();
     m_copyRows->setEnabled(any);
@@ -282,8 +282,7 @@ void SplitTab::goToAddress()
     m_table->scrollTo(cell, QAbstractItemView::PositionAtCenter);
     say(m_goToMessage,
             QStringLiteral("%1 is in subnet %2, %3.")
-                    .arg(reading.address.toText(),
-                            decimalText(m_model->subnetIndex(cell.row()) + 1),
+                    .arg(reading.address.toText(), m_model->subnetNumber(cell.row()).toText(),
                             m_model->data(cell).toString()));
 }
 

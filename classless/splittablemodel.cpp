@@ -37,8 +37,13 @@ ExactCount SplitTableModel::pageCount() const
         return ExactCount();
     const ExactCount count = m_split->count();
     const Uint128 size = Uint128(m_pageSize);
-    if (count.isTwoTo128()) // 2^128 / size, rounded up, without the value that does not fit
+    if (count.isTwoTo128()) {
+        // 2^128 / size, rounded up, worked out from 2^128 - 1, which fits: (2^128 - 1) / size + 1
+        // is exact for every size from 2 on, and pages of one subnet are 2^128 pages.
+        if (size == 1)
+            return count;
         return ExactCount(~Uint128(0) / size + 1);
+    }
     return ExactCount(count.value() / size + (count.value() % size != 0 ? 1 : 0));
 }
 
@@ -107,7 +112,7 @@ QVariant SplitTableModel::headerData(int section, Qt::Orientation orientation, i
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Vertical)
-        return (ExactCount(subnetIndex(section)) + ExactCount(1)).toText();
+        return subnetNumber(section).toText();
     switch (section) {
     case NetworkColumn:
         return QStringLiteral("Network");

@@ -44,6 +44,9 @@ public:
     bool setPage(Uint128 page);
     // The split's index of the subnet shown at a row of this page.
     Uint128 subnetIndex(int row) const { return m_page * Uint128(m_pageSize) + Uint128(row); }
+    // The number of the subnet shown at a row, counted from 1 as the vertical header shows it:
+    // the last subnet of ::/0 into /128s is number 2^128.
+    ExactCount subnetNumber(int row) const { return ExactCount(subnetIndex(row)) + ExactCount(1); }
 
     // Turns to the page of the subnet that holds the address and returns its cell in the network
     // column; an invalid index when the split does not hold it.

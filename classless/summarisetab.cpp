@@ -115,14 +115,29 @@ void SummariseTab::summarise()
     m_summariseOutput->setPlainText(prefixes.join(u'\n'));
     m_supernet->setText(supernets.join(QStringLiteral(", ")));
     m_supernet->setCursorPosition(0);
-    say(m_summariseMessage,
-            QStringLiteral("%1 %2 read, covered exactly by %3 %4.")
-                    .arg(summary.items.size())
-                    .arg(summary.items.size() == 1 ? QStringLiteral("item")
-                                                   : QStringLiteral("items"))
-                    .arg(prefixes.size())
-                    .arg(prefixes.size() == 1 ? QStringLiteral("prefix")
-                                              : QStringLiteral("prefixes")));
+    // The items as typed: a range is one item, whatever number of prefixes it becomes.
+    const qsizetype items = summary.itemCount;
+    QString message = QStringLiteral("%1 %2 read, covered exactly by %3 %4.")
+                              .arg(items)
+                              .arg(items == 1 ? QStringLiteral("item") : QStringLiteral("items"))
+                              .arg(prefixes.size())
+                              .arg(prefixes.size() == 1 ? QStringLiteral("prefix")
+                                                        : QStringLiteral("prefixes"));
+    // A supernet that holds more than the list says how much more.
+    for (qsizetype i = 0; i < summary.supernets.size(); ++i) {
+        const ExactCount extra = summary.supernetExtras.value(i);
+        if (extra.isZero())
+            continue;
+        message += u'\n'
+                + (extra == ExactCount(1)
+                                ? tr("The supernet %1 also covers 1 address that is not in the "
+                                     "list.")
+                                          .arg(summary.supernets[i].toText())
+                                : tr("The supernet %1 also covers %2 addresses that are not in "
+                                     "the list.")
+                                          .arg(summary.supernets[i].toText(), extra.toText()));
+    }
+    say(m_summariseMessage, message);
     m_summaryLines << QStringLiteral("Summary of the list:") << prefixes
                    << QStringLiteral("Supernet: ") + supernets.join(QStringLiteral(", "));
 }

@@ -67,8 +67,30 @@ ExactCount unionSize(QList<Prefix> prefixes)
     return total;
 }
 
+// The text as a mask of either family: a mask read is the size that the same text after an
+// address and a "/" gives.
+void mask(const QString &text)
+{
+    for (const Family family : {Family::IPv4, Family::IPv6}) {
+        const MaskReading m = readMask(text, family);
+        expect(m.ok() == m.error.isEmpty(), "a mask is read or says why not");
+        if (!m.ok())
+            continue;
+        expect(m.length >= 0 && m.length <= bitCount(family), "a mask's length fits its family");
+        QString size = text.trimmed();
+        if (!size.startsWith(u'/'))
+            size.prepend(u'/');
+        const QString address =
+                family == Family::IPv4 ? QStringLiteral("10.1.2.3") : QStringLiteral("2001:db8::1");
+        const PrefixReading reading = readPrefix(address + size);
+        expect(reading.ok() && reading.prefix.length() == m.length,
+                "a mask reads as the size of a prefix");
+    }
+}
+
 void prefix(const QString &text)
 {
+    mask(text);
     const PrefixReading reading = readPrefix(text);
     if (!reading.ok()) {
         expect(!reading.error.isEmpty(), "a refused prefix says why");
@@ -116,6 +138,17 @@ void summary(const QString &text)
         for (const Prefix &p : s.prefixes)
             expect(p.family() != supernet.family() || supernet.contains(p),
                     "a supernet holds its family's summary");
+    expect(s.supernetExtras.size() == s.supernets.size(), "every supernet says what it adds");
+    for (qsizetype i = 0; i < s.supernets.size() && i < s.supernetExtras.size(); ++i) {
+        QList<Prefix> ofFamily;
+        for (const Prefix &p : s.prefixes)
+            if (p.family() == s.supernets[i].family())
+                ofFamily << p;
+        expect(s.supernets[i].size() == totalSize(ofFamily) + s.supernetExtras[i],
+                "a supernet holds its family's summary and what it adds, no more");
+    }
+    expect(s.itemCount >= (s.items.isEmpty() ? 0 : 1) && s.itemCount <= s.items.size(),
+            "the items are counted as typed");
 }
 
 void range(const QString &text)

@@ -216,6 +216,7 @@ Summary summariseText(QStringView text)
             s.items << reading.prefix;
         }
     }
+    s.itemCount = number;
     if (!s.errors.isEmpty())
         return s;
     s.prefixes = summarise(s.items);
@@ -224,8 +225,14 @@ Summary summariseText(QStringView text)
         for (const Prefix &p : std::as_const(s.prefixes))
             if (p.family() == family)
                 ofFamily << p;
-        if (const std::optional<Prefix> supernet = supernetOf(ofFamily))
+        if (const std::optional<Prefix> supernet = supernetOf(ofFamily)) {
+            // The summary's prefixes do not overlap: together they hold exactly the list.
+            ExactCount covered;
+            for (const Prefix &p : std::as_const(ofFamily))
+                covered += p.size();
             s.supernets << *supernet;
+            s.supernetExtras << supernet->size() - covered;
+        }
     }
     return s;
 }

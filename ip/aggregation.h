@@ -25,9 +25,12 @@ std::optional<Prefix> supernetOf(const QList<Prefix> &prefixes);
 struct Summary
 {
     QStringList errors; // one per item that is not read; the summary is empty when any is
-    QList<Prefix> items; // what each item covers, as prefixes, in the order given
+    qsizetype itemCount = 0; // the items as typed: a range is one item, whatever it covers
+    QList<Prefix> items; // what the items cover, as prefixes, in the order given
     QList<Prefix> prefixes; // summarise(items)
     QList<Prefix> supernets; // one per family present: the IPv4 one first
+    // For each supernet, the addresses it holds that no item covers.
+    QList<ExactCount> supernetExtras;
 };
 
 // Reads items separated by blanks, commas, semicolons or line breaks: a prefix

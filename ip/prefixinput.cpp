@@ -276,7 +276,7 @@ MaskReading readMask(QStringView text, Family family)
         if (size.isEmpty())
             return maskFailure(QStringLiteral("nothing after \"/\"; give a prefix length"));
     }
-    if (size.contains(u' ') || size.contains(u'\t'))
+    if (std::any_of(size.begin(), size.end(), [](QChar c) { return c.isSpace(); }))
         return maskFailure(QCoreApplication::translate("corvane::ip", "unexpected blank in %1")
                                    .arg(quoted(size)));
     // A bare length is a length wherever it stands; only the address form needs the "/".

@@ -72,6 +72,8 @@ private slots:
     void menusAndKeysRunTheCommands();
     void escAndCtrlF4AreDone_data();
     void escAndCtrlF4AreDone();
+    void windowsWithoutResultsSayWhichTheyAre_data();
+    void windowsWithoutResultsSayWhichTheyAre();
 
     void classlessOpensFromItsButtonAndKeyAndSaves();
     void doneKeepsCloseBoxStartsAfresh_data();
@@ -218,6 +220,38 @@ void ToolsTest::menusAndKeysRunTheCommands()
 
 // Esc and Ctrl+F4, typed wherever the focus is in the active window, do what its Done button does
 // (OK in About, Close This Window in Getting Started): they click it.
+// Save on a window without results names the window as it names itself, or as the current
+// active window.
+void ToolsTest::windowsWithoutResultsSayWhichTheyAre_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Bin/Dec/Hex") << int(Command::BinDecHex) << "Form1"
+                                 << "Bin/Dec/Hex calculator";
+    QTest::newRow("MAC Converter") << int(Command::MacConverter) << "Form3"
+                                   << "Mac Converter";
+    QTest::newRow("Calculator") << int(Command::Calculator) << "Form6"
+                                << "TCP/IP Calculator";
+    QTest::newRow("Common Lists") << int(Command::CommonLists) << "Form9"
+                                  << "Common Lists";
+    QTest::newRow("About") << int(Command::About) << "Form2"
+                           << "current active window";
+}
+
+void ToolsTest::windowsWithoutResultsSayWhichTheyAre()
+{
+    QFETCH(int, command);
+    QFETCH(QString, form);
+    QFETCH(QString, name);
+    Program program;
+    QVERIFY(program.open(Command(command), form));
+    MessageRecorder rec;
+    program.main.button(Command::Save)->click();
+    QCOMPARE(rec.texts(),
+            QStringList{QStringLiteral("The %1 does not support the Save option").arg(name)});
+}
+
 void ToolsTest::escAndCtrlF4AreDone_data()
 {
     QTest::addColumn<int>("command"); // -1: the window that the main window's load step opens

@@ -7,6 +7,7 @@
 #include "common/formcontrols.h"
 #include "common/helptext.h"
 #include "common/messagebox.h"
+#include "ip/addressparsing.h"
 #include "ip/prefixinput.h"
 #include "output/resultscommands.h"
 #include "testsupport/drive.h"
@@ -341,23 +342,44 @@ void ClasslessWindowTest::goToSelectsTheSubnet_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("network");
+    QTest::addColumn<QString>("number"); // the subnet's number, counted from 1
+    QTest::addColumn<QString>("page"); // the page's label; empty for a split of one page
     QTest::newRow("in a huge split") << "10.0.0.0/8"
                                      << "30"
-                                     << "10.1.2.3" << 16512 << "10.1.2.0/30";
+                                     << "10.1.2.3" << 16512 << "10.1.2.0/30"
+                                     << "16513"
+                                     << "";
     QTest::newRow("first") << "10.0.0.0/8"
                            << "30"
-                           << "10.0.0.0" << 0 << "10.0.0.0/30";
+                           << "10.0.0.0" << 0 << "10.0.0.0/30"
+                           << "1"
+                           << "";
     // 2^32 subnets: pages of 2^22; the address lies in the last page.
     QTest::newRow("on a later page")
             << "2001:db8::/32"
             << "64"
-            << "2001:db8:ffff:fffe::1" << 4194302 << "2001:db8:ffff:fffe::/64";
+            << "2001:db8:ffff:fffe::1" << 4194302 << "2001:db8:ffff:fffe::/64"
+            << "4294967295"
+            << "Subnets 4290772993 to 4294967296";
+    // The last of 2^128 subnets is number 2^128, which takes 129 bits.
+    QTest::newRow("last subnet of everything")
+            << "::/0"
+            << "128"
+            << "ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff" << 4194303
+            << "ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff/128"
+            << "340282366920938463463374607431768211456"
+            << "Subnets 340282366920938463463374607431764017153 to "
+               "340282366920938463463374607431768211456";
     QTest::newRow("outside") << "10.0.0.0/8"
                              << "30"
-                             << "192.168.0.1" << -1 << "is not in 10.0.0.0/8";
+                             << "192.168.0.1" << -1 << "is not in 10.0.0.0/8"
+                             << ""
+                             << "";
     QTest::newRow("not an address") << "10.0.0.0/8"
                                     << "30"
-                                    << "10.1.2" << -1 << "has 3 octets";
+                                    << "10.1.2" << -1 << "has 3 octets"
+                                    << ""
+                                    << "";
 }
 
 void ClasslessWindowTest::goToSelectsTheSubnet()
@@ -367,6 +389,8 @@ void ClasslessWindowTest::goToSelectsTheSubnet()
     QFETCH(QString, address);
     QFETCH(int, row);
     QFETCH(QString, network);
+    QFETCH(QString, number);
+    QFETCH(QString, page);
     Fixture f;
     QVERIFY(f.host.ready());
     f.split(prefix, 0, newLength);
@@ -383,8 +407,13 @@ void ClasslessWindowTest::goToSelectsTheSubnet()
     QCOMPARE(table->selectionModel()->selectedRows(), QModelIndexList{table->currentIndex()});
     QCOMPARE(table->currentIndex().data().toString(), network);
     QVERIFY(table->viewport()->rect().intersects(table->visualRect(table->currentIndex())));
-    QVERIFY2(message->text().contains(network), qPrintable(message->text()));
-    QCOMPARE(f.get("nextPage")->isVisible(), prefix.contains(u':'));
+    QCOMPARE(message->text(),
+            QStringLiteral("%1 is in subnet %2, %3.")
+                    .arg(ip::readAddress(address).address.toText(), number, network));
+    QCOMPARE(table->model()->headerData(row, Qt::Vertical).toString(), number);
+    QCOMPARE(f.get("nextPage")->isVisible(), !page.isEmpty());
+    if (!page.isEmpty())
+        QCOMPARE(f.text("pageLabel"), page);
 }
 
 // A split belongs to its prefix: a new input empties the table, the same prefix keeps it.
@@ -565,6 +594,34 @@ void ClasslessWindowTest::summariseAndRange_data()
                                    << "192.168.0.1/32\n2001:db8::/32"
                                    << "192.168.0.1/32, 2001:db8::/32"
                                    << "3 items";
+    // A range is the one item typed, not the prefixes it becomes.
+    QTest::newRow("ten items, one a range")
+            << "summariseTab"
+            << "10.0.0.0/24\n10.0.1.0/24\n10.0.2.0/24\n10.0.3.0/24\n10.0.4.0/31\n10.0.4.10\n"
+               "10.0.4.11\n10.0.4.12/30\n10.0.4.16/28\n10.0.4.2 - 10.0.4.9"
+            << "10.0.0.0/22\n10.0.4.0/27"
+            << "10.0.0.0/21"
+            << "10 items read, covered exactly by 2 prefixes.\nThe supernet 10.0.0.0/21 also "
+               "covers 992 addresses that are not in the list.";
+    QTest::newRow("one range") << "summariseTab"
+                               << "10.0.0.5-10.0.0.9"
+                               << "10.0.0.5/32\n10.0.0.6/31\n10.0.0.8/31"
+                               << "10.0.0.0/28"
+                               << "1 item read, covered exactly by 3 prefixes.\nThe supernet "
+                                  "10.0.0.0/28 also covers 11 addresses";
+    // A supernet of everything says so rather than standing there without a word.
+    QTest::newRow("unrelated blocks")
+            << "summariseTab"
+            << "10.0.0.0/24 192.168.0.0/24"
+            << "10.0.0.0/24\n192.168.0.0/24"
+            << "0.0.0.0/0"
+            << "\nThe supernet 0.0.0.0/0 also covers 4294966784 addresses that are not in the "
+               "list.";
+    QTest::newRow("a supernet that is the list") << "summariseTab"
+                                                 << "192.0.2.0/25 192.0.2.128/25"
+                                                 << "192.0.2.0/24"
+                                                 << "192.0.2.0/24"
+                                                 << "2 items read, covered exactly by 1 prefix.";
     QTest::newRow("host bits set") << "summariseTab"
                                    << "10.0.0.0/24\n10.0.0.1/24"
                                    << ""
@@ -604,7 +661,12 @@ void ClasslessWindowTest::summariseAndRange()
             output);
     auto *line = f.get<QLabel>(range ? "rangeMessage" : "summariseMessage");
     QVERIFY2(line->text().contains(message), qPrintable(line->text()));
+    if (message.endsWith(u"1 prefix.")) // nothing more to say when the supernet is the list
+        QCOMPARE(line->text(), message);
     QCOMPARE(isRed(line), output.isEmpty());
+    QCoreApplication::processEvents(); // the layout makes room for a message of two lines
+    saveShot(f.window->frame(),
+            QStringLiteral("classless-") + QString(QTest::currentDataTag()).replace(u' ', u'-'));
 }
 
 // What Save and Print take is what the window shows.

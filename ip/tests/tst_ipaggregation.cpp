@@ -13,6 +13,8 @@ class ClasslessAggregationTest : public QObject
 private slots:
     void summaries_data();
     void summaries();
+    void summaryCounts_data();
+    void summaryCounts();
     void summaryErrors_data();
     void summaryErrors();
     void ranges_data();
@@ -94,6 +96,37 @@ void ClasslessAggregationTest::summaries()
     QVERIFY2(s.errors.isEmpty(), qPrintable(s.errors.join(u'\n')));
     QTEST(joined(s.prefixes), "summary");
     QTEST(joined(s.supernets), "supernets");
+}
+
+// The items are counted as typed, a range as one; each supernet knows how many of its addresses
+// the list never named.
+void ClasslessAggregationTest::summaryCounts_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<QString>("extras");
+    QTest::newRow("ten with a range") << "10.0.0.0/24 10.0.1.0/24 10.0.2.0/24 10.0.3.0/24\n"
+                                         "10.0.4.0/31 10.0.4.10 10.0.4.11 10.0.4.12/30\n"
+                                         "10.0.4.16/28 10.0.4.2 - 10.0.4.9"
+                                      << 10 << "992";
+    QTest::newRow("one range") << "10.0.0.5-10.0.0.9" << 1 << "11";
+    QTest::newRow("far apart") << "10.0.0.0/24 192.168.0.0/24" << 2 << "4294966784";
+    QTest::newRow("exact") << "192.0.2.0/25 192.0.2.128/25" << 2 << "0";
+    QTest::newRow("v6 whole space") << "::/1 8000::/1" << 2 << "0";
+    QTest::newRow("mixed families") << "10.0.0.0/24 10.0.2.0/24 2001:db8::/48 2001:db8:2::/48" << 4
+                                    << "512 2417851639229258349412352";
+}
+
+void ClasslessAggregationTest::summaryCounts()
+{
+    QFETCH(QString, list);
+    const Summary s = summariseText(list);
+    QVERIFY2(s.errors.isEmpty(), qPrintable(s.errors.join(u'\n')));
+    QTEST(int(s.itemCount), "items");
+    QStringList extras;
+    for (const ExactCount &extra : s.supernetExtras)
+        extras << extra.toText();
+    QTEST(extras.join(u' '), "extras");
 }
 
 void ClasslessAggregationTest::summaryErrors_data()

@@ -32,6 +32,8 @@ private slots:
     void rowOfAddress();
     void modelShowsOnePage();
     void modelPagesAHugeSplit();
+    void modelPagesOfEverySize_data();
+    void modelPagesOfEverySize();
     void modelRevealsAddress();
 };
 
@@ -324,6 +326,42 @@ void ClasslessSplitTest::modelPagesAHugeSplit()
     QCOMPARE(model.rowCount(), 4);
     QCOMPARE(model.index(3, 0).data().toString(), u"192.0.2.240/28"_qs);
     QCOMPARE(model.headerData(0, Qt::Vertical).toString(), u"13"_qs);
+}
+
+// The 2^128 subnets of ::/0 into /128 in pages of any size: the page count neither wraps nor
+// stops short, the last page is reachable and its last row is subnet number 2^128.
+void ClasslessSplitTest::modelPagesOfEverySize_data()
+{
+    QTest::addColumn<int>("pageSize");
+    QTest::addColumn<QString>("pages");
+    QTest::addColumn<int>("lastRows");
+    QTest::newRow("1") << 1 << "340282366920938463463374607431768211456" << 1;
+    QTest::newRow("3") << 3 << "113427455640312821154458202477256070486" << 1;
+    QTest::newRow("1000") << 1000 << "340282366920938463463374607431768212" << 456;
+    QTest::newRow("2^22") << (1 << 22) << "81129638414606681695789005144064" << (1 << 22);
+}
+
+void ClasslessSplitTest::modelPagesOfEverySize()
+{
+    QFETCH(int, pageSize);
+    QFETCH(QString, pages);
+    QFETCH(int, lastRows);
+    SplitTableModel model;
+    model.setSplit(*splitByLength(prefixOf(u"::/0"_qs), 128).split);
+    model.setPageSize(pageSize);
+    QCOMPARE(model.pageCount().toText(), pages);
+    const Uint128 lastPage = (model.pageCount() - ExactCount(1)).value();
+    QVERIFY(model.setPage(lastPage));
+    if (lastPage != ~Uint128(0)) // one past the last page, where it can be named
+        QVERIFY(!model.setPage(lastPage + 1));
+    QCOMPARE(model.page(), lastPage);
+    QCOMPARE(model.rowCount(), lastRows);
+    const int last = model.rowCount() - 1;
+    QCOMPARE(model.subnetNumber(last).toText(), u"340282366920938463463374607431768211456"_qs);
+    QCOMPARE(model.headerData(last, Qt::Vertical).toString(),
+            u"340282366920938463463374607431768211456"_qs);
+    QCOMPARE(model.index(last, 0).data().toString(),
+            u"ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff/128"_qs);
 }
 
 void ClasslessSplitTest::modelRevealsAddress()
