@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
 
 using namespace corvane::prefixlists;
@@ -72,11 +73,10 @@ std::vector<bool> flagsOf(const std::vector<ValueRange<T>> &ranges, const Model 
     std::vector<bool> flags(shape.flags.size());
     for (std::size_t i = 0; i < flags.size(); ++i) {
         const Uint128 v = shape.valueAt(i);
-        for (const ValueRange<T> &r : ranges)
-            if (v >= r.first && v <= r.last) {
-                flags[i] = true;
-                break;
-            }
+        // The last range that starts at or before v.
+        const auto after = std::upper_bound(ranges.begin(), ranges.end(), v,
+                [](Uint128 value, const ValueRange<T> &r) { return value < r.first; });
+        flags[i] = after != ranges.begin() && v <= std::prev(after)->last;
     }
     return flags;
 }

@@ -226,11 +226,10 @@ void tst_PrefixLists::approximation_data()
                                  << QStringLiteral("201.103.181.0/24 201.103.182.0/23 "
                                                    "201.103.184.0/22 201.103.188.0/24")
                                  << QStringLiteral("0");
-    // Three: widening the lone /24 at either end costs 256 addresses; the /20 of one entry
-    // costs 2048.
+    // Three: widening 181.0/24 to 180.0/23 adds 256 addresses and lets 180.0/22 form; the /20
+    // of one entry adds 2048.
     QTest::newRow("three") << unaligned << qsizetype(3) << 32
-                           << QStringLiteral("201.103.180.0/23 201.103.182.0/23 201.103.184.0/22 "
-                                             "201.103.188.0/24")
+                           << QStringLiteral("201.103.180.0/22 201.103.184.0/22 201.103.188.0/24")
                            << QStringLiteral("256");
     QTest::newRow("one") << unaligned << qsizetype(1) << 32 << QStringLiteral("201.103.176.0/20")
                          << QStringLiteral("2048");
