@@ -153,6 +153,9 @@ PrefixListsWindow::PrefixListsWindow(QWidget *parent)
         m_results[i]->setReadOnly(true);
         m_results[i]->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         m_resultCaptions[i]->setBuddy(m_results[i]);
+        HelpText::set(m_results[i],
+                tr("The result, one entry a line: select and copy, or use Save, Export as CSV "
+                   "and Print"));
         results->addWidget(m_resultCaptions[i], 0, i);
         results->addWidget(m_results[i], 1, i);
     }
@@ -161,6 +164,9 @@ PrefixListsWindow::PrefixListsWindow(QWidget *parent)
     m_problems->setObjectName(QStringLiteral("problems"));
     m_problems->setReadOnly(true);
     m_problems->setAccessibleName(tr("Lines refused and notes"));
+    HelpText::set(m_problems,
+            tr("The lines that were refused, and why, and the prefixes read "
+               "as their network"));
     m_problems->setMaximumHeight(fontMetrics().lineSpacing() * 5);
     m_problems->hide();
     column->addWidget(m_problems);

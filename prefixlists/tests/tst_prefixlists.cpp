@@ -1,6 +1,7 @@
 // Lists read, combined and approximated: the cases people ask about, worked out beforehand with
 // Python's ipaddress module.
 #include "prefixlists/approximation.h"
+#include "prefixlists/listcomputation.h"
 #include "prefixlists/listreader.h"
 
 #include <QTest>
@@ -43,6 +44,7 @@ private slots:
     void counts();
     void approximation_data();
     void approximation();
+    void cancelStopsReading();
 };
 
 void tst_PrefixLists::operations_data()
@@ -258,6 +260,24 @@ void tst_PrefixLists::approximation()
     QCOMPARE((a.addedV4 + a.addedV6).toText(), added);
     QVERIFY(a.cover.contains(set));
     QCOMPARE(a.entries, a.cover.prefixCount());
+}
+
+void tst_PrefixLists::cancelStopsReading()
+{
+    QByteArray big;
+    for (int i = 0; i < 200000; ++i)
+        big += "10.0.0." + QByteArray::number(i % 256) + '\n';
+    std::atomic_bool cancel = true;
+    const ListResult stopped = computeLists({big, {}, Operation::Merge, {}}, &cancel, {});
+    QVERIFY(stopped.cancelled);
+    QVERIFY(stopped.a.entries < 200000);
+    cancel = false;
+    double last = 0;
+    const ListResult done = computeLists(
+            {big, {}, Operation::Merge, {}}, &cancel, [&](double share) { last = share; });
+    QVERIFY(!done.cancelled);
+    QCOMPARE(joined(done.result), QStringLiteral("10.0.0.0/24"));
+    QCOMPARE(last, 1.0);
 }
 
 QTEST_GUILESS_MAIN(tst_PrefixLists)
