@@ -74,6 +74,8 @@ ListResult computeLists(
             out.result = out.approximation.cover;
     }
     out.milliseconds = timer.elapsed();
+    if (progress)
+        progress(1.0);
     return out;
 }
 

@@ -54,6 +54,79 @@ bool parseIPv4(Span s, quint32 &value)
     return p == end;
 }
 
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// An IPv6 address in the forms of RFC 4291 (groups of one to four hex digits, one "::" at
+// most, the last 32 bits optionally dotted); false for anything else, which the engine's own
+// reader then reads or explains.
+bool parseIPv6(Span s, ip::Uint128 &value)
+{
+    quint16 groups[8] = {};
+    int count = 0;
+    int gap = -1; // where "::" stands, in groups
+    qsizetype i = 0;
+    const qsizetype n = s.size();
+    if (n >= 2 && s[0] == ':' && s[1] == ':') {
+        gap = 0;
+        i = 2;
+    } else if (n >= 1 && s[0] == ':') {
+        return false;
+    }
+    while (i < n) {
+        if (count == 8)
+            return false;
+        qsizetype j = i;
+        unsigned group = 0;
+        while (j < n && j - i < 4 && hexDigit(s[j]) >= 0)
+            group = group * 16 + unsigned(hexDigit(s[j++]));
+        if (j < n && s[j] == '.') { // the dotted IPv4 tail
+            quint32 v4 = 0;
+            if (count > 6 || !parseIPv4(s.sliced(i), v4))
+                return false;
+            groups[count++] = quint16(v4 >> 16);
+            groups[count++] = quint16(v4);
+            i = n;
+            break;
+        }
+        if (j == i)
+            return false;
+        groups[count++] = quint16(group);
+        i = j;
+        if (i == n)
+            break;
+        if (s[i] != ':')
+            return false;
+        ++i;
+        if (i < n && s[i] == ':') {
+            if (gap >= 0)
+                return false;
+            gap = count;
+            ++i;
+        } else if (i == n) {
+            return false; // a lone ":" at the end
+        }
+    }
+    if (gap < 0 ? count != 8 : count > 7)
+        return false;
+    ip::Uint128 v = 0;
+    const int zeros = gap < 0 ? 0 : 8 - count;
+    for (int g = 0, k = 0; g < 8; ++g) {
+        const bool inGap = gap >= 0 && g >= gap && g < gap + zeros;
+        v = (v << 16) | (inGap ? 0 : groups[k++]);
+    }
+    value = v;
+    return true;
+}
+
 bool parseLength(Span s, int bits, int &length)
 {
     if (s.isEmpty() || s.size() > 3)
@@ -152,6 +225,20 @@ Entry readEntry(Span text)
             if (e.first != v4)
                 e.note = tr("host bits set: read as its network %1")
                                  .arg(Prefix::containing(Address::ipv4(v4), length).toText());
+            return e;
+        }
+    }
+    ip::Uint128 v6 = 0;
+    if (text.contains(':') && parseIPv6(slash < 0 ? text : text.first(slash), v6)) {
+        int length = 128;
+        if (slash < 0 || parseLength(text.sliced(slash + 1), 128, length)) {
+            Entry e;
+            e.family = Family::IPv6;
+            e.first = v6 & ~ip::lowBits(128 - length);
+            e.last = e.first | ip::lowBits(128 - length);
+            if (e.first != v6)
+                e.note = tr("host bits set: read as its network %1")
+                                 .arg(Prefix::containing(Address::ipv6(v6), length).toText());
             return e;
         }
     }
