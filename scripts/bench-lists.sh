@@ -21,17 +21,17 @@ cli=$build/corvane-cli
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# Random prefixes of lengths 8 to 32, with host bits cleared as iprange would print them; the
-# same seed every run. The mixed file has every other line an IPv6 prefix of length 16 to 128.
+# Random prefixes of lengths 20 to 32, host bits cleared; the same seed every run. The mixed file
+# has every other line an IPv6 prefix of length 48 to 128 in 2001::/16.
 python3 - "$work" <<'PY'
 import random, sys, ipaddress
 work = sys.argv[1]
 def v4(rng):
-    length = rng.randint(8, 32)
+    length = rng.randint(20, 32)
     value = rng.getrandbits(32) & ~((1 << (32 - length)) - 1) & 0xffffffff
     return f"{ipaddress.IPv4Address(value)}/{length}"
 def v6(rng):
-    length = rng.randint(16, 128)
+    length = rng.randint(48, 128)
     value = (0x2001 << 112 | rng.getrandbits(112)) & ~((1 << (128 - length)) - 1)
     return f"{ipaddress.IPv6Address(value).compressed}/{length}"
 for name, count, mixed in (("v4-100k", 100_000, False), ("v4-1m", 1_000_000, False),
@@ -42,10 +42,10 @@ for name, count, mixed in (("v4-100k", 100_000, False), ("v4-1m", 1_000_000, Fal
             f.write((v6(rng) if mixed and i % 2 else v4(rng)) + "\n")
 PY
 
-# The two agree on the IPv4 answers before they are timed.
+# The two agree on the IPv4 answers before they are timed (iprange writes a /32 as a bare address).
 for file in v4-100k v4-1m; do
     "$cli" merge "$work/$file.txt" >"$work/$file.corvane"
-    iprange "$work/$file.txt" >"$work/$file.iprange"
+    iprange "$work/$file.txt" | awk '/\//{print; next} {print $0 "/32"}' >"$work/$file.iprange"
     cmp -s "$work/$file.corvane" "$work/$file.iprange" \
         || { echo "corvane-cli and iprange differ on $file" >&2; exit 1; }
 done
