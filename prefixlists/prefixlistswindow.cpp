@@ -188,6 +188,7 @@ PrefixListsWindow::~PrefixListsWindow()
     if (m_thread) {
         m_job->cancel = true;
         m_thread->wait();
+        delete m_thread;
     }
 }
 
