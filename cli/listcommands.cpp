@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <memory>
+
 #include <unistd.h>
 
 namespace corvane::cli {
@@ -130,8 +132,8 @@ void writeEntries(TextWriter &writer, const AddressSet &set, bool asRanges, cons
 }
 
 // The entries as a table for JSON and CSV, made a row at a time; `side` adds a first column.
-Table entryTable(
-        const QString &key, const AddressSet &set, bool asRanges, const QString &sideKey = {})
+Table entryTable(const QString &key, std::shared_ptr<const AddressSet> set, bool asRanges,
+        const QString &sideKey = {})
 {
     QList<Column> columns;
     if (!sideKey.isEmpty())
@@ -145,14 +147,14 @@ Table entryTable(
             key, columns, [set, asRanges, sideKey](const RowSink &row) {
                 const QStringList side = sideKey.isEmpty() ? QStringList{} : QStringList{sideKey};
                 if (asRanges) {
-                    for (const auto &[first, last] : set.ranges()) {
+                    for (const auto &[first, last] : set->ranges()) {
                         const ip::ExactCount count =
                                 ip::ExactCount(last.value() - first.value()) + ip::ExactCount(1);
                         row(side + QStringList{first.toText(), last.toText(), count.toText()});
                     }
                     return;
                 }
-                set.forEachPrefix([&](const Prefix &p) {
+                set->forEachPrefix([&](const Prefix &p) {
                     row(side
                             + QStringList{p.toText(), p.network().toText(), p.last().toText(),
                                     p.size().toText()});
@@ -168,7 +170,7 @@ QList<Field> countFields(const QString &key, const AddressSet &set)
 }
 
 // The result of merge, exclude and intersect, after the limits asked for.
-Outcome listResult(const Invocation &inv, const QList<NamedList> &lists, const AddressSet &result)
+Outcome listResult(const Invocation &inv, const QList<NamedList> &lists, AddressSet result)
 {
     const bool asRanges = inv.isSet(QStringLiteral("ranges"));
     ApproximationLimits limits;
@@ -197,14 +199,17 @@ Outcome listResult(const Invocation &inv, const QList<NamedList> &lists, const A
         if (!a.ok())
             return Outcome::refused(a.error);
     }
-    const AddressSet out = approximate ? a.cover : result;
+    // One copy of the answer, shared by the writers of every format: a million ranges held
+    // once.
+    const auto out = std::make_shared<const AddressSet>(
+            approximate ? std::move(a.cover) : std::move(result));
 
     Report report;
     qsizetype entriesIn = 0;
     for (const NamedList &list : lists)
         entriesIn += list.reading.entries;
     report.fields << Field(QStringLiteral("entries_in"), {}, Value(qint64(entriesIn)));
-    report.fields << countFields(QStringLiteral("result"), out);
+    report.fields << countFields(QStringLiteral("result"), *out);
     if (approximate) {
         report.fields << Field(QStringLiteral("added_ipv4_addresses"), {}, a.addedV4.toText())
                       << Field(QStringLiteral("added_ipv6_addresses"), {}, a.addedV6.toText());
@@ -214,20 +219,22 @@ Outcome listResult(const Invocation &inv, const QList<NamedList> &lists, const A
     }
     report.table = entryTable(
             asRanges ? QStringLiteral("ranges") : QStringLiteral("prefixes"), out, asRanges);
-    report.text = [out, asRanges](TextWriter &writer) { writeEntries(writer, out, asRanges); };
+    report.text = [out, asRanges](TextWriter &writer) { writeEntries(writer, *out, asRanges); };
     return Outcome::done(report);
 }
 
 Outcome runMerge(const Invocation &inv)
 {
     QString refusal;
-    const auto lists = readLists(inv.args, refusal);
+    auto lists = readLists(inv.args, refusal);
     if (!lists)
         return Outcome::refused(refusal);
     AddressSet all;
-    for (const NamedList &list : *lists)
-        all = all.isEmpty() ? list.reading.set : all.united(list.reading.set);
-    return listResult(inv, *lists, all);
+    for (NamedList &list : *lists) {
+        all = all.isEmpty() ? std::move(list.reading.set) : all.united(list.reading.set);
+        list.reading.set = {};
+    }
+    return listResult(inv, *lists, std::move(all));
 }
 
 Outcome runExclude(const Invocation &inv)
@@ -257,14 +264,14 @@ Outcome runCompare(const Invocation &inv)
         return Outcome::refused(refusal);
     const AddressSet &a = lists->at(0).reading.set;
     const AddressSet &b = lists->at(1).reading.set;
-    const AddressSet onlyA = a.subtracted(b);
-    const AddressSet onlyB = b.subtracted(a);
+    const auto onlyA = std::make_shared<const AddressSet>(a.subtracted(b));
+    const auto onlyB = std::make_shared<const AddressSet>(b.subtracted(a));
     const bool asRanges = inv.isSet(QStringLiteral("ranges"));
     Report report;
-    report.status = onlyA.isEmpty() && onlyB.isEmpty() ? 0 : 1;
+    report.status = onlyA->isEmpty() && onlyB->isEmpty() ? 0 : 1;
     report.fields << Field(QStringLiteral("same"), {}, Value(report.status == 0))
-                  << countFields(QStringLiteral("only_in_a"), onlyA)
-                  << countFields(QStringLiteral("only_in_b"), onlyB)
+                  << countFields(QStringLiteral("only_in_a"), *onlyA)
+                  << countFields(QStringLiteral("only_in_b"), *onlyB)
                   << countFields(QStringLiteral("in_both"), a.intersected(b));
     // One table: the rows of A's side, then B's, marked "a" and "b".
     const Table tableA =
@@ -277,8 +284,8 @@ Outcome runCompare(const Invocation &inv)
                          }};
     // As diff marks them: "<" only in A, ">" only in B.
     report.text = [onlyA, onlyB, asRanges](TextWriter &writer) {
-        writeEntries(writer, onlyA, asRanges, "< ");
-        writeEntries(writer, onlyB, asRanges, "> ");
+        writeEntries(writer, *onlyA, asRanges, "< ");
+        writeEntries(writer, *onlyB, asRanges, "> ");
     };
     return Outcome::done(report);
 }
@@ -289,15 +296,16 @@ Outcome runContains(const Invocation &inv)
     const auto lists = readLists(inv.args, refusal);
     if (!lists)
         return Outcome::refused(refusal);
-    const AddressSet missing = lists->at(1).reading.set.subtracted(lists->at(0).reading.set);
+    const auto missing = std::make_shared<const AddressSet>(
+            lists->at(1).reading.set.subtracted(lists->at(0).reading.set));
     const bool asRanges = inv.isSet(QStringLiteral("ranges"));
     Report report;
-    report.status = missing.isEmpty() ? 0 : 1;
-    report.fields << Field(QStringLiteral("contains"), {}, Value(missing.isEmpty()))
-                  << countFields(QStringLiteral("missing"), missing);
+    report.status = missing->isEmpty() ? 0 : 1;
+    report.fields << Field(QStringLiteral("contains"), {}, Value(missing->isEmpty()))
+                  << countFields(QStringLiteral("missing"), *missing);
     report.table = entryTable(QStringLiteral("missing"), missing, asRanges);
     report.text = [missing, asRanges](
-                          TextWriter &writer) { writeEntries(writer, missing, asRanges); };
+                          TextWriter &writer) { writeEntries(writer, *missing, asRanges); };
     return Outcome::done(report);
 }
 
