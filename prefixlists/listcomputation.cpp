@@ -159,7 +159,7 @@ QByteArray firstCsvColumn(const QByteArray &csv)
 
 QString countText(const AddressSet &set)
 {
-    return tr("%1 entries, %2 IPv4 and %3 IPv6 addresses")
+    return tr("%1 prefixes, %2 IPv4 and %3 IPv6 addresses")
             .arg(set.prefixCount())
             .arg(set.addressCount(Family::IPv4).toText(), set.addressCount(Family::IPv6).toText());
 }

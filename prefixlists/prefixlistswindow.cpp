@@ -48,7 +48,7 @@ struct PrefixListsWindow::Job
 const QString PrefixListsWindow::formName = QStringLiteral("PrefixListsForm");
 
 PrefixListsWindow::PrefixListsWindow(QWidget *parent)
-    : ChildForm(formName, tr("Prefix Lists"), QSizeF(11400, 8400), Border::Sizable, parent)
+    : ChildForm(formName, tr("Prefix Lists"), QSizeF(12600, 8400), Border::Sizable, parent)
 {
     HelpText::set(this, QString());
     setMinimizeButton(true);
@@ -103,6 +103,7 @@ PrefixListsWindow::PrefixListsWindow(QWidget *parent)
     m_ranges = new QCheckBox(tr("As &ranges"), this);
     m_ranges->setObjectName(QStringLiteral("ranges"));
     HelpText::set(m_ranges, tr("Show first-last ranges instead of prefixes"));
+    m_ranges->setMinimumWidth(fontMetrics().horizontalAdvance(m_ranges->text()) + 32);
     controls->addWidget(entriesCaption);
     controls->addWidget(m_maxEntries);
     controls->addWidget(lengthCaption);
@@ -132,6 +133,7 @@ PrefixListsWindow::PrefixListsWindow(QWidget *parent)
     m_copy->setObjectName(QStringLiteral("copyResult"));
     m_copy->setEnabled(false);
     HelpText::set(m_copy, tr("Copy every line of the result to the clipboard"));
+    m_copy->setMinimumWidth(fontMetrics().horizontalAdvance(m_copy->text()) + 24);
     run->addWidget(m_compute);
     run->addWidget(m_cancel);
     run->addWidget(m_progress, 1);
@@ -143,6 +145,9 @@ PrefixListsWindow::PrefixListsWindow(QWidget *parent)
     m_counts->setObjectName(QStringLiteral("counts"));
     m_counts->setWordWrap(true);
     m_counts->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    HelpText::set(m_counts,
+            tr("What each list held and what the result holds: entries, lines read and refused, "
+               "prefixes and addresses"));
     column->addWidget(m_counts);
 
     auto *results = new QGridLayout;
@@ -222,7 +227,7 @@ QWidget *PrefixListsWindow::buildList(int list)
 bool PrefixListsWindow::eventFilter(QObject *watched, QEvent *event)
 {
     for (int list = 0; list < 2; ++list) {
-        if (watched != m_lists[list]->viewport())
+        if (!m_lists[list] || watched != m_lists[list]->viewport())
             continue;
         if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
             auto *drag = static_cast<QDropEvent *>(event);

@@ -74,9 +74,13 @@ void PrefixListsWindowTest::compareByKeyboard()
     auto *a = f.get<QPlainTextEdit>("listA");
     auto *b = f.get<QPlainTextEdit>("listB");
     a->setFocus();
-    QTest::keyClicks(a, QStringLiteral("10.0.0.0/23, 2001:db8::/32\n10.9.9.9/33"));
+    QTest::keyClicks(a, QStringLiteral("10.0.0.0/23, 2001:db8::/32"));
+    QTest::keyClick(a, Qt::Key_Return);
+    QTest::keyClicks(a, QStringLiteral("10.9.9.9/33"));
     b->setFocus();
-    QTest::keyClicks(b, QStringLiteral("10.0.1.0/24\n10.0.2.0/24"));
+    QTest::keyClicks(b, QStringLiteral("10.0.1.0/24"));
+    QTest::keyClick(b, Qt::Key_Return);
+    QTest::keyClicks(b, QStringLiteral("10.0.2.0/24"));
     auto *operation = f.get<QComboBox>("operation");
     operation->setFocus();
     QTest::keyClick(operation, Qt::Key_End); // the last two: compare, contains
@@ -163,8 +167,8 @@ void PrefixListsWindowTest::layoutFits()
         if (w->isVisibleTo(f.window) && w->focusPolicy() != Qt::NoFocus
                 && common::HelpText::of(w).isEmpty())
             faults << w->objectName() + QStringLiteral(" has no help text");
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     saveShot(f.window->frame(), QStringLiteral("prefixlists-compare"));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(PrefixListsWindowTest)
