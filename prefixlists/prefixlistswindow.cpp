@@ -48,7 +48,7 @@ struct PrefixListsWindow::Job
 const QString PrefixListsWindow::formName = QStringLiteral("PrefixListsForm");
 
 PrefixListsWindow::PrefixListsWindow(QWidget *parent)
-    : ChildForm(formName, tr("Prefix Lists"), QSizeF(12600, 8400), Border::Sizable, parent)
+    : ChildForm(formName, tr("Prefix Lists"), QSizeF(11250, 7200), Border::Sizable, parent)
 {
     HelpText::set(this, QString());
     setMinimizeButton(true);
