@@ -93,6 +93,13 @@ const CommandLook looks[] = {
                 "Click here to plan named segments of any size inside an IPv4 or IPv6 block",
                 "Ctrl+Shift+P", QKeySequence::UnknownKey, nullptr, {"SSCommand16", 6960, 375},
                 false, true},
+        {Command::PrefixLists, QT_TRANSLATE_NOOP("corvane::app::Commands", "Prefix Lists"),
+                QT_TRANSLATE_NOOP("corvane::app::Commands", "Prefix Lists"), "prefixlists",
+                QT_TRANSLATE_NOOP("corvane::app::Commands",
+                        "Click here to merge, subtract, intersect and compare whole lists of IPv4 "
+                        "and IPv6 prefixes"),
+                "Ctrl+Shift+R", QKeySequence::UnknownKey, nullptr, {"SSCommand17", 7320, 375},
+                false, true},
         {Command::Cascade, "&Cascade", "Cascade", nullptr, nullptr, nullptr,
                 QKeySequence::UnknownKey, "Cas"},
         {Command::TileHorizontally, "Tile &Horizontally", "Tile Horizontally", nullptr, nullptr,

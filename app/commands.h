@@ -21,6 +21,7 @@ enum class Command {
     CommonLists,
     LookUp,
     Planner,
+    PrefixLists,
     Save,
     Print,
     OpenPlan,

@@ -13,6 +13,7 @@
 #include "lists/lookupwindow.h"
 #include "output/resultscommands.h"
 #include "planner/planwindow.h"
+#include "prefixlists/prefixlistswindow.h"
 #include "subnetter/subnetterwindow.h"
 #include "vlsm/vlsmwindow.h"
 
@@ -49,6 +50,8 @@ void plugInTools(MainWindow &main)
             Command::LookUp, QStringLiteral("LookUp"), [] { return new lists::LookupWindow; });
     main.plugInTool(Command::Planner, planner::PlanWindow::formName,
             [&main] { return new planner::PlanWindow(&main.commonDialog()); });
+    main.plugInTool(Command::PrefixLists, prefixlists::PrefixListsWindow::formName,
+            [] { return new prefixlists::PrefixListsWindow; });
     main.setCommand(Command::OpenPlan, [&main] {
         planner::openPlan(main.commonDialog(), [&main] {
             return qobject_cast<planner::PlanWindow *>(

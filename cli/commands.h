@@ -58,6 +58,7 @@ struct Subcommand
 QList<Subcommand> classfulSubcommands(); // subnet, calc, vlsm
 QList<Subcommand> referenceSubcommands(); // convert, mac, list, lookup
 QList<Subcommand> classlessSubcommands(); // cidr, plan, summarise, range
+QList<Subcommand> listSubcommands(); // merge, exclude, intersect, compare, contains
 
 // A message of the windows as one line: its lines (a box's text may have several) joined by "; ".
 QString oneLine(const QString &message);

@@ -24,7 +24,7 @@ _corvane_cli()
             COMPREPLY=($(compgen -d -- "$cur"))
             return
             ;;
-        --subnets | --hosts | --split | --find)
+        --subnets | --hosts | --split | --find | --max-entries | --max-length)
             return
             ;;
     esac
@@ -34,7 +34,8 @@ _corvane_cli()
     local command= arguments=0 i
     for ((i = 1; i < COMP_CWORD; i++)); do
         case ${COMP_WORDS[i]} in
-            --format | --from | --services | --ieee-data | --subnets | --hosts | --split | --find)
+            --format | --from | --services | --ieee-data | --subnets | --hosts | --split | --find | \
+                --max-entries | --max-length)
                 ((i++))
                 ;;
             -*) ;;
@@ -52,7 +53,7 @@ _corvane_cli()
         if [[ $cur == -* ]]; then
             COMPREPLY=($(compgen -W "--format --help --version" -- "$cur"))
         else
-            COMPREPLY=($(compgen -W "subnet calc vlsm convert mac list lookup cidr plan summarise range" -- "$cur"))
+            COMPREPLY=($(compgen -W "subnet calc vlsm convert mac list lookup cidr plan summarise range merge exclude intersect compare contains" -- "$cur"))
         fi
         return
     fi
@@ -66,11 +67,19 @@ _corvane_cli()
         lookup) options+=" --services --ieee-data" ;;
         cidr) options+=" --split --subnets --hosts --find" ;;
         plan) options+=" --point-to-point" ;;
+        merge | exclude | intersect) options+=" --ranges --max-entries --max-length" ;;
+        compare | contains) options+=" --ranges" ;;
     esac
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
         return
     fi
+    case $command in
+        merge | exclude | intersect | compare | contains)
+            COMPREPLY=($(compgen -f -- "$cur"))
+            return
+            ;;
+    esac
     if ((arguments == 0)); then
         case $command in
             list) COMPREPLY=($(compgen -W "ports multicast vendors" -- "$cur")) ;;

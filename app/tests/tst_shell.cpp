@@ -213,7 +213,7 @@ void ShellTest::mainWindowControls()
     // leaves the keyboard focus where it is.
     const QStringList order{"SSCommand1", "SSCommand3", "SSCommand4", "SSCommand5", "SSCommand6",
             "SSCommand2", "SSCommand7", "SSCommand8", "SSCommand9", "SSCommand10", "SSCommand12",
-            "SSCommand13", "SSCommand14", "SSCommand15", "SSCommand16"};
+            "SSCommand13", "SSCommand14", "SSCommand15", "SSCommand16", "SSCommand17"};
     QStringList seen;
     int right = -1;
     for (const Command command : Commands::toolbar()) {
@@ -385,6 +385,9 @@ void ShellTest::buttonsAndMenuEntriesShareTheirCommand_data()
     QTest::newRow("Address Planner")
             << int(Command::Planner) << "SSCommand16"
             << "" << QKeySequence("Ctrl+Shift+P") << "Address Planner (Ctrl+Shift+P)";
+    QTest::newRow("Prefix Lists") << int(Command::PrefixLists) << "SSCommand17"
+                                  << "" << QKeySequence("Ctrl+Shift+R")
+                                  << "Prefix Lists (Ctrl+Shift+R)";
     QTest::newRow("help panel") << int(Command::HelpPanel) << "SSCommand14"
                                 << "" << QKeySequence() << "Show or hide the help text";
 }

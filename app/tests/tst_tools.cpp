@@ -473,6 +473,7 @@ void ToolsTest::everyWindowLaidOut_data()
             {"type prefixInput 2001:db8::1/48"});
     row("Look Up", Command::LookUp, "LookUp", {"type MacQuery 00:00:0c", "click LookUpMac"});
     row("Address Planner", Command::Planner, "PlannerForm", {"type ParentPrefix 10.1.4.0/22"});
+    row("Prefix Lists", Command::PrefixLists, "PrefixListsForm", {"click compute"});
 }
 
 void ToolsTest::everyWindowLaidOut()

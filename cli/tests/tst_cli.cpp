@@ -789,11 +789,12 @@ void CliTest::completionCompletesCommandsAndOptions_data()
 
     QTest::newRow("commands")
             << "corvane-cli "
-            << words("subnet calc vlsm convert mac list lookup cidr plan summarise range");
+            << words("subnet calc vlsm convert mac list lookup cidr plan summarise range merge "
+                     "exclude intersect compare contains");
     QTest::newRow("a command begun") << "corvane-cli su" << words("subnet summarise");
     QTest::newRow("top options") << "corvane-cli --" << words("--format --help --version");
     QTest::newRow("after the format")
-            << "corvane-cli --format json c" << words("calc convert cidr");
+            << "corvane-cli --format json c" << words("calc convert cidr compare contains");
     QTest::newRow("formats") << "corvane-cli subnet 10.0.0.0 --format " << words("text json csv");
     QTest::newRow("subnet options") << "corvane-cli subnet 10.0.0.0 --"
                                     << words("--format --help --subnets --hosts --list --all");

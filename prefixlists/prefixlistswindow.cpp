@@ -1,0 +1,490 @@
+#include "prefixlists/prefixlistswindow.h"
+
+#include "common/helptext.h"
+#include "common/messagebox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace corvane::prefixlists {
+
+namespace HelpText = common::HelpText;
+
+namespace {
+
+// A result list shows at most this many lines; Save, Copy and the exports take them all.
+constexpr qsizetype kShownLines = 100000;
+
+} // namespace
+
+// What the computing thread and the window share.
+struct PrefixListsWindow::Job
+{
+    ListRequest request;
+    std::atomic_bool cancel = false;
+    std::atomic<int> permille = 0;
+    ListResult result;
+};
+
+const QString PrefixListsWindow::formName = QStringLiteral("PrefixListsForm");
+
+PrefixListsWindow::PrefixListsWindow(QWidget *parent)
+    : ChildForm(formName, tr("Prefix Lists"), QSizeF(11250, 7200), Border::Sizable, parent)
+{
+    HelpText::set(this, QString());
+    setMinimizeButton(true);
+    auto *column = new QVBoxLayout(this);
+
+    auto *lists = new QHBoxLayout;
+    lists->addWidget(buildList(0));
+    lists->addWidget(buildList(1));
+    column->addLayout(lists, 3);
+
+    auto *controls = new QHBoxLayout;
+    auto *operationCaption = new QLabel(tr("&Operation:"), this);
+    m_operation = new QComboBox(this);
+    m_operation->setObjectName(QStringLiteral("operation"));
+    m_operation->addItem(tr("Merge A and B"), int(Operation::Merge));
+    m_operation->addItem(tr("A minus B"), int(Operation::Exclude));
+    m_operation->addItem(tr("In both A and B"), int(Operation::Intersect));
+    m_operation->addItem(tr("In A or B, not both"), int(Operation::SymmetricDifference));
+    m_operation->addItem(tr("Compare A and B"), int(Operation::Compare));
+    m_operation->addItem(tr("Does A contain B?"), int(Operation::Contains));
+    m_operation->setAccessibleName(tr("Operation"));
+    operationCaption->setBuddy(m_operation);
+    HelpText::set(m_operation, tr("Choose what to do with the two lists"));
+    controls->addWidget(operationCaption);
+    controls->addWidget(m_operation);
+
+    const auto spin = [this](const char *name, int low, int high, int value, const QString &special,
+                              const QString &accessible) {
+        auto *box = new QSpinBox(this);
+        box->setObjectName(QLatin1String(name));
+        box->setRange(low, high);
+        box->setValue(value);
+        box->setSpecialValueText(special);
+        box->setAccessibleName(accessible);
+        return box;
+    };
+    auto *entriesCaption = new QLabel(tr("At &most:"), this);
+    m_maxEntries = spin("maxEntries", 0, 1000000, 0, tr("any number"), tr("At most prefixes"));
+    m_maxEntries->setSuffix(tr(" prefixes"));
+    entriesCaption->setBuddy(m_maxEntries);
+    HelpText::set(m_maxEntries,
+            tr("At most this many prefixes: the cover that adds the fewest addresses; the "
+               "counts say how many were added"));
+    auto *lengthCaption = new QLabel(tr("&Longest:"), this);
+    m_maxLength4 = spin("maxLengthV4", 0, 32, 32, QString(), tr("Longest IPv4 prefix"));
+    m_maxLength4->setPrefix(QStringLiteral("/"));
+    m_maxLength6 = spin("maxLengthV6", 0, 128, 128, QString(), tr("Longest IPv6 prefix"));
+    m_maxLength6->setPrefix(QStringLiteral("/"));
+    lengthCaption->setBuddy(m_maxLength4);
+    HelpText::set(m_maxLength4, tr("No IPv4 prefix longer than this: shorter ones cover the rest"));
+    HelpText::set(m_maxLength6, tr("No IPv6 prefix longer than this: shorter ones cover the rest"));
+    m_ranges = new QCheckBox(tr("As &ranges"), this);
+    m_ranges->setObjectName(QStringLiteral("ranges"));
+    HelpText::set(m_ranges, tr("Show first-last ranges instead of prefixes"));
+    m_ranges->setMinimumWidth(fontMetrics().horizontalAdvance(m_ranges->text()) + 32);
+    controls->addWidget(entriesCaption);
+    controls->addWidget(m_maxEntries);
+    controls->addWidget(lengthCaption);
+    controls->addWidget(m_maxLength4);
+    controls->addWidget(m_maxLength6);
+    controls->addWidget(m_ranges);
+    controls->addStretch();
+    column->addLayout(controls);
+
+    auto *run = new QHBoxLayout;
+    m_compute = new QPushButton(tr("&Compute"), this);
+    m_compute->setObjectName(QStringLiteral("compute"));
+    m_compute->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
+    HelpText::set(m_compute, tr("Read both lists and compute (Ctrl+Enter)"));
+    m_cancel = new QPushButton(tr("C&ancel"), this);
+    m_cancel->setObjectName(QStringLiteral("cancel"));
+    m_cancel->setEnabled(false);
+    HelpText::set(m_cancel, tr("Stop the computation"));
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("progress"));
+    m_progress->setRange(0, 1000);
+    m_progress->setTextVisible(false);
+    m_progress->setAccessibleName(tr("Progress"));
+    m_timing = new QLabel(this);
+    m_timing->setObjectName(QStringLiteral("timing"));
+    m_copy = new QPushButton(tr("Co&py Result"), this);
+    m_copy->setObjectName(QStringLiteral("copyResult"));
+    m_copy->setEnabled(false);
+    HelpText::set(m_copy, tr("Copy every line of the result to the clipboard"));
+    m_copy->setMinimumWidth(fontMetrics().horizontalAdvance(m_copy->text()) + 24);
+    run->addWidget(m_compute);
+    run->addWidget(m_cancel);
+    run->addWidget(m_progress, 1);
+    run->addWidget(m_timing, 1);
+    run->addWidget(m_copy);
+    column->addLayout(run);
+
+    m_counts = new QLabel(this);
+    m_counts->setObjectName(QStringLiteral("counts"));
+    m_counts->setWordWrap(true);
+    m_counts->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    HelpText::set(m_counts,
+            tr("What each list held and what the result holds: entries, lines read and refused, "
+               "prefixes and addresses"));
+    column->addWidget(m_counts);
+
+    auto *results = new QGridLayout;
+    for (int i = 0; i < 3; ++i) {
+        m_resultCaptions[i] = new QLabel(this);
+        m_results[i] = new QPlainTextEdit(this);
+        m_results[i]->setObjectName(QStringLiteral("result(%1)").arg(i));
+        m_results[i]->setReadOnly(true);
+        m_results[i]->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        m_resultCaptions[i]->setBuddy(m_results[i]);
+        HelpText::set(m_results[i],
+                tr("The result, one entry a line: select and copy, or use Save, Export as CSV "
+                   "and Print"));
+        results->addWidget(m_resultCaptions[i], 0, i);
+        results->addWidget(m_results[i], 1, i);
+    }
+    column->addLayout(results, 3);
+    m_problems = new QPlainTextEdit(this);
+    m_problems->setObjectName(QStringLiteral("problems"));
+    m_problems->setReadOnly(true);
+    m_problems->setAccessibleName(tr("Lines refused and notes"));
+    HelpText::set(m_problems,
+            tr("The lines that were refused, and why, and the prefixes read "
+               "as their network"));
+    m_problems->setMaximumHeight(fontMetrics().lineSpacing() * 5);
+    m_problems->hide();
+    column->addWidget(m_problems);
+
+    m_poll = new QTimer(this);
+    m_poll->setInterval(50);
+    connect(m_poll, &QTimer::timeout, this,
+            [this] { m_progress->setValue(m_job ? m_job->permille.load() : 0); });
+    connect(m_compute, &QPushButton::clicked, this, &PrefixListsWindow::compute);
+    connect(m_cancel, &QPushButton::clicked, this, &PrefixListsWindow::cancel);
+    connect(m_copy, &QPushButton::clicked, this, &PrefixListsWindow::copyResult);
+    connect(m_operation, &QComboBox::currentIndexChanged, this,
+            &PrefixListsWindow::operationChosen);
+    operationChosen();
+}
+
+PrefixListsWindow::~PrefixListsWindow()
+{
+    if (m_thread) {
+        m_job->cancel = true;
+        m_thread->wait();
+        delete m_thread;
+    }
+}
+
+QWidget *PrefixListsWindow::buildList(int list)
+{
+    const QString name = list == 0 ? QStringLiteral("A") : QStringLiteral("B");
+    auto *box = new QGroupBox(tr("List %1").arg(name), this);
+    box->setObjectName(QStringLiteral("list%1Box").arg(name));
+    auto *layout = new QVBoxLayout(box);
+    auto *editor = new QPlainTextEdit(box);
+    editor->setObjectName(QStringLiteral("list%1").arg(name));
+    editor->setAccessibleName(tr("List %1").arg(name));
+    editor->setPlaceholderText(tr("10.0.0.0/8\n192.168.1.0 255.255.255.0\n10.1.0.5-10.1.0.9\n"
+                                  "2001:db8::/32"));
+    editor->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    editor->setLineWrapMode(QPlainTextEdit::NoWrap);
+    editor->viewport()->installEventFilter(this);
+    HelpText::set(editor,
+            tr("Type, paste or drop a list: prefixes, addresses, ranges a-b and masks, one a line "
+               "or separated by commas; # starts a comment"));
+    auto *open = new QPushButton(tr("Open %1...").arg(name), box);
+    open->setObjectName(QStringLiteral("open%1").arg(name));
+    HelpText::set(open, tr("Read list %1 from a text or CSV file").arg(name));
+    connect(open, &QPushButton::clicked, this, [this, list] { chooseFile(list); });
+    layout->addWidget(editor);
+    layout->addWidget(open, 0, Qt::AlignLeft);
+    m_lists[list] = editor;
+    return box;
+}
+
+bool PrefixListsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    for (int list = 0; list < 2; ++list) {
+        if (!m_lists[list] || watched != m_lists[list]->viewport())
+            continue;
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            auto *drag = static_cast<QDropEvent *>(event);
+            if (drag->mimeData()->hasUrls()) {
+                drag->acceptProposedAction();
+                return true;
+            }
+        } else if (event->type() == QEvent::Drop) {
+            auto *drop = static_cast<QDropEvent *>(event);
+            const QList<QUrl> urls = drop->mimeData()->urls();
+            if (!urls.isEmpty() && urls.first().isLocalFile()) {
+                openFile(list, urls.first().toLocalFile());
+                drop->acceptProposedAction();
+                return true;
+            }
+        }
+    }
+    return ChildForm::eventFilter(watched, event);
+}
+
+void PrefixListsWindow::chooseFile(int list)
+{
+    QFileDialog dialog(this, tr("Open List"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({tr("Lists (*.txt *.csv *.lst *.list)"), tr("All files (*)")});
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        openFile(list, dialog.selectedFiles().constFirst());
+}
+
+bool PrefixListsWindow::openFile(int list, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        common::showMessage(tr("%1 cannot be opened: %2").arg(path, file.errorString()));
+        return false;
+    }
+    QByteArray bytes = file.readAll();
+    if (QFileInfo(path).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0)
+        bytes = firstCsvColumn(bytes);
+    m_lists[list]->setPlainText(QString::fromUtf8(bytes));
+    return true;
+}
+
+void PrefixListsWindow::operationChosen()
+{
+    const auto op = Operation(m_operation->currentData().toInt());
+    const bool limits = op != Operation::Compare && op != Operation::Contains;
+    m_maxEntries->setEnabled(limits);
+    m_maxLength4->setEnabled(limits);
+    m_maxLength6->setEnabled(limits);
+}
+
+void PrefixListsWindow::compute()
+{
+    if (m_thread)
+        return;
+    m_job = std::make_shared<Job>();
+    m_job->request.listA = m_lists[0]->toPlainText().toUtf8();
+    m_job->request.listB = m_lists[1]->toPlainText().toUtf8();
+    m_job->request.operation = Operation(m_operation->currentData().toInt());
+    m_job->request.limits = {m_maxEntries->value(), m_maxLength4->value(), m_maxLength6->value()};
+    std::shared_ptr<Job> job = m_job;
+    m_thread = QThread::create([job] {
+        job->result = computeLists(job->request, &job->cancel,
+                [&job](double done) { job->permille = int(done * 1000); });
+    });
+    connect(m_thread, &QThread::finished, this, &PrefixListsWindow::finish);
+    m_compute->setEnabled(false);
+    m_cancel->setEnabled(true);
+    m_timing->setText(tr("Computing..."));
+    m_progress->setValue(0);
+    m_poll->start();
+    m_thread->start();
+}
+
+void PrefixListsWindow::cancel()
+{
+    if (m_job)
+        m_job->cancel = true;
+}
+
+void PrefixListsWindow::finish()
+{
+    m_thread->deleteLater();
+    m_thread = nullptr;
+    m_poll->stop();
+    m_compute->setEnabled(true);
+    m_cancel->setEnabled(false);
+    m_progress->setValue(0);
+    if (m_job->result.cancelled) {
+        m_timing->setText(tr("Cancelled"));
+    } else {
+        m_result = std::move(m_job->result);
+        m_shownOperation = m_job->request.operation;
+        showResult();
+    }
+    m_job.reset();
+    emit computed();
+}
+
+bool PrefixListsWindow::asRanges() const
+{
+    return m_ranges->isChecked();
+}
+
+QList<std::pair<QString, const AddressSet *>> PrefixListsWindow::parts() const
+{
+    if (!m_result)
+        return {};
+    const ListResult &r = *m_result;
+    if (m_shownOperation == Operation::Compare)
+        return {{tr("Only in A"), &r.onlyA}, {tr("Only in B"), &r.onlyB}, {tr("In both"), &r.both}};
+    if (m_shownOperation == Operation::Contains)
+        return {{tr("In B, not in A"), &r.result}};
+    return {{tr("Result"), &r.result}};
+}
+
+void PrefixListsWindow::showResult()
+{
+    const ListResult &r = *m_result;
+    m_timing->setText(tr("Computed in %1 ms").arg(r.milliseconds));
+    const auto readText = [](const QString &name, const ListReading &l) {
+        return tr("%1: %2 entries read (%3 lines read, %4 refused), %5")
+                .arg(name)
+                .arg(l.entries)
+                .arg(l.linesRead)
+                .arg(l.linesRefused)
+                .arg(countText(l.set));
+    };
+    QStringList counts{readText(tr("List A"), r.a)};
+    if (m_shownOperation != Operation::Merge || r.b.entries > 0 || r.b.linesRefused > 0)
+        counts << readText(tr("List B"), r.b);
+    const auto shown = parts();
+    for (const auto &[caption, set] : shown)
+        counts << caption + QStringLiteral(": ") + countText(*set);
+    if (m_shownOperation == Operation::Compare)
+        counts << (r.onlyA.isEmpty() && r.onlyB.isEmpty() ? tr("A and B hold the same addresses.")
+                                                          : tr("A and B differ."));
+    if (m_shownOperation == Operation::Contains)
+        counts << (r.result.isEmpty() ? tr("A contains every address of B.")
+                                      : tr("A does not contain all of B."));
+    if (r.approximated) {
+        if (r.approximation.ok())
+            counts << tr("Approximated: %1 IPv4 and %2 IPv6 addresses added.")
+                              .arg(r.approximation.addedV4.toText(),
+                                      r.approximation.addedV6.toText());
+        else
+            counts << tr("Not approximated: %1.").arg(r.approximation.error);
+    }
+    if (shown.size() == 1)
+        if (const QString why = alignmentNote(*shown.first().second); !why.isEmpty())
+            counts << why;
+    m_counts->setText(counts.join(u'\n'));
+
+    for (int i = 0; i < 3; ++i) {
+        const bool used = i < shown.size();
+        m_resultCaptions[i]->setVisible(used);
+        m_results[i]->setVisible(used);
+        if (!used)
+            continue;
+        const AddressSet &set = *shown[i].second;
+        QStringList lines = entryLines(set, asRanges(), kShownLines);
+        const qsizetype all = asRanges() ? set.rangeCount() : set.prefixCount();
+        m_resultCaptions[i]->setText(all > lines.size() ? tr("%1 (the first %2 of %3)")
+                                                                  .arg(shown[i].first)
+                                                                  .arg(lines.size())
+                                                                  .arg(all)
+                                                        : shown[i].first);
+        m_results[i]->setAccessibleName(shown[i].first);
+        m_results[i]->setPlainText(lines.join(u'\n'));
+    }
+
+    QStringList problems;
+    const auto addNotes = [&](const QString &name, const ListReading &l) {
+        for (const LineNote &n : l.refusals)
+            problems << tr("%1, line %2: \"%3\" refused: %4")
+                                .arg(name)
+                                .arg(n.line)
+                                .arg(n.entry, n.text);
+        for (const LineNote &n : l.notes)
+            problems << tr("%1, line %2: \"%3\": %4").arg(name).arg(n.line).arg(n.entry, n.text);
+    };
+    addNotes(tr("List A"), r.a);
+    addNotes(tr("List B"), r.b);
+    m_problems->setPlainText(problems.join(u'\n'));
+    m_problems->setVisible(!problems.isEmpty());
+    m_copy->setEnabled(true);
+}
+
+void PrefixListsWindow::copyResult()
+{
+    QApplication::clipboard()->setText(resultsFileLines().mid(2).join(u'\n'));
+}
+
+bool PrefixListsWindow::hasResults() const
+{
+    return m_result.has_value();
+}
+
+QString PrefixListsWindow::resultsTitle() const
+{
+    return windowTitle();
+}
+
+QStringList PrefixListsWindow::resultsFileLines() const
+{
+    QStringList lines{windowTitle(), QString()};
+    const auto shown = parts();
+    for (const auto &[caption, set] : shown) {
+        if (shown.size() > 1)
+            lines << caption + u':';
+        lines << entryLines(*set, asRanges());
+        if (shown.size() > 1)
+            lines << QString();
+    }
+    return lines;
+}
+
+QList<common::PrintLine> PrefixListsWindow::resultsPrintLines() const
+{
+    QList<common::PrintLine> printed;
+    const QStringList lines = resultsFileLines();
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        printed.append({lines[i], i == 0 ? 12 : 10, i == 0, false});
+    return printed;
+}
+
+common::Message PrefixListsWindow::nothingToPrint() const
+{
+    return {tr("Compute a result first."), common::Message::Plain, {}};
+}
+
+std::optional<common::ResultsRows> PrefixListsWindow::resultsRows() const
+{
+    if (!m_result)
+        return std::nullopt;
+    auto rows = std::make_shared<QList<QStringList>>();
+    for (const auto &[caption, set] : parts()) {
+        if (asRanges()) {
+            for (const auto &[first, last] : set->ranges())
+                rows->append({caption, first.toText(), last.toText(),
+                        (ip::ExactCount(last.value() - first.value()) + ip::ExactCount(1))
+                                .toText()});
+        } else {
+            set->forEachPrefix([&](const ip::Prefix &p) {
+                rows->append({caption, p.toText(), p.network().toText(), p.last().toText(),
+                        p.size().toText()});
+            });
+        }
+    }
+    QStringList columns{tr("List")};
+    if (!asRanges())
+        columns << tr("Prefix");
+    columns << tr("First address") << tr("Last address") << tr("Addresses");
+    return common::ResultsRows{
+            columns, rows->size(), [rows](qint64 row) { return rows->at(row); }, {}};
+}
+
+} // namespace corvane::prefixlists

@@ -1,0 +1,175 @@
+// The Prefix Lists window driven as a user drives it: typing, keys, a dropped file, the result
+// and its counts, the results commands' lines, and a layout where every caption fits.
+#include "prefixlists/prefixlistswindow.h"
+
+#include "common/helptext.h"
+#include "testsupport/layoutcheck.h"
+#include "testsupport/testsupport.h"
+#include "testsupport/toolhost.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace corvane;
+using namespace corvane::prefixlists;
+using namespace corvane::testsupport;
+
+namespace {
+
+struct Fixture
+{
+    ToolHost host;
+    PrefixListsWindow *window = nullptr;
+
+    Fixture()
+    {
+        host.opener.add(PrefixListsWindow::formName, [] { return new PrefixListsWindow; });
+        window = static_cast<PrefixListsWindow *>(host.opener.open(PrefixListsWindow::formName));
+    }
+    template <class W>
+    W *get(const char *name) const
+    {
+        auto *w = window->findChild<W *>(QLatin1String(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    QString result(int i) const
+    {
+        return get<QPlainTextEdit>(qPrintable(QStringLiteral("result(%1)").arg(i)))->toPlainText();
+    }
+    // Presses Ctrl+Enter and waits for the answer from the computing thread.
+    bool computeByKey()
+    {
+        QSignalSpy done(window, &PrefixListsWindow::computed);
+        QTest::keyClick(window, Qt::Key_Return, Qt::ControlModifier);
+        return done.wait(10000);
+    }
+};
+
+} // namespace
+
+class PrefixListsWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void compareByKeyboard();
+    void droppedFileAndLimits();
+    void layoutFits();
+};
+
+void PrefixListsWindowTest::compareByKeyboard()
+{
+    Fixture f;
+    QVERIFY(f.host.ready());
+    auto *a = f.get<QPlainTextEdit>("listA");
+    auto *b = f.get<QPlainTextEdit>("listB");
+    a->setFocus();
+    QTest::keyClicks(a, QStringLiteral("10.0.0.0/23, 2001:db8::/32"));
+    QTest::keyClick(a, Qt::Key_Return);
+    QTest::keyClicks(a, QStringLiteral("10.9.9.9/33"));
+    b->setFocus();
+    QTest::keyClicks(b, QStringLiteral("10.0.1.0/24"));
+    QTest::keyClick(b, Qt::Key_Return);
+    QTest::keyClicks(b, QStringLiteral("10.0.2.0/24"));
+    auto *operation = f.get<QComboBox>("operation");
+    operation->setFocus();
+    QTest::keyClick(operation, Qt::Key_End); // the last two: compare, contains
+    QTest::keyClick(operation, Qt::Key_Up);
+    QCOMPARE(operation->currentText(), QStringLiteral("Compare A and B"));
+    QVERIFY(!f.get<QSpinBox>("maxEntries")->isEnabled());
+    QVERIFY(f.computeByKey());
+
+    QCOMPARE(f.result(0), QStringLiteral("10.0.0.0/24\n2001:db8::/32"));
+    QCOMPARE(f.result(1), QStringLiteral("10.0.2.0/24"));
+    QCOMPARE(f.result(2), QStringLiteral("10.0.1.0/24"));
+    const QString counts = f.get<QLabel>("counts")->text();
+    QVERIFY2(counts.contains(QStringLiteral("2 entries read (1 lines read, 1 refused)")),
+            qPrintable(counts));
+    QVERIFY(counts.contains(QStringLiteral("A and B differ.")));
+    QVERIFY(f.get<QPlainTextEdit>("problems")
+                    ->toPlainText()
+                    .contains(QStringLiteral("List A, line 2: \"10.9.9.9/33\" refused")));
+    QVERIFY(f.get<QLabel>("timing")->text().startsWith(QStringLiteral("Computed in ")));
+    QCOMPARE(f.window->resultsFileLines(),
+            (QStringList{QStringLiteral("Prefix Lists"), QString(), QStringLiteral("Only in A:"),
+                    QStringLiteral("10.0.0.0/24"), QStringLiteral("2001:db8::/32"), QString(),
+                    QStringLiteral("Only in B:"), QStringLiteral("10.0.2.0/24"), QString(),
+                    QStringLiteral("In both:"), QStringLiteral("10.0.1.0/24"), QString()}));
+    const auto rows = f.window->resultsRows();
+    QVERIFY(rows);
+    QCOMPARE(rows->count, 4);
+    QCOMPARE(rows->row(3),
+            (QStringList{QStringLiteral("In both"), QStringLiteral("10.0.1.0/24"),
+                    QStringLiteral("10.0.1.0"), QStringLiteral("10.0.1.255"),
+                    QStringLiteral("256")}));
+}
+
+void PrefixListsWindowTest::droppedFileAndLimits()
+{
+    Fixture f;
+    QVERIFY(f.host.ready());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("list.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QStringList lines;
+    for (int third = 181; third <= 188; ++third)
+        lines << QStringLiteral("\"201.103.%1.0/24\",site %1").arg(third);
+    file.write(lines.join(u'\n').toUtf8());
+    file.close();
+
+    auto *viewport = f.get<QPlainTextEdit>("listA")->viewport();
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
+    QCOMPARE(f.get<QPlainTextEdit>("listA")->toPlainText().split(u'\n').first(),
+            QStringLiteral("201.103.181.0/24"));
+
+    QVERIFY(f.computeByKey());
+    QCOMPARE(f.result(0),
+            QStringLiteral("201.103.181.0/24\n201.103.182.0/23\n201.103.184.0/22\n"
+                           "201.103.188.0/24"));
+    // The window says why eight /24s are not one /20.
+    QVERIFY(f.get<QLabel>("counts")->text().contains(
+            QStringLiteral("201.103.181.0 to 201.103.188.255 takes 4 prefixes, not one")));
+
+    f.get<QSpinBox>("maxEntries")->setValue(1);
+    QVERIFY(f.computeByKey());
+    QCOMPARE(f.result(0), QStringLiteral("201.103.176.0/20"));
+    QVERIFY(f.get<QLabel>("counts")->text().contains(
+            QStringLiteral("Approximated: 2048 IPv4 and 0 IPv6 addresses added.")));
+}
+
+void PrefixListsWindowTest::layoutFits()
+{
+    Fixture f;
+    QVERIFY(f.host.ready());
+    f.get<QPlainTextEdit>("listA")->setPlainText(QStringLiteral("10.0.0.0/8\n10.1.2.3/16"));
+    f.get<QPlainTextEdit>("listB")->setPlainText(QStringLiteral("10.1.0.0/16"));
+    f.get<QComboBox>("operation")->setCurrentIndex(4);
+    QVERIFY(f.computeByKey());
+    QStringList faults = layoutFaults(f.window);
+    for (QWidget *w : namedControls(f.window))
+        if (w->isVisibleTo(f.window) && w->focusPolicy() != Qt::NoFocus
+                && common::HelpText::of(w).isEmpty())
+            faults << w->objectName() + QStringLiteral(" has no help text");
+    saveShot(f.window->frame(), QStringLiteral("prefixlists-compare"));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+QTEST_MAIN(PrefixListsWindowTest)
+#include "tst_prefixlistswindow.moc"
