@@ -1,0 +1,36 @@
+#include "planner/rowplan.h"
+
+namespace corvane::planner {
+
+RowPlan planRows(const Prefix &parent, const QList<SegmentRowText> &rows, PlanOptions options)
+{
+    RowPlan result;
+    QList<SegmentRequest> good;
+    for (int row = 0; row < rows.size(); ++row) {
+        if (rows[row].isEmpty())
+            continue;
+        const SegmentRowReading reading =
+                readSegmentRow(rows[row].name, rows[row].size, parent.family());
+        if (!reading.request) {
+            result.badRows.insert(row, reading.error);
+            continue;
+        }
+        // Planned alone, without its name, a request that cannot stand in the parent says why
+        // after the plan's "segment 1: ".
+        SegmentRequest alone = *reading.request;
+        alone.name.clear();
+        const SegmentPlan single = planSegments(parent, {alone}, options);
+        if (!single.ok()) {
+            const QString error = single.errors.constFirst();
+            const qsizetype colon = error.indexOf(QStringLiteral(": "));
+            result.badRows.insert(row, colon < 0 ? error : error.mid(colon + 2));
+            continue;
+        }
+        good << *reading.request;
+        result.rowOf << row;
+    }
+    result.plan = planSegments(parent, good, options);
+    return result;
+}
+
+} // namespace corvane::planner
