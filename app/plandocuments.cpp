@@ -8,6 +8,7 @@
 #include "planner/recentplans.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>

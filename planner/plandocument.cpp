@@ -41,6 +41,7 @@ PlanDocumentFile::PlanDocumentFile(CommonDialog *dialog, QWidget *window)
     , m_window(window)
     , m_history(new QUndoStack(this))
 {
+    connect(m_history, &QUndoStack::indexChanged, this, &PlanDocumentFile::stateChanged);
     connect(m_history, &QUndoStack::cleanChanged, this, &PlanDocumentFile::stateChanged);
 }
 

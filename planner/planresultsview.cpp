@@ -13,7 +13,7 @@
 
 namespace corvane::planner {
 
-using common::HelpText;
+namespace HelpText = common::HelpText;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "common/helptext.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -11,7 +11,7 @@
 
 namespace corvane::planner {
 
-using common::HelpText;
+namespace HelpText = common::HelpText;
 
 namespace {
 
@@ -52,7 +52,8 @@ SegmentEditor::SegmentEditor(QWidget *parent)
     HelpText::set(m_table->viewport(), HelpText::of(m_table));
     column->addWidget(m_table, 1);
 
-    auto *buttons = new QHBoxLayout;
+    // Two rows, so that the list can stay narrow beside the plan.
+    auto *buttons = new QGridLayout;
     m_add = button(this, tr("&Add"), "AddSegment",
             tr("Click here to add a segment at the end of the list"));
     m_remove = button(
@@ -64,9 +65,12 @@ SegmentEditor::SegmentEditor(QWidget *parent)
     m_paste = button(this, tr("Pa&ste lines"), "PasteSegments",
             tr("Click here to add segments from copied lines of \"name hosts\", such as "
                "\"Users 500\" or \"Servers /27\""));
-    for (QPushButton *b : {m_add, m_remove, m_up, m_down, m_paste})
-        buttons->addWidget(b);
-    buttons->addStretch(1);
+    buttons->addWidget(m_add, 0, 0);
+    buttons->addWidget(m_remove, 0, 1);
+    buttons->addWidget(m_paste, 0, 2);
+    buttons->addWidget(m_up, 1, 0);
+    buttons->addWidget(m_down, 1, 1);
+    buttons->setColumnStretch(3, 1);
     column->addLayout(buttons);
 
     connect(m_table, &QTableWidget::itemChanged, this, [this] {

@@ -12,6 +12,7 @@
 
 #include <QDropEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
 #include <QStandardPaths>
@@ -215,16 +216,16 @@ void PlanDocumentsTest::savesAndExportsConfirmInTheStatusBar()
     CommonDialog::setTestAnswer([&answer](CommonDialog::Kind, const QString &, const QString &) {
         return std::optional(answer);
     });
-    const auto run = [&](const char *entry, const QString &name) {
+    const auto written = [&](const char *entry, const QString &name) {
         answer = dir.filePath(name);
         program.main.findChild<QAction *>(QLatin1String(entry))->trigger();
         return program.main.statusBar()->currentMessage();
     };
-    QCOMPARE(run("Save", "site.json"),
+    QCOMPARE(written("Save", "site.json"),
             QStringLiteral("Plan saved to ") + QDir::toNativeSeparators(dir.filePath("site.json")));
-    QCOMPARE(run("ExportCsv", "site.csv"),
+    QCOMPARE(written("ExportCsv", "site.csv"),
             QStringLiteral("Written to ") + QDir::toNativeSeparators(dir.filePath("site.csv")));
-    QCOMPARE(run("ExportPdf", "site.pdf"),
+    QCOMPARE(written("ExportPdf", "site.pdf"),
             QStringLiteral("Written to ") + QDir::toNativeSeparators(dir.filePath("site.pdf")));
     QVERIFY(QFile::exists(dir.filePath("site.csv")) && QFile::exists(dir.filePath("site.pdf")));
     QVERIFY(rec.messages.isEmpty());
@@ -236,7 +237,7 @@ void PlanDocumentsTest::savesAndExportsConfirmInTheStatusBar()
     run(subnetter,
             {"type Text1(0) 192", "type Text1(1) 168", "type Text1(2) 1", "type Text2 6",
                     "click SSCommand1", "click SSCommand4"});
-    QVERIFY(run("ExportCsv", "subnets.csv").isEmpty());
+    QVERIFY(written("ExportCsv", "subnets.csv").isEmpty());
     QCOMPARE(rec.texts(), QStringList{"File Successfully Written"});
 }
 

@@ -417,9 +417,9 @@ void PlanWindowTest::savesUnderItsOwnName()
     MessageRecorder rec;
     StatusNoteRecorder notes;
     QStringList asked;
-    const QString answer = p.dir.filePath(typed);
+    QString answer = p.dir.filePath(typed);
     CommonDialog::setTestAnswer(
-            [&asked, answer](CommonDialog::Kind kind, const QString &filter, const QString &) {
+            [&asked, &answer](CommonDialog::Kind kind, const QString &filter, const QString &) {
                 asked << (kind == CommonDialog::Kind::Save ? "save " : "open ") + filter;
                 return std::optional(answer);
             });
@@ -446,6 +446,7 @@ void PlanWindowTest::savesUnderItsOwnName()
 
     Planner again;
     QVERIFY(again.host.ready());
+    answer = path;
     openPlan(again.dialog, [&again] { return again.window; });
     QCOMPARE(asked.last(), QStringLiteral("open Plan Files (*.json);;All files (*)"));
     QCOMPARE(again.state(), saved);
@@ -473,8 +474,11 @@ void PlanWindowTest::everyEditUndone()
     QTest::keyClick(p.segments(), Qt::Key_Up, Qt::ControlModifier);
     QCOMPARE(p.segmentRows(), (QStringList{"Office | 50", "Printers | 20", "Lab | 100"}));
     states << p.state();
-    p.segments()->selectRow(0);
+    // Selected as a plain click does: the key events above leave Ctrl held to the table.
+    p.segments()->selectionModel()->select(p.segments()->model()->index(0, 0),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     click(p.window, QStringLiteral("RemoveSegment"));
+    QCOMPARE(p.segmentRows(), (QStringList{"Printers | 20", "Lab | 100"}));
     states << p.state();
     p.segments()->item(1, 1)->setText(QStringLiteral("120"));
     states << p.state();
@@ -658,11 +662,13 @@ void PlanWindowTest::helpTextsAndLayout()
     for (QWidget *w : namedControls(p.window))
         if (w->objectName() != u"PlanSplitter")
             QVERIFY2(!HelpText::of(w).isEmpty(), qPrintable(w->objectName()));
+    saveShot(&p.host.area, QStringLiteral("planner"));
+    // The pointer moves once the window has laid out the plan it shows.
+    QCoreApplication::processEvents();
     QTest::mouseMove(p.get<QPushButton>("PasteSegments"));
     QTRY_COMPARE(p.host.helpPanel.text(), HelpText::of(p.get<QPushButton>("PasteSegments")));
     const QStringList faults = layoutFaults(p.window);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
-    saveShot(&p.host.area, QStringLiteral("planner"));
 }
 
 QTEST_MAIN(PlanWindowTest)
