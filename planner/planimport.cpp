@@ -77,8 +77,9 @@ Records csvRecords(const QString &text)
         }
     }
     if (quoted)
-        records.openQuoteLine = quoteLine;
-    endRow();
+        records.openQuoteLine = quoteLine; // the record left open is not read
+    else
+        endRow();
     return records;
 }
 
