@@ -16,8 +16,8 @@ enum Status { Success = 0, Refused = 1, WrongUsage = 2 };
 
 const QList<Subcommand> &subcommands()
 {
-    static const QList<Subcommand> all =
-            classfulSubcommands() + referenceSubcommands() + classlessSubcommands();
+    static const QList<Subcommand> all = classfulSubcommands() + referenceSubcommands()
+            + classlessSubcommands() + planSubcommands();
     return all;
 }
 

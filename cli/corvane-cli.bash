@@ -52,7 +52,7 @@ _corvane_cli()
         if [[ $cur == -* ]]; then
             COMPREPLY=($(compgen -W "--format --help --version" -- "$cur"))
         else
-            COMPREPLY=($(compgen -W "subnet calc vlsm convert mac list lookup cidr plan summarise range" -- "$cur"))
+            COMPREPLY=($(compgen -W "subnet calc vlsm convert mac list lookup cidr plan free overlaps summarise range" -- "$cur"))
         fi
         return
     fi
@@ -65,7 +65,8 @@ _corvane_cli()
         mac) options+=" --non-canonical" ;;
         lookup) options+=" --services --ieee-data" ;;
         cidr) options+=" --split --subnets --hosts --find" ;;
-        plan) options+=" --point-to-point" ;;
+        plan) options+=" --point-to-point --used --save" ;;
+        free) options+=" --used --length --count --best-fit" ;;
     esac
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "$options" -- "$cur"))

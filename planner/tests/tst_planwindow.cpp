@@ -209,7 +209,7 @@ void PlanWindowTest::editedInPlace()
                          "192.0.2.255 | 254 | 54 | placed",
                     "Lab | /25 | 255.255.255.128 |  |  |  |  |  | lacks 128 addresses"}));
     QCOMPARE(p.get<QLabel>("PlanSummary")->text(),
-            QStringLiteral("256 of 256 addresses used, 0 free; 1 of 2 segments do not fit"));
+            QStringLiteral("256 of 256 addresses used, 0 free; 1 of 2 segments does not fit"));
     QVERIFY(p.freeBlocks().isEmpty());
 
     // Removed: the first row goes, and Lab has the parent to itself.
@@ -519,9 +519,9 @@ void PlanWindowTest::filesThatAreNotPlans_data()
     QTest::newRow("other JSON") << QByteArray(R"({"name": "something else"})")
                                 << "cannot be opened as a plan:\r\nthe file is not a segment plan";
     QTest::newRow("newer version")
-            << QByteArray(R"({"format": "corvane-segment-plan", "version": 2, "segments": []})")
-            << "cannot be opened as a plan:\r\nthe plan is of format version 2, newer than this "
-               "program reads (1)";
+            << QByteArray(R"({"format": "corvane-segment-plan", "version": 3, "segments": []})")
+            << "cannot be opened as a plan:\r\nthe plan is of format version 3, newer than this "
+               "program reads (2)";
     QTest::newRow("damaged") << QByteArray(
             R"({"format": "corvane-segment-plan", "version": 1, "parent": "10.0.0.0/22", "segments": [{"hosts": -5}]})")
                              << "cannot be opened as a plan:\r\nsegment 1 of the plan: \"hosts\" "
@@ -645,7 +645,8 @@ void PlanWindowTest::printsWhatItShows()
     QCOMPARE(p.window->resultsPrintLines().size(), lines.size());
     QCOMPARE(p.window->resultsCsv().split('\n').at(1),
             QByteArray("Lab,192.0.2.0,/"
-                       "25,255.255.255.128,192.0.2.1,192.0.2.126,192.0.2.127,126,26,placed"));
+                       "25,255.255.255.128,192.0.2.1,192.0.2.126,192.0.2.127,126,26,placed,planned,"
+                       ","));
     // File, Export as CSV writes the same table.
     QCOMPARE(corvane::output::Csv::document(*p.window->resultsTable()), p.window->resultsCsv());
 }
