@@ -241,7 +241,7 @@ std::optional<PlanDocument> PlanWindow::document(QStringList *errors) const
         // A row left empty (one just added, say) is no segment yet.
         if (rows[row].isEmpty())
             continue;
-        const SegmentRowReading reading = readSegmentRow(rows[row].name, rows[row].size, fam);
+        const SegmentRowReading reading = readRow(rows[row], fam);
         if (!reading.request) {
             reasons << QStringLiteral("segment %1: ").arg(row + 1) + reading.error;
             continue;
@@ -316,11 +316,12 @@ void PlanWindow::recompute()
     else if (!parent.ok())
         problems << QStringLiteral("parent prefix: ") + parent.error;
     else {
-        RowPlan rows = planRows(parent.prefix, m_segments->rows(), options());
+        QList<SegmentRowText> texts = m_segments->rows();
+        RowPlan rows = planRows(parent.prefix, texts, options());
         m_plan = std::move(rows.plan);
         m_rowOf = std::move(rows.rowOf);
         m_badRows = std::move(rows.badRows);
-        const QList<SegmentRowText> texts = m_segments->rows();
+        keepPlacedBlocks(texts);
         for (auto it = m_badRows.cbegin(); it != m_badRows.cend(); ++it) {
             const QString name = texts[it.key()].name.trimmed();
             problems << (name.isEmpty() ? QStringLiteral("segment %1: ").arg(it.key() + 1)
@@ -336,6 +337,17 @@ void PlanWindow::recompute()
     m_summary->setText(m_plan ? planSummary(*m_plan) : QString());
     showResults();
     m_lastRecomputeMs = clock.elapsed();
+}
+
+// Each row holds the block the plan gave it, so that the next change leaves it where it is. The
+// history sees the rows with their blocks: taking an edit back brings back the blocks before it.
+void PlanWindow::keepPlacedBlocks(QList<SegmentRowText> &rows)
+{
+    for (const PlannedSegment &s : m_plan->segments)
+        if (s.index < m_rowOf.size())
+            rows[m_rowOf[s.index]].block = s.block;
+    m_segments->keepBlocks(rows);
+    m_shown.rows = m_segments->rows();
 }
 
 ResultOrder PlanWindow::order() const
@@ -444,7 +456,7 @@ bool PlanWindow::showDocument(const PlanDocument &plan, const QString &path)
         return false;
     PlanState opened{plan.parent.toText(), plan.options.pointToPointLinks, {}};
     for (const SegmentRequest &r : plan.requests)
-        opened.rows << SegmentRowText{r.name, sizeText(r)};
+        opened.rows << SegmentRowText{r.name, sizeText(r), r.block, r.pinned};
     applyState(opened);
     m_file->opened(path);
     return true;

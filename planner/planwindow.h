@@ -104,6 +104,7 @@ private:
     void changed();
     void scheduleRecompute();
     void recompute();
+    void keepPlacedBlocks(QList<SegmentRowText> &rows);
     void showResults();
     void updateTitle();
     std::optional<ip::Family> family() const;

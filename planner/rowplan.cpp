@@ -2,6 +2,16 @@
 
 namespace corvane::planner {
 
+SegmentRowReading readRow(const SegmentRowText &row, Family family)
+{
+    SegmentRowReading reading = readSegmentRow(row.name, row.size, family);
+    if (reading.request) {
+        reading.request->block = row.block;
+        reading.request->pinned = row.pinned;
+    }
+    return reading;
+}
+
 RowPlan planRows(const Prefix &parent, const QList<SegmentRowText> &rows, PlanOptions options)
 {
     RowPlan result;
@@ -9,8 +19,7 @@ RowPlan planRows(const Prefix &parent, const QList<SegmentRowText> &rows, PlanOp
     for (int row = 0; row < rows.size(); ++row) {
         if (rows[row].isEmpty())
             continue;
-        const SegmentRowReading reading =
-                readSegmentRow(rows[row].name, rows[row].size, parent.family());
+        const SegmentRowReading reading = readRow(rows[row], parent.family());
         if (!reading.request) {
             result.badRows.insert(row, reading.error);
             continue;
@@ -19,6 +28,8 @@ RowPlan planRows(const Prefix &parent, const QList<SegmentRowText> &rows, PlanOp
         // after the plan's "segment 1: ".
         SegmentRequest alone = *reading.request;
         alone.name.clear();
+        alone.block.reset();
+        alone.pinned = false;
         const SegmentPlan single = planSegments(parent, {alone}, options);
         if (!single.ok()) {
             const QString error = single.errors.constFirst();

@@ -6,11 +6,14 @@
 
 namespace corvane::planner {
 
-// One row of the segment table as the user typed it.
+// One row of the segment table as the user typed it, with the block the plan last gave it (which
+// stays where it is while it still fits the row) and whether the user pinned that block.
 struct SegmentRowText
 {
     QString name;
     QString size;
+    std::optional<Prefix> block;
+    bool pinned = false;
 
     bool isEmpty() const { return name.trimmed().isEmpty() && size.trimmed().isEmpty(); }
     bool operator==(const SegmentRowText &) const = default;
@@ -26,5 +29,8 @@ struct RowPlan
     QMap<int, QString> badRows; // by table row from 0
 };
 RowPlan planRows(const Prefix &parent, const QList<SegmentRowText> &rows, PlanOptions options);
+
+// The request a row makes, holding its block; the reason when its size is not read.
+SegmentRowReading readRow(const SegmentRowText &row, Family family);
 
 } // namespace corvane::planner

@@ -1,6 +1,7 @@
 #include "planner/segmenteditor.h"
 
 #include "common/helptext.h"
+#include "ip/prefixinput.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -16,6 +17,16 @@ namespace HelpText = common::HelpText;
 namespace {
 
 enum Column { NameColumn, SizeColumn };
+
+// Where the name cell keeps the row's block ("10.0.0.0/23") and its pin.
+constexpr int blockRole = Qt::UserRole;
+constexpr int pinnedRole = Qt::UserRole + 1;
+
+void keepBlock(QTableWidgetItem *item, const SegmentRowText &row)
+{
+    item->setData(blockRole, row.block ? row.block->toText() : QString());
+    item->setData(pinnedRole, row.pinned);
+}
 
 // The colour of a row that cannot be planned; the same red as the window's error texts.
 const QColor markColour(192, 0, 0);
@@ -100,7 +111,14 @@ QList<SegmentRowText> SegmentEditor::rows() const
             const QTableWidgetItem *item = m_table->item(row, column);
             return item ? item->text() : QString();
         };
-        rows << SegmentRowText{text(NameColumn), text(SizeColumn)};
+        SegmentRowText text_{text(NameColumn), text(SizeColumn)};
+        if (const QTableWidgetItem *name = m_table->item(row, NameColumn)) {
+            const ip::PrefixReading block = ip::readPrefix(name->data(blockRole).toString());
+            if (block.ok())
+                text_.block = block.prefix;
+            text_.pinned = name->data(pinnedRole).toBool();
+        }
+        rows << text_;
     }
     return rows;
 }
@@ -110,7 +128,9 @@ void SegmentEditor::setRows(const QList<SegmentRowText> &rows)
     fill([this, &rows] {
         m_table->setRowCount(int(rows.size()));
         for (int row = 0; row < rows.size(); ++row) {
-            m_table->setItem(row, NameColumn, new QTableWidgetItem(rows[row].name));
+            auto *name = new QTableWidgetItem(rows[row].name);
+            keepBlock(name, rows[row]);
+            m_table->setItem(row, NameColumn, name);
             m_table->setItem(row, SizeColumn, new QTableWidgetItem(rows[row].size));
         }
     });
@@ -124,6 +144,15 @@ void SegmentEditor::appendRows(const QList<SegmentRowText> &added)
         all.removeLast();
     setRows(all + added);
     emit edited();
+}
+
+void SegmentEditor::keepBlocks(const QList<SegmentRowText> &rows)
+{
+    fill([this, &rows] {
+        for (int row = 0; row < rows.size() && row < m_table->rowCount(); ++row)
+            if (QTableWidgetItem *name = m_table->item(row, NameColumn))
+                keepBlock(name, rows[row]);
+    });
 }
 
 void SegmentEditor::markRows(const QMap<int, QString> &reasons)

@@ -29,6 +29,8 @@ public:
     void setRows(const QList<SegmentRowText> &rows);
     // Adds the rows after the last row that holds anything (empty rows at the end go).
     void appendRows(const QList<SegmentRowText> &rows);
+    // Keeps each row's block and pin as the rows give them, without reporting an edit.
+    void keepBlocks(const QList<SegmentRowText> &rows);
     // Marks the rows with a reason (by row number from 0) and clears the marks of the others.
     void markRows(const QMap<int, QString> &reasons);
     void setSizeHeader(const QString &text);

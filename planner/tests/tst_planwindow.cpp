@@ -156,6 +156,7 @@ private slots:
     void savesUnderItsOwnName_data();
     void savesUnderItsOwnName();
     void everyEditUndone();
+    void placedBlocksStay();
     void filesThatAreNotPlans_data();
     void filesThatAreNotPlans();
     void openingOverChanges();
@@ -505,6 +506,61 @@ void PlanWindowTest::everyEditUndone()
     QVERIFY(p.window->isWindowModified());
     click(p.window, QStringLiteral("RedoEdit"));
     QVERIFY(!p.window->isWindowModified());
+    QVERIFY(rec.messages.isEmpty());
+}
+
+// A saved plan opened again keeps its blocks while segments are added, removed and moved: only
+// the new segment is placed, in the free space; taking the edits back brings back the blocks.
+void PlanWindowTest::placedBlocksStay()
+{
+    Planner p;
+    QVERIFY(p.host.ready());
+    MessageRecorder rec;
+    type(p.window, QStringLiteral("ParentPrefix"), QStringLiteral("10.1.4.0/22"));
+    p.pasteIntoTable(site);
+    // Each segment's block, by name.
+    const auto blocks = [](const Planner &planner) {
+        QMap<QString, QString> byName;
+        for (const QString &row : planner.results())
+            byName.insert(row.section(QStringLiteral(" | "), 0, 0),
+                    row.section(QStringLiteral(" | "), 1, 1));
+        return byName;
+    };
+    const QMap<QString, QString> placed = blocks(p);
+    const QString path = p.answerDialogWith(QStringLiteral("site.json"));
+    QVERIFY(p.window->saveDocumentAs());
+
+    Planner again;
+    QVERIFY(again.host.ready());
+    QVERIFY(again.window->openFile(path));
+    QCOMPARE(blocks(again), placed);
+    again.pasteIntoTable(QStringLiteral("Guests 100"));
+    again.segments()->selectionModel()->select(again.segments()->model()->index(1, 0),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    click(again.window, QStringLiteral("RemoveSegment")); // Phones
+    again.segments()->setCurrentCell(0, 0);
+    click(again.window, QStringLiteral("MoveSegmentDown")); // Users after Printers
+    QCOMPARE(again.segmentRows().mid(0, 3),
+            (QStringList{"Printers | 60", "Users | 500", "Link 1 | 2"}));
+    QMap<QString, QString> now = blocks(again);
+    const QString guests = now.take(QStringLiteral("Guests"));
+    QMap<QString, QString> kept = placed;
+    kept.remove(QStringLiteral("Phones"));
+    QCOMPARE(now, kept);
+    QVERIFY2(guests.endsWith(QStringLiteral("/25")), qPrintable(guests));
+    for (const QString &block : kept)
+        QVERIFY2(block != guests, qPrintable(block));
+
+    // Saved and opened once more: the blocks are in the file, not computed again.
+    QVERIFY(again.window->saveTo(path));
+    Planner third;
+    QVERIFY(third.host.ready());
+    QVERIFY(third.window->openFile(path));
+    QCOMPARE(third.results(), again.results());
+
+    for (int edit = 0; edit < 3; ++edit)
+        click(again.window, QStringLiteral("UndoEdit"));
+    QCOMPARE(blocks(again), placed);
     QVERIFY(rec.messages.isEmpty());
 }
 
