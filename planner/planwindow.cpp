@@ -392,7 +392,7 @@ void PlanWindow::pasteLines(const QString &text)
         return;
     QList<SegmentRowText> rows;
     for (const SegmentRequest &r : lines.requests)
-        rows << SegmentRowText{r.name, sizeText(r)};
+        rows << SegmentRowText{r.name, sizeText(r), std::nullopt, false};
     m_segments->appendRows(rows);
 }
 

@@ -79,8 +79,12 @@ SegmentEditor::SegmentEditor(QWidget *parent)
     buttons->addWidget(m_add, 0, 0);
     buttons->addWidget(m_remove, 0, 1);
     buttons->addWidget(m_paste, 0, 2);
+    m_placeAgain = button(this, tr("Re-p&lace"), "PlaceSegmentAgain",
+            tr("Click here to give the selected segment a block anew, in the free space; the "
+               "other segments keep theirs"));
     buttons->addWidget(m_up, 1, 0);
     buttons->addWidget(m_down, 1, 1);
+    buttons->addWidget(m_placeAgain, 1, 2);
     buttons->setColumnStretch(3, 1);
     column->addLayout(buttons);
 
@@ -93,6 +97,7 @@ SegmentEditor::SegmentEditor(QWidget *parent)
     connect(m_up, &QPushButton::clicked, this, [this] { moveRow(-1); });
     connect(m_down, &QPushButton::clicked, this, [this] { moveRow(1); });
     connect(m_paste, &QPushButton::clicked, this, &SegmentEditor::pasteAsked);
+    connect(m_placeAgain, &QPushButton::clicked, this, &SegmentEditor::placeAgain);
 }
 
 void SegmentEditor::fill(const std::function<void()> &change)
@@ -111,7 +116,7 @@ QList<SegmentRowText> SegmentEditor::rows() const
             const QTableWidgetItem *item = m_table->item(row, column);
             return item ? item->text() : QString();
         };
-        SegmentRowText text_{text(NameColumn), text(SizeColumn)};
+        SegmentRowText text_{text(NameColumn), text(SizeColumn), std::nullopt, false};
         if (const QTableWidgetItem *name = m_table->item(row, NameColumn)) {
             const ip::PrefixReading block = ip::readPrefix(name->data(blockRole).toString());
             if (block.ok())
@@ -227,6 +232,17 @@ void SegmentEditor::moveRow(int step)
     const int column = std::max(m_table->currentColumn(), 0);
     setRows(all);
     m_table->setCurrentCell(to, column);
+    emit edited();
+}
+
+// The current segment lets go of its block (and its pin); the next plan places it again.
+void SegmentEditor::placeAgain()
+{
+    const int row = m_table->currentRow();
+    QTableWidgetItem *name = row >= 0 ? m_table->item(row, NameColumn) : nullptr;
+    if (!name || (name->data(blockRole).toString().isEmpty() && !name->data(pinnedRole).toBool()))
+        return;
+    fill([name] { keepBlock(name, SegmentRowText{}); });
     emit edited();
 }
 

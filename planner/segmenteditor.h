@@ -47,6 +47,7 @@ private:
     void addRow();
     void removeRows();
     void moveRow(int step);
+    void placeAgain();
     void fill(const std::function<void()> &change);
 
     QTableWidget *m_table = nullptr;
@@ -55,6 +56,7 @@ private:
     QPushButton *m_up = nullptr;
     QPushButton *m_down = nullptr;
     QPushButton *m_paste = nullptr;
+    QPushButton *m_placeAgain = nullptr;
     QMap<int, QString> m_marks;
     bool m_filling = false;
 };

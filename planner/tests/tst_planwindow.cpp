@@ -181,22 +181,26 @@ void PlanWindowTest::editedInPlace()
     QVERIFY(p.window->isWindowModified());
     QVERIFY(p.window->frame()->isWindowModified());
     QCOMPARE(p.segmentRows(), (QStringList{"Office | 50", "Lab | 100"}));
+    // Each segment is placed as it is typed, and keeps its block when the next one comes.
     QCOMPARE(p.results(),
-            (QStringList{"Office | 192.0.2.128/26 | 255.255.255.192 | 192.0.2.129 | 192.0.2.190 | "
-                         "192.0.2.191 | 62 | 12 | placed",
-                    "Lab | 192.0.2.0/25 | 255.255.255.128 | 192.0.2.1 | 192.0.2.126 | 192.0.2.127 "
-                    "| 126 | 26 | placed"}));
-    QCOMPARE(p.freeBlocks(), QStringList{"192.0.2.192/26 (64 addresses)"});
-    QCOMPARE(p.get<PlanBar>("PlanBar")->shares(),
-            (QList<BarShare>{{1, 0, 0.5}, {0, 0.5, 0.75}, {-1, 0.75, 1}}));
+            (QStringList{"Office | 192.0.2.0/26 | 255.255.255.192 | 192.0.2.1 | 192.0.2.62 | "
+                         "192.0.2.63 | 62 | 12 | placed",
+                    "Lab | 192.0.2.128/25 | 255.255.255.128 | 192.0.2.129 | 192.0.2.254 | "
+                    "192.0.2.255 | 126 | 26 | placed"}));
+    QCOMPARE(p.freeBlocks(), QStringList{"192.0.2.64/26 (64 addresses)"});
+    QList<BarShare> segmentShares;
+    for (const BarShare &share : p.get<PlanBar>("PlanBar")->shares())
+        if (share.index >= 0)
+            segmentShares << share;
+    QCOMPARE(segmentShares, (QList<BarShare>{{0, 0, 0.25}, {1, 0.5, 1}}));
 
     // By address: the view changes, the plan does not.
     p.window->setWindowModified(false);
     p.get<QComboBox>("ResultOrder")->setCurrentIndex(1);
-    QVERIFY(p.results().first().startsWith(QStringLiteral("Lab | 192.0.2.0/25")));
+    QVERIFY(p.results().last().startsWith(QStringLiteral("Lab | 192.0.2.128/25")));
     QVERIFY(!p.window->isWindowModified());
 
-    // A size changed in place: Office now needs the whole parent, and Lab no longer fits.
+    // A size changed in place: Office now needs the whole parent, which Lab's block keeps it from.
     QTableWidget *table = p.segments();
     table->setCurrentCell(0, 1);
     table->setFocus();
@@ -206,18 +210,18 @@ void PlanWindowTest::editedInPlace()
     Planner::pressReturn();
     QVERIFY(p.window->isWindowModified());
     QCOMPARE(p.results(),
-            (QStringList{"Office | 192.0.2.0/24 | 255.255.255.0 | 192.0.2.1 | 192.0.2.254 | "
-                         "192.0.2.255 | 254 | 54 | placed",
-                    "Lab | /25 | 255.255.255.128 |  |  |  |  |  | lacks 128 addresses"}));
+            (QStringList{"Lab | 192.0.2.128/25 | 255.255.255.128 | 192.0.2.129 | 192.0.2.254 | "
+                         "192.0.2.255 | 126 | 26 | placed",
+                    "Office | /24 | 255.255.255.0 |  |  |  |  |  | lacks 128 addresses"}));
     QCOMPARE(p.get<QLabel>("PlanSummary")->text(),
-            QStringLiteral("256 of 256 addresses used, 0 free; 1 of 2 segments does not fit"));
-    QVERIFY(p.freeBlocks().isEmpty());
+            QStringLiteral("128 of 256 addresses used, 128 free; 1 of 2 segments does not fit"));
+    QCOMPARE(p.freeBlocks(), QStringList{"192.0.2.0/25 (128 addresses)"});
 
-    // Removed: the first row goes, and Lab has the parent to itself.
+    // Removed: the first row goes, and Lab stays where it is.
     table->selectRow(0);
     click(p.window, QStringLiteral("RemoveSegment"));
     QCOMPARE(p.segmentRows(), QStringList{"Lab | 100"});
-    QCOMPARE(p.freeBlocks(), QStringList{"192.0.2.128/25 (128 addresses)"});
+    QCOMPARE(p.freeBlocks(), QStringList{"192.0.2.0/25 (128 addresses)"});
     QVERIFY(rec.messages.isEmpty());
 }
 
@@ -551,6 +555,15 @@ void PlanWindowTest::placedBlocksStay()
     for (const QString &block : kept)
         QVERIFY2(block != guests, qPrintable(block));
 
+    // Placed again on purpose, Guests moves into the space Phones left; nothing else moves.
+    again.segments()->setCurrentCell(int(again.segmentRows().size()) - 1, 0);
+    click(again.window, QStringLiteral("PlaceSegmentAgain"));
+    QMap<QString, QString> replaced = blocks(again);
+    QCOMPARE(replaced.take(QStringLiteral("Guests")),
+            placed.value(QStringLiteral("Phones"))
+                    .replace(QStringLiteral("/24"), QStringLiteral("/25")));
+    QCOMPARE(replaced, kept);
+
     // Saved and opened once more: the blocks are in the file, not computed again.
     QVERIFY(again.window->saveTo(path));
     Planner third;
@@ -558,7 +571,7 @@ void PlanWindowTest::placedBlocksStay()
     QVERIFY(third.window->openFile(path));
     QCOMPARE(third.results(), again.results());
 
-    for (int edit = 0; edit < 3; ++edit)
+    for (int edit = 0; edit < 4; ++edit)
         click(again.window, QStringLiteral("UndoEdit"));
     QCOMPARE(blocks(again), placed);
     QVERIFY(rec.messages.isEmpty());
