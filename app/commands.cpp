@@ -3,6 +3,7 @@
 #include "common/helptext.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QKeySequence>
 #include <QWidget>
@@ -121,7 +122,17 @@ const CommandLook looks[] = {
         {Command::OpenPlan, "&Open Plan...", "Open Plan", nullptr,
                 "Click here to open an address plan saved by the Address Planner", nullptr,
                 QKeySequence::Open, "OpenPlan"},
+        {Command::SavePlanAs, QT_TRANSLATE_NOOP("corvane::app::Commands", "Save Plan &As..."),
+                QT_TRANSLATE_NOOP("corvane::app::Commands", "Save Plan As"), nullptr,
+                QT_TRANSLATE_NOOP("corvane::app::Commands",
+                        "Click here to save the address plan under a new name"),
+                nullptr, QKeySequence::UnknownKey, "SavePlanAs"},
 };
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("corvane::app::Commands", text);
+}
 
 const CommandLook &lookOf(Command command)
 {
@@ -138,7 +149,7 @@ Commands::Commands(QWidget *window)
 {
     static_assert(std::size(looks) == commandCount, "every command has its look");
     for (const CommandLook &look : looks) {
-        auto *action = new QAction(QString::fromLatin1(look.text), window);
+        auto *action = new QAction(translated(look.text), window);
         if (look.menuEntry)
             action->setObjectName(QString::fromLatin1(look.menuEntry));
         if (look.icon)
@@ -148,7 +159,7 @@ Commands::Commands(QWidget *window)
         else if (look.standardKeys != QKeySequence::UnknownKey)
             action->setShortcut(QKeySequence(look.standardKeys));
         // The label names the command on its toolbar button (which shows its icon alone).
-        action->setIconText(QString::fromLatin1(look.label));
+        action->setIconText(translated(look.label));
         // A command without a menu entry shows its key in its tool tip: nowhere else would say it.
         QString tip = action->iconText();
         if (!look.menuEntry && !action->shortcut().isEmpty())
@@ -156,7 +167,7 @@ Commands::Commands(QWidget *window)
                     action->shortcut().toString(QKeySequence::NativeText));
         action->setToolTip(tip);
         if (look.help)
-            HelpText::set(action, QString::fromLatin1(look.help));
+            HelpText::set(action, translated(look.help));
         if (look.alwaysChecked) {
             action->setCheckable(true);
             action->setChecked(true);

@@ -37,8 +37,9 @@ enum class Command {
     ExportCsv,
     PrintPreview,
     ExportPdf,
+    SavePlanAs,
 };
-inline constexpr int commandCount = int(Command::ExportPdf) + 1;
+inline constexpr int commandCount = int(Command::SavePlanAs) + 1;
 
 // Where a command's toolbar button sits on the strip, in twips; the button is 375 twips wide.
 struct ToolbarPlace

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/mainwindow.h"
+#include "app/plandocuments.h"
 #include "app/splashwindow.h"
 #include "app/tools.h"
 #include "common/formcontrols.h"
@@ -17,11 +18,16 @@ SplashWindow *start(QApplication &app)
     QApplication::setDesktopFileName(QStringLiteral("corvane"));
     common::applyApplicationLook(app);
 
-    auto *splash = new SplashWindow([] {
+    // A plan file named on the command line opens in the planner once the main window shows; the
+    // planner holds one plan, so the first one named is the one.
+    const QStringList plans = planArguments(app.arguments().mid(1));
+    auto *splash = new SplashWindow([plans] {
         auto *main = new MainWindow;
         plugInTools(*main);
         main->load();
         main->show();
+        if (!plans.isEmpty())
+            openPlanFile(*main, plans.constFirst());
     });
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->show();

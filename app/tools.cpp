@@ -3,6 +3,7 @@
 #include "app/aboutwindow.h"
 #include "app/gettingstartedwindow.h"
 #include "app/mainwindow.h"
+#include "app/plandocuments.h"
 #include "calculator/calculatorwindow.h"
 #include "classless/classlesswindow.h"
 #include "common/documentwindow.h"
@@ -12,6 +13,7 @@
 #include "lists/commonlistswindow.h"
 #include "lists/lookupwindow.h"
 #include "output/resultscommands.h"
+#include "planner/plandocument.h"
 #include "planner/planwindow.h"
 #include "prefixlists/prefixlistswindow.h"
 #include "subnetter/subnetterwindow.h"
@@ -64,10 +66,11 @@ void plugInTools(MainWindow &main)
     main.setCommand(Command::Save, [&main] {
         // A window that keeps a document of its own saves it; the others write their results.
         if (auto *document = dynamic_cast<common::DocumentWindow *>(main.activeChild()))
-            document->saveDocumentAs();
+            document->saveDocument();
         else
             output::ResultsOutput::save(main.activeChild(), main.commonDialog());
     });
+    plugInPlanDocuments(main);
     main.setCommand(
             Command::Print, [&main] { output::ResultsOutput::print(main.activeChild(), &main); });
     main.setCommand(Command::ExportCsv,

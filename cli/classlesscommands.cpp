@@ -1,4 +1,4 @@
-// The classless engines: one prefix and its splits, plans of named segments, summaries and ranges.
+// The classless engines: one prefix and its splits, summaries and ranges.
 #include "cli/commands.h"
 
 #include "classless/prefixdetails.h"
@@ -6,9 +6,6 @@
 #include "ip/aggregation.h"
 #include "ip/prefixinput.h"
 #include "ip/subnetsplit.h"
-#include "planner/segmentlines.h"
-#include "planner/segmentplan.h"
-#include "vlsm/vlsmtable.h"
 
 namespace corvane::cli {
 
@@ -16,7 +13,6 @@ namespace {
 
 using namespace classless;
 using namespace ip;
-using namespace planner;
 
 // Counts are written as texts of digits: those of IPv6 go far beyond what a JSON number holds.
 Value count(const ExactCount &c)
@@ -192,91 +188,6 @@ Outcome runCidr(const Invocation &inv)
     return Outcome::done(report);
 }
 
-Outcome runPlan(const Invocation &inv)
-{
-    const PrefixReading reading = readPrefix(inv.args[0]);
-    if (!reading.ok())
-        return Outcome::refused(reading.error);
-    const Prefix parent = reading.prefix;
-    // A plan covers the network as written, never a guess at it.
-    if (reading.address != parent.network())
-        return Outcome::refused(QStringLiteral("\"%1\": host bits are set; the network is %2")
-                                        .arg(inv.args[0], parent.toText()));
-
-    QList<SegmentRequest> requests;
-    QStringList sizes;
-    const QStringList segments = inv.args.mid(1);
-    for (qsizetype i = 0; i < segments.size(); ++i) {
-        const QString &arg = segments[i];
-        const QString where = QStringLiteral("segment %1 \"%2\": ").arg(i + 1).arg(arg);
-        const qsizetype equals = arg.lastIndexOf(u'=');
-        if (equals < 0)
-            return Outcome::refused(
-                    where + QStringLiteral("not NAME=SIZE, such as Users=500 or Servers=/27"));
-        const QString name = arg.left(equals);
-        const QString size = arg.mid(equals + 1).trimmed();
-        if (name.contains(u'\n') || name.contains(u'\r'))
-            return Outcome::refused(where + QStringLiteral("a name cannot hold a line break"));
-        // The segment as one line of the plan's text: its name, then its size.
-        const QString line = (name + u' ' + size).trimmed();
-        const SegmentLines read = readSegmentLines(line, parent.family());
-        if (!read.ok()) {
-            QString error = read.errors.constFirst();
-            const QString lineWhere = QStringLiteral("line 1 \"%1\": ").arg(line);
-            if (error.startsWith(lineWhere))
-                error.remove(0, lineWhere.size());
-            return Outcome::refused(where + error);
-        }
-        if (read.requests.size() != 1)
-            return Outcome::refused(
-                    where + QStringLiteral("not NAME=SIZE, such as Users=500 or Servers=/27"));
-        requests << read.requests.constFirst();
-        sizes << size;
-    }
-    PlanOptions options;
-    options.pointToPointLinks = inv.isSet(QStringLiteral("point-to-point"));
-    const SegmentPlan plan = planSegments(parent, requests, options);
-    if (!plan.ok())
-        return Outcome::refused(plan.errors.join(QStringLiteral("; ")));
-
-    Report report;
-    report.fields = {
-            {QStringLiteral("parent"), QStringLiteral("Parent"), parent.toText()},
-            {QStringLiteral("point_to_point_links"), QStringLiteral("Point-to-point links"),
-                    options.pointToPointLinks},
-            {QStringLiteral("used_addresses"), QStringLiteral("Used addresses"),
-                    count(plan.usedAddresses)},
-            {QStringLiteral("free_addresses"), QStringLiteral("Free addresses"),
-                    count(plan.freeAddresses)},
-            {QStringLiteral("free_blocks"), QStringLiteral("Free blocks"), texts(plan.freeBlocks)},
-            {QStringLiteral("all_allocated"), QStringLiteral("All allocated"), plan.allPlaced()},
-    };
-    QList<QStringList> rows;
-    for (const PlannedSegment &s : plan.segments) {
-        const bool byHosts = s.request.size == SegmentRequest::Size::Hosts;
-        rows.append({QString::number(s.index + 1), s.request.name, sizes.value(s.index),
-                QString::number(s.length), s.block ? s.block->toText() : QString(),
-                s.placed() ? s.usableHosts.toText() : QString(),
-                s.placed() && byHosts ? s.spareHosts.toText() : QString(),
-                s.placed() ? QString() : s.lacks.toText(),
-                s.placed() ? vlsm::VlsmTable::allocatedStatus() : vlsm::VlsmTable::noRoomStatus()});
-    }
-    report.table = Table::of(QStringLiteral("segments"),
-            {{QStringLiteral("segment"), QStringLiteral("Segment"), Column::Kind::Number},
-                    {QStringLiteral("name"), QStringLiteral("Name")},
-                    {QStringLiteral("size"), QStringLiteral("Size")},
-                    {QStringLiteral("block_length"), QStringLiteral("Length"),
-                            Column::Kind::Number},
-                    {QStringLiteral("block"), QStringLiteral("Block")},
-                    {QStringLiteral("usable_hosts"), QStringLiteral("Usable hosts")},
-                    {QStringLiteral("spare_hosts"), QStringLiteral("Spare hosts")},
-                    {QStringLiteral("lacks"), QStringLiteral("Lacks")},
-                    {QStringLiteral("status"), QStringLiteral("Status")}},
-            rows);
-    report.status = plan.allPlaced() ? 0 : 3;
-    return Outcome::done(report);
-}
-
 Outcome runSummarise(const Invocation &inv)
 {
     const Summary summary = summariseText(inv.args.join(u'\n'));
@@ -338,20 +249,6 @@ QList<Subcommand> classlessSubcommands()
                                     "An address with a prefix length or a mask: 10.20.30.40/14, "
                                     "10.20.30.40 255.252.0.0, 2001:db8::/48.")}},
                     1, 1, &runCidr},
-            {QStringLiteral("plan"),
-                    QStringLiteral("PARENT NAME=SIZE... [--point-to-point] [--format FORMAT]"),
-                    QStringLiteral("A plan of named segments in one prefix, largest first."),
-                    {QCommandLineOption(QStringLiteral("point-to-point"),
-                            QStringLiteral(
-                                    "Counts hosts by RFC 3021: 2 hosts get a /31, 1 host a /32."))},
-                    {{QStringLiteral("PARENT"),
-                             QStringLiteral("The prefix to plan in, such as 10.0.0.0/22.")},
-                            {QStringLiteral("NAME=SIZE"),
-                                    QStringLiteral(
-                                            "A segment: its name and its hosts (Users=500), its "
-                                            "prefix length "
-                                            "(Servers=/27) or, in IPv6, its number of /64s.")}},
-                    2, -1, &runPlan},
             {QStringLiteral("summarise"), QStringLiteral("PREFIX... [--format FORMAT]"),
                     QStringLiteral("The fewest prefixes that cover the prefixes, addresses and "
                                    "ranges given."),

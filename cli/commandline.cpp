@@ -17,7 +17,7 @@ enum Status { Success = 0, Refused = 1, WrongUsage = 2 };
 const QList<Subcommand> &subcommands()
 {
     static const QList<Subcommand> all = classfulSubcommands() + referenceSubcommands()
-            + classlessSubcommands() + listSubcommands();
+            + classlessSubcommands() + planSubcommands() + listSubcommands();
     return all;
 }
 

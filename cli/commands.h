@@ -57,7 +57,8 @@ struct Subcommand
 // The subcommands, by group.
 QList<Subcommand> classfulSubcommands(); // subnet, calc, vlsm
 QList<Subcommand> referenceSubcommands(); // convert, mac, list, lookup
-QList<Subcommand> classlessSubcommands(); // cidr, plan, summarise, range
+QList<Subcommand> classlessSubcommands(); // cidr, summarise, range
+QList<Subcommand> planSubcommands(); // plan, free, overlaps
 QList<Subcommand> listSubcommands(); // merge, exclude, intersect, compare, contains
 
 // A message of the windows as one line: its lines (a box's text may have several) joined by "; ".

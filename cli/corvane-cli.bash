@@ -53,7 +53,7 @@ _corvane_cli()
         if [[ $cur == -* ]]; then
             COMPREPLY=($(compgen -W "--format --help --version" -- "$cur"))
         else
-            COMPREPLY=($(compgen -W "subnet calc vlsm convert mac list lookup cidr plan summarise range merge exclude intersect compare contains" -- "$cur"))
+            COMPREPLY=($(compgen -W "subnet calc vlsm convert mac list lookup cidr plan free overlaps summarise range merge exclude intersect compare contains" -- "$cur"))
         fi
         return
     fi
@@ -66,7 +66,8 @@ _corvane_cli()
         mac) options+=" --non-canonical" ;;
         lookup) options+=" --services --ieee-data" ;;
         cidr) options+=" --split --subnets --hosts --find" ;;
-        plan) options+=" --point-to-point" ;;
+        plan) options+=" --point-to-point --used --save" ;;
+        free) options+=" --used --length --count --best-fit" ;;
         merge | exclude | intersect) options+=" --ranges --max-entries --max-length" ;;
         compare | contains) options+=" --ranges" ;;
     esac

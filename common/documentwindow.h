@@ -14,6 +14,10 @@ public:
     // file could not be written (the window has said why).
     virtual bool saveDocumentAs() = 0;
 
+    // Writes the document to the file it was opened from or last saved to, without asking; a
+    // document without a file yet asks for a name as saveDocumentAs() does.
+    virtual bool saveDocument() { return saveDocumentAs(); }
+
     // Asks the user what to do with the document's unsaved changes (Save, Don't Save or Cancel) and
     // does it; asks nothing when there are none. False when the user cancelled or saving failed:
     // whatever was about to close the document stops.

@@ -67,6 +67,9 @@ public:
     // each line of results the window shows (none while it shows none). A window whose results are
     // text only answers nothing, whatever it shows.
     virtual std::optional<ResultsTable> resultsTable() const { return std::nullopt; }
+    // Whether a file written from the results is confirmed by a note in the status bar instead of
+    // a message box: the newer tools say it quietly, the older ones keep their box.
+    virtual bool confirmsInStatusBar() const { return false; }
     // The table as the exports write it: the rows of resultsTable(), or, from a window whose
     // table is too large to hold, rows it makes one at a time.
     virtual std::optional<ResultsRows> resultsRows() const

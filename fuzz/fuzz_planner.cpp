@@ -1,8 +1,12 @@
 // The Address Planner: the rows of its segment table as typed, and the tables, the bar and the
-// CSV it makes of a plan.
+// CSV it makes of a plan; a CSV import; a list of used prefixes planned around; a plan file.
 
 #include "fuzz/fuzzinput.h"
 #include "ip/prefixinput.h"
+#include "planner/conflicts.h"
+#include "planner/freespace.h"
+#include "planner/planfile.h"
+#include "planner/planimport.h"
 #include "planner/plantable.h"
 
 #include <algorithm>
@@ -79,6 +83,112 @@ void plan(const QStringList &lines)
     planPrintLines(result, options, ResultOrder::Address);
 }
 
+// The placed blocks, the used prefixes in the parent and the free blocks: the free blocks are
+// disjoint from all of them and, with them, account for every address of the parent; no placed
+// segment could have had a free block; held blocks that stay are where they were.
+void checkSpace(const PlanDocument &doc, const SegmentPlan &plan)
+{
+    if (!plan.ok())
+        return;
+    QList<Prefix> taken = plan.usedInParent;
+    for (const PlannedSegment &s : plan.segments) {
+        if (s.block) {
+            expect(plan.parent.contains(*s.block), "a placed block lies in the parent");
+            taken << *s.block;
+            if (s.kept)
+                expect(s.block == doc.requests[s.index].block, "a kept block stays where it was");
+        }
+    }
+    ExactCount free;
+    for (const Prefix &f : plan.freeBlocks) {
+        free += f.size();
+        for (const Prefix &t : taken)
+            expect(!f.contains(t.network()) && !t.contains(f.network()),
+                    "a free block is free of every block taken");
+    }
+    expect(free == plan.freeAddresses, "the free blocks add up to the free addresses");
+    expect(plan.freeAddresses + plan.usedAddresses == plan.parent.size(),
+            "used and free addresses make the parent");
+    for (const PlannedSegment &s : plan.segments)
+        if (!s.block)
+            for (const Prefix &f : plan.freeBlocks)
+                expect(f.length() > s.length, "a segment that missed fits in no free block");
+    const QList<Conflict> found = conflicts(planEntries(doc, plan), plan.parent);
+    for (const Conflict &c : found)
+        expect(c.kind == Conflict::Kind::OutsideParent || c.first.prefix.contains(c.second.prefix),
+                "the first of an overlapping pair holds the second");
+    for (int length : {plan.parent.length(), plan.parent.length() + 3, 30, 64}) {
+        if (length > bitCount(plan.parent.family()))
+            continue;
+        const FreeSearch search = findFree(plan.parent, plan.freeBlocks, length, 3, Fit::Best);
+        for (const Prefix &b : search.blocks)
+            expect(b.length() == length && plan.parent.contains(b),
+                    "a block found is in the parent");
+    }
+    netBoxCsv(doc, plan);
+}
+
+// A CSV import: every line read or rejected, with its number; the prefixes read plan around.
+void importCsv(const Input &in)
+{
+    const ImportPreview preview = previewCsv(in.bytes());
+    if (!preview.ok())
+        return;
+    int last = 0;
+    for (int line : preview.lines) {
+        expect(line > last, "the lines read come in order");
+        last = line;
+    }
+    expect(preview.lines.size() == preview.prefixes.size(), "each prefix read has its line");
+    for (const RejectedLine &r : preview.rejected)
+        expect(r.line >= 1 && !r.reason.isEmpty(), "a rejected line has a number and a reason");
+    const QList<SegmentRequest> segments = preview.asSegments();
+    if (!preview.prefixes.isEmpty()) {
+        PlanDocument doc{preview.prefixes.first().prefix, segments, {}, preview.prefixes};
+        checkSpace(doc, planSegments(doc));
+    }
+}
+
+// A parent on the first line, then a list of used prefixes; two segments planned around them.
+void usedList(const Input &in)
+{
+    const QList<QByteArray> fields = in.byteFields(2);
+    const PrefixReading parent = readPrefix(QString::fromUtf8(fields[0]));
+    const ImportPreview used = readUsedPrefixes(fields[1]);
+    if (!parent.ok())
+        return;
+    PlanDocument doc{parent.prefix, {}, {}, used.prefixes};
+    SegmentRequest r;
+    r.size = SegmentRequest::Size::PrefixLength;
+    r.amount =
+            ExactCount(Uint128(qMin(parent.prefix.length() + 2, bitCount(parent.prefix.family()))));
+    doc.requests << r << r;
+    const SegmentPlan plan = planSegments(doc);
+    checkSpace(doc, plan);
+    keepBlocks(doc, plan);
+    checkSpace(doc, planSegments(doc));
+}
+
+// A plan file: read, planned, written and read back the same.
+void planFile(const Input &in)
+{
+    const PlanReading read = planFromJson(in.bytes());
+    expect(read.ok() != !read.error.isEmpty(), "a file is a plan, or says why it is not");
+    if (!read.ok())
+        return;
+    const PlanDocument &doc = *read.plan;
+    const PlanReading back = planFromJson(planToJson(doc));
+    expect(back.ok() && back.plan->used == doc.used
+                    && back.plan->requests.size() == doc.requests.size(),
+            "a plan written reads back");
+    for (qsizetype i = 0; back.ok() && i < doc.requests.size(); ++i)
+        expect(back.plan->requests[i].block == doc.requests[i].block
+                        && back.plan->requests[i].details == doc.requests[i].details,
+                "a segment's block and details read back");
+    if (doc.requests.size() + doc.used.size() <= 2000)
+        checkSpace(doc, planSegments(doc));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -86,5 +196,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     return corvane::fuzz::run(data, size,
             {
                     [](const Input &in) { plan(in.text().split(u'\n')); },
+                    importCsv,
+                    usedList,
+                    planFile,
             });
 }

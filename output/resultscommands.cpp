@@ -5,12 +5,15 @@
 #include "common/commondialog.h"
 #include "common/messagebox.h"
 #include "common/resultssource.h"
+#include "common/statusnote.h"
 #include "output/csv.h"
 #include "output/resultsfile.h"
 #include "output/resultslayout.h"
 #include "output/resultsprinter.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QPointer>
@@ -71,6 +74,20 @@ void setLocalePaper(QPrinter &printer)
 {
     printer.setPageSize(QPageSize(
             ResultsLayout::usesLetterPaper(QLocale::system()) ? QPageSize::Letter : QPageSize::A4));
+}
+
+// Says how a write into a file ended: from a window that confirms quietly, a written file is a
+// note in the status bar; every other ending is a message.
+void tellWritten(const QPointer<QWidget> &window, const Message &message, const QString &path)
+{
+    const ResultsSource *source = resultsOf(window);
+    if (source && source->confirmsInStatusBar() && message == ResultsLayout::fileWritten()) {
+        showStatusNote(window,
+                QCoreApplication::translate("ResultsOutput", "Written to %1")
+                        .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    showMessage(message);
 }
 
 bool choosePrinter(QPrinter &printer, QWidget *parent)
@@ -156,7 +173,7 @@ void save(QWidget *activeWindow, CommonDialog &dialog)
             return std::nullopt;
         return source->resultsFileLines();
     };
-    showMessage(ResultsFile::save(dialog.fileName(), compose));
+    tellWritten(window, ResultsFile::save(dialog.fileName(), compose), dialog.fileName());
 }
 
 void print(QWidget *activeWindow, QWidget *dialogParent)
@@ -215,7 +232,7 @@ void exportCsv(QWidget *activeWindow, CommonDialog &dialog)
         BusyPointer busy;
         written = ResultsFile::savePieces(dialog.fileName(), compose);
     }
-    showMessage(written);
+    tellWritten(window, written, dialog.fileName());
 }
 
 void exportPdf(QWidget *activeWindow, CommonDialog &dialog)
@@ -241,7 +258,8 @@ void exportPdf(QWidget *activeWindow, CommonDialog &dialog)
         showMessage(printFailed(error));
         return;
     }
-    showMessage(ResultsFile::saveBytes(dialog.fileName(), [&pdf] { return pdf; }));
+    tellWritten(window, ResultsFile::saveBytes(dialog.fileName(), [&pdf] { return pdf; }),
+            dialog.fileName());
 }
 
 void printPreview(QWidget *activeWindow, QWidget *dialogParent)

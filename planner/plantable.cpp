@@ -3,15 +3,16 @@
 #include "output/csv.h"
 #include "planner/segmentlines.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace corvane::planner {
 
 namespace {
 
-HostRule hostRule(PlanOptions options)
+QString tr(const char *text, int n = -1)
 {
-    return options.pointToPointLinks ? HostRule::PointToPointLinks : HostRule::NetworkAndBroadcast;
+    return QCoreApplication::translate("corvane::planner::PlanTable", text, nullptr, n);
 }
 
 QString addressesText(const ExactCount &count)
@@ -28,16 +29,18 @@ ResultRow rowOf(const PlannedSegment &s, Family family, PlanOptions options)
     row.name = s.request.name;
     row.prefix = QStringLiteral("/%1").arg(s.length);
     row.mask = Prefix::containing(Address(family, 0), s.length).netmask().toText();
+    row.segmentStatus = statusName(s.request.details.status);
+    row.vlan = s.request.details.vlan ? QString::number(s.request.details.vlan) : QString();
+    row.description = s.request.details.description;
     if (!s.placed()) {
         row.status = QStringLiteral("lacks ") + addressesText(s.lacks);
         return row;
     }
     const Prefix &block = *s.block;
     row.network = block.toText();
-    const HostRange hosts = usableHosts(block, hostRule(options));
-    if (!hosts.count.isZero()) {
-        row.firstHost = hosts.first.toText();
-        row.lastHost = hosts.last.toText();
+    if (const auto hosts = usableRangeWith(block, hostRuleOf(options), s.request.details)) {
+        row.firstHost = hosts->first.toText();
+        row.lastHost = hosts->second.toText();
     }
     if (const std::optional<Address> broadcast = broadcastOf(block))
         row.broadcast = broadcast->toText();
@@ -95,12 +98,14 @@ QString planSummary(const SegmentPlan &plan)
         missed += s.placed() ? 0 : 1;
     if (plan.segments.isEmpty())
         return text;
+    const int count = int(plan.segments.size());
     if (missed == 0)
-        return text + QStringLiteral("; all %1 segments placed").arg(plan.segments.size());
+        return text
+                + (count == 1 ? tr("; %n segment placed", count)
+                              : tr("; all %n segments placed", count));
     return text
-            + QStringLiteral("; %1 of %2 segments do not fit")
-                      .arg(missed)
-                      .arg(plan.segments.size());
+            + (missed == 1 ? tr("; 1 of %n segments does not fit", count)
+                           : tr("; %1 of %n segments do not fit", count).arg(missed));
 }
 
 common::ResultsTable resultsTable(const QList<ResultRow> &rows)
@@ -109,12 +114,15 @@ common::ResultsTable resultsTable(const QList<ResultRow> &rows)
     table.columns = {QStringLiteral("name"), QStringLiteral("network"), QStringLiteral("prefix"),
             QStringLiteral("mask"), QStringLiteral("first_host"), QStringLiteral("last_host"),
             QStringLiteral("broadcast"), QStringLiteral("usable_hosts"),
-            QStringLiteral("spare_hosts"), QStringLiteral("status")};
+            QStringLiteral("spare_hosts"), QStringLiteral("status"),
+            QStringLiteral("segment_status"), QStringLiteral("vlan"),
+            QStringLiteral("description")};
     for (const ResultRow &r : rows) {
         // The network column holds the network address alone; the prefix column says its length.
         const QString network = r.network.section(u'/', 0, 0);
         table.rows << QStringList{r.name, network, r.prefix, r.mask, r.firstHost, r.lastHost,
-                r.broadcast, r.usableHosts, r.spareHosts, r.status};
+                r.broadcast, r.usableHosts, r.spareHosts, r.status, r.segmentStatus, r.vlan,
+                r.description};
     }
     return table;
 }
@@ -175,6 +183,10 @@ QList<BarShare> barShares(const SegmentPlan &plan)
                 fractionOf(plan.parent, s.block->network())
                         + toDouble(s.size) / toDouble(plan.parent.size())};
     }
+    for (const Prefix &used : plan.usedInParent)
+        shares << BarShare{-2, fractionOf(plan.parent, used.network()),
+                fractionOf(plan.parent, used.network())
+                        + toDouble(used.size()) / toDouble(plan.parent.size())};
     for (const Prefix &block : plan.freeBlocks)
         shares << BarShare{-1, fractionOf(plan.parent, block.network()),
                 fractionOf(plan.parent, block.network())
@@ -208,8 +220,8 @@ SegmentRowReading readSegmentRow(const QString &name, const QString &size, Famil
 QString sizeText(const SegmentRequest &request)
 {
     return request.size == SegmentRequest::Size::PrefixLength
-            ? QStringLiteral("/%1").arg(request.amount)
-            : QString::number(request.amount);
+            ? QStringLiteral("/") + request.amount.toText()
+            : request.amount.toText();
 }
 
 } // namespace corvane::planner

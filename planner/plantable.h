@@ -40,6 +40,9 @@ struct ResultRow
     QString usableHosts; // by the plan's host rule for IPv4, every address for IPv6
     QString spareHosts; // for segments sized by hosts
     QString status; // "placed" or "lacks 128 addresses"
+    QString segmentStatus; // "planned", "active", "reserved" or "deprecated"
+    QString vlan; // "120", or empty
+    QString description;
 
     bool operator==(const ResultRow &) const = default;
 };
@@ -51,11 +54,13 @@ QList<ResultRow> resultRows(
 QStringList freeBlockLines(const planner::SegmentPlan &plan);
 
 // A line on how much of the parent the plan takes: "1012 of 1024 addresses used, 12 free; all 9
-// segments placed" or "...; 2 of 9 segments do not fit".
+// segments placed", "...; 1 segment placed" or "...; 2 of 9 segments do not fit".
 QString planSummary(const planner::SegmentPlan &plan);
 
 // The results as a table for comma-separated values: the columns name, network, prefix, mask,
-// first_host, last_host, broadcast, usable_hosts, spare_hosts, status, then one row per segment.
+// first_host, last_host, broadcast, usable_hosts, spare_hosts, status, segment_status, vlan,
+// description, then one row per segment. The window's export and the command line's plan write
+// this table.
 common::ResultsTable resultsTable(const QList<ResultRow> &rows);
 // That table as CSV (RFC 4180, UTF-8).
 QByteArray resultsCsv(const QList<ResultRow> &rows);
@@ -75,7 +80,7 @@ struct BarShare
 
     bool operator==(const BarShare &) const = default;
 };
-// The placed segments and the free blocks, by address.
+// The placed segments, the free blocks and (index -2) the used prefixes in the parent, by address.
 QList<BarShare> barShares(const planner::SegmentPlan &plan);
 
 // One row of the segment table: its name and its size as typed ("500", "/27"), read for a parent

@@ -1,34 +1,32 @@
 #include "planner/planwindow.h"
 
-#include "common/commondialog.h"
 #include "common/helptext.h"
 #include "common/messagebox.h"
 #include "common/unsavedchanges.h"
 #include "ip/prefixinput.h"
 #include "planner/planbar.h"
+#include "planner/plandocument.h"
+#include "planner/planresultsview.h"
+#include "planner/segmenteditor.h"
 #include "planner/segmentlines.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QDir>
-#include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QTimer>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace corvane::planner {
@@ -38,32 +36,14 @@ using namespace common;
 
 namespace {
 
-const QString planFilter = QStringLiteral("Plan Files (*.json)");
-
-enum ResultColumn {
-    NameColumn,
-    NetworkColumn,
-    MaskColumn,
-    FirstColumn,
-    LastColumn,
-    BroadcastColumn,
-    UsableColumn,
-    SpareColumn,
-    StatusColumn,
-    ResultColumns
-};
+// A plan that took longer than this to compute is computed again only once typing pauses.
+constexpr qint64 slowRecomputeMs = 30;
+constexpr int typingPauseMs = 200;
 
 QString sizeHeader(std::optional<Family> family)
 {
     return family == Family::IPv6 ? QStringLiteral("/64s or /length")
                                   : QStringLiteral("Hosts or /length");
-}
-
-QTableWidgetItem *cell(const QString &text)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    return item;
 }
 
 Message planMessage(const QString &text)
@@ -88,14 +68,23 @@ QLabel *noteLabel(QWidget *parent, const char *name, const QString &help)
     return label;
 }
 
+// Error texts in the red of the program's other error texts, through the label's palette.
+void showAsError(QLabel *label)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    label->setPalette(palette);
+}
+
 } // namespace
 
 PlanWindow::PlanWindow(CommonDialog *dialog, QWidget *parent)
     : ChildForm(formName, QStringLiteral("Address Planner"), QSizeF(11250, 6600), Border::Sizable,
             parent)
-    , m_dialog(dialog)
+    , m_file(new PlanDocumentFile(dialog, this))
 {
     buildControls();
+    connect(m_file, &PlanDocumentFile::stateChanged, this, &PlanWindow::updateTitle);
     updateTitle();
     recompute();
 }
@@ -113,6 +102,7 @@ void PlanWindow::buildControls()
     m_parent->setObjectName(QStringLiteral("ParentPrefix"));
     m_parent->setMaxLength(60);
     m_parent->setPlaceholderText(QStringLiteral("10.0.0.0/22 or 2001:db8::/48"));
+    m_parent->installEventFilter(this);
     parentCaption->setBuddy(m_parent);
     const QString parentHelp = QStringLiteral("Type the block to plan in, such as 10.0.0.0/22 or "
                                               "2001:db8::/48 (a netmask works too)");
@@ -127,6 +117,7 @@ void PlanWindow::buildControls()
     top->addWidget(parentCaption);
     top->addWidget(m_parent, 1);
     top->addWidget(m_links);
+    top->addWidget(buildHistoryButtons());
     column->addLayout(top);
 
     m_parentNote = noteLabel(this, "ParentNote",
@@ -136,100 +127,20 @@ void PlanWindow::buildControls()
     auto *split = new QSplitter(Qt::Horizontal, this);
     split->setObjectName(QStringLiteral("PlanSplitter"));
     split->setChildrenCollapsible(false);
-
-    auto *segmentsFrame = new QGroupBox(QStringLiteral("Segments"), split);
-    segmentsFrame->setObjectName(QStringLiteral("SegmentsFrame"));
-    HelpText::set(segmentsFrame,
-            QStringLiteral(
-                    "The segments to place: a name and the hosts or prefix length each needs"));
-    auto *segmentsColumn = new QVBoxLayout(segmentsFrame);
-    m_segments = new QTableWidget(0, 2, segmentsFrame);
-    m_segments->setObjectName(QStringLiteral("Segments"));
-    m_segments->setHorizontalHeaderLabels({QStringLiteral("Name"), sizeHeader(std::nullopt)});
-    m_segments->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_segments->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    m_segments->verticalHeader()->setDefaultSectionSize(m_segments->fontMetrics().height() + 6);
-    m_segments->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_segments->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    m_segments->installEventFilter(this);
-    HelpText::set(m_segments,
-            QStringLiteral(
-                    "Type each segment's name and its size: hosts such as 500, a prefix length "
-                    "such as /27, or for IPv6 a number of /64s; Ctrl+V pastes lines"));
-    HelpText::set(m_segments->viewport(), HelpText::of(m_segments));
-    segmentsColumn->addWidget(m_segments, 1);
-    auto *buttons = new QHBoxLayout;
-    m_add = new QPushButton(QStringLiteral("&Add"), segmentsFrame);
-    m_add->setObjectName(QStringLiteral("AddSegment"));
-    HelpText::set(m_add, QStringLiteral("Click here to add a segment at the end of the list"));
-    m_remove = new QPushButton(QStringLiteral("&Remove"), segmentsFrame);
-    m_remove->setObjectName(QStringLiteral("RemoveSegment"));
-    HelpText::set(m_remove, QStringLiteral("Click here to remove the selected segments"));
-    m_paste = new QPushButton(QStringLiteral("Pa&ste lines"), segmentsFrame);
-    m_paste->setObjectName(QStringLiteral("PasteSegments"));
-    HelpText::set(m_paste,
-            QStringLiteral(
-                    "Click here to add segments from copied lines of \"name hosts\", such as "
-                    "\"Users 500\" or \"Servers /27\""));
-    for (QPushButton *b : {m_add, m_remove, m_paste})
-        buttons->addWidget(b);
-    buttons->addStretch(1);
-    segmentsColumn->addLayout(buttons);
-
-    auto *planFrame = new QGroupBox(QStringLiteral("Plan"), split);
-    planFrame->setObjectName(QStringLiteral("PlanFrame"));
-    HelpText::set(planFrame, QStringLiteral("Where each segment goes in the parent prefix"));
-    auto *planColumn = new QVBoxLayout(planFrame);
-    auto *orderRow = new QHBoxLayout;
-    auto *orderCaption = new QLabel(QStringLiteral("&Order:"), planFrame);
-    orderCaption->setObjectName(QStringLiteral("OrderCaption"));
-    m_order = new QComboBox(planFrame);
-    m_order->setObjectName(QStringLiteral("ResultOrder"));
-    m_order->addItems({QStringLiteral("As listed"), QStringLiteral("By address")});
-    orderCaption->setBuddy(m_order);
-    const QString orderHelp = QStringLiteral(
-            "Choose whether the plan lists the segments as you listed them or by address");
-    HelpText::set(orderCaption, orderHelp);
-    HelpText::set(m_order, orderHelp);
-    orderRow->addWidget(orderCaption);
-    orderRow->addWidget(m_order);
-    orderRow->addStretch(1);
-    planColumn->addLayout(orderRow);
-    m_results = new QTableWidget(0, ResultColumns, planFrame);
-    m_results->setObjectName(QStringLiteral("Results"));
-    m_results->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Network/prefix"),
-            QStringLiteral("Mask"), QStringLiteral("First host"), QStringLiteral("Last host"),
-            QStringLiteral("Broadcast"), QStringLiteral("Usable hosts"),
-            QStringLiteral("Spare hosts"), QStringLiteral("Status")});
-    m_results->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_results->verticalHeader()->setVisible(false);
-    m_results->verticalHeader()->setDefaultSectionSize(m_results->fontMetrics().height() + 6);
-    m_results->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    HelpText::set(m_results,
-            QStringLiteral(
-                    "Each segment's block: network, mask, host addresses, broadcast, usable and "
-                    "spare hosts, or how many addresses it lacks"));
-    HelpText::set(m_results->viewport(), HelpText::of(m_results));
-    planColumn->addWidget(m_results, 3);
-    auto *freeCaption = new QLabel(QStringLiteral("Free blocks:"), planFrame);
-    freeCaption->setObjectName(QStringLiteral("FreeCaption"));
-    m_free = new QListWidget(planFrame);
-    m_free->setObjectName(QStringLiteral("FreeBlocks"));
-    const QString freeHelp =
-            QStringLiteral("The parts of the parent prefix that no segment uses, as prefixes");
-    HelpText::set(freeCaption, freeHelp);
-    HelpText::set(m_free, freeHelp);
-    HelpText::set(m_free->viewport(), freeHelp);
-    planColumn->addWidget(freeCaption);
-    planColumn->addWidget(m_free, 1);
-
-    split->addWidget(segmentsFrame);
-    split->addWidget(planFrame);
+    m_segments = new SegmentEditor(split);
+    m_segments->setSizeHeader(sizeHeader(std::nullopt));
+    m_view = new PlanResultsView(split);
+    split->addWidget(m_segments);
+    split->addWidget(m_view);
     split->setStretchFactor(0, 2);
     split->setStretchFactor(1, 5);
     split->setSizes({250, 600});
     column->addWidget(split, 1);
 
+    m_problems = noteLabel(this, "PlanProblems",
+            tr("What stops the plan, or the segment rows that cannot be planned and why"));
+    showAsError(m_problems);
+    column->addWidget(m_problems);
     m_summary = noteLabel(this, "PlanSummary",
             QStringLiteral("How much of the parent prefix the plan uses, or what stops it"));
     column->addWidget(m_summary);
@@ -241,13 +152,48 @@ void PlanWindow::buildControls()
                     "segment's block in its colour, free space hatched"));
     column->addWidget(m_bar);
 
+    m_recomputeTimer = new QTimer(this);
+    m_recomputeTimer->setSingleShot(true);
+    m_recomputeTimer->setInterval(typingPauseMs);
+    connect(m_recomputeTimer, &QTimer::timeout, this, &PlanWindow::recompute);
+
     connect(m_parent, &QLineEdit::textChanged, this, &PlanWindow::changed);
     connect(m_links, &QCheckBox::toggled, this, &PlanWindow::changed);
-    connect(m_segments, &QTableWidget::itemChanged, this, &PlanWindow::changed);
-    connect(m_order, &QComboBox::currentIndexChanged, this, &PlanWindow::showResults);
-    connect(m_add, &QPushButton::clicked, this, &PlanWindow::addSegment);
-    connect(m_remove, &QPushButton::clicked, this, &PlanWindow::removeSegments);
-    connect(m_paste, &QPushButton::clicked, this, &PlanWindow::pasteFromClipboard);
+    connect(m_segments, &SegmentEditor::edited, this, &PlanWindow::changed);
+    connect(m_segments, &SegmentEditor::pasteAsked, this, &PlanWindow::pasteFromClipboard);
+    connect(m_view, &PlanResultsView::orderChanged, this, &PlanWindow::showResults);
+}
+
+// Undo and redo, as buttons and as Ctrl+Z and Ctrl+Shift+Z anywhere in the window.
+QWidget *PlanWindow::buildHistoryButtons()
+{
+    auto *box = new QWidget(this);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    QUndoStack *history = m_file->history();
+    const auto make = [this, box, row](const QString &text, const char *name,
+                              const QKeySequence &keys, const QString &help) {
+        auto *button = new QPushButton(text, box);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setEnabled(false);
+        HelpText::set(button, help);
+        auto *action = new QAction(button);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, button, &QPushButton::click);
+        row->addWidget(button);
+        return button;
+    };
+    m_undo = make(tr("U&ndo"), "UndoEdit", QKeySequence(Qt::CTRL | Qt::Key_Z),
+            tr("Click here to take back the last change to the plan (Ctrl+Z)"));
+    m_redo = make(tr("R&edo"), "RedoEdit", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+            tr("Click here to make the change taken back again (Ctrl+Shift+Z)"));
+    connect(m_undo, &QPushButton::clicked, history, &QUndoStack::undo);
+    connect(m_redo, &QPushButton::clicked, history, &QUndoStack::redo);
+    connect(history, &QUndoStack::canUndoChanged, m_undo, &QPushButton::setEnabled);
+    connect(history, &QUndoStack::canRedoChanged, m_redo, &QPushButton::setEnabled);
+    return box;
 }
 
 // The window opens at its designed size, or smaller where the main window has less room.
@@ -273,6 +219,11 @@ std::optional<Family> PlanWindow::family() const
     return parent.ok() ? std::optional<Family>(parent.prefix.family()) : std::nullopt;
 }
 
+QString PlanWindow::filePath() const
+{
+    return m_file->filePath();
+}
+
 std::optional<PlanDocument> PlanWindow::document(QStringList *errors) const
 {
     QStringList reasons;
@@ -285,17 +236,12 @@ std::optional<PlanDocument> PlanWindow::document(QStringList *errors) const
         reasons << QStringLiteral("parent prefix: ") + parent.error;
     doc.parent = parent.prefix;
     const Family fam = parent.ok() ? parent.prefix.family() : Family::IPv4;
-    for (int row = 0; row < m_segments->rowCount(); ++row) {
-        const auto text = [this, row](int column) {
-            const QTableWidgetItem *item = m_segments->item(row, column);
-            return item ? item->text() : QString();
-        };
-        const QString name = text(0);
-        const QString size = text(1);
+    const QList<SegmentRowText> rows = m_segments->rows();
+    for (int row = 0; row < rows.size(); ++row) {
         // A row left empty (one just added, say) is no segment yet.
-        if (name.trimmed().isEmpty() && size.trimmed().isEmpty())
+        if (rows[row].isEmpty())
             continue;
-        const SegmentRowReading reading = readSegmentRow(name, size, fam);
+        const SegmentRowReading reading = readRow(rows[row], fam);
         if (!reading.request) {
             reasons << QStringLiteral("segment %1: ").arg(row + 1) + reading.error;
             continue;
@@ -309,41 +255,104 @@ std::optional<PlanDocument> PlanWindow::document(QStringList *errors) const
     return doc;
 }
 
+PlanState PlanWindow::state() const
+{
+    return PlanState{m_parent->text(), m_links->isChecked(), m_segments->rows()};
+}
+
+void PlanWindow::applyState(const PlanState &state)
+{
+    m_filling = true;
+    m_parent->setText(state.parent);
+    m_links->setChecked(state.pointToPointLinks);
+    m_segments->setRows(state.rows);
+    m_filling = false;
+    m_shown = state;
+    recompute();
+}
+
+// Every change of the user's goes on the history, as the state before and after it.
 void PlanWindow::changed()
 {
     if (m_filling)
         return;
-    setWindowModified(true);
-    recompute();
+    const PlanState now = state();
+    if (now == m_shown)
+        return;
+    auto *edit = new PlanEdit(tr("edit the plan"), m_shown, now,
+            [this](const PlanState &state) { applyState(state); });
+    m_shown = now;
+    m_file->history()->push(edit);
+    scheduleRecompute();
+}
+
+// A plan that is quick to compute follows every key; a slow one waits for a pause in typing.
+void PlanWindow::scheduleRecompute()
+{
+    if (m_lastRecomputeMs < slowRecomputeMs)
+        recompute();
+    else
+        m_recomputeTimer->start();
 }
 
 void PlanWindow::recompute()
 {
+    QElapsedTimer clock;
+    clock.start();
+    m_recomputeTimer->stop();
     const PrefixReading parent = readPrefix(m_parent->text());
     m_parentNote->setText(m_parent->text().trimmed().isEmpty() ? QString()
                     : parent.ok()                              ? parent.description
                                                                : parent.error);
     m_links->setEnabled(!parent.ok() || parent.prefix.family() == Family::IPv4);
-    if (auto *header = m_segments->horizontalHeaderItem(1))
-        header->setText(sizeHeader(family()));
+    m_segments->setSizeHeader(sizeHeader(family()));
 
-    QStringList errors;
-    const std::optional<PlanDocument> doc = document(&errors);
     m_plan.reset();
-    if (doc) {
-        SegmentPlan plan = planSegments(doc->parent, doc->requests, doc->options);
-        if (plan.ok())
-            m_plan = plan;
-        else
-            errors = plan.errors;
+    m_rowOf.clear();
+    m_badRows.clear();
+    QStringList problems;
+    if (m_parent->text().trimmed().isEmpty())
+        problems << QStringLiteral("type the parent prefix");
+    else if (!parent.ok())
+        problems << QStringLiteral("parent prefix: ") + parent.error;
+    else {
+        QList<SegmentRowText> texts = m_segments->rows();
+        RowPlan rows = planRows(parent.prefix, texts, options());
+        m_plan = std::move(rows.plan);
+        m_rowOf = std::move(rows.rowOf);
+        m_badRows = std::move(rows.badRows);
+        keepPlacedBlocks(texts);
+        for (auto it = m_badRows.cbegin(); it != m_badRows.cend(); ++it) {
+            const QString name = texts[it.key()].name.trimmed();
+            problems << (name.isEmpty() ? QStringLiteral("segment %1: ").arg(it.key() + 1)
+                                        : QStringLiteral("segment %1 \"%2\": ")
+                                                  .arg(it.key() + 1)
+                                                  .arg(name))
+                            + it.value();
+        }
     }
-    m_summary->setText(m_plan ? planSummary(*m_plan) : errors.join(u'\n'));
+    m_segments->markRows(m_badRows);
+    m_problems->setText(problems.join(u'\n'));
+    m_problems->setVisible(!problems.isEmpty());
+    m_summary->setText(m_plan ? planSummary(*m_plan) : QString());
     showResults();
+    m_lastRecomputeMs = clock.elapsed();
+}
+
+// Each row holds the block the plan gave it, so that the next change leaves it where it is. The
+// history sees the rows with their blocks: taking an edit back brings back the blocks before it.
+void PlanWindow::keepPlacedBlocks(QList<SegmentRowText> &rows)
+{
+    for (const PlannedSegment &s : m_plan->segments)
+        if (s.index < m_rowOf.size())
+            rows[m_rowOf[s.index]].block = s.block;
+    m_segments->keepBlocks(rows);
+    m_shown.rows = m_segments->rows();
 }
 
 ResultOrder PlanWindow::order() const
 {
-    return m_order->currentIndex() == 1 ? ResultOrder::Address : ResultOrder::Requests;
+    return m_view->order();
 }
 
 QList<ResultRow> PlanWindow::resultRows() const
@@ -355,63 +364,15 @@ QList<ResultRow> PlanWindow::resultRows() const
 
 void PlanWindow::showResults()
 {
-    const QList<ResultRow> rows = resultRows();
-    m_results->setRowCount(0);
-    m_results->setRowCount(int(rows.size()));
-    for (int i = 0; i < rows.size(); ++i) {
-        const ResultRow &r = rows[i];
-        const QString name =
-                r.name.isEmpty() ? QStringLiteral("(segment %1)").arg(r.index + 1) : r.name;
-        const QStringList texts = {name, r.placed ? r.network : r.prefix, r.mask, r.firstHost,
-                r.lastHost, r.broadcast, r.usableHosts, r.spareHosts, r.status};
-        for (int c = 0; c < ResultColumns; ++c) {
-            QTableWidgetItem *item = cell(texts[c]);
-            if (!r.placed)
-                item->setForeground(QColor(192, 0, 0));
-            // A placed segment's name carries its colour in the bar.
-            if (c == NameColumn && r.placed)
-                item->setBackground(PlanBar::segmentColor(r.index));
-            m_results->setItem(i, c, item);
-        }
-    }
-    m_free->clear();
+    m_view->showRows(resultRows(), m_plan ? freeBlockLines(*m_plan) : QStringList(), m_rowOf);
     QStringList names;
     if (m_plan) {
-        m_free->addItems(freeBlockLines(*m_plan));
         for (const PlannedSegment &s : m_plan->segments)
             names << s.request.name;
         m_bar->setShares(barShares(*m_plan), names);
     } else {
         m_bar->setShares({}, {});
     }
-}
-
-void PlanWindow::addSegment()
-{
-    const int row = m_segments->rowCount();
-    m_filling = true;
-    m_segments->insertRow(row);
-    m_segments->setItem(row, 0, new QTableWidgetItem);
-    m_segments->setItem(row, 1, new QTableWidgetItem);
-    m_filling = false;
-    m_segments->setCurrentCell(row, 0);
-    m_segments->setFocus();
-    m_segments->editItem(m_segments->item(row, 0));
-}
-
-void PlanWindow::removeSegments()
-{
-    QList<int> rows;
-    for (const QModelIndex &index : m_segments->selectionModel()->selectedRows())
-        rows << index.row();
-    if (rows.isEmpty() && m_segments->currentRow() >= 0)
-        rows << m_segments->currentRow();
-    if (rows.isEmpty())
-        return;
-    std::sort(rows.begin(), rows.end(), std::greater<int>());
-    for (int row : rows)
-        m_segments->removeRow(row);
-    changed();
 }
 
 void PlanWindow::pasteFromClipboard()
@@ -429,63 +390,47 @@ void PlanWindow::pasteLines(const QString &text)
     }
     if (lines.requests.isEmpty())
         return;
-    appendSegments(lines.requests);
-    changed();
-}
-
-// Adds rows for the segments after the last row that holds anything; empty rows at the end go.
-void PlanWindow::appendSegments(const QList<SegmentRequest> &requests)
-{
-    m_filling = true;
-    for (int row = m_segments->rowCount() - 1; row >= 0; --row) {
-        const QTableWidgetItem *name = m_segments->item(row, 0);
-        const QTableWidgetItem *size = m_segments->item(row, 1);
-        if ((name && !name->text().trimmed().isEmpty())
-                || (size && !size->text().trimmed().isEmpty()))
-            break;
-        m_segments->removeRow(row);
-    }
-    for (const SegmentRequest &r : requests) {
-        const int row = m_segments->rowCount();
-        m_segments->insertRow(row);
-        m_segments->setItem(row, 0, new QTableWidgetItem(r.name));
-        m_segments->setItem(row, 1, new QTableWidgetItem(sizeText(r)));
-    }
-    m_filling = false;
+    QList<SegmentRowText> rows;
+    for (const SegmentRequest &r : lines.requests)
+        rows << SegmentRowText{r.name, sizeText(r), std::nullopt, false};
+    m_segments->appendRows(rows);
 }
 
 bool PlanWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_segments && event->type() == QEvent::KeyPress
-            && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
-        // While a cell is edited its editor has the keys, and pastes into the cell.
-        pasteFromClipboard();
-        return true;
+    // Ctrl+Z and Ctrl+Shift+Z in the parent field are the plan's undo and redo, not the field's.
+    if (watched == m_parent && event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+            key->ignore();
+            return true;
+        }
     }
     return ChildForm::eventFilter(watched, event);
 }
 
 void PlanWindow::updateTitle()
 {
-    const QString name =
-            m_filePath.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(m_filePath).fileName();
-    setWindowTitle(QStringLiteral("Address Planner - %1[*]").arg(name));
+    setWindowTitle(QStringLiteral("Address Planner - %1[*]").arg(m_file->shownName()));
+    setWindowModified(m_file->isModified());
+}
+
+bool PlanWindow::saveDocument()
+{
+    if (filePath().isEmpty())
+        return saveDocumentAs();
+    return saveTo(filePath());
 }
 
 bool PlanWindow::saveDocumentAs()
 {
     QStringList errors;
-    if (!document(&errors)) {
+    const std::optional<PlanDocument> doc = document(&errors);
+    if (!doc) {
         showMessage(cannotSaveYet(errors));
         return false;
     }
-    if (!m_dialog)
-        return false;
-    if (!m_filePath.isEmpty())
-        m_dialog->setFileName(m_filePath);
-    if (!m_dialog->showSave(planFilter))
-        return false;
-    return saveTo(m_dialog->fileName());
+    return m_file->saveAs(*doc);
 }
 
 bool PlanWindow::saveTo(const QString &path)
@@ -496,35 +441,7 @@ bool PlanWindow::saveTo(const QString &path)
         showMessage(cannotSaveYet(errors));
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(planToJson(*doc)) < 0 || !file.commit()) {
-        showMessage(planMessage(QStringLiteral("The plan could not be written to %1:")
-                                        .arg(QDir::toNativeSeparators(path))
-                + QString::fromUtf16(crlf) + file.errorString()));
-        return false;
-    }
-    m_filePath = path;
-    setWindowModified(false);
-    updateTitle();
-    return true;
-}
-
-std::optional<PlanDocument> readPlanFile(const QString &path)
-{
-    const QString shown = QDir::toNativeSeparators(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showMessage(planMessage(QStringLiteral("%1 could not be read:").arg(shown)
-                + QString::fromUtf16(crlf) + file.errorString()));
-        return std::nullopt;
-    }
-    const PlanReading reading = planFromJson(file.readAll());
-    if (!reading.ok()) {
-        showMessage(planMessage(QStringLiteral("%1 cannot be opened as a plan:").arg(shown)
-                + QString::fromUtf16(crlf) + reading.error));
-        return std::nullopt;
-    }
-    return reading.plan;
+    return m_file->writeTo(path, *doc);
 }
 
 bool PlanWindow::openFile(const QString &path)
@@ -537,16 +454,11 @@ bool PlanWindow::showDocument(const PlanDocument &plan, const QString &path)
 {
     if (!settleChanges())
         return false;
-    m_filling = true;
-    m_parent->setText(plan.parent.toText());
-    m_links->setChecked(plan.options.pointToPointLinks);
-    m_segments->setRowCount(0);
-    m_filling = false;
-    appendSegments(plan.requests);
-    m_filePath = path;
-    setWindowModified(false);
-    updateTitle();
-    recompute();
+    PlanState opened{plan.parent.toText(), plan.options.pointToPointLinks, {}};
+    for (const SegmentRequest &r : plan.requests)
+        opened.rows << SegmentRowText{r.name, sizeText(r), r.block, r.pinned};
+    applyState(opened);
+    m_file->opened(path);
     return true;
 }
 
@@ -554,11 +466,11 @@ bool PlanWindow::settleChanges()
 {
     if (!isWindowModified())
         return true;
-    const QString name = m_filePath.isEmpty() ? QStringLiteral("the new plan")
-                                              : QFileInfo(m_filePath).fileName();
+    const QString name = filePath().isEmpty() ? QStringLiteral("the new plan")
+                                              : QFileInfo(filePath()).fileName();
     switch (askAboutUnsavedChanges(name, this)) {
     case UnsavedAnswer::Save:
-        return saveDocumentAs();
+        return saveDocument();
     case UnsavedAnswer::Discard:
         return true;
     case UnsavedAnswer::Cancel:
@@ -573,60 +485,6 @@ void PlanWindow::closeEvent(QCloseEvent *event)
         event->accept();
     else
         event->ignore();
-}
-
-QByteArray PlanWindow::resultsCsv() const
-{
-    return planner::resultsCsv(resultRows());
-}
-
-// The results as the File menu's CSV export writes them: the columns and rows of resultsCsv().
-std::optional<common::ResultsTable> PlanWindow::resultsTable() const
-{
-    return planner::resultsTable(resultRows());
-}
-
-bool PlanWindow::hasResults() const
-{
-    return m_plan.has_value();
-}
-
-QString PlanWindow::resultsTitle() const
-{
-    return QStringLiteral("Address Planner");
-}
-
-QStringList PlanWindow::resultsFileLines() const
-{
-    QStringList lines;
-    for (const PrintLine &line : resultsPrintLines())
-        lines << line.text;
-    return lines;
-}
-
-QList<PrintLine> PlanWindow::resultsPrintLines() const
-{
-    if (!m_plan)
-        return {};
-    return planPrintLines(*m_plan, options(), order());
-}
-
-Message PlanWindow::nothingToPrint() const
-{
-    return planMessage(
-            QStringLiteral("There is no plan to print: type a parent prefix and the segments"));
-}
-
-void openPlan(CommonDialog &dialog, const std::function<PlanWindow *()> &window)
-{
-    if (!dialog.showOpen(planFilter))
-        return;
-    const QString path = dialog.fileName();
-    const std::optional<PlanDocument> doc = readPlanFile(path);
-    if (!doc)
-        return;
-    if (PlanWindow *w = window())
-        w->showDocument(*doc, path);
 }
 
 } // namespace corvane::planner

@@ -3,40 +3,39 @@
 #include "common/childform.h"
 #include "common/documentwindow.h"
 #include "common/resultssource.h"
+#include "planner/planedit.h"
 #include "planner/planfile.h"
 #include "planner/plantable.h"
 #include "planner/segmentplan.h"
 
-#include <functional>
+#include <QMap>
 #include <optional>
 
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
-class QTableWidget;
+class QTimer;
 
 namespace corvane::common {
-
-using ip::Address;
-using ip::Family;
-using ip::PrefixReading;
-using ip::readPrefix;
 class CommonDialog;
 } // namespace corvane::common
 
 namespace corvane::planner {
 
 class PlanBar;
+class PlanDocumentFile;
+class PlanResultsView;
+class SegmentEditor;
 
 // The Address Planner: named segments in a parent prefix of either family. The user types the
 // parent, lists the segments (name and hosts or prefix length) in a table, and the plan beside it
 // follows every change: each segment's block, the free blocks and a bar that draws the parent
-// with each segment's share. A plan is a document: Save As writes it as a plan file, Open Plan
-// reads one back, the title names the file and marks changes, and closing a changed plan asks to
-// save it. Print prints the plan as the window shows it.
+// with each segment's share. A segment row that cannot be planned is marked with its reason, and
+// the plan shows the others. A plan is a document (plandocument.h): Save writes its file, Save As
+// asks for one, Open Plan reads one back, every edit can be undone, the title names the file and
+// marks changes, and closing a changed plan asks to save it. Print prints the plan as the window
+// shows it.
 class PlanWindow : public common::ChildForm,
                    public common::ResultsSource,
                    public common::DocumentWindow
@@ -52,20 +51,24 @@ public:
 
     void load() override;
 
-    // The plan as the window shows it: nothing while the parent or a segment is not read.
+    // The plan of the segment rows that can be planned; nothing while the parent is not read.
     const std::optional<planner::SegmentPlan> &plan() const { return m_plan; }
     planner::PlanOptions options() const;
     ResultOrder order() const; // as the order box says
     QList<ResultRow> resultRows() const;
+    // The rows that cannot be planned, by row number from 0, with the reason of each.
+    const QMap<int, QString> &badRows() const { return m_badRows; }
     // What the window's parent and segment table say, or the reasons they say nothing yet.
     std::optional<planner::PlanDocument> document(QStringList *errors = nullptr) const;
     // The file the plan was last saved to or opened from; empty for a new plan.
-    QString filePath() const { return m_filePath; }
+    QString filePath() const;
+    PlanDocumentFile &documentFile() const { return *m_file; }
 
     // Adds segments from lines of "name hosts" (see readSegmentLines); a line that is not a
     // segment is named in a message and nothing is added.
     void pasteLines(const QString &text);
 
+    bool saveDocument() override;
     bool saveDocumentAs() override;
     bool settleChanges() override;
     // Writes the plan to the file. False, with a message, when the plan is not complete or the file
@@ -86,6 +89,7 @@ public:
     QList<common::PrintLine> resultsPrintLines() const override;
     common::Message nothingToPrint() const override;
     std::optional<common::ResultsTable> resultsTable() const override;
+    bool confirmsInStatusBar() const override { return true; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -93,40 +97,37 @@ protected:
 
 private:
     void buildControls();
-    void addSegment();
-    void removeSegments();
+    QWidget *buildHistoryButtons();
     void pasteFromClipboard();
-    void appendSegments(const QList<planner::SegmentRequest> &requests);
-    void recompute();
-    void showResults();
+    PlanState state() const;
+    void applyState(const PlanState &state);
     void changed();
+    void scheduleRecompute();
+    void recompute();
+    void keepPlacedBlocks(QList<SegmentRowText> &rows);
+    void showResults();
     void updateTitle();
     std::optional<ip::Family> family() const;
 
-    common::CommonDialog *m_dialog;
+    PlanDocumentFile *m_file = nullptr;
     QLineEdit *m_parent = nullptr;
     QLabel *m_parentNote = nullptr;
     QCheckBox *m_links = nullptr;
-    QTableWidget *m_segments = nullptr;
-    QPushButton *m_add = nullptr;
-    QPushButton *m_remove = nullptr;
-    QPushButton *m_paste = nullptr;
-    QComboBox *m_order = nullptr;
-    QTableWidget *m_results = nullptr;
-    QListWidget *m_free = nullptr;
+    SegmentEditor *m_segments = nullptr;
+    PlanResultsView *m_view = nullptr;
+    QPushButton *m_undo = nullptr;
+    QPushButton *m_redo = nullptr;
     QLabel *m_summary = nullptr;
+    QLabel *m_problems = nullptr;
     PlanBar *m_bar = nullptr;
+    QTimer *m_recomputeTimer = nullptr;
 
     std::optional<planner::SegmentPlan> m_plan;
-    QString m_filePath;
+    QList<int> m_rowOf; // each planned segment's row in the segment table
+    QMap<int, QString> m_badRows;
+    PlanState m_shown; // the state the history last saw
     bool m_filling = false; // the window fills its own controls: no change of the user's
+    qint64 m_lastRecomputeMs = 0;
 };
-
-// Reads a plan file; a file that cannot be read or is not a plan gets a message, and nothing.
-std::optional<planner::PlanDocument> readPlanFile(const QString &path);
-
-// Open Plan: the open dialog, then the plan read into the planner window that `window` opens.
-// A file that is not a plan leaves every window as it was.
-void openPlan(common::CommonDialog &dialog, const std::function<PlanWindow *()> &window);
 
 } // namespace corvane::planner

@@ -9,13 +9,10 @@ bool isBlank(QChar c)
     return c == u' ' || c == u'\t';
 }
 
-// A whole number of plain digits that fits in 64 bits.
-std::optional<quint64> wholeNumber(QStringView text)
+// A whole number of plain digits, up to 2^128.
+std::optional<ExactCount> wholeNumber(QStringView text)
 {
-    const std::optional<ExactCount> count = ExactCount::fromText(text);
-    if (!count || !count->fitsIn(64))
-        return std::nullopt;
-    return quint64(count->value());
+    return ExactCount::fromText(text);
 }
 
 } // namespace
@@ -38,7 +35,7 @@ SegmentLines readSegmentLines(QStringView text, Family family)
         r.name = line.left(split).trimmed().toString();
         const QString where = QStringLiteral("line %1 \"%2\": ").arg(lineNumber).arg(line);
         if (size.startsWith(u'/')) {
-            const std::optional<quint64> length = wholeNumber(size.mid(1));
+            const std::optional<ExactCount> length = wholeNumber(size.mid(1));
             if (!length) {
                 result.errors << where + QStringLiteral("\"") + size.toString()
                                 + QStringLiteral("\" is not a prefix length");
@@ -46,7 +43,7 @@ SegmentLines readSegmentLines(QStringView text, Family family)
             }
             r.size = SegmentRequest::Size::PrefixLength;
             r.amount = *length;
-        } else if (const std::optional<quint64> amount = wholeNumber(size)) {
+        } else if (const std::optional<ExactCount> amount = wholeNumber(size)) {
             r.size = v4 ? SegmentRequest::Size::Hosts : SegmentRequest::Size::Subnets64;
             r.amount = *amount;
         } else {

@@ -1,9 +1,12 @@
 // The Subnetter's and the VLSM Assistant's results saved from their windows, line for line the
 // text corvane-cli writes for the same input: the file's lines end in CR LF, the program's in LF.
+// The Address Planner's CSV export, byte for byte the CSV of corvane-cli's plan, from the same
+// segments and from the plan file the window saved.
 #include "app/tests/program.h"
 #include "common/commondialog.h"
 #include "common/formcontrols.h"
 #include "common/messagebox.h"
+#include "planner/planwindow.h"
 #include "testsupport/drive.h"
 
 #include <QComboBox>
@@ -65,6 +68,8 @@ private slots:
     void subnetter();
     void vlsm_data();
     void vlsm();
+    void plan_data();
+    void plan();
 };
 
 void SameResultsTest::subnetter_data()
@@ -165,6 +170,59 @@ void SameResultsTest::vlsm()
     const Run run = cli(QStringList{QStringLiteral("vlsm"), QStringLiteral("192.168.1.0")} + hosts);
     QCOMPARE(run.status, status);
     QCOMPARE(run.out, withLineFeeds(saved));
+}
+
+void SameResultsTest::plan_data()
+{
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QStringList>("segments"); // NAME=SIZE
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("branch office")
+            << "10.40.0.0/22" << QStringList{"Users=500", "Printers=40", "Link 1=2", "Mgmt=/28"}
+            << 0;
+    QTest::newRow("one does not fit") << "192.0.2.0/24" << QStringList{"A=200", "B=100"} << 3;
+    QTest::newRow("IPv6") << "2001:db8::/48" << QStringList{"Campus=/52", "VLANs=40"} << 0;
+}
+
+void SameResultsTest::plan()
+{
+    QFETCH(QString, parent);
+    QFETCH(QStringList, segments);
+    QFETCH(int, status);
+
+    Program program;
+    auto *window = qobject_cast<corvane::planner::PlanWindow *>(
+            program.open(Command::Planner, corvane::planner::PlanWindow::formName));
+    QVERIFY(window);
+    type(window, QStringLiteral("ParentPrefix"), parent);
+    QStringList lines;
+    for (const QString &segment : segments)
+        lines << QString(segment).replace(u'=', u' ');
+    {
+        MessageRecorder rec;
+        window->pasteLines(lines.join(u'\n'));
+        QCOMPARE(rec.texts(), QStringList());
+    }
+    const QByteArray exported = window->resultsCsv();
+    QVERIFY(exported.startsWith("name,network,prefix,mask,"));
+
+    const Run run = cli(QStringList{QStringLiteral("plan"), parent} + segments
+            + QStringList{QStringLiteral("--format"), QStringLiteral("csv")});
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.out, exported);
+
+    // The plan file the window saves, opened on the command line.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plan.json"));
+    {
+        MessageRecorder rec;
+        QVERIFY(window->saveTo(path));
+    }
+    const Run opened =
+            cli({QStringLiteral("plan"), path, QStringLiteral("--format"), QStringLiteral("csv")});
+    QCOMPARE(opened.status, status);
+    QCOMPARE(opened.out, exported);
 }
 
 QTEST_MAIN(SameResultsTest)

@@ -411,7 +411,16 @@ void ToolsTest::planSavedAndOpenedFromTheFileMenu()
     auto *window = static_cast<planner::PlanWindow *>(program.main.activeChild());
     type(window, QStringLiteral("ParentPrefix"), QStringLiteral("2001:db8:100::/48"));
     window->pasteLines(QStringLiteral("Building A /56\nVLANs 40"));
-    const QStringList plan = testsupport::stateOf(window);
+    // The plan as the controls show it; the undo history starts afresh with the opened file.
+    const auto planOf = [](QWidget *planner) {
+        QStringList state = testsupport::stateOf(planner);
+        state.removeIf([](const QString &line) {
+            return line.startsWith(QStringLiteral("UndoEdit"))
+                    || line.startsWith(QStringLiteral("RedoEdit"));
+        });
+        return state;
+    };
+    const QStringList plan = planOf(window);
 
     auto *windows = program.main.findChild<QMenu *>(QStringLiteral("Window"));
     emit windows->aboutToShow();
@@ -434,7 +443,7 @@ void ToolsTest::planSavedAndOpenedFromTheFileMenu()
     program.main.findChild<QAction *>(QStringLiteral("OpenPlan"))->trigger();
     QCOMPARE(save.asked, 2);
     QCOMPARE(program.main.activeFormName(), planner::PlanWindow::formName);
-    QCOMPARE(testsupport::stateOf(program.main.activeChild()), plan);
+    QCOMPARE(planOf(program.main.activeChild()), plan);
     QCOMPARE(control<QTableWidget>(program.main.activeChild(), QStringLiteral("Results"))
                      ->rowCount(),
             2);

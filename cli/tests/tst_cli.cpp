@@ -112,6 +112,7 @@ class CliTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void plansKeepTheirBlocksFreeSpaceAndOverlaps();
     void statusesAndReasons_data();
     void statusesAndReasons();
     void jsonDocuments_data();
@@ -318,8 +319,17 @@ void CliTest::statusesAndReasons_data()
             "All allocated         yes");
     row("plan no room", words("plan 10.0.0.0/24 A=200 B=100"), 3, {}, "All allocated         no");
     row("plan size", words("plan 10.0.0.0/24 A=five"), 1,
-            "segment 1 \"A=five\": the line ends in \"five\", not a number of hosts or a prefix "
-            "length such as /24");
+            "segment 1 \"A=five\": \"five\" is not a number of hosts or a prefix length such as "
+            "/24");
+    row("plan size of two words", {"plan", "10.0.0.0/8", "A=/ 24"}, 1,
+            "segment 1 \"A=/ 24\": \"/ 24\" is not one word; write a number or a prefix length "
+            "such as /24");
+    row("plan all /64s of IPv6", words("plan ::/0 A=18446744073709551616"), 0, {},
+            "All allocated         yes");
+    row("plan more /64s than IPv6", words("plan ::/0 A=18446744073709551617"), 1,
+            "segment 1 \"A\": 18446744073709551617 /64s; IPv6 holds no more than 2^64 "
+            "(18446744073709551616)");
+    row("free without used", words("free 10.0.0.0/24"), 2, "free needs --used FILE");
     row("plan no size", words("plan 10.0.0.0/24 Users"), 1,
             "segment 1 \"Users\": not NAME=SIZE, such as Users=500 or Servers=/27");
     row("plan host bits", words("plan 10.0.0.1/24 A=5"), 1,
@@ -577,9 +587,9 @@ void CliTest::csvQuotesWhereNeeded()
             cli({"plan", "10.0.0.0/24", "Sales, East=50", "\"Lab\"=/28", "--format", "csv"});
     rows = parseCsv(plan.out);
     QVERIFY(rows);
-    QCOMPARE(rows->at(1).mid(1, 2), (QStringList{"Sales, East", "50"}));
-    QCOMPARE(rows->at(2).mid(1, 2), (QStringList{"\"Lab\"", "/28"}));
-    QVERIFY(plan.out.contains("1,\"Sales, East\",50,"));
+    QCOMPARE(rows->at(1).mid(0, 3), (QStringList{"Sales, East", "10.0.0.0", "/26"}));
+    QCOMPARE(rows->at(2).mid(0, 3), (QStringList{"\"Lab\"", "10.0.0.64", "/28"}));
+    QVERIFY(plan.out.contains("\"Sales, East\",10.0.0.0,"));
 }
 
 // The listing's lines as the window makes them, in each class's forms, and the complete lists.
@@ -725,7 +735,7 @@ void CliTest::helpAndVersion()
     const Run help = cli({QStringLiteral("--help")});
     QCOMPARE(help.status, 0);
     for (const char *command : {"subnet", "calc", "vlsm", "convert", "mac", "list", "lookup",
-                 "cidr", "plan", "summarise", "range"}) {
+                 "cidr", "plan", "free", "overlaps", "summarise", "range"}) {
         QVERIFY2(help.out.contains(QByteArray("\n  ") + command + ' '), command);
         const Run own = cli({QString::fromLatin1(command), QStringLiteral("--help")});
         QCOMPARE(own.status, 0);
@@ -763,6 +773,9 @@ void CliTest::manualPageRendersAndNamesEveryField()
             QStringList{"lookup", "port", "www"} + services(),
             QStringList{"lookup", "mac", "00:00:0c"} + ieeeData(),
             words("cidr 10.0.0.0/30 --split 31"), words("plan 10.0.0.0/24 A=20"),
+            QStringList{"free", "10.0.0.0/24", "--used", sourceFolder + "/tests/inuse.txt",
+                    "--length", "28"},
+            QStringList{"overlaps", sourceFolder + "/tests/inuse.txt"},
             words("summarise 10.0.0.0/24"), words("range 10.0.0.1 10.0.0.2")};
     QSet<QString> keys;
     for (const QStringList &args : runs) {
@@ -789,8 +802,8 @@ void CliTest::completionCompletesCommandsAndOptions_data()
 
     QTest::newRow("commands")
             << "corvane-cli "
-            << words("subnet calc vlsm convert mac list lookup cidr plan summarise range merge "
-                     "exclude intersect compare contains");
+            << words("subnet calc vlsm convert mac list lookup cidr plan free overlaps summarise "
+                     "range merge exclude intersect compare contains");
     QTest::newRow("a command begun") << "corvane-cli su" << words("subnet summarise");
     QTest::newRow("top options") << "corvane-cli --" << words("--format --help --version");
     QTest::newRow("after the format")
@@ -813,6 +826,54 @@ void CliTest::completionCompletesCommandsAndOptions()
     QFETCH(QString, line);
     QFETCH(QStringList, expected);
     QCOMPARE(completions(line), expected);
+}
+
+// A saved plan reopened with one more segment: the blocks it had stay, the new one takes free
+// space. The free space and the overlaps of a list of prefixes in use.
+void CliTest::plansKeepTheirBlocksFreeSpaceAndOverlaps()
+{
+    QTemporaryDir dir;
+    const QString plan = dir.filePath(QStringLiteral("branch.json"));
+    const QString used = sourceFolder + QStringLiteral("/tests/inuse.txt");
+    Run run = cli({"plan", "10.0.0.0/22", "Users=100", "Printers=20", "--used", used, "--save",
+            plan, "--format", "csv"});
+    QCOMPARE(run.status, 0);
+    std::optional<QList<QStringList>> rows = parseCsv(run.out);
+    QVERIFY(rows);
+    const QStringList users = rows->at(1), printers = rows->at(2);
+    QCOMPARE(users.mid(0, 3), (QStringList{"Users", "10.0.1.0", "/25"}));
+    QCOMPARE(printers.mid(0, 3), (QStringList{"Printers", "10.0.0.64", "/27"}));
+
+    run = cli({"plan", plan, "Phones=200", "--format", "csv"});
+    QCOMPARE(run.status, 0);
+    rows = parseCsv(run.out);
+    QVERIFY(rows);
+    QCOMPARE(rows->at(1), users);
+    QCOMPARE(rows->at(2), printers);
+    QCOMPARE(rows->at(3).mid(0, 3), (QStringList{"Phones", "10.0.2.0", "/24"}));
+
+    run = cli({"free", "10.0.0.0/23", "--used", used, "--length", "27", "--count", "2",
+            "--best-fit", "--format", "csv"});
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.out.contains("\n10.0.0.64/27,") && run.out.contains("\n10.0.0.96/27,"),
+            run.out.constData());
+    run = cli({"free", "10.0.0.0/23", "--used", used, "--length", "23"});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains("the largest free block is 10.0.1.0/24"), run.err.constData());
+
+    run = cli({"overlaps", used, "--format", "csv"});
+    QCOMPARE(run.status, 3);
+    QCOMPARE(run.out,
+            QByteArray("prefix,name,other_prefix,other_name,kind\n"
+                       "10.0.0.0/26,Core,10.0.0.32/27,Lab,overlap\n"));
+
+    QFile bad(dir.filePath(QStringLiteral("bad.txt")));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("10.0.0.0/24\n10.0.0.300/24 Oops\n");
+    bad.close();
+    run = cli({"plan", "10.0.0.0/22", "A=5", "--used", bad.fileName()});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains("bad.txt line 2: "), run.err.constData());
 }
 
 QTEST_GUILESS_MAIN(CliTest)

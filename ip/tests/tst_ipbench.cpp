@@ -82,9 +82,12 @@ void ClasslessBench::formatOneRow()
 void ClasslessBench::planThousandSegmentsInSlash8()
 {
     QList<SegmentRequest> requests;
-    for (int i = 0; i < 1000; ++i)
-        requests.append({QStringLiteral("Segment %1").arg(i + 1), SegmentRequest::Size::Hosts,
-                quint64(2 + (i * 7919) % 3000)});
+    for (int i = 0; i < 1000; ++i) {
+        SegmentRequest r;
+        r.name = QStringLiteral("Segment %1").arg(i + 1);
+        r.amount = ExactCount(quint64(2 + (i * 7919) % 3000));
+        requests.append(r);
+    }
     const Prefix parent = readPrefix(u"10.0.0.0/8").prefix;
     SegmentPlan plan;
     QBENCHMARK

@@ -75,9 +75,32 @@ else
         fail "desktop-file-validate complains"
     fi
     [ -n "$report" ] && echo "$report"
-    grep -qx 'Exec=corvane' "$desktop" || fail "the desktop entry does not start corvane"
+    grep -qx 'Exec=corvane %f' "$desktop" || fail "the desktop entry does not start corvane with a file"
     grep -qx 'Icon=corvane' "$desktop" || fail "the desktop entry does not show the corvane icon"
     grep -qx 'Categories=Network;Utility;' "$desktop" || fail "the desktop entry is not in Network and Utility"
+    grep -qx 'MimeType=application/x-corvane-plan;' "$desktop" || fail "the desktop entry does not open plan files"
+fi
+
+# The plan file's type: a plan saved as *.json is a plan to the desktop, other JSON stays JSON.
+mimexml=$root/share/mime/packages/corvane-plan.xml
+if [ ! -f "$mimexml" ]; then
+    fail "no share/mime/packages/corvane-plan.xml"
+elif command -v update-mime-database >/dev/null && command -v gio >/dev/null \
+        && [ -f /usr/share/mime/packages/freedesktop.org.xml ]; then
+    mimes=$stage/mimecheck
+    mkdir -p "$mimes/share/mime/packages"
+    cp /usr/share/mime/packages/freedesktop.org.xml "$mimexml" "$mimes/share/mime/packages/"
+    update-mime-database "$mimes/share/mime" >/dev/null 2>&1 || fail "update-mime-database refuses corvane-plan.xml"
+    printf '{\n    "format": "corvane-segment-plan",\n    "parent": "10.0.0.0/22"\n}\n' >"$mimes/plan.json"
+    printf '{"format": "something else"}\n' >"$mimes/other.json"
+    typeof() {
+        XDG_DATA_HOME=$mimes/none XDG_DATA_DIRS=$mimes/share gio info -a standard::content-type "$1" 2>/dev/null |
+            sed -n 's/.*standard::content-type: //p'
+    }
+    [ "$(typeof "$mimes/plan.json")" = application/x-corvane-plan ] || fail "a saved plan is not of type application/x-corvane-plan"
+    [ "$(typeof "$mimes/other.json")" = application/json ] || fail "other JSON is taken for a plan"
+else
+    echo "note: update-mime-database or gio missing; the plan file type was not tried"
 fi
 
 # The software-centre description: valid, tied to the menu entry, and listing this version.

@@ -90,39 +90,42 @@ void PlannerLogicTest::csvTable_data()
     QTest::addColumn<QByteArray>("csv");
 
     const QByteArray header = "name,network,prefix,mask,first_host,last_host,broadcast,usable_"
-                              "hosts,spare_hosts,status\n";
+                              "hosts,spare_hosts,status,segment_status,vlan,description\n";
     QTest::newRow("links as /31 and /32") << "192.0.2.0/26"
                                           << "Loop 1\nLink 2\nHosts 20" << true << false
                                           << header
-                    + "Loop,192.0.2.34,/32,255.255.255.255,192.0.2.34,192.0.2.34,,1,0,placed\n"
-                      "Link,192.0.2.32,/31,255.255.255.254,192.0.2.32,192.0.2.33,,2,0,placed\n"
+                    + "Loop,192.0.2.34,/"
+                      "32,255.255.255.255,192.0.2.34,192.0.2.34,,1,0,placed,planned,,\n"
+                      "Link,192.0.2.32,/"
+                      "31,255.255.255.254,192.0.2.32,192.0.2.33,,2,0,placed,planned,,\n"
                       "Hosts,192.0.2.0,/27,255.255.255.224,192.0.2.1,192.0.2.30,"
-                      "192.0.2.31,30,10,placed\n";
+                      "192.0.2.31,30,10,placed,planned,,\n";
     QTest::newRow("links as /30, by address") << "192.0.2.0/26"
                                               << "Loop 1\nLink 2\nHosts 20" << false << true
                                               << header
                     + "Hosts,192.0.2.0,/27,255.255.255.224,192.0.2.1,192.0.2.30,"
-                      "192.0.2.31,30,10,placed\n"
+                      "192.0.2.31,30,10,placed,planned,,\n"
                       "Loop,192.0.2.32,/30,255.255.255.252,192.0.2.33,192.0.2.34,"
-                      "192.0.2.35,2,1,placed\n"
+                      "192.0.2.35,2,1,placed,planned,,\n"
                       "Link,192.0.2.36,/30,255.255.255.252,192.0.2.37,192.0.2.38,"
-                      "192.0.2.39,2,0,placed\n";
+                      "192.0.2.39,2,0,placed,planned,,\n";
     QTest::newRow("misses and quoting") << "192.0.2.0/24"
                                         << "Office 100\n\"Lab, east\" /24\nLink 2" << false << true
                                         << header
                     + "\"\"\"Lab, east\"\"\",192.0.2.0,/24,255.255.255.0,192.0.2.1,"
-                      "192.0.2.254,192.0.2.255,254,,placed\n"
-                      "Office,,/25,255.255.255.128,,,,,,lacks 128 addresses\n"
-                      "Link,,/30,255.255.255.252,,,,,,lacks 4 addresses\n";
+                      "192.0.2.254,192.0.2.255,254,,placed,planned,,\n"
+                      "Office,,/25,255.255.255.128,,,,,,lacks 128 addresses,planned,,\n"
+                      "Link,,/30,255.255.255.252,,,,,,lacks 4 addresses,planned,,\n";
     QTest::newRow("IPv6") << "2001:db8::/62"
                           << "Many 5\nOne 1\nFixed /64" << false << false
                           << header
-                    + "Many,,/61,ffff:ffff:ffff:fff8::,,,,,,lacks 73786976294838206464 addresses\n"
+                    + "Many,,/61,ffff:ffff:ffff:fff8::,,,,,,lacks 73786976294838206464 "
+                      "addresses,planned,,\n"
                       "One,2001:db8::,/"
                       "64,ffff:ffff:ffff:ffff::,2001:db8::,2001:db8::ffff:ffff:ffff:ffff,,"
-                      "18446744073709551616,,placed\n"
+                      "18446744073709551616,,placed,planned,,\n"
                       "Fixed,2001:db8:0:1::,/64,ffff:ffff:ffff:ffff::,2001:db8:0:1::,"
-                      "2001:db8:0:1:ffff:ffff:ffff:ffff,,18446744073709551616,,placed\n";
+                      "2001:db8:0:1:ffff:ffff:ffff:ffff,,18446744073709551616,,placed,planned,,\n";
 }
 
 void PlannerLogicTest::csvTable()
@@ -170,7 +173,7 @@ void PlannerLogicTest::printedPlan()
                     QStringLiteral("192.0.2.64/26 (64 addresses)"),
                     QString(),
                     QStringLiteral(
-                            "18 of 128 addresses used, 110 free; 1 of 3 segments do not fit"),
+                            "18 of 128 addresses used, 110 free; 1 of 3 segments does not fit"),
             }));
 }
 
@@ -248,7 +251,7 @@ void PlannerLogicTest::segmentRows()
     QVERIFY2(r.request, qPrintable(r.error));
     QCOMPARE(r.request->name, name.trimmed());
     QCOMPARE(int(r.request->size), kind);
-    QCOMPARE(r.request->amount, amount);
+    QCOMPARE(r.request->amount, ExactCount(amount));
     QCOMPARE(sizeText(*r.request), backAsText);
 }
 

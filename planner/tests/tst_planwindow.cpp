@@ -2,9 +2,11 @@
 #include "common/formcontrols.h"
 #include "common/helptext.h"
 #include "common/messagebox.h"
+#include "common/statusnote.h"
 #include "common/unsavedchanges.h"
 #include "output/csv.h"
 #include "planner/planbar.h"
+#include "planner/plandocument.h"
 #include "planner/planwindow.h"
 #include "testsupport/drive.h"
 #include "testsupport/layoutcheck.h"
@@ -151,6 +153,10 @@ private slots:
     void whatStopsThePlan_data();
     void whatStopsThePlan();
     void savedAndReopened();
+    void savesUnderItsOwnName_data();
+    void savesUnderItsOwnName();
+    void everyEditUndone();
+    void placedBlocksStay();
     void filesThatAreNotPlans_data();
     void filesThatAreNotPlans();
     void openingOverChanges();
@@ -175,22 +181,26 @@ void PlanWindowTest::editedInPlace()
     QVERIFY(p.window->isWindowModified());
     QVERIFY(p.window->frame()->isWindowModified());
     QCOMPARE(p.segmentRows(), (QStringList{"Office | 50", "Lab | 100"}));
+    // Each segment is placed as it is typed, and keeps its block when the next one comes.
     QCOMPARE(p.results(),
-            (QStringList{"Office | 192.0.2.128/26 | 255.255.255.192 | 192.0.2.129 | 192.0.2.190 | "
-                         "192.0.2.191 | 62 | 12 | placed",
-                    "Lab | 192.0.2.0/25 | 255.255.255.128 | 192.0.2.1 | 192.0.2.126 | 192.0.2.127 "
-                    "| 126 | 26 | placed"}));
-    QCOMPARE(p.freeBlocks(), QStringList{"192.0.2.192/26 (64 addresses)"});
-    QCOMPARE(p.get<PlanBar>("PlanBar")->shares(),
-            (QList<BarShare>{{1, 0, 0.5}, {0, 0.5, 0.75}, {-1, 0.75, 1}}));
+            (QStringList{"Office | 192.0.2.0/26 | 255.255.255.192 | 192.0.2.1 | 192.0.2.62 | "
+                         "192.0.2.63 | 62 | 12 | placed",
+                    "Lab | 192.0.2.128/25 | 255.255.255.128 | 192.0.2.129 | 192.0.2.254 | "
+                    "192.0.2.255 | 126 | 26 | placed"}));
+    QCOMPARE(p.freeBlocks(), QStringList{"192.0.2.64/26 (64 addresses)"});
+    QList<BarShare> segmentShares;
+    for (const BarShare &share : p.get<PlanBar>("PlanBar")->shares())
+        if (share.index >= 0)
+            segmentShares << share;
+    QCOMPARE(segmentShares, (QList<BarShare>{{0, 0, 0.25}, {1, 0.5, 1}}));
 
     // By address: the view changes, the plan does not.
     p.window->setWindowModified(false);
     p.get<QComboBox>("ResultOrder")->setCurrentIndex(1);
-    QVERIFY(p.results().first().startsWith(QStringLiteral("Lab | 192.0.2.0/25")));
+    QVERIFY(p.results().last().startsWith(QStringLiteral("Lab | 192.0.2.128/25")));
     QVERIFY(!p.window->isWindowModified());
 
-    // A size changed in place: Office now needs the whole parent, and Lab no longer fits.
+    // A size changed in place: Office now needs the whole parent, which Lab's block keeps it from.
     QTableWidget *table = p.segments();
     table->setCurrentCell(0, 1);
     table->setFocus();
@@ -200,18 +210,18 @@ void PlanWindowTest::editedInPlace()
     Planner::pressReturn();
     QVERIFY(p.window->isWindowModified());
     QCOMPARE(p.results(),
-            (QStringList{"Office | 192.0.2.0/24 | 255.255.255.0 | 192.0.2.1 | 192.0.2.254 | "
-                         "192.0.2.255 | 254 | 54 | placed",
-                    "Lab | /25 | 255.255.255.128 |  |  |  |  |  | lacks 128 addresses"}));
+            (QStringList{"Lab | 192.0.2.128/25 | 255.255.255.128 | 192.0.2.129 | 192.0.2.254 | "
+                         "192.0.2.255 | 126 | 26 | placed",
+                    "Office | /24 | 255.255.255.0 |  |  |  |  |  | lacks 128 addresses"}));
     QCOMPARE(p.get<QLabel>("PlanSummary")->text(),
-            QStringLiteral("256 of 256 addresses used, 0 free; 1 of 2 segments do not fit"));
-    QVERIFY(p.freeBlocks().isEmpty());
+            QStringLiteral("128 of 256 addresses used, 128 free; 1 of 2 segments does not fit"));
+    QCOMPARE(p.freeBlocks(), QStringList{"192.0.2.0/25 (128 addresses)"});
 
-    // Removed: the first row goes, and Lab has the parent to itself.
+    // Removed: the first row goes, and Lab stays where it is.
     table->selectRow(0);
     click(p.window, QStringLiteral("RemoveSegment"));
     QCOMPARE(p.segmentRows(), QStringList{"Lab | 100"});
-    QCOMPARE(p.freeBlocks(), QStringList{"192.0.2.128/25 (128 addresses)"});
+    QCOMPARE(p.freeBlocks(), QStringList{"192.0.2.0/25 (128 addresses)"});
     QVERIFY(rec.messages.isEmpty());
 }
 
@@ -263,35 +273,39 @@ void PlanWindowTest::pastedLines()
     QCOMPARE(p.results().size(), rows.size() - rows.count(QStringLiteral(" | ")));
 }
 
-// A plan that cannot be made says why, and shows no results.
+// A plan that cannot be made says why in red and shows nothing; a segment row that cannot be
+// planned is marked with its reason, and the plan of the other rows still shows.
 void PlanWindowTest::whatStopsThePlan_data()
 {
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QString>("lines");
     QTest::addColumn<QString>("note");
-    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("problems");
+    QTest::addColumn<int>("badRow"); // -1: no row is marked
+    QTest::addColumn<QStringList>("planned"); // the names in the results
     QTest::addColumn<bool>("savable"); // the plan file can hold it, to be put right later
     QTest::newRow("no parent") << ""
                                << "Users 500"
                                << ""
-                               << "type the parent prefix" << false;
+                               << "type the parent prefix" << -1 << QStringList() << false;
     QTest::newRow("bad parent")
             << "10.1.4/22"
             << "Users 500"
             << "\"10.1.4\" has 3 octets; an IPv4 address has 4 (shorthand is not read)"
             << "parent prefix: \"10.1.4\" has 3 octets; an IPv4 address has 4 (shorthand is not "
                "read)"
-            << false;
+            << -1 << QStringList() << false;
     QTest::newRow("block larger than the parent")
             << "10.1.4.0/22"
-            << "Users 500\nBig /16"
+            << "Users 500\nBig /16\nPhones 100"
             << "10.1.4.0/22: network 10.1.4.0/22"
-            << "segment 2 \"Big\": a /16 is larger than the parent /22" << true;
-    QTest::newRow("hosts in IPv6")
-            << "2001:db8::/48"
-            << "Users /64\nPhones 0"
-            << "2001:db8::/48: network 2001:db8::/48"
-            << "segment 2 \"Phones\": 0 /64s; a segment holds at least 1" << true;
+            << "segment 2 \"Big\": a /16 is larger than the parent /22" << 1
+            << QStringList{"Users", "Phones"} << true;
+    QTest::newRow("hosts in IPv6") << "2001:db8::/48"
+                                   << "Users /64\nPhones 0"
+                                   << "2001:db8::/48: network 2001:db8::/48"
+                                   << "segment 2 \"Phones\": 0 /64s; a segment holds at least 1"
+                                   << 1 << QStringList{"Users"} << true;
 }
 
 void PlanWindowTest::whatStopsThePlan()
@@ -299,7 +313,9 @@ void PlanWindowTest::whatStopsThePlan()
     QFETCH(QString, parent);
     QFETCH(QString, lines);
     QFETCH(QString, note);
-    QFETCH(QString, summary);
+    QFETCH(QString, problems);
+    QFETCH(int, badRow);
+    QFETCH(QStringList, planned);
     QFETCH(bool, savable);
     Planner p;
     QVERIFY(p.host.ready());
@@ -307,11 +323,28 @@ void PlanWindowTest::whatStopsThePlan()
     p.pasteIntoTable(lines);
     type(p.window, QStringLiteral("ParentPrefix"), parent);
     QCOMPARE(p.get<QLabel>("ParentNote")->text(), note);
-    QCOMPARE(p.get<QLabel>("PlanSummary")->text(), summary);
-    QVERIFY(p.results().isEmpty());
-    QVERIFY(p.freeBlocks().isEmpty());
-    QVERIFY(p.get<PlanBar>("PlanBar")->shares().isEmpty());
-    QVERIFY(!p.window->hasResults());
+    auto *shown = p.get<QLabel>("PlanProblems");
+    QCOMPARE(shown->text(), problems);
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+    QStringList names;
+    for (const QString &row : p.results())
+        names << row.section(QStringLiteral(" | "), 0, 0);
+    QCOMPARE(names, planned);
+    QCOMPARE(p.get<PlanBar>("PlanBar")->shares().isEmpty(), planned.isEmpty());
+    QCOMPARE(p.window->hasResults(), !planned.isEmpty());
+    QCOMPARE(p.get<QLabel>("PlanSummary")->text().isEmpty(), planned.isEmpty());
+
+    // The bad row, and only it, is red and says why in its tool tip and to a screen reader.
+    const QTableWidget *table = p.segments();
+    for (int row = 0; row < table->rowCount(); ++row)
+        for (int column = 0; column < 2; ++column) {
+            const QTableWidgetItem *item = table->item(row, column);
+            const QString reason = row == badRow ? problems.section(QStringLiteral(": "), 1) : "";
+            QCOMPARE(item->toolTip(), reason);
+            QCOMPARE(item->data(Qt::AccessibleDescriptionRole).toString(), reason);
+            QCOMPARE(item->foreground().color() == QColor(192, 0, 0), row == badRow);
+        }
     QVERIFY(rec.messages.isEmpty());
 
     // Save As says what is missing and asks for no file; a plan that is merely wrong can be saved.
@@ -320,7 +353,14 @@ void PlanWindowTest::whatStopsThePlan()
     QCOMPARE(QFile::exists(path), savable);
     QCOMPARE(rec.lastText(),
             savable ? QString()
-                    : QStringLiteral("The plan cannot be saved yet:") + crlfText + summary);
+                    : QStringLiteral("The plan cannot be saved yet:") + crlfText + problems);
+
+    // Put right, the row's mark goes.
+    if (badRow >= 0) {
+        p.segments()->item(badRow, 1)->setText(QStringLiteral("10"));
+        QVERIFY(p.segments()->item(badRow, 0)->toolTip().isEmpty());
+        QVERIFY(shown->isHidden());
+    }
 }
 
 // Saved, then opened in a fresh window: the same segments, options and plan, and a clean title.
@@ -358,6 +398,185 @@ void PlanWindowTest::savedAndReopened()
     QVERIFY(again.questions.isEmpty());
 }
 
+// Save asks for a name only while the plan has none (".json" is added to a name without a
+// suffix), then writes the plan's own file and says so in the status bar; the open dialog offers
+// every file too, so a plan saved under another suffix opens again.
+void PlanWindowTest::savesUnderItsOwnName_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no suffix") << "branch"
+                               << "branch.json";
+    QTest::newRow(".json") << "branch.json"
+                           << "branch.json";
+    QTest::newRow("another suffix") << "branch.plan"
+                                    << "branch.plan";
+}
+
+void PlanWindowTest::savesUnderItsOwnName()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    Planner p;
+    QVERIFY(p.host.ready());
+    MessageRecorder rec;
+    StatusNoteRecorder notes;
+    QStringList asked;
+    QString answer = p.dir.filePath(typed);
+    CommonDialog::setTestAnswer(
+            [&asked, &answer](CommonDialog::Kind kind, const QString &filter, const QString &) {
+                asked << (kind == CommonDialog::Kind::Save ? "save " : "open ") + filter;
+                return std::optional(answer);
+            });
+    type(p.window, QStringLiteral("ParentPrefix"), QStringLiteral("192.0.2.0/24"));
+    p.pasteIntoTable(QStringLiteral("Office 50"));
+    QVERIFY(p.window->saveDocument());
+    const QString path = p.dir.filePath(written);
+    QCOMPARE(asked, QStringList{"save Plan Files (*.json);;All files (*)"});
+    QCOMPARE(p.window->filePath(), path);
+    QCOMPARE(p.window->windowTitle(), QStringLiteral("Address Planner - %1[*]").arg(written));
+    QCOMPARE(notes.notes,
+            QStringList{QStringLiteral("Plan saved to ") + QDir::toNativeSeparators(path)});
+
+    // Changed and saved again: into the same file, without a question.
+    p.pasteIntoTable(QStringLiteral("Lab 100"));
+    QVERIFY(p.window->isWindowModified());
+    QVERIFY(p.window->saveDocument());
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(!p.window->isWindowModified());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("\"Lab\""));
+    const QStringList saved = p.state();
+
+    Planner again;
+    QVERIFY(again.host.ready());
+    answer = path;
+    openPlan(again.dialog, [&again] { return again.window; });
+    QCOMPARE(asked.last(), QStringLiteral("open Plan Files (*.json);;All files (*)"));
+    QCOMPARE(again.state(), saved);
+    QVERIFY(rec.messages.isEmpty());
+}
+
+// Every kind of edit goes back with Ctrl+Z and comes again with Ctrl+Shift+Z, one edit a key,
+// whichever control has the focus; the modified mark follows where the history stands.
+void PlanWindowTest::everyEditUndone()
+{
+    Planner p;
+    QVERIFY(p.host.ready());
+    MessageRecorder rec;
+    QList<QStringList> states{p.state()};
+    type(p.window, QStringLiteral("ParentPrefix"), QStringLiteral("192.0.2.0/24"));
+    states << p.state();
+    p.pasteIntoTable(QStringLiteral("Office 50\nLab 100"));
+    states << p.state();
+    QTest::mouseClick(p.get<QCheckBox>("PointToPointLinks"), Qt::LeftButton);
+    states << p.state();
+    p.pasteIntoTable(QStringLiteral("Printers 20"));
+    states << p.state();
+    p.segments()->setCurrentCell(2, 0);
+    p.segments()->setFocus();
+    QTest::keyClick(p.segments(), Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(p.segmentRows(), (QStringList{"Office | 50", "Printers | 20", "Lab | 100"}));
+    states << p.state();
+    // Selected as a plain click does: the key events above leave Ctrl held to the table.
+    p.segments()->selectionModel()->select(p.segments()->model()->index(0, 0),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    click(p.window, QStringLiteral("RemoveSegment"));
+    QCOMPARE(p.segmentRows(), (QStringList{"Printers | 20", "Lab | 100"}));
+    states << p.state();
+    p.segments()->item(1, 1)->setText(QStringLiteral("120"));
+    states << p.state();
+    QVERIFY(p.results().last().startsWith(QStringLiteral("Lab | 192.0.2.0/25")));
+
+    // Back from the parent field, where Ctrl+Z is the plan's and not the field's own.
+    p.get<QLineEdit>("ParentPrefix")->setFocus();
+    for (int i = int(states.size()) - 2; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(p.state(), states[i]);
+    }
+    QVERIFY(!p.get<QPushButton>("UndoEdit")->isEnabled());
+    p.segments()->setFocus();
+    for (int i = 1; i < states.size(); ++i) {
+        QTest::keyClick(
+                QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(p.state(), states[i]);
+    }
+
+    // Saved, one edit taken back is a change; made again, the plan is as saved.
+    p.answerDialogWith(QStringLiteral("history.json"));
+    QVERIFY(p.window->saveDocumentAs());
+    click(p.window, QStringLiteral("UndoEdit"));
+    QVERIFY(p.window->isWindowModified());
+    click(p.window, QStringLiteral("RedoEdit"));
+    QVERIFY(!p.window->isWindowModified());
+    QVERIFY(rec.messages.isEmpty());
+}
+
+// A saved plan opened again keeps its blocks while segments are added, removed and moved: only
+// the new segment is placed, in the free space; taking the edits back brings back the blocks.
+void PlanWindowTest::placedBlocksStay()
+{
+    Planner p;
+    QVERIFY(p.host.ready());
+    MessageRecorder rec;
+    type(p.window, QStringLiteral("ParentPrefix"), QStringLiteral("10.1.4.0/22"));
+    p.pasteIntoTable(site);
+    // Each segment's block, by name.
+    const auto blocks = [](const Planner &planner) {
+        QMap<QString, QString> byName;
+        for (const QString &row : planner.results())
+            byName.insert(row.section(QStringLiteral(" | "), 0, 0),
+                    row.section(QStringLiteral(" | "), 1, 1));
+        return byName;
+    };
+    const QMap<QString, QString> placed = blocks(p);
+    const QString path = p.answerDialogWith(QStringLiteral("site.json"));
+    QVERIFY(p.window->saveDocumentAs());
+
+    Planner again;
+    QVERIFY(again.host.ready());
+    QVERIFY(again.window->openFile(path));
+    QCOMPARE(blocks(again), placed);
+    again.pasteIntoTable(QStringLiteral("Guests 100"));
+    again.segments()->selectionModel()->select(again.segments()->model()->index(1, 0),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    click(again.window, QStringLiteral("RemoveSegment")); // Phones
+    again.segments()->setCurrentCell(0, 0);
+    click(again.window, QStringLiteral("MoveSegmentDown")); // Users after Printers
+    QCOMPARE(again.segmentRows().mid(0, 3),
+            (QStringList{"Printers | 60", "Users | 500", "Link 1 | 2"}));
+    QMap<QString, QString> now = blocks(again);
+    const QString guests = now.take(QStringLiteral("Guests"));
+    QMap<QString, QString> kept = placed;
+    kept.remove(QStringLiteral("Phones"));
+    QCOMPARE(now, kept);
+    QVERIFY2(guests.endsWith(QStringLiteral("/25")), qPrintable(guests));
+    for (const QString &block : kept)
+        QVERIFY2(block != guests, qPrintable(block));
+
+    // Placed again on purpose, Guests moves into the space Phones left; nothing else moves.
+    again.segments()->setCurrentCell(int(again.segmentRows().size()) - 1, 0);
+    click(again.window, QStringLiteral("PlaceSegmentAgain"));
+    QMap<QString, QString> replaced = blocks(again);
+    QCOMPARE(replaced.take(QStringLiteral("Guests")),
+            placed.value(QStringLiteral("Phones"))
+                    .replace(QStringLiteral("/24"), QStringLiteral("/25")));
+    QCOMPARE(replaced, kept);
+
+    // Saved and opened once more: the blocks are in the file, not computed again.
+    QVERIFY(again.window->saveTo(path));
+    Planner third;
+    QVERIFY(third.host.ready());
+    QVERIFY(third.window->openFile(path));
+    QCOMPARE(third.results(), again.results());
+
+    for (int edit = 0; edit < 4; ++edit)
+        click(again.window, QStringLiteral("UndoEdit"));
+    QCOMPARE(blocks(again), placed);
+    QVERIFY(rec.messages.isEmpty());
+}
+
 // A file that is not a plan this program reads: a message that says why, and the window as it was.
 void PlanWindowTest::filesThatAreNotPlans_data()
 {
@@ -369,9 +588,9 @@ void PlanWindowTest::filesThatAreNotPlans_data()
     QTest::newRow("other JSON") << QByteArray(R"({"name": "something else"})")
                                 << "cannot be opened as a plan:\r\nthe file is not a segment plan";
     QTest::newRow("newer version")
-            << QByteArray(R"({"format": "corvane-segment-plan", "version": 2, "segments": []})")
-            << "cannot be opened as a plan:\r\nthe plan is of format version 2, newer than this "
-               "program reads (1)";
+            << QByteArray(R"({"format": "corvane-segment-plan", "version": 3, "segments": []})")
+            << "cannot be opened as a plan:\r\nthe plan is of format version 3, newer than this "
+               "program reads (2)";
     QTest::newRow("damaged") << QByteArray(
             R"({"format": "corvane-segment-plan", "version": 1, "parent": "10.0.0.0/22", "segments": [{"hosts": -5}]})")
                              << "cannot be opened as a plan:\r\nsegment 1 of the plan: \"hosts\" "
@@ -495,7 +714,8 @@ void PlanWindowTest::printsWhatItShows()
     QCOMPARE(p.window->resultsPrintLines().size(), lines.size());
     QCOMPARE(p.window->resultsCsv().split('\n').at(1),
             QByteArray("Lab,192.0.2.0,/"
-                       "25,255.255.255.128,192.0.2.1,192.0.2.126,192.0.2.127,126,26,placed"));
+                       "25,255.255.255.128,192.0.2.1,192.0.2.126,192.0.2.127,126,26,placed,planned,"
+                       ","));
     // File, Export as CSV writes the same table.
     QCOMPARE(corvane::output::Csv::document(*p.window->resultsTable()), p.window->resultsCsv());
 }
@@ -512,11 +732,13 @@ void PlanWindowTest::helpTextsAndLayout()
     for (QWidget *w : namedControls(p.window))
         if (w->objectName() != u"PlanSplitter")
             QVERIFY2(!HelpText::of(w).isEmpty(), qPrintable(w->objectName()));
+    saveShot(&p.host.area, QStringLiteral("planner"));
+    // The pointer moves once the window has laid out the plan it shows.
+    QCoreApplication::processEvents();
     QTest::mouseMove(p.get<QPushButton>("PasteSegments"));
     QTRY_COMPARE(p.host.helpPanel.text(), HelpText::of(p.get<QPushButton>("PasteSegments")));
     const QStringList faults = layoutFaults(p.window);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
-    saveShot(&p.host.area, QStringLiteral("planner"));
 }
 
 QTEST_MAIN(PlanWindowTest)

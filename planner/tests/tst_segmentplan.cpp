@@ -18,17 +18,29 @@ namespace {
 
 SegmentRequest hosts(const char *name, quint64 n)
 {
-    return {QString::fromLatin1(name), Size::Hosts, n};
+    SegmentRequest r;
+    r.name = QString::fromLatin1(name);
+    r.size = Size::Hosts;
+    r.amount = ExactCount(n);
+    return r;
 }
 
 SegmentRequest length(const char *name, quint64 n)
 {
-    return {QString::fromLatin1(name), Size::PrefixLength, n};
+    SegmentRequest r;
+    r.name = QString::fromLatin1(name);
+    r.size = Size::PrefixLength;
+    r.amount = ExactCount(n);
+    return r;
 }
 
 SegmentRequest subnets64(const char *name, quint64 n)
 {
-    return {QString::fromLatin1(name), Size::Subnets64, n};
+    SegmentRequest r;
+    r.name = QString::fromLatin1(name);
+    r.size = Size::Subnets64;
+    r.amount = ExactCount(n);
+    return r;
 }
 
 // "name block" per placed segment, "name lacks N" per missed one.
@@ -284,7 +296,7 @@ void ClasslessPlanTest::randomPlansNeverOverlapOrLeaveTheParent()
         ExactCount used;
         for (const PlannedSegment &s : plan.segments) {
             const SegmentRequest &r = s.request;
-            const int needed = r.size == Size::PrefixLength ? int(r.amount) : s.length;
+            const int needed = r.size == Size::PrefixLength ? int(r.amount.value()) : s.length;
             QVERIFY2(s.length == needed, where);
             if (r.size == Size::Hosts) {
                 QVERIFY2(s.usableHosts >= ExactCount(r.amount) || !s.placed(), where);
@@ -340,8 +352,7 @@ QString requestsText(const QList<SegmentRequest> &requests)
     static const char *kinds[] = {"hosts", "length", "/64s"};
     QStringList texts;
     for (const SegmentRequest &r : requests)
-        texts << r.name + u':' + QString::fromLatin1(kinds[int(r.size)]) + u'='
-                        + QString::number(r.amount);
+        texts << r.name + u':' + QString::fromLatin1(kinds[int(r.size)]) + u'=' + r.amount.toText();
     return texts.join(u", ");
 }
 
@@ -388,7 +399,7 @@ void ClasslessPlanTest::planFileRoundTrip()
     const PlanDocument saved{prefixOf(u"10.0.0.0/22"_qs),
             {hosts("Users", 500), length("Servers", 27), hosts("Ünïcode \"quoted\"", 2),
                     hosts("", 60)},
-            {true}};
+            {true}, {}};
     const PlanReading reopened = planFromJson(planToJson(saved));
     QVERIFY2(reopened.ok(), qPrintable(reopened.error));
     QCOMPARE(reopened.plan->parent, saved.parent);
@@ -402,7 +413,7 @@ void ClasslessPlanTest::planFileRoundTrip()
 
     // /64 counts beyond what a JSON number holds exactly come back whole.
     const PlanDocument v6{prefixOf(u"::/0"_qs),
-            {subnets64("Huge", 18446744073709551615ULL), subnets64("Exact", 1ULL << 53)}, {}};
+            {subnets64("Huge", 18446744073709551615ULL), subnets64("Exact", 1ULL << 53)}, {}, {}};
     const QByteArray json = planToJson(v6);
     QVERIFY(json.contains("\"18446744073709551615\""));
     QCOMPARE(requestsText(planFromJson(json).plan->requests), requestsText(v6.requests));
@@ -424,8 +435,8 @@ void ClasslessPlanTest::planFileErrors_data()
                                 << "the file is not a segment plan";
     QTest::newRow("a list") << QByteArray("[1, 2]") << "the file is not a segment plan";
     QTest::newRow("newer version")
-            << QByteArray(R"({"format": "corvane-segment-plan", "version": 2, "segments": []})")
-            << "the plan is of format version 2, newer than this program reads (1)";
+            << QByteArray(R"({"format": "corvane-segment-plan", "version": 3, "segments": []})")
+            << "the plan is of format version 3, newer than this program reads (2)";
     QTest::newRow("no version") << QByteArray(R"({"format": "corvane-segment-plan"})")
                                 << "the plan has no valid format version";
     QTest::newRow("bad parent") << QByteArray(

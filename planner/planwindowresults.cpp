@@ -1,0 +1,52 @@
+// What the planner window offers the commands that take results out of the program: Save as
+// text, Print, Print Preview, and the CSV and PDF exports.
+#include "planner/planwindow.h"
+
+namespace corvane::planner {
+
+using namespace common;
+
+QByteArray PlanWindow::resultsCsv() const
+{
+    return planner::resultsCsv(resultRows());
+}
+
+// The results as the File menu's CSV export writes them: the columns and rows of resultsCsv().
+std::optional<common::ResultsTable> PlanWindow::resultsTable() const
+{
+    return planner::resultsTable(resultRows());
+}
+
+bool PlanWindow::hasResults() const
+{
+    return m_plan.has_value();
+}
+
+QString PlanWindow::resultsTitle() const
+{
+    return QStringLiteral("Address Planner");
+}
+
+QStringList PlanWindow::resultsFileLines() const
+{
+    QStringList lines;
+    for (const PrintLine &line : resultsPrintLines())
+        lines << line.text;
+    return lines;
+}
+
+QList<PrintLine> PlanWindow::resultsPrintLines() const
+{
+    if (!m_plan)
+        return {};
+    return planPrintLines(*m_plan, options(), order());
+}
+
+Message PlanWindow::nothingToPrint() const
+{
+    return Message{
+            QStringLiteral("There is no plan to print: type a parent prefix and the segments"),
+            Message::Plain, QString()};
+}
+
+} // namespace corvane::planner

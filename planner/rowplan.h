@@ -1,0 +1,36 @@
+#pragma once
+
+#include "planner/plantable.h"
+
+#include <QMap>
+
+namespace corvane::planner {
+
+// One row of the segment table as the user typed it, with the block the plan last gave it (which
+// stays where it is while it still fits the row) and whether the user pinned that block.
+struct SegmentRowText
+{
+    QString name;
+    QString size;
+    std::optional<Prefix> block;
+    bool pinned = false;
+
+    bool isEmpty() const { return name.trimmed().isEmpty() && size.trimmed().isEmpty(); }
+    bool operator==(const SegmentRowText &) const = default;
+};
+
+// The plan of a segment table whose rows may not all be right: the rows that can be planned are,
+// and each other row has the reason it cannot (its size is not read, or it cannot stand in this
+// parent at all). Empty rows are neither.
+struct RowPlan
+{
+    SegmentPlan plan; // of the good rows, in table order
+    QList<int> rowOf; // the table row of each planned segment
+    QMap<int, QString> badRows; // by table row from 0
+};
+RowPlan planRows(const Prefix &parent, const QList<SegmentRowText> &rows, PlanOptions options);
+
+// The request a row makes, holding its block; the reason when its size is not read.
+SegmentRowReading readRow(const SegmentRowText &row, Family family);
+
+} // namespace corvane::planner
