@@ -1,6 +1,7 @@
 #include "classless/classlesswindow.h"
 
 #include "classless/prefixdetails.h"
+#include "classless/splitrequest.h"
 #include "classless/splittext.h"
 #include "common/commondialog.h"
 #include "common/copysupport.h"
@@ -572,29 +573,8 @@ void ClasslessWindow::split()
         showSplitState();
         return;
     }
-    QStringView text = QStringView(m_splitValue->text()).trimmed();
-    if (m_splitBy->currentIndex() == 0 && text.startsWith(u'/'))
-        text = text.mid(1).trimmed();
-    const std::optional<ExactCount> number = ExactCount::fromText(text);
-    SplitReading reading;
-    if (!number) {
-        static const char *const asked[] = {
-                "a prefix length", "a number of subnets", "a number of hosts"};
-        reading.error = QStringLiteral("Type %1 as digits.")
-                                .arg(QLatin1String(asked[m_splitBy->currentIndex()]));
-    } else if (m_splitBy->currentIndex() == 0 && !number->fitsIn(16)) {
-        const int bits = m_prefix.prefix.network().bitCount();
-        reading.error = QStringLiteral("the new prefix length %1 is over %2, the most for %3")
-                                .arg(number->toText())
-                                .arg(bits)
-                                .arg(familyName(m_prefix.prefix.family()));
-    } else if (m_splitBy->currentIndex() == 0) {
-        reading = splitByLength(m_prefix.prefix, int(number->value()));
-    } else if (m_splitBy->currentIndex() == 1) {
-        reading = splitIntoAtLeast(m_prefix.prefix, *number);
-    } else {
-        reading = splitForHosts(m_prefix.prefix, *number);
-    }
+    const SplitReading reading =
+            readSplit(m_prefix.prefix, SplitBy(m_splitBy->currentIndex()), m_splitValue->text());
     if (!reading.ok()) {
         m_model->clear();
         m_splitTotals->clear();

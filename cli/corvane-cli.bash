@@ -16,7 +16,7 @@ _corvane_cli()
             COMPREPLY=($(compgen -W "bin dec hex" -- "$cur"))
             return
             ;;
-        --services)
+        --services | --file)
             COMPREPLY=($(compgen -f -- "$cur"))
             return
             ;;
@@ -34,7 +34,7 @@ _corvane_cli()
     local command= arguments=0 i
     for ((i = 1; i < COMP_CWORD; i++)); do
         case ${COMP_WORDS[i]} in
-            --format | --from | --services | --ieee-data | --subnets | --hosts | --split | --find)
+            --format | --from | --services | --ieee-data | --subnets | --hosts | --split | --find | --file)
                 ((i++))
                 ;;
             -*) ;;
@@ -66,6 +66,7 @@ _corvane_cli()
         lookup) options+=" --services --ieee-data" ;;
         cidr) options+=" --split --subnets --hosts --find" ;;
         plan) options+=" --point-to-point" ;;
+        summarise | range) options+=" --file" ;;
     esac
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "$options" -- "$cur"))

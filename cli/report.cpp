@@ -3,8 +3,18 @@
 #include "output/csv.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace corvane::cli {
+
+// A value is made from the types it names, never from one that a conversion turns into another.
+static_assert(
+        std::is_constructible_v<Value,
+                QString> && std::is_constructible_v<Value, qint64> && std::is_constructible_v<Value, bool> && std::is_constructible_v<Value, QStringList>);
+static_assert(
+        !std::
+                is_constructible_v<
+                        Value, const char *> && !std::is_constructible_v<Value, const char (&)[4]> && !std::is_constructible_v<Value, long> && !std::is_constructible_v<Value, double> && !std::is_constructible_v<Value, QChar> && !std::is_constructible_v<Value, QLatin1String> && !std::is_convertible_v<const char *, Value>);
 
 namespace {
 
@@ -65,6 +75,45 @@ QString csvText(const Value &value)
     }
 }
 
+bool isControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\t') || u == 0x7f || (u >= 0x80 && u < 0xa0);
+}
+
+// Appends the text in UTF-8. The cells of a listing are ASCII: they go a byte at a time, with no
+// conversion made apart.
+void appendUtf8(QByteArray &out, QStringView text)
+{
+    const qsizetype at = out.size();
+    out.resize(at + text.size());
+    char *end = out.data() + at;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            out.resize(at);
+            out += text.toUtf8();
+            return;
+        }
+        *end++ = char(c.unicode());
+    }
+}
+
+// One CSV record as output::Csv writes it, a cell that needs no quotes without a copy.
+void appendCsvRecord(QByteArray &out, const QStringList &cells)
+{
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        const QString &cell = cells[i];
+        if (std::any_of(cell.begin(), cell.end(),
+                    [](QChar c) { return c == u',' || c == u'"' || c == u'\n' || c == u'\r'; }))
+            out += output::Csv::field(cell);
+        else
+            appendUtf8(out, cell);
+    }
+    out += '\n';
+}
+
 bool needsEscape(QStringView text)
 {
     return std::any_of(
@@ -75,7 +124,7 @@ void appendJsonString(QByteArray &out, QStringView text)
 {
     out += '"';
     if (!needsEscape(text)) {
-        out += text.toUtf8();
+        appendUtf8(out, text);
         out += '"';
         return;
     }
@@ -149,7 +198,16 @@ void appendJsonCell(QByteArray &out, const Column &column, const QString &cell)
     } else if (cell.isEmpty()) {
         out += "null";
     } else if (column.kind == Column::Kind::Number && isWholeNumber(cell)) {
-        out += cell.toLatin1();
+        // JSON writes a number without leading zeros: "07" as typed is the number 7.
+        QStringView digits = cell;
+        const bool negative = digits.startsWith(u'-');
+        if (negative)
+            digits = digits.mid(1);
+        while (digits.size() > 1 && digits.front() == u'0')
+            digits = digits.mid(1);
+        if (negative && digits != u"0")
+            out += '-';
+        out += digits.toLatin1();
     } else {
         appendJsonString(out, cell);
     }
@@ -179,7 +237,7 @@ void renderJson(const Report &report, Sink &sink)
         bool firstRow = true;
         // A row is made up apart and goes out in one piece.
         QByteArray row;
-        table.rows([&](const QStringList &cells) {
+        table.forEachRow([&](const QStringList &cells) {
             row.resize(0);
             row += firstRow ? "\n    {" : ",\n    {";
             firstRow = false;
@@ -209,13 +267,16 @@ void renderCsv(const Report &report, Sink &sink)
         for (const Column &column : table.columns)
             header << column.key;
         output::Csv::appendRecord(out, header);
-        QByteArray record;
-        table.rows([&](const QStringList &cells) {
-            record.resize(0);
-            output::Csv::appendRecord(record, cells);
-            out += record;
+        table.forEachRow([&](const QStringList &cells) {
+            appendCsvRecord(out, cells);
             sink.written();
         });
+        if (table.cut) {
+            QStringList last(table.columns.size());
+            last[0] = QStringLiteral("...");
+            appendCsvRecord(out, last);
+        }
+        sink.written();
         return;
     }
     QStringList header, row;
@@ -231,6 +292,24 @@ void renderCsv(const Report &report, Sink &sink)
 }
 
 } // namespace
+
+QString visibleText(QStringView text)
+{
+    if (std::none_of(text.begin(), text.end(), isControl))
+        return text.toString();
+    QString shown;
+    for (const QChar c : text) {
+        if (c == u'\n')
+            shown += QStringLiteral("\\n");
+        else if (c == u'\r')
+            shown += QStringLiteral("\\r");
+        else if (isControl(c))
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
 
 bool useColour(bool isTerminal, const QByteArray &noColor)
 {
@@ -271,19 +350,30 @@ Value Value::textOrNull(const QString &value)
     return value.isEmpty() ? Value() : Value(value);
 }
 
-Value Value::numberOrNull(const QString &digits)
+Value Value::countOrNull(const QString &digits)
 {
-    bool ok = false;
-    const qint64 number = digits.toLongLong(&ok);
-    return ok && isWholeNumber(digits) ? Value(number) : Value();
+    if (digits.startsWith(u'-') || !isWholeNumber(digits))
+        return Value();
+    QStringView shown = digits;
+    while (shown.size() > 1 && shown.front() == u'0')
+        shown = shown.mid(1);
+    return Value(shown.toString());
 }
 
 Table Table::of(const QString &key, const QList<Column> &columns, const QList<QStringList> &rows)
 {
-    return Table{key, columns, [rows](const RowSink &row) {
-                     for (const QStringList &cells : rows)
-                         row(cells);
-                 }};
+    auto held = std::make_shared<const QList<QStringList>>(rows);
+    return of(key, columns,
+            common::ResultsRows{
+                    {}, held->size(), [held](qint64 row) { return held->at(row); }, {}});
+}
+
+Table Table::of(const QString &key, const QList<Column> &columns, common::ResultsRows rows)
+{
+    rows.columns.clear();
+    for (const Column &column : columns)
+        rows.columns << column.key;
+    return Table{key, columns, std::move(rows)};
 }
 
 bool Table::streamed() const
@@ -309,7 +399,10 @@ void TextWriter::append(QStringView text, Colour colour)
     const bool painted = m_colour && colour != Colour::None && !text.isEmpty();
     if (painted)
         out += sgr(colour);
-    out += text.toUtf8();
+    if (std::none_of(text.begin(), text.end(), isControl))
+        appendUtf8(out, text);
+    else
+        out += visibleText(text).toUtf8();
     if (painted)
         out += "\x1b[0m";
 }
@@ -381,7 +474,7 @@ void TextWriter::table(const Table &table)
         this->spans(spans);
     };
     if (!streamed) {
-        table.rows([&](const QStringList &cells) {
+        table.forEachRow([&](const QStringList &cells) {
             for (qsizetype i = 0; i < n; ++i)
                 widths[i] = std::max(widths[i], cells.value(i).size());
             kept.append(cells);
@@ -391,11 +484,26 @@ void TextWriter::table(const Table &table)
     for (const Column &column : table.columns)
         header << column.label;
     write(header, Colour::Bold);
+    // A row goes straight into the block: the cells, each padded to its column's width.
+    const auto writeRow = [&](const QStringList &cells) {
+        qsizetype end = std::min(n, cells.size());
+        while (end > 0 && cells[end - 1].isEmpty())
+            --end;
+        QByteArray &out = m_sink.block();
+        for (qsizetype i = 0; i < end; ++i) {
+            const QString &cell = cells[i];
+            append(cell, Colour::None);
+            if (i + 1 < end)
+                out.append(std::max<qsizetype>(widths[i] - cell.size(), 0) + 2, ' ');
+        }
+        out += '\n';
+        m_sink.written();
+    };
     if (streamed) {
-        table.rows([&](const QStringList &cells) { write(cells, Colour::None); });
+        table.forEachRow(writeRow);
     } else {
         for (const QStringList &cells : std::as_const(kept))
-            write(cells, Colour::None);
+            writeRow(cells);
     }
 }
 
