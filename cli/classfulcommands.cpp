@@ -294,7 +294,8 @@ Outcome runVlsm(const Invocation &inv)
     const QList<QStringList> rows = ResultTables::vlsmRows(network, pass.allocation);
     report.table = Table::of(QStringLiteral("segments"),
             columnsOf(ResultTables::vlsmColumns(),
-                    {QStringLiteral("segment"), QStringLiteral("prefix")}),
+                    // prefix is a text in every other command's answer, so here too.
+                    {QStringLiteral("segment")}),
             rows);
     const QStringList lines = ResultsLayout::vlsmFileLines(pass.lines);
     report.setTextLines(lines);

@@ -166,7 +166,7 @@ Outcome runCidr(const Invocation &inv)
     QList<Column> columns;
     for (qsizetype i = 0; i < keys.size(); ++i)
         columns.append(Column{keys[i], labels.value(i), Column::Kind::Text, widths.value(i)});
-    report.table = Table::of(QStringLiteral("subnets"), columns, std::move(rows));
+    report.table = Table::of(QStringLiteral("listing"), columns, std::move(rows));
     return Outcome::done(report);
 }
 
@@ -297,8 +297,13 @@ Outcome runRange(const Invocation &inv)
     const QStringList &args = inv.args;
     const QStringList files = inv.parser->values(QStringLiteral("file"));
     QStringList ranges;
+    // One range is FIRST-LAST, FIRST LAST or FIRST - LAST; anything else is a list of ranges.
+    const auto dashed = [](const QString &arg) { return arg.contains(u'-'); };
     const bool listed = !files.isEmpty() || args.size() > 3
-            || (args.size() != 3 && args.contains(QStringLiteral("-")));
+            || (args.size() == 3
+                    && (args[1].trimmed() != u"-" || dashed(args[0]) || dashed(args[2])))
+            || (args.size() == 2 && (dashed(args[0]) || dashed(args[1])))
+            || (args.size() == 1 && args[0] == u"-");
     if (!listed && args.size() == 3 && args[1].trimmed() == u"-") {
         ranges << args[0].trimmed() + QStringLiteral(" - ") + args[2].trimmed();
     } else if (!listed && args.size() == 2) {

@@ -197,7 +197,9 @@ Outcome lookUpMac(const Invocation &inv, const QString &query)
                     answer.prefix.isEmpty() ? Value()
                                             : Value(common::formatMacPrefix(answer.prefix,
                                                     asked.separator, asked.letterCase))},
-            {QStringLiteral("built_in"), {}, Value::textOrNull(answer.builtInLine)},
+            // Lines, as for a port: none, or the one line of the built-in list.
+            {QStringLiteral("built_in"), {},
+                    answer.builtInLine.isEmpty() ? QStringList() : QStringList{answer.builtInLine}},
             {QStringLiteral("notes"), {}, answer.notes},
     };
     QList<QStringList> rows;

@@ -115,7 +115,8 @@ QList<QStringList> everyCommand()
             words("vlsm 192.168.1.0 62 62 62 2"), words("convert 10"), words("mac 123456abcdef"),
             words("list ports"), QStringList{"lookup", "port", "www"} + services(),
             QStringList{"lookup", "mac", "00:00:0c"} + ieeeData(),
-            words("cidr 10.0.0.0/30 --split 31"), words("cidr 2001:db8::/32 --split 48 --find ::"),
+            words("cidr 10.0.0.0/30 --split 31"),
+            words("cidr 2001:db8::/32 --split 48 --find 2001:db8:ffff::1"),
             words("cidr 2001:db8::/32 --split 34 --find 2001:db8::1"),
             words("plan 10.0.0.0/24 A=20"), words("summarise 10.0.0.0/24"),
             words("range 10.0.0.1 10.0.0.2")};
@@ -341,9 +342,9 @@ void CliTest::statusesAndReasons_data()
     // The classless engines.
     row("cidr", words("cidr 10.20.30.40/14"), 0, {}, "Broadcast         10.23.255.255");
     row("cidr split", words("cidr 10.0.0.0/30 --split 31"), 0, {},
-            "1      10.0.0.2/31          10.0.0.2         10.0.0.3");
+            "2       10.0.0.2/31          10.0.0.2         10.0.0.3");
     row("cidr find", words("cidr 10.0.0.0/8 --split 24 --find 10.1.2.3"), 0, {},
-            "258    10.1.2.0/24          10.1.2.1         10.1.2.254       10.1.2.255");
+            "259     10.1.2.0/24          10.1.2.1         10.1.2.254       10.1.2.255");
     row("cidr length", words("cidr 10.0.0.0/33"), 1,
             "prefix length 33 is over 32, the most for IPv4");
     row("cidr shorter split", words("cidr 10.0.0.0/8 --split 7"), 1,
@@ -505,10 +506,10 @@ void CliTest::jsonDocuments_data()
                                 << QVariantMap{{"family", "IPv6"}, {"split_length", 50},
                                            {"subnet_count", "4"},
                                            {"netmask", QVariant::fromValue(nullptr)}}
-                                << "subnets" << 4;
+                                << "listing" << 4;
     QTest::newRow("cidr find") << words("cidr 10.0.0.0/8 --split 24 --find 10.1.2.3")
                                << QVariantMap{{"subnet", "259"}, {"subnet_count", "65536"}}
-                               << "subnets" << 1;
+                               << "listing" << 1;
     QTest::newRow("range of a list") << words("range 10.0.0.0-10.0.0.3 10.0.1.0-10.0.1.1")
                                      << QVariantMap{{"ranges", 2}, {"first", "10.0.0.0"},
                                                 {"last", "10.0.1.1"}, {"addresses", "6"}}
@@ -554,13 +555,15 @@ void CliTest::jsonDocuments()
 // The CSV of a plan read back: every subnet, every field consistent with the others.
 void CliTest::csvTables()
 {
-    // The window's 1528 subnets of 10.0.0.0 with 17 subnet bits.
+    // As many subnets of 10.0.0.0 with 17 subnet bits as the window lists (1528), from the first,
+    // then the record that says the list is cut.
     const Run subnets = cli(words("subnet 10.0.0.0 --subnets 100000 --format csv"));
     QCOMPARE(subnets.status, 0);
-    const std::optional<QList<QStringList>> listing = parseCsv(subnets.out);
+    std::optional<QList<QStringList>> listing = parseCsv(subnets.out);
     QVERIFY(listing);
     QCOMPARE(listing->first(), words("subnet network first_host last_host broadcast mask"));
-    QCOMPARE(listing->size(), 1 + 1528);
+    QCOMPARE(listing->size(), 1 + 1528 + 1);
+    QCOMPARE(listing->takeLast(), (QStringList{"...", "", "", "", "", ""}));
     QSet<quint32> networks;
     for (qsizetype i = 1; i < listing->size(); ++i) {
         const QStringList &r = listing->at(i);
@@ -572,7 +575,7 @@ void CliTest::csvTables()
         QCOMPARE(ipv4(r[2]), network + 1);
         QCOMPARE(ipv4(r[3]), network + 126);
         QCOMPARE(ipv4(r[4]), network + 127);
-        QCOMPARE(network >> 24, 10u);
+        QCOMPARE(network, ipv4(QStringLiteral("10.0.0.0")) + quint32(i) * 128);
         networks.insert(network);
     }
     QCOMPARE(networks.size(), 1528);
@@ -740,9 +743,11 @@ void CliTest::jsonFieldsHaveOneTypeEach()
             QVERIFY(check(it.key(), *it, where));
             if (!it->isArray())
                 continue;
-            for (const QJsonValue &row : it->toArray())
-                for (auto cell = row.toObject().begin(); cell != row.toObject().end(); ++cell)
+            for (const QJsonValue &row : it->toArray()) {
+                const QJsonObject cells = row.toObject();
+                for (auto cell = cells.begin(); cell != cells.end(); ++cell)
                     QVERIFY(check(cell.key(), *cell, where));
+            }
         }
     }
     QCOMPARE(types.value(QStringLiteral("subnets")), QJsonValue::String);
@@ -760,7 +765,8 @@ void CliTest::shortListIsTheStartOfTheFullList_data()
 
     QTest::newRow("A, 10 subnet bits")
             << words("subnet 10.0.0.0 --subnets 1000 --list") << 22 << true;
-    QTest::newRow("B, 10 subnet bits") << words("subnet 172.16.0.0 --subnets 1000") << 8 << true;
+    QTest::newRow("B, 10 subnet bits")
+            << words("subnet 172.16.0.0 --subnets 1000 --list") << 8 << true;
     QTest::newRow("B, 9 subnet bits, whole")
             << words("subnet 172.16.0.0 --subnets 500 --list") << 510 << false;
 }
