@@ -2,6 +2,8 @@
 // its listings' memory, its manual page and its bash completion.
 #include "testsupport/csvrecords.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -149,6 +151,7 @@ private slots:
     void colourOnlyOnATerminal();
     void helpAndVersion();
     void manualPageRendersAndNamesEveryField();
+    void manualExamplesRun();
     void completionCompletesCommandsAndOptions_data();
     void completionCompletesCommandsAndOptions();
 };
@@ -1022,6 +1025,37 @@ void CliTest::manualPageRendersAndNamesEveryField()
     for (const QString &key : keys) {
         const QRegularExpression named(QStringLiteral("(^|[^a-z_])%1([^a-z_]|$)").arg(key));
         QVERIFY2(text.contains(named), qPrintable(key));
+    }
+}
+
+// Every example of the manual page runs as shown and succeeds.
+void CliTest::manualExamplesRun()
+{
+    QFile page(sourceFolder + QStringLiteral("/corvane-cli.1"));
+    QVERIFY(page.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromUtf8(page.readAll());
+    const qsizetype from = text.indexOf(QStringLiteral(".SH EXAMPLES\n.nf\n"));
+    QVERIFY(from >= 0);
+    const qsizetype start = text.indexOf(u'\n', text.indexOf(QStringLiteral(".nf"), from)) + 1;
+    const QStringList examples =
+            text.mid(start, text.indexOf(QStringLiteral("\n.fi"), start) - start).split(u'\n');
+    QVERIFY(examples.size() > 5);
+    QTemporaryDir dir;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PATH"),
+            QFileInfo(program).absolutePath() + u':' + env.value(QStringLiteral("PATH")));
+    for (QString example : examples) {
+        example.replace(QStringLiteral("\\-"), QStringLiteral("-"))
+                .replace(QStringLiteral("\\e"), QStringLiteral("\\"));
+        QProcess shell;
+        shell.setProcessEnvironment(env);
+        shell.setWorkingDirectory(dir.path());
+        shell.start(QStringLiteral("bash"),
+                {QStringLiteral("-o"), QStringLiteral("pipefail"), QStringLiteral("-c"), example});
+        QVERIFY(shell.waitForFinished(60000));
+        QVERIFY2(shell.exitCode() == 0,
+                qPrintable(example + QStringLiteral(": ")
+                        + QString::fromUtf8(shell.readAllStandardError())));
     }
 }
 
