@@ -98,18 +98,26 @@ void appendUtf8(QByteArray &out, QStringView text)
     }
 }
 
-// One CSV record as output::Csv writes it, a cell that needs no quotes without a copy.
+// One CSV record as output::Csv writes it. A cell of ASCII with nothing to quote, as every cell
+// of a listing is, goes a byte at a time in one pass; any other through output::Csv.
 void appendCsvRecord(QByteArray &out, const QStringList &cells)
 {
     for (qsizetype i = 0; i < cells.size(); ++i) {
         if (i > 0)
             out += ',';
         const QString &cell = cells[i];
-        if (std::any_of(cell.begin(), cell.end(),
-                    [](QChar c) { return c == u',' || c == u'"' || c == u'\n' || c == u'\r'; }))
-            out += output::Csv::field(cell);
-        else
-            appendUtf8(out, cell);
+        const qsizetype at = out.size();
+        out.resize(at + cell.size());
+        char *end = out.data() + at;
+        for (const QChar c : cell) {
+            const char16_t u = c.unicode();
+            if (u >= 0x80 || u == u',' || u == u'"' || u == u'\n' || u == u'\r') {
+                out.resize(at);
+                out += output::Csv::field(cell);
+                break;
+            }
+            *end++ = char(u);
+        }
     }
     out += '\n';
 }
