@@ -66,9 +66,16 @@ QStringList &echoedArguments()
 // The reason with each long argument it repeats cut to its start.
 QString withShortEchoes(QString reason)
 {
-    for (const QString &argument : std::as_const(echoedArguments()))
-        if (argument.size() > longestEcho)
-            reason.replace(argument, argument.left(longestEcho - 3) + QStringLiteral("..."));
+    for (const QString &argument : std::as_const(echoedArguments())) {
+        // An unknown option is named without its dashes and its value.
+        const QString name = argument.startsWith(u'-')
+                ? argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1)
+                          .section(u'=', 0, 0)
+                : QString();
+        for (const QString &echo : {argument, name})
+            if (echo.size() > longestEcho)
+                reason.replace(echo, echo.left(longestEcho - 3) + QStringLiteral("..."));
+    }
     return reason;
 }
 

@@ -265,6 +265,8 @@ void CliTest::statusesAndReasons_data()
     row("calc, a long argument echoed short", {"calc", QString(40000, u'7'), "255.0.0.0"}, 1,
             QStringLiteral("\"%1...\" is not an address of four octets separated by dots")
                     .arg(QString(57, u'7')));
+    row("a long unknown option echoed short", {"calc", "--" + QString(500, u'o')}, 2,
+            QStringLiteral("Unknown option '%1...'.").arg(QString(57, u'o')));
     row("calc refused as JSON", words("calc 192.168.1.5 255.255.255.192 --format json"), 1,
             "Invalid IP Address - Reason: Using subnet zero");
     row("calc one argument", words("calc 10.1.1.1"), 2, "missing arguments");
