@@ -98,6 +98,25 @@ void appendUtf8(QByteArray &out, QStringView text)
     }
 }
 
+// Appends a text of ASCII in one pass and answers true; or, at the first character that is not
+// ASCII or that `special` picks, leaves `out` as it was and answers false.
+template <typename Special>
+bool appendAscii(QByteArray &out, QStringView text, Special special)
+{
+    const qsizetype at = out.size();
+    out.resize(at + text.size());
+    char *end = out.data() + at;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80 || special(u)) {
+            out.resize(at);
+            return false;
+        }
+        *end++ = char(u);
+    }
+    return true;
+}
+
 // One CSV record as output::Csv writes it. A cell of ASCII with nothing to quote, as every cell
 // of a listing is, goes a byte at a time in one pass; any other through output::Csv.
 void appendCsvRecord(QByteArray &out, const QStringList &cells)
@@ -131,6 +150,10 @@ bool needsEscape(QStringView text)
 void appendJsonString(QByteArray &out, QStringView text)
 {
     out += '"';
+    if (appendAscii(out, text, [](char16_t u) { return u < 0x20 || u == u'"' || u == u'\\'; })) {
+        out += '"';
+        return;
+    }
     if (!needsEscape(text)) {
         appendUtf8(out, text);
         out += '"';
@@ -245,15 +268,19 @@ void renderJson(const Report &report, Sink &sink)
         bool firstRow = true;
         // A row is made up apart and goes out in one piece.
         QByteArray row;
+        // The keys of the cells, written once for all the rows.
+        QList<QByteArray> keys;
+        for (qsizetype i = 0; i < table.columns.size(); ++i) {
+            QByteArray key = i > 0 ? ", " : "";
+            appendJsonString(key, table.columns[i].key);
+            keys << key + ": ";
+        }
         table.forEachRow([&](const QStringList &cells) {
             row.resize(0);
             row += firstRow ? "\n    {" : ",\n    {";
             firstRow = false;
             for (qsizetype i = 0; i < table.columns.size(); ++i) {
-                if (i > 0)
-                    row += ", ";
-                appendJsonString(row, table.columns[i].key);
-                row += ": ";
+                row += keys[i];
                 appendJsonCell(row, table.columns[i], cells.value(i));
             }
             row += '}';
@@ -407,10 +434,13 @@ void TextWriter::append(QStringView text, Colour colour)
     const bool painted = m_colour && colour != Colour::None && !text.isEmpty();
     if (painted)
         out += sgr(colour);
-    if (std::none_of(text.begin(), text.end(), isControl))
-        appendUtf8(out, text);
-    else
-        out += visibleText(text).toUtf8();
+    // Most text is plain ASCII and goes as it is in one pass.
+    if (!appendAscii(out, text, [](char16_t u) { return isControl(QChar(u)); })) {
+        if (std::none_of(text.begin(), text.end(), isControl))
+            appendUtf8(out, text);
+        else
+            out += visibleText(text).toUtf8();
+    }
     if (painted)
         out += "\x1b[0m";
 }
