@@ -3,9 +3,11 @@
 
 #include "calculator/addresscheck.h"
 #include "output/resultslayout.h"
-#include "output/resulttables.h"
 #include "subnetter/calculation.h"
 #include "subnetter/rangelisting.h"
+#include "subnetter/subnettertable.h"
+#include "vlsm/vlsmlayout.h"
+#include "vlsm/vlsmtable.h"
 #include "vlsm/wizardrules.h"
 
 #include <QCoreApplication>
@@ -54,7 +56,7 @@ common::ResultsRows listingRows(
         line.last = line.broadcast - 1;
         return {{}, 1,
                 [listing, line, mask](
-                        qint64) { return *ResultTables::subnetterRow(*listing, line, mask); },
+                        qint64) { return *subnetter::SubnetterTable::row(*listing, line, mask); },
                 {}};
     }
     const quint32 size = quint32(1) << (hostBits - plan.subnetBits);
@@ -66,7 +68,7 @@ common::ResultsRows listingRows(
                 line.first = quint32(row + 1) * size + 1;
                 line.last = quint32(row + 2) * size - 2;
                 line.broadcast = line.last + 1;
-                return *ResultTables::subnetterRow(*listing, line, mask);
+                return *subnetter::SubnetterTable::row(*listing, line, mask);
             },
             {}};
 }
@@ -136,15 +138,15 @@ Outcome runSubnet(const Invocation &inv)
                 all ? subnetter::ListingExtent::Everything : subnetter::ListingExtent::Window);
         report.fields << Field{QStringLiteral("listing_complete"), {}, listing->isComplete()};
         report.table = Table::of(QStringLiteral("listing"),
-                columnsOf(ResultTables::subnetterColumns(), {}),
+                columnsOf(subnetter::SubnetterTable::columns(), {}),
                 listingRows(plan, *octets, all ? -1 : windowSubnetCount(*listing)));
         report.table->cut = !listing->isComplete();
     }
     // The lines of the saved file, with the listing written out as it is made.
-    const ResultsLayout::SubnetterResults results =
-            ResultTables::subnetterResults(*octets, subnets, hosts, plan);
+    const subnetter::SubnetterResults results =
+            subnetter::SubnetterTable::results(*octets, subnets, hosts, plan);
     report.text = [results, listing](TextWriter &out) {
-        out.lines(ResultsLayout::subnetterFileLines(results));
+        out.lines(subnetter::SubnetterLayout::fileLines(results));
         if (!listing)
             return;
         Sink &sink = out.sink();
@@ -291,13 +293,13 @@ Outcome runVlsm(const Invocation &inv)
             {QStringLiteral("segment_count"), {}, qint64(hosts.size())},
             {QStringLiteral("all_allocated"), {}, pass.allocation.allPlaced()},
     };
-    const QList<QStringList> rows = ResultTables::vlsmRows(network, pass.allocation);
+    const QList<QStringList> rows = vlsm::VlsmTable::rows(network, pass.allocation);
     report.table = Table::of(QStringLiteral("segments"),
-            columnsOf(ResultTables::vlsmColumns(),
+            columnsOf(vlsm::VlsmTable::columns(),
                     // prefix is a text in every other command's answer, so here too.
                     {QStringLiteral("segment")}),
             rows);
-    const QStringList lines = ResultsLayout::vlsmFileLines(pass.lines);
+    const QStringList lines = vlsm::VlsmLayout::fileLines(pass.lines);
     report.setTextLines(lines);
     report.status = pass.allocation.allPlaced() ? 0 : 3;
     return Outcome::done(report);

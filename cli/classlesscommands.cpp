@@ -9,9 +9,9 @@
 #include "ip/aggregation.h"
 #include "ip/prefixinput.h"
 #include "ip/subnetsplit.h"
-#include "output/resulttables.h"
 #include "planner/segmentlines.h"
 #include "planner/segmentplan.h"
+#include "vlsm/vlsmtable.h"
 
 #include <limits>
 
@@ -237,8 +237,7 @@ Outcome runPlan(const Invocation &inv)
                 s.placed() ? s.usableHosts.toText() : QString(),
                 s.placed() && byHosts ? s.spareHosts.toText() : QString(),
                 s.placed() ? QString() : s.lacks.toText(),
-                s.placed() ? output::ResultTables::allocatedStatus()
-                           : output::ResultTables::noRoomStatus()});
+                s.placed() ? vlsm::VlsmTable::allocatedStatus() : vlsm::VlsmTable::noRoomStatus()});
     }
     report.table = Table::of(QStringLiteral("segments"),
             {{QStringLiteral("segment"), QStringLiteral("Segment"), Column::Kind::Number},
