@@ -357,11 +357,11 @@ void CliTest::statusesAndReasons_data()
     row("cidr find outside", words("cidr 10.0.0.0/8 --find 11.0.0.1"), 1,
             "11.0.0.1 is not in 10.0.0.0/8");
     row("cidr split of letters", words("cidr 10.0.0.0/8 --split x"), 1,
-            "Type a prefix length as digits.");
+            "\"x\" is not a prefix length (0 to 32) or a mask");
     row("cidr split past the family", words("cidr 10.0.0.0/8 --split 300"), 1,
-            "the new prefix length 300 is over 32, the most for IPv4");
+            "prefix length 300 is over 32, the most for IPv4");
     row("cidr split past 16 bits", words("cidr 10.0.0.0/8 --split 99999"), 1,
-            "the new prefix length 99999 is over 32, the most for IPv4");
+            "prefix length 99999 is over 32, the most for IPv4");
     row("cidr subnets of letters", words("cidr 10.0.0.0/8 --subnets 4x"), 1,
             "Type a number of subnets as digits.");
     row("cidr address and mask", words("cidr 172.16.5.77 255.255.240.0"), 0, {},
