@@ -1,5 +1,6 @@
 #include "classless/splittab.h"
 
+#include "classless/splitrequest.h"
 #include "classless/splittext.h"
 #include "classless/windowparts.h"
 #include "common/commondialog.h"
@@ -181,26 +182,8 @@ void SplitTab::split()
         showSplitState();
         return;
     }
-    SplitReading reading;
-    if (m_splitBy->currentIndex() == 0) {
-        // The new length in any form a mask is written in: 26, /26 or 255.255.255.192.
-        const MaskReading length = readMask(m_splitValue->text(), m_prefix->family());
-        if (length.ok())
-            reading = splitByLength(*m_prefix, length.length);
-        else
-            reading.error = length.error;
-    } else {
-        const std::optional<ExactCount> number =
-                ExactCount::fromText(QStringView(m_splitValue->text()).trimmed());
-        if (!number)
-            reading.error = m_splitBy->currentIndex() == 1
-                    ? QStringLiteral("Type a number of subnets as digits.")
-                    : QStringLiteral("Type a number of hosts as digits.");
-        else if (m_splitBy->currentIndex() == 1)
-            reading = splitIntoAtLeast(*m_prefix, *number);
-        else
-            reading = splitForHosts(*m_prefix, *number);
-    }
+    const SplitReading reading =
+            readSplit(*m_prefix, SplitBy(m_splitBy->currentIndex()), m_splitValue->text());
     if (!reading.ok()) {
         m_model->clear();
         m_splitTotals->clear();

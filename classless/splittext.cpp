@@ -37,8 +37,61 @@ QStringList splitColumns()
             QStringLiteral("last_host"), QStringLiteral("broadcast")};
 }
 
+namespace {
+
+// An IPv4 address in dotted decimal, written at `out`, which moves past it.
+void putDotted(char16_t *&out, quint32 value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const unsigned octet = (value >> shift) & 0xff;
+        if (octet >= 100)
+            *out++ = char16_t(u'0' + octet / 100);
+        if (octet >= 10)
+            *out++ = char16_t(u'0' + octet / 10 % 10);
+        *out++ = char16_t(u'0' + octet % 10);
+        if (shift > 0)
+            *out++ = u'.';
+    }
+}
+
+QString dotted(quint32 value)
+{
+    char16_t buffer[16];
+    char16_t *end = buffer;
+    putDotted(end, value);
+    return QString(reinterpret_cast<const QChar *>(buffer), end - buffer);
+}
+
+// The fields of an IPv4 subnet, worked out in 32 bits: the rows of a listing of millions of
+// subnets are made at the rate they are written. The same texts as subnetRow's.
+QStringList ipv4SplitFields(const SubnetSplit &split, Uint128 index)
+{
+    const int length = split.newLength();
+    const int hostBits = 32 - length;
+    const quint32 network = quint32(split.parent().network().value())
+            + (hostBits == 32 ? 0 : quint32(index) << hostBits);
+    const quint32 last = network + (hostBits == 32 ? ~quint32(0) : (quint32(1) << hostBits) - 1);
+    char16_t buffer[24];
+    char16_t *end = buffer;
+    putDotted(end, network);
+    *end++ = u'/';
+    if (length >= 10)
+        *end++ = char16_t(u'0' + length / 10);
+    *end++ = char16_t(u'0' + length % 10);
+    const QString prefix(reinterpret_cast<const QChar *>(buffer), end - buffer);
+    // RFC 3021: a /31 has two hosts and a /32 one, and neither a broadcast address.
+    if (hostBits <= 1)
+        return {QString::number(quint64(index) + 1), prefix, dotted(network), dotted(last), {}};
+    return {QString::number(quint64(index) + 1), prefix, dotted(network + 1), dotted(last - 1),
+            dotted(last)};
+}
+
+} // namespace
+
 QStringList splitFields(const SubnetSplit &split, Uint128 index)
 {
+    if (split.parent().family() == Family::IPv4)
+        return ipv4SplitFields(split, index);
     const SubnetRow row = subnetRow(split.subnet(index));
     return {(ExactCount(index) + ExactCount(1)).toText(), row.network, row.firstHost, row.lastHost,
             row.broadcast};

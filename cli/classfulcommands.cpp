@@ -10,6 +10,9 @@
 #include "vlsm/vlsmtable.h"
 #include "vlsm/wizardrules.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
 #include <memory>
 
 namespace corvane::cli {
@@ -25,6 +28,49 @@ QList<Column> columnsOf(const QStringList &keys, const QStringList &numeric)
         columns.append(Column{
                 key, key, numeric.contains(key) ? Column::Kind::Number : Column::Kind::Text, 0});
     return columns;
+}
+
+// How many subnets the window's listing names.
+qint64 windowSubnetCount(const subnetter::RangeListing &listing)
+{
+    qint64 count = 0;
+    listing.forEachLine([&](const subnetter::ListingLine &line) { count += line.isRange(); });
+    return count;
+}
+
+// The subnets of a plan as the rows of a table, in order from the first: all of them, or the
+// first `limit` (where the window's listing stops early, the table stops after as many subnets,
+// at the true start of the full list).
+common::ResultsRows listingRows(
+        const subnetter::SubnetPlan &plan, const QStringList &octets, qint64 limit)
+{
+    auto listing = std::make_shared<const subnetter::RangeListing>(
+            plan, octets, subnetter::ListingExtent::Everything);
+    const int hostBits = 8 * (4 - common::networkOctets(plan.addressClass));
+    const QString mask = plan.maskText;
+    if (plan.subnetBits == 0) {
+        // The one line of a network without subnets.
+        subnetter::ListingLine line;
+        line.first = 1;
+        line.broadcast = quint32((quint64(1) << hostBits) - 1);
+        line.last = line.broadcast - 1;
+        return {{}, 1,
+                [listing, line, mask](
+                        qint64) { return *subnetter::SubnetterTable::row(*listing, line, mask); },
+                {}};
+    }
+    const quint32 size = quint32(1) << (hostBits - plan.subnetBits);
+    const qint64 count = (qint64(1) << plan.subnetBits) - 2;
+    return {{}, limit < 0 ? count : std::min(limit, count),
+            [listing, size, mask](qint64 row) {
+                subnetter::ListingLine line;
+                line.number = int(row + 1);
+                line.first = quint32(row + 1) * size + 1;
+                line.last = quint32(row + 2) * size - 2;
+                line.broadcast = line.last + 1;
+                return *subnetter::SubnetterTable::row(*listing, line, mask);
+            },
+            {}};
 }
 
 // The Subnetter takes network addresses only: the octets after the class's network part are 0.
@@ -72,15 +118,15 @@ Outcome runSubnet(const Invocation &inv)
     Report report;
     report.fields = {
             {QStringLiteral("network_address"), {}, octets->join(u'.')},
-            {QStringLiteral("subnets_wanted"), {}, Value::numberOrNull(subnets)},
-            {QStringLiteral("hosts_wanted"), {}, Value::numberOrNull(hosts)},
+            {QStringLiteral("subnets_wanted"), {}, Value::countOrNull(subnets)},
+            {QStringLiteral("hosts_wanted"), {}, Value::countOrNull(hosts)},
             {QStringLiteral("class"), {}, common::addressClassLetter(plan.addressClass)},
             {QStringLiteral("mask"), {}, plan.maskText},
             {QStringLiteral("subnet_bits"), {}, plan.subnetBits},
-            {QStringLiteral("subnets"), {}, Value::numberOrNull(plan.subnets)},
-            {QStringLiteral("hosts_per_subnet"), {}, Value::numberOrNull(plan.hostsPerSubnet)},
-            {QStringLiteral("total_hosts"), {}, Value::numberOrNull(plan.totalHosts)},
-            {QStringLiteral("hosts_wasted"), {}, Value::numberOrNull(plan.hostsWasted)},
+            {QStringLiteral("subnets"), {}, Value::countOrNull(plan.subnets)},
+            {QStringLiteral("hosts_per_subnet"), {}, Value::countOrNull(plan.hostsPerSubnet)},
+            {QStringLiteral("total_hosts"), {}, Value::countOrNull(plan.totalHosts)},
+            {QStringLiteral("hosts_wasted"), {}, Value::countOrNull(plan.hostsWasted)},
     };
 
     // CSV is the table of subnets, so it lists them without being asked.
@@ -91,16 +137,10 @@ Outcome runSubnet(const Invocation &inv)
         listing = std::make_shared<const subnetter::RangeListing>(plan, *octets,
                 all ? subnetter::ListingExtent::Everything : subnetter::ListingExtent::Window);
         report.fields << Field{QStringLiteral("listing_complete"), {}, listing->isComplete()};
-        const QString mask = plan.maskText;
-        report.table = Table{QStringLiteral("listing"),
-                columnsOf(subnetter::SubnetterTable::columns(), {QStringLiteral("subnet")}),
-                [listing, mask](const RowSink &row) {
-                    listing->forEachLine([&](const subnetter::ListingLine &line) {
-                        if (const std::optional<QStringList> cells =
-                                        subnetter::SubnetterTable::row(*listing, line, mask))
-                            row(*cells);
-                    });
-                }};
+        report.table = Table::of(QStringLiteral("listing"),
+                columnsOf(subnetter::SubnetterTable::columns(), {}),
+                listingRows(plan, *octets, all ? -1 : windowSubnetCount(*listing)));
+        report.table->cut = !listing->isComplete();
     }
     // The lines of the saved file, with the listing written out as it is made.
     const subnetter::SubnetterResults results =
@@ -232,6 +272,16 @@ Outcome runVlsm(const Invocation &inv)
                                         .arg(inv.args[0], network.join(u'.')));
 
     const QStringList hosts = inv.args.mid(1);
+    // The window's fields take digits only: anything else is refused, never read in part.
+    for (qsizetype i = 0; i < hosts.size(); ++i) {
+        const QString &h = hosts[i];
+        if (std::any_of(h.begin(), h.end(), [](QChar c) { return c < u'0' || c > u'9'; }))
+            return Outcome::refused(QCoreApplication::translate("corvane-cli",
+                    "segment %1: \"%2\" is not a number of hosts; write it with the "
+                    "digits 0 to 9 only")
+                                            .arg(i + 1)
+                                            .arg(h));
+    }
     const vlsm::VlsmWizard::Pass pass =
             vlsm::VlsmWizard::runPass(network, QString::number(hosts.size()), hosts);
     if (!pass.ok())
@@ -246,8 +296,8 @@ Outcome runVlsm(const Invocation &inv)
     const QList<QStringList> rows = vlsm::VlsmTable::rows(network, pass.allocation);
     report.table = Table::of(QStringLiteral("segments"),
             columnsOf(vlsm::VlsmTable::columns(),
-                    {QStringLiteral("segment"), QStringLiteral("hosts_usable"),
-                            QStringLiteral("prefix")}),
+                    // prefix is a text in every other command's answer, so here too.
+                    {QStringLiteral("segment")}),
             rows);
     const QStringList lines = vlsm::VlsmLayout::fileLines(pass.lines);
     report.setTextLines(lines);

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include <cstring>
 #include <unistd.h>
 
 namespace corvane::cli {
@@ -12,7 +13,10 @@ namespace {
 
 const QString program = QStringLiteral("corvane-cli");
 
-enum Status { Success = 0, Refused = 1, WrongUsage = 2 };
+enum Status { Success = 0, Refused = 1, WrongUsage = 2, NotWritten = 4 };
+
+// The longest piece of an argument that a message repeats; a longer one is cut, with "..." after.
+constexpr qsizetype longestEcho = 60;
 
 const QList<Subcommand> &subcommands()
 {
@@ -52,6 +56,29 @@ void writeTo(int fd, const QString &text)
     sink.flush();
 }
 
+// The arguments of the command line, which a reason may repeat.
+QStringList &echoedArguments()
+{
+    static QStringList arguments;
+    return arguments;
+}
+
+// The reason with each long argument it repeats cut to its start.
+QString withShortEchoes(QString reason)
+{
+    for (const QString &argument : std::as_const(echoedArguments())) {
+        // An unknown option is named without its dashes and its value.
+        const QString name = argument.startsWith(u'-')
+                ? argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1)
+                          .section(u'=', 0, 0)
+                : QString();
+        for (const QString &echo : {argument, name})
+            if (echo.size() > longestEcho)
+                reason.replace(echo, echo.left(longestEcho - 3) + QStringLiteral("..."));
+    }
+    return reason;
+}
+
 QString topUsage()
 {
     return QStringLiteral("Usage: ") + program
@@ -84,6 +111,7 @@ QString topHelp()
             "the output formats. Exit status: 0 success, 1 input refused, 2 wrong usage,\n"
             "3 a plan in which some segment did not fit.\n")
                     .arg(program);
+    help += tr("4 the output could not be written.\n");
     return help;
 }
 
@@ -91,18 +119,7 @@ QString topHelp()
 // terminal escapes) are written as escapes, never passed to the terminal.
 QString reasonLine(const QString &reason)
 {
-    QString line;
-    for (const QChar c : reason) {
-        if (c == u'\n')
-            line += QStringLiteral("\\n");
-        else if (c == u'\r')
-            line += QStringLiteral("\\r");
-        else if (c.unicode() < 0x20 || c.unicode() == 0x7f
-                || (c.unicode() >= 0x80 && c.unicode() < 0xa0))
-            line += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            line += c;
-    }
+    const QString line = visibleText(withShortEchoes(reason));
     return program + QStringLiteral(": ") + line + u'\n';
 }
 
@@ -153,17 +170,11 @@ int runSubcommand(const Subcommand &command, const QStringList &rest, std::optio
     Sink out(STDOUT_FILENO);
     const bool colour = useColour(out.isTerminal(), qgetenv("NO_COLOR"));
     render(outcome.report, format.value_or(Format::Text), out, colour);
-    if (!out.flush()) {
-        writeTo(STDERR_FILENO,
-                reasonLine(QStringLiteral("the output could not be written: ") + out.error()));
-        return Refused;
-    }
+    out.flush();
     return outcome.report.status;
 }
 
-} // namespace
-
-int run(const QStringList &arguments)
+int runCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
@@ -197,6 +208,29 @@ int run(const QStringList &arguments)
         if (command.name == words.first())
             return runSubcommand(command, words.mid(1), format);
     return wrongUsage(QStringLiteral("unknown command \"%1\"").arg(words.first()), topUsage());
+}
+
+} // namespace
+
+int run(const QStringList &arguments)
+{
+    echoedArguments() = arguments.mid(1);
+    try {
+        return runCommandLine(arguments);
+    } catch (const WriteFailed &failure) {
+        // A reader that has gone wants nothing more, not even a word why.
+        if (!failure.closedPipe()) {
+            const QByteArray line =
+                    reasonLine(QCoreApplication::translate(
+                                       "corvane-cli", "the output could not be written: %1")
+                                       .arg(QString::fromLocal8Bit(std::strerror(failure.error))))
+                            .toUtf8();
+            // Standard error may be the file that failed: then there is no one to tell.
+            [[maybe_unused]] const ssize_t written =
+                    ::write(STDERR_FILENO, line.constData(), size_t(line.size()));
+        }
+        return NotWritten;
+    }
 }
 
 Outcome Outcome::done(Report report)

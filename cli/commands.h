@@ -4,11 +4,18 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace corvane::cli {
+
+// A text of the program for people, in the language they read.
+inline QString tr(const char *text)
+{
+    return QCoreApplication::translate("corvane-cli", text);
+}
 
 // One run of a subcommand: its arguments and the options given.
 struct Invocation

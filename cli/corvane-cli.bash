@@ -16,7 +16,7 @@ _corvane_cli()
             COMPREPLY=($(compgen -W "bin dec hex" -- "$cur"))
             return
             ;;
-        --services)
+        --services | --file)
             COMPREPLY=($(compgen -f -- "$cur"))
             return
             ;;
@@ -35,7 +35,7 @@ _corvane_cli()
     for ((i = 1; i < COMP_CWORD; i++)); do
         case ${COMP_WORDS[i]} in
             --format | --from | --services | --ieee-data | --subnets | --hosts | --split | --find | \
-                --max-entries | --max-length)
+                --file | --max-entries | --max-length)
                 ((i++))
                 ;;
             -*) ;;
@@ -68,6 +68,7 @@ _corvane_cli()
         cidr) options+=" --split --subnets --hosts --find" ;;
         plan) options+=" --point-to-point --used --save" ;;
         free) options+=" --used --length --count --best-fit" ;;
+        summarise | range) options+=" --file" ;;
         merge | exclude | intersect) options+=" --ranges --max-entries --max-length" ;;
         compare | contains) options+=" --ranges" ;;
     esac

@@ -10,6 +10,10 @@
 #include "lists/listdata.h"
 #include "lists/servicesdatabase.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
+
 namespace corvane::cli {
 
 namespace {
@@ -136,6 +140,14 @@ Outcome runList(const Invocation &inv)
 
 Outcome lookUpPort(const Invocation &inv, const QString &query)
 {
+    // A service name holds a letter ("x11", "kerberos-adm"); a text of digits and marks alone
+    // ("1.2.3") is a mistyped port, not a name to look for.
+    const QString key = query.trimmed().section(u'/', 0, 0);
+    if (!key.isEmpty() && std::none_of(key.begin(), key.end(), [](QChar c) { return c.isLetter(); })
+            && std::any_of(key.begin(), key.end(), [](QChar c) { return !c.isDigit(); }))
+        return Outcome::refused(QCoreApplication::translate(
+                "corvane-cli", "\"%1\" is neither a port number (0 to 65535) nor a service name")
+                                        .arg(query));
     const lists::ServicesDatabase database = lists::ServicesDatabase::read(
             inv.valueOr(QStringLiteral("services"), QString::fromUtf16(lists::ServicesPath)));
     const lists::ServiceAnswer answer = lists::lookUpService(database, query);
@@ -185,7 +197,9 @@ Outcome lookUpMac(const Invocation &inv, const QString &query)
                     answer.prefix.isEmpty() ? Value()
                                             : Value(common::formatMacPrefix(answer.prefix,
                                                     asked.separator, asked.letterCase))},
-            {QStringLiteral("built_in"), {}, Value::textOrNull(answer.builtInLine)},
+            // Lines, as for a port: none, or the one line of the built-in list.
+            {QStringLiteral("built_in"), {},
+                    answer.builtInLine.isEmpty() ? QStringList() : QStringList{answer.builtInLine}},
             {QStringLiteral("notes"), {}, answer.notes},
     };
     QList<QStringList> rows;

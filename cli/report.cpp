@@ -1,10 +1,21 @@
 #include "cli/report.h"
 
+#include "cli/cellbytes.h"
 #include "output/csv.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace corvane::cli {
+
+// A value is made from the types it names, never from one that a conversion turns into another.
+static_assert(
+        std::is_constructible_v<Value,
+                QString> && std::is_constructible_v<Value, qint64> && std::is_constructible_v<Value, bool> && std::is_constructible_v<Value, QStringList>);
+static_assert(
+        !std::
+                is_constructible_v<
+                        Value, const char *> && !std::is_constructible_v<Value, const char (&)[4]> && !std::is_constructible_v<Value, long> && !std::is_constructible_v<Value, double> && !std::is_constructible_v<Value, QChar> && !std::is_constructible_v<Value, QLatin1String> && !std::is_convertible_v<const char *, Value>);
 
 namespace {
 
@@ -65,62 +76,6 @@ QString csvText(const Value &value)
     }
 }
 
-bool needsEscape(QStringView text)
-{
-    return std::any_of(
-            text.begin(), text.end(), [](QChar c) { return c < u' ' || c == u'"' || c == u'\\'; });
-}
-
-void appendJsonString(QByteArray &out, QStringView text)
-{
-    out += '"';
-    if (!needsEscape(text)) {
-        out += text.toUtf8();
-        out += '"';
-        return;
-    }
-    for (const char c : text.toUtf8()) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (uchar(c) < 0x20) {
-                static const char hex[] = "0123456789abcdef";
-                out += "\\u00";
-                out += hex[(uchar(c) >> 4) & 0xf];
-                out += hex[uchar(c) & 0xf];
-            } else {
-                out += c;
-            }
-        }
-    }
-    out += '"';
-}
-
-void appendJsonList(QByteArray &out, const QStringList &texts)
-{
-    out += '[';
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-        if (i > 0)
-            out += ", ";
-        appendJsonString(out, texts[i]);
-    }
-    out += ']';
-}
-
 void appendJsonValue(QByteArray &out, const Value &value)
 {
     switch (value.kind()) {
@@ -149,7 +104,16 @@ void appendJsonCell(QByteArray &out, const Column &column, const QString &cell)
     } else if (cell.isEmpty()) {
         out += "null";
     } else if (column.kind == Column::Kind::Number && isWholeNumber(cell)) {
-        out += cell.toLatin1();
+        // JSON writes a number without leading zeros: "07" as typed is the number 7.
+        QStringView digits = cell;
+        const bool negative = digits.startsWith(u'-');
+        if (negative)
+            digits = digits.mid(1);
+        while (digits.size() > 1 && digits.front() == u'0')
+            digits = digits.mid(1);
+        if (negative && digits != u"0")
+            out += '-';
+        out += digits.toLatin1();
     } else {
         appendJsonString(out, cell);
     }
@@ -179,15 +143,19 @@ void renderJson(const Report &report, Sink &sink)
         bool firstRow = true;
         // A row is made up apart and goes out in one piece.
         QByteArray row;
-        table.rows([&](const QStringList &cells) {
+        // The keys of the cells, written once for all the rows.
+        QList<QByteArray> keys;
+        for (qsizetype i = 0; i < table.columns.size(); ++i) {
+            QByteArray key = i > 0 ? ", " : "";
+            appendJsonString(key, table.columns[i].key);
+            keys << key + ": ";
+        }
+        table.forEachRow([&](const QStringList &cells) {
             row.resize(0);
             row += firstRow ? "\n    {" : ",\n    {";
             firstRow = false;
             for (qsizetype i = 0; i < table.columns.size(); ++i) {
-                if (i > 0)
-                    row += ", ";
-                appendJsonString(row, table.columns[i].key);
-                row += ": ";
+                row += keys[i];
                 appendJsonCell(row, table.columns[i], cells.value(i));
             }
             row += '}';
@@ -209,13 +177,16 @@ void renderCsv(const Report &report, Sink &sink)
         for (const Column &column : table.columns)
             header << column.key;
         output::Csv::appendRecord(out, header);
-        QByteArray record;
-        table.rows([&](const QStringList &cells) {
-            record.resize(0);
-            output::Csv::appendRecord(record, cells);
-            out += record;
+        table.forEachRow([&](const QStringList &cells) {
+            appendCsvRecord(out, cells);
             sink.written();
         });
+        if (table.cut) {
+            QStringList last(table.columns.size());
+            last[0] = QStringLiteral("...");
+            appendCsvRecord(out, last);
+        }
+        sink.written();
         return;
     }
     QStringList header, row;
@@ -271,19 +242,30 @@ Value Value::textOrNull(const QString &value)
     return value.isEmpty() ? Value() : Value(value);
 }
 
-Value Value::numberOrNull(const QString &digits)
+Value Value::countOrNull(const QString &digits)
 {
-    bool ok = false;
-    const qint64 number = digits.toLongLong(&ok);
-    return ok && isWholeNumber(digits) ? Value(number) : Value();
+    if (digits.startsWith(u'-') || !isWholeNumber(digits))
+        return Value();
+    QStringView shown = digits;
+    while (shown.size() > 1 && shown.front() == u'0')
+        shown = shown.mid(1);
+    return Value(shown.toString());
 }
 
 Table Table::of(const QString &key, const QList<Column> &columns, const QList<QStringList> &rows)
 {
-    return Table{key, columns, [rows](const RowSink &row) {
-                     for (const QStringList &cells : rows)
-                         row(cells);
-                 }};
+    auto held = std::make_shared<const QList<QStringList>>(rows);
+    return of(key, columns,
+            common::ResultsRows{
+                    {}, held->size(), [held](qint64 row) { return held->at(row); }, {}});
+}
+
+Table Table::of(const QString &key, const QList<Column> &columns, common::ResultsRows rows)
+{
+    rows.columns.clear();
+    for (const Column &column : columns)
+        rows.columns << column.key;
+    return Table{key, columns, std::move(rows)};
 }
 
 bool Table::streamed() const
@@ -309,7 +291,13 @@ void TextWriter::append(QStringView text, Colour colour)
     const bool painted = m_colour && colour != Colour::None && !text.isEmpty();
     if (painted)
         out += sgr(colour);
-    out += text.toUtf8();
+    // Most text is plain ASCII and goes as it is in one pass.
+    if (!appendAscii(out, text, [](char16_t u) { return isControl(QChar(u)); })) {
+        if (std::none_of(text.begin(), text.end(), isControl))
+            appendUtf8(out, text);
+        else
+            out += visibleText(text).toUtf8();
+    }
     if (painted)
         out += "\x1b[0m";
 }
@@ -381,7 +369,7 @@ void TextWriter::table(const Table &table)
         this->spans(spans);
     };
     if (!streamed) {
-        table.rows([&](const QStringList &cells) {
+        table.forEachRow([&](const QStringList &cells) {
             for (qsizetype i = 0; i < n; ++i)
                 widths[i] = std::max(widths[i], cells.value(i).size());
             kept.append(cells);
@@ -391,11 +379,26 @@ void TextWriter::table(const Table &table)
     for (const Column &column : table.columns)
         header << column.label;
     write(header, Colour::Bold);
+    // A row goes straight into the block: the cells, each padded to its column's width.
+    const auto writeRow = [&](const QStringList &cells) {
+        qsizetype end = std::min(n, cells.size());
+        while (end > 0 && cells[end - 1].isEmpty())
+            --end;
+        QByteArray &out = m_sink.block();
+        for (qsizetype i = 0; i < end; ++i) {
+            const QString &cell = cells[i];
+            append(cell, Colour::None);
+            if (i + 1 < end)
+                out.append(std::max<qsizetype>(widths[i] - cell.size(), 0) + 2, ' ');
+        }
+        out += '\n';
+        m_sink.written();
+    };
     if (streamed) {
-        table.rows([&](const QStringList &cells) { write(cells, Colour::None); });
+        table.forEachRow(writeRow);
     } else {
         for (const QStringList &cells : std::as_const(kept))
-            write(cells, Colour::None);
+            writeRow(cells);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/sink.h"
+#include "common/resultssource.h"
 
 #include <QList>
 #include <QString>
@@ -19,6 +20,10 @@ enum class Colour { None, Red, Blue, Yellow, Bold };
 // Whether the text format is coloured: only on a terminal, and never when NO_COLOR is set to
 // anything but an empty text (https://no-color.org).
 bool useColour(bool isTerminal, const QByteArray &noColor);
+
+// The text with every control character but the tab (line breaks, terminal escapes) written as
+// an escape ("\n", "\x1b"), so that text that came with the input never steers a terminal.
+QString visibleText(QStringView text);
 
 // A piece of text in one colour.
 struct Span
@@ -45,10 +50,17 @@ public:
     Value(int value);
     Value(const QString &value);
     Value(const QStringList &value);
+    // Any other type would be converted behind the reader's back (a string literal into a truth
+    // value, a long into a bool or an int): it does not compile. Say which kind is meant.
+    template <typename Other>
+    Value(const Other &) = delete;
+    Value(const char *) = delete;
     // The text, or null when it is empty.
     static Value textOrNull(const QString &value);
-    // The number a text of digits spells, or null for any other text ("None", "").
-    static Value numberOrNull(const QString &digits);
+    // A count of addresses, hosts or subnets: the text of digits it is written in (without
+    // leading zeros), or null for any other text ("None", ""). Counts are texts everywhere, as
+    // those of IPv6 go far beyond what a JSON number holds exactly.
+    static Value countOrNull(const QString &digits);
 
     Kind kind() const { return m_kind; }
     bool toBool() const { return m_bool; }
@@ -111,19 +123,33 @@ struct Column
     int width = 0;
 };
 
-// Rows made one at a time: `rows` hands every row to its argument, in order, and keeps none.
-using RowSink = std::function<void(const QStringList &)>;
+// A table of an answer: its key in JSON, its columns, and its rows as the exports of the windows
+// take them, made one at a time as they are written (the column keys are the rows' columns).
 struct Table
 {
     QString key;
     QList<Column> columns;
-    std::function<void(const RowSink &)> rows;
+    common::ResultsRows rows;
+    // The rows are the start of a longer table: JSON says so in a field of its own, CSV in a last
+    // record whose first cell is "..." and whose others are empty.
+    bool cut = false;
 
     // A table of rows made beforehand, for the few rows of an answer.
     static Table of(
             const QString &key, const QList<Column> &columns, const QList<QStringList> &rows);
+    // A table of the rows, under these columns.
+    static Table of(const QString &key, const QList<Column> &columns, common::ResultsRows rows);
 
+    // Whether every column says how wide it gets, so that the text format writes the rows as
+    // they are made instead of measuring them first.
     bool streamed() const;
+    // Calls `row` with every row, in order.
+    template <typename Visit>
+    void forEachRow(Visit &&row) const
+    {
+        for (qint64 i = 0; i < rows.count; ++i)
+            row(rows.row(i));
+    }
 };
 
 class TextWriter;

@@ -1,7 +1,6 @@
 #include "cli/sink.h"
 
 #include <cerrno>
-#include <cstring>
 #include <unistd.h>
 
 namespace corvane::cli {
@@ -18,11 +17,6 @@ Sink::Sink(int fd)
     m_block.reserve(blockSize + 4096);
 }
 
-Sink::~Sink()
-{
-    flush();
-}
-
 void Sink::write(QByteArrayView bytes)
 {
     m_block.append(bytes);
@@ -35,10 +29,14 @@ void Sink::written()
         writeOut();
 }
 
-bool Sink::flush()
+void Sink::flush()
 {
     writeOut();
-    return !failed();
+}
+
+bool WriteFailed::closedPipe() const
+{
+    return error == EPIPE;
 }
 
 bool Sink::isTerminal() const
@@ -48,11 +46,6 @@ bool Sink::isTerminal() const
 
 void Sink::writeOut()
 {
-    // After a failure nothing more is written: what follows would not make sense without it.
-    if (failed()) {
-        m_block.resize(0);
-        return;
-    }
     const char *data = m_block.constData();
     qsizetype left = m_block.size();
     while (left > 0) {
@@ -60,8 +53,9 @@ void Sink::writeOut()
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            m_error = QString::fromLocal8Bit(std::strerror(errno));
-            break;
+            const int error = errno;
+            m_block.resize(0);
+            throw WriteFailed{error};
         }
         data += n;
         left -= n;

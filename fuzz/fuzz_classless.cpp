@@ -2,6 +2,7 @@
 // segments as typed, pasted or read from a plan file.
 
 #include "classless/prefixdetails.h"
+#include "classless/splitrequest.h"
 #include "fuzz/fuzzinput.h"
 #include "ip/addressparsing.h"
 #include "ip/aggregation.h"
@@ -198,6 +199,9 @@ void split(const QStringList &fields)
         return;
     const Prefix &p = parent.prefix;
     const QString &amount = fields[2];
+    // The amount as typed in the window's split field or given to corvane-cli.
+    for (const SplitBy by : {SplitBy::Length, SplitBy::Subnets, SplitBy::Hosts})
+        checkSplit(readSplit(p, by, amount), p, fields[3]);
     const std::optional<ExactCount> count = ExactCount::fromText(amount);
     if (fields[1] == u"length") {
         checkSplit(splitByLength(p, amount.toInt()), p, fields[3]);

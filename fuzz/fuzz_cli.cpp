@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <unistd.h>
 
 using namespace corvane::cli;
@@ -33,8 +34,12 @@ QByteArray rendered(const Report &report, Format format, bool colour)
             "the file for the output is empty");
     {
         Sink sink(file.handle());
-        render(report, format, sink, colour);
-        expect(sink.flush(), "the output is written");
+        try {
+            render(report, format, sink, colour);
+            sink.flush();
+        } catch (const WriteFailed &) {
+            expect(false, "the output is written");
+        }
     }
     file.seek(0);
     return file.readAll();
@@ -59,7 +64,7 @@ void report(const QStringList &lines, bool colour)
             {QStringLiteral("text"), QStringLiteral("Text"), Value::textOrNull(text), text},
             {QStringLiteral("list"), QStringLiteral("List"), list},
             {QStringLiteral("number"), QStringLiteral("Number"), number},
-            {QStringLiteral("digits"), {}, Value::numberOrNull(lines.value(2))},
+            {QStringLiteral("digits"), {}, Value::countOrNull(lines.value(2))},
             {{}, text, true},
     };
     r.table = Table::of(QStringLiteral("rows"),
@@ -107,10 +112,17 @@ void report(const QStringList &lines, bool colour)
     expect(csv.startsWith("text,number,words\n") && csv.endsWith('\n'),
             "the CSV output starts with its header");
 
-    // Text: the field labels, the caption and every row's text.
+    // Text: the field labels, the caption and every row's text, with no control character that
+    // came with the input (a terminal escape) but the tab.
     const QByteArray plain = rendered(r, Format::Text, colour);
-    expect(plain.contains(QByteArray("Number")) && plain.contains(text.toUtf8()),
+    expect(plain.contains(QByteArray("Number")) && plain.contains(visibleText(text).toUtf8()),
             "the text output holds the fields");
+    QByteArray withoutOwn = plain;
+    for (const char *own : {"\x1b[31m", "\x1b[34m", "\x1b[33m", "\x1b[1m", "\x1b[0m"})
+        withoutOwn.replace(own, "");
+    expect(std::none_of(withoutOwn.begin(), withoutOwn.end(),
+                   [](char c) { return (uchar(c) < 0x20 && c != '\n' && c != '\t') || c == 0x7f; }),
+            "no control character of the input reaches the text output");
 }
 
 } // namespace

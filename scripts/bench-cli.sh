@@ -26,9 +26,15 @@ hyperfine --warmup 20 --min-runs 200 -N \
     "$work/empty-qt-core" \
     "$cli calc 192.168.10.77 255.255.255.224"
 
+# Every /25 of 10.0.0.0/8 (131,072 subnets; the Subnetter lists the 131,070 of them that are not
+# subnet zero or the all-ones subnet), by each listing of the program and by sipcalc.
 hyperfine --warmup 3 --min-runs 20 \
     "sipcalc -s 25 10.0.0.0/8 > /dev/null" \
-    "$cli subnet 10.0.0.0 --subnets 131070 --list --all > /dev/null"
+    "$cli subnet 10.0.0.0 --subnets 131070 --list --all > /dev/null" \
+    "$cli subnet 10.0.0.0 --subnets 131070 --all --format csv > /dev/null" \
+    "$cli cidr 10.0.0.0/8 --split 25 > /dev/null" \
+    "$cli cidr 10.0.0.0/8 --split 25 --format csv > /dev/null" \
+    "$cli cidr 10.0.0.0/8 --split 25 --format json > /dev/null"
 
 hyperfine --warmup 1 --min-runs 10 \
     "$cli subnet 10.0.0.0 --subnets 4194302 --list --all > /dev/null"

@@ -2,6 +2,8 @@
 // text corvane-cli writes for the same input: the file's lines end in CR LF, the program's in LF.
 // The Address Planner's CSV export, byte for byte the CSV of corvane-cli's plan, from the same
 // segments and from the plan file the window saved.
+// And the tables that "Export as CSV..." writes from the Subnetter, the VLSM Assistant and the
+// Classless Calculator's split, byte for byte the CSV that corvane-cli writes.
 #include "app/tests/program.h"
 #include "common/commondialog.h"
 #include "common/formcontrols.h"
@@ -9,6 +11,7 @@
 #include "planner/planwindow.h"
 #include "testsupport/drive.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -30,6 +33,23 @@ QByteArray saveAs(Program &program)
     });
     MessageRecorder rec;
     program.main.button(Command::Save)->click();
+    CommonDialog::setTestAnswer({});
+    if (rec.texts() != QStringList{QStringLiteral("File Successfully Written")})
+        return {};
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Export as CSV from the File menu into a new file; its bytes.
+QByteArray exportCsv(Program &program)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("results.csv"));
+    CommonDialog::setTestAnswer([&](CommonDialog::Kind, const QString &, const QString &) {
+        return std::optional(path);
+    });
+    MessageRecorder rec;
+    program.main.findChild<QAction *>(QStringLiteral("ExportCsv"))->trigger();
     CommonDialog::setTestAnswer({});
     if (rec.texts() != QStringList{QStringLiteral("File Successfully Written")})
         return {};
@@ -70,6 +90,8 @@ private slots:
     void vlsm();
     void plan_data();
     void plan();
+    void classlessSplit_data();
+    void classlessSplit();
 };
 
 void SameResultsTest::subnetter_data()
@@ -79,21 +101,25 @@ void SameResultsTest::subnetter_data()
     QTest::addColumn<QString>("wanted");
     QTest::addColumn<bool>("listed");
     QTest::addColumn<int>("lines");
+    // Whether the window's table holds every subnet. Before Display Address Range it holds none;
+    // where the window lists the start of a long list only, its table keeps the window's picks
+    // while corvane-cli's is the true start of the full list.
+    QTest::addColumn<bool>("whole");
 
     QTest::newRow("C, 6 subnets") << QStringList{"192", "168", "1"} << "Text2"
-                                  << "6" << true << 20 + 6;
+                                  << "6" << true << 20 + 6 << true;
     QTest::newRow("C, not listed") << QStringList{"192", "168", "1"} << "Text2"
-                                   << "6" << false << 20;
+                                   << "6" << false << 20 << false;
     QTest::newRow("C, not subnetted") << QStringList{"192", "168", "1"} << "Text3"
-                                      << "100" << true << 20 + 1;
+                                      << "100" << true << 20 + 1 << true;
     QTest::newRow("B, 500 hosts") << QStringList{"172", "16"} << "Text3"
-                                  << "500" << true << 20 + 126;
+                                  << "500" << true << 20 + 126 << true;
     QTest::newRow("B, half blocks") << QStringList{"172", "16"} << "Text2"
-                                    << "300" << true << 20 + 510;
+                                    << "300" << true << 20 + 510 << true;
     QTest::newRow("A, the longest listing") << QStringList{"10"} << "Text2"
-                                            << "100000" << true << 20 + 1534;
+                                            << "100000" << true << 20 + 1534 << false;
     QTest::newRow("A, typed with a leading zero") << QStringList{"010"} << "Text2"
-                                                  << "4" << true << 20 + 6;
+                                                  << "4" << true << 20 + 6 << true;
 }
 
 void SameResultsTest::subnetter()
@@ -103,6 +129,7 @@ void SameResultsTest::subnetter()
     QFETCH(QString, wanted);
     QFETCH(bool, listed);
     QFETCH(int, lines);
+    QFETCH(bool, whole);
 
     Program program;
     QWidget *form = program.open(Command::Subnetter, QStringLiteral("Form5"));
@@ -130,6 +157,14 @@ void SameResultsTest::subnetter()
     const Run run = cli(args);
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, withLineFeeds(saved));
+
+    if (!whole)
+        return;
+    const QByteArray exported = exportCsv(program);
+    QVERIFY(exported.startsWith("subnet,network,first_host,last_host,broadcast,mask\n"));
+    const Run csv = cli(args + QStringList{QStringLiteral("--format"), QStringLiteral("csv")});
+    QCOMPARE(csv.status, 0);
+    QCOMPARE(csv.out, exported);
 }
 
 void SameResultsTest::vlsm_data()
@@ -167,9 +202,59 @@ void SameResultsTest::vlsm()
     const QByteArray saved = saveAs(program);
     QVERIFY(saved.startsWith("TCP/IP Corvane for Win95 V4.01\r\n"));
 
-    const Run run = cli(QStringList{QStringLiteral("vlsm"), QStringLiteral("192.168.1.0")} + hosts);
+    const QStringList args =
+            QStringList{QStringLiteral("vlsm"), QStringLiteral("192.168.1.0")} + hosts;
+    const Run run = cli(args);
     QCOMPARE(run.status, status);
     QCOMPARE(run.out, withLineFeeds(saved));
+
+    const QByteArray exported = exportCsv(program);
+    QVERIFY(exported.startsWith("segment,hosts_wanted,"));
+    const Run csv = cli(args + QStringList{QStringLiteral("--format"), QStringLiteral("csv")});
+    QCOMPARE(csv.status, status);
+    QCOMPARE(csv.out, exported);
+}
+
+void SameResultsTest::classlessSplit_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<int>("by"); // the index of splitBy: length, subnets, hosts
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("option");
+
+    QTest::newRow("IPv4 by length") << "10.20.30.40/22" << 0 << "/26"
+                                    << "--split";
+    QTest::newRow("IPv4 /31 and /32") << "192.0.2.0/30" << 0 << "31"
+                                      << "--split";
+    QTest::newRow("IPv4 by subnets") << "172.16.0.0/16" << 1 << "5"
+                                     << "--subnets";
+    QTest::newRow("IPv4 by hosts") << "192.168.0.0/24" << 2 << "30"
+                                   << "--hosts";
+    QTest::newRow("IPv6") << "2001:db8::/44" << 0 << "48"
+                          << "--split";
+}
+
+void SameResultsTest::classlessSplit()
+{
+    QFETCH(QString, prefix);
+    QFETCH(int, by);
+    QFETCH(QString, value);
+    QFETCH(QString, option);
+
+    Program program;
+    QWidget *window = program.open(Command::Classless, QStringLiteral("ClasslessForm"));
+    QVERIFY(window);
+    type(window, QStringLiteral("prefixInput"), prefix);
+    control<QComboBox>(window, QStringLiteral("splitBy"))->setCurrentIndex(by);
+    type(window, QStringLiteral("splitValue"), value);
+    click(window, QStringLiteral("splitButton"));
+    const QByteArray exported = exportCsv(program);
+    QVERIFY(exported.startsWith("subnet,network,first_host,last_host,broadcast\n1,"));
+
+    const Run csv = cli({QStringLiteral("cidr"), prefix, option, value, QStringLiteral("--format"),
+            QStringLiteral("csv")});
+    QCOMPARE(csv.status, 0);
+    QCOMPARE(csv.out, exported);
 }
 
 void SameResultsTest::plan_data()

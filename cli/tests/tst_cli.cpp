@@ -2,6 +2,8 @@
 // its listings' memory, its manual page and its bash completion.
 #include "testsupport/csvrecords.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -106,6 +109,24 @@ QStringList completions(const QString &line)
     return QString::fromUtf8(bash.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 
+// A run of every command that answers in JSON.
+QList<QStringList> everyCommand()
+{
+    return {words("subnet 192.168.1.0 --subnets 6 --list"), words("subnet 10.0.0.0 --hosts 100"),
+            words("calc 192.168.10.77 255.255.255.224"), words("vlsm 192.168.1.0 50 20"),
+            words("vlsm 192.168.1.0 62 62 62 2"), words("convert 10"), words("mac 123456abcdef"),
+            words("list ports"), QStringList{"lookup", "port", "www"} + services(),
+            QStringList{"lookup", "mac", "00:00:0c"} + ieeeData(),
+            words("cidr 10.0.0.0/30 --split 31"),
+            words("cidr 2001:db8::/32 --split 48 --find 2001:db8:ffff::1"),
+            words("cidr 2001:db8::/32 --split 34 --find 2001:db8::1"),
+            words("plan 10.0.0.0/24 A=20"),
+            QStringList{"free", "10.0.0.0/24", "--used", sourceFolder + "/tests/inuse.txt",
+                    "--length", "28"},
+            QStringList{"overlaps", sourceFolder + "/tests/inuse.txt"},
+            words("summarise 10.0.0.0/24"), words("range 10.0.0.1 10.0.0.2")};
+}
+
 } // namespace
 
 class CliTest : public QObject
@@ -121,11 +142,20 @@ private slots:
     void csvQuotesWhereNeeded();
     void listingsByClass_data();
     void listingsByClass();
+    void jsonFieldsHaveOneTypeEach();
+    void shortListIsTheStartOfTheFullList_data();
+    void shortListIsTheStartOfTheFullList();
+    void splitTableAsTheWindowWritesIt();
+    void listsFromStandardInputAndFiles();
     void longListingsStreamWithFlatMemory();
+    void closedPipeEndsTheRunQuietly_data();
+    void closedPipeEndsTheRunQuietly();
+    void failedWriteIsReported_data();
     void failedWriteIsReported();
     void colourOnlyOnATerminal();
     void helpAndVersion();
     void manualPageRendersAndNamesEveryField();
+    void manualExamplesRun();
     void completionCompletesCommandsAndOptions_data();
     void completionCompletesCommandsAndOptions();
 };
@@ -149,6 +179,12 @@ void CliTest::statusesAndReasons_data()
     row("subnet by hosts, not subnetted", words("subnet 192.168.1.0 --hosts 100"), 0, {},
             "Total Number of Subnets available: None");
     row("subnet range", words("subnet 192.168.1.0 --subnets 63"), 1,
+            "A Class C address cannot handle that number of  subnets; Please enter a value between "
+            "2 and 62");
+    // As in the window: no subnets asked for is a network without subnets; one is refused.
+    row("subnet none", words("subnet 195.194.250.0 --subnets 0"), 0, {},
+            "Subnet Mask Required: 255.255.255.0");
+    row("subnet one, class C", words("subnet 195.194.250.0 --subnets 1"), 1,
             "A Class C address cannot handle that number of  subnets; Please enter a value between "
             "2 and 62");
     row("subnet one", words("subnet 172.16.0.0 --subnets 1"), 1,
@@ -230,6 +266,11 @@ void CliTest::statusesAndReasons_data()
             "\"10.1.1.1.1\" is not an address of four octets separated by dots");
     row("calc, control characters typed", {"calc", "10\n\x1b[31m1.1.1", "255.0.0.0"}, 1,
             "\"10\\n\\x1b[31m1.1.1\" is not an address of four octets separated by dots");
+    row("calc, a long argument echoed short", {"calc", QString(40000, u'7'), "255.0.0.0"}, 1,
+            QStringLiteral("\"%1...\" is not an address of four octets separated by dots")
+                    .arg(QString(57, u'7')));
+    row("a long unknown option echoed short", {"calc", "--" + QString(500, u'o')}, 2,
+            QStringLiteral("Unknown option '%1...'.").arg(QString(57, u'o')));
     row("calc refused as JSON", words("calc 192.168.1.5 255.255.255.192 --format json"), 1,
             "Invalid IP Address - Reason: Using subnet zero");
     row("calc one argument", words("calc 10.1.1.1"), 2, "missing arguments");
@@ -253,6 +294,12 @@ void CliTest::statusesAndReasons_data()
     row("vlsm host part", words("vlsm 192.168.1.5 5"), 1,
             "192.168.1.5 is not a class C network address: use 192.168.1.0");
     row("vlsm no segments", words("vlsm 192.168.1.0"), 2, "missing arguments");
+    for (const char *typed : {"1e5", "5abc", "1.2.3", "+5", " 5"})
+        row(qPrintable(QStringLiteral("vlsm hosts %1").arg(QLatin1String(typed))),
+                {"vlsm", "192.168.1.0", "20", typed}, 1,
+                QStringLiteral("segment 2: \"%1\" is not a number of hosts; write it with the "
+                               "digits 0 to 9 only")
+                        .arg(QLatin1String(typed)));
 
     // The converters and the lists.
     row("convert decimal", words("convert 10"), 0, {}, "Binary       00001010");
@@ -296,15 +343,17 @@ void CliTest::statusesAndReasons_data()
             "Source: IEEE registry (MA-L)");
     row("vendor query", QStringList{"lookup", "mac", "00:00"} + ieeeData(), 1,
             "Only 4 digits: a vendor prefix has at least six (00:00:0C), a MAC address twelve.");
+    row("port of dots", QStringList{"lookup", "port", "1.2.3"} + services(), 1,
+            "\"1.2.3\" is neither a port number (0 to 65535) nor a service name");
     row("unknown look-up", words("lookup host example.org"), 2,
             "unknown look-up \"host\": port or mac");
 
     // The classless engines.
     row("cidr", words("cidr 10.20.30.40/14"), 0, {}, "Broadcast         10.23.255.255");
     row("cidr split", words("cidr 10.0.0.0/30 --split 31"), 0, {},
-            "1      10.0.0.2/31          10.0.0.2         10.0.0.3");
+            "2       10.0.0.2/31          10.0.0.2         10.0.0.3");
     row("cidr find", words("cidr 10.0.0.0/8 --split 24 --find 10.1.2.3"), 0, {},
-            "258    10.1.2.0/24          10.1.2.1         10.1.2.254       10.1.2.255");
+            "259     10.1.2.0/24          10.1.2.1         10.1.2.254       10.1.2.255");
     row("cidr length", words("cidr 10.0.0.0/33"), 1,
             "prefix length 33 is over 32, the most for IPv4");
     row("cidr shorter split", words("cidr 10.0.0.0/8 --split 7"), 1,
@@ -312,7 +361,17 @@ void CliTest::statusesAndReasons_data()
     row("cidr find outside", words("cidr 10.0.0.0/8 --find 11.0.0.1"), 1,
             "11.0.0.1 is not in 10.0.0.0/8");
     row("cidr split of letters", words("cidr 10.0.0.0/8 --split x"), 1,
-            "\"x\" is not a prefix length");
+            "\"x\" is not a prefix length (0 to 32) or a mask");
+    row("cidr split past the family", words("cidr 10.0.0.0/8 --split 300"), 1,
+            "prefix length 300 is over 32, the most for IPv4");
+    row("cidr split past 16 bits", words("cidr 10.0.0.0/8 --split 99999"), 1,
+            "prefix length 99999 is over 32, the most for IPv4");
+    row("cidr subnets of letters", words("cidr 10.0.0.0/8 --subnets 4x"), 1,
+            "Type a number of subnets as digits.");
+    row("cidr address and mask", words("cidr 172.16.5.77 255.255.240.0"), 0, {},
+            "Network           172.16.0.0/20");
+    row("cidr address and wildcard", words("cidr 172.16.5.77 0.0.15.255"), 0, {},
+            "Network           172.16.0.0/20");
     row("cidr two splits", words("cidr 10.0.0.0/8 --split 9 --subnets 4"), 2,
             "give one of --split, --subnets and --hosts");
     row("plan", words("plan 10.0.0.0/22 Users=500 Servers=/27 Links=2"), 0, {},
@@ -339,6 +398,13 @@ void CliTest::statusesAndReasons_data()
     row("summarise host bits", words("summarise 10.0.0.1/24"), 1,
             "item 1 \"10.0.0.1/24\": host bits are set; the network is 10.0.0.0/24");
     row("range", words("range 10.0.0.5 10.0.0.17"), 0, {}, "Addresses  13");
+    row("range in one argument", words("range 10.0.0.5-10.0.0.77"), 0, {}, "Addresses  73");
+    row("range in three arguments", words("range 10.0.0.5 - 10.0.0.77"), 0, {}, "Addresses  73");
+    row("ranges in a list", words("range 10.0.0.0-10.0.0.3 10.0.1.0-10.0.1.1 10.0.2.0-10.0.2.0"), 0,
+            {}, "Ranges     3");
+    row("summarise nothing", {"summarise", ""}, 1, "no prefix, address or range given");
+    row("summarise missing file", words("summarise --file /nonexistent/list"), 1,
+            "/nonexistent/list cannot be read: No such file or directory");
     row("range backwards", words("range 10.0.0.5 10.0.0.1"), 1,
             "the range ends at 10.0.0.1, before it starts at 10.0.0.5");
 
@@ -387,15 +453,15 @@ void CliTest::jsonDocuments_data()
 
     QTest::newRow("subnet") << words("subnet 192.168.1.0 --subnets 6 --list")
                             << QVariantMap{{"class", "C"}, {"mask", "255.255.255.224"},
-                                       {"subnets_wanted", 6},
+                                       {"subnets_wanted", "6"},
                                        {"hosts_wanted", QVariant::fromValue(nullptr)},
-                                       {"subnets", 6}, {"hosts_per_subnet", 30},
-                                       {"total_hosts", 180}, {"hosts_wasted", 74},
+                                       {"subnets", "6"}, {"hosts_per_subnet", "30"},
+                                       {"total_hosts", "180"}, {"hosts_wasted", "74"},
                                        {"subnet_bits", 3}, {"listing_complete", true}}
                             << "listing" << 6;
     QTest::newRow("subnet, window's long listing")
             << words("subnet 10.0.0.0 --subnets 100000 --list")
-            << QVariantMap{{"mask", "255.255.255.128"}, {"subnets", 131070},
+            << QVariantMap{{"mask", "255.255.255.128"}, {"subnets", "131070"},
                        {"listing_complete", false}}
             << "listing" << 1528;
     QTest::newRow("subnet, all") << words("subnet 172.16.0.0 --hosts 500 --list --all")
@@ -405,7 +471,7 @@ void CliTest::jsonDocuments_data()
     QTest::newRow("subnet, not subnetted")
             << words("subnet 192.168.1.0 --subnets 0")
             << QVariantMap{{"mask", "255.255.255.0"}, {"subnets", QVariant::fromValue(nullptr)},
-                       {"hosts_wasted", QVariant::fromValue(nullptr)}, {"hosts_per_subnet", 254}}
+                       {"hosts_wasted", QVariant::fromValue(nullptr)}, {"hosts_per_subnet", "254"}}
             << QString() << -1;
     QTest::newRow("calc") << words("calc 172.16.5.70 255.255.255.192")
                           << QVariantMap{{"class", "B"}, {"network_component", "172.16"},
@@ -458,7 +524,14 @@ void CliTest::jsonDocuments_data()
                                 << QVariantMap{{"family", "IPv6"}, {"split_length", 50},
                                            {"subnet_count", "4"},
                                            {"netmask", QVariant::fromValue(nullptr)}}
-                                << "subnets" << 4;
+                                << "listing" << 4;
+    QTest::newRow("cidr find") << words("cidr 10.0.0.0/8 --split 24 --find 10.1.2.3")
+                               << QVariantMap{{"subnet", "259"}, {"subnet_count", "65536"}}
+                               << "listing" << 1;
+    QTest::newRow("range of a list") << words("range 10.0.0.0-10.0.0.3 10.0.1.0-10.0.1.1")
+                                     << QVariantMap{{"ranges", 2}, {"first", "10.0.0.0"},
+                                                {"last", "10.0.1.1"}, {"addresses", "6"}}
+                                     << "prefixes" << 2;
     QTest::newRow("plan") << words("plan 10.0.0.0/24 A=200 B=100")
                           << QVariantMap{{"all_allocated", false}, {"used_addresses", "256"},
                                      {"free_blocks", QStringList()}}
@@ -500,13 +573,15 @@ void CliTest::jsonDocuments()
 // The CSV of a plan read back: every subnet, every field consistent with the others.
 void CliTest::csvTables()
 {
-    // The window's 1528 subnets of 10.0.0.0 with 17 subnet bits.
+    // As many subnets of 10.0.0.0 with 17 subnet bits as the window lists (1528), from the first,
+    // then the record that says the list is cut.
     const Run subnets = cli(words("subnet 10.0.0.0 --subnets 100000 --format csv"));
     QCOMPARE(subnets.status, 0);
-    const std::optional<QList<QStringList>> listing = parseCsv(subnets.out);
+    std::optional<QList<QStringList>> listing = parseCsv(subnets.out);
     QVERIFY(listing);
     QCOMPARE(listing->first(), words("subnet network first_host last_host broadcast mask"));
-    QCOMPARE(listing->size(), 1 + 1528);
+    QCOMPARE(listing->size(), 1 + 1528 + 1);
+    QCOMPARE(listing->takeLast(), (QStringList{"...", "", "", "", "", ""}));
     QSet<quint32> networks;
     for (qsizetype i = 1; i < listing->size(); ++i) {
         const QStringList &r = listing->at(i);
@@ -518,7 +593,7 @@ void CliTest::csvTables()
         QCOMPARE(ipv4(r[2]), network + 1);
         QCOMPARE(ipv4(r[3]), network + 126);
         QCOMPARE(ipv4(r[4]), network + 127);
-        QCOMPARE(network >> 24, 10u);
+        QCOMPARE(network, ipv4(QStringLiteral("10.0.0.0")) + quint32(i) * 128);
         networks.insert(network);
     }
     QCOMPARE(networks.size(), 1528);
@@ -656,6 +731,148 @@ void CliTest::listingsByClass()
     QCOMPARE(listing.last(), last);
 }
 
+// A field of one name has one JSON type in every command and every row (null aside): a count of
+// addresses, hosts or subnets is a string of digits wherever it stands.
+void CliTest::jsonFieldsHaveOneTypeEach()
+{
+    QHash<QString, QJsonValue::Type> types;
+    QHash<QString, QString> seenIn;
+    const auto check = [&](const QString &key, const QJsonValue &value, const QString &where) {
+        if (value.isNull())
+            return true;
+        const auto known = types.constFind(key);
+        if (known == types.cend()) {
+            types.insert(key, value.type());
+            seenIn.insert(key, where);
+            return true;
+        }
+        if (*known == value.type())
+            return true;
+        qWarning("%s: %s differs in type from %s", qPrintable(key), qPrintable(where),
+                qPrintable(seenIn.value(key)));
+        return false;
+    };
+    for (const QStringList &args : everyCommand()) {
+        const Run run = cli(args + words("--format json"));
+        const QJsonObject object = QJsonDocument::fromJson(run.out).object();
+        const QString where = args.join(u' ');
+        QVERIFY2(!object.isEmpty(), qPrintable(where));
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            QVERIFY(check(it.key(), *it, where));
+            if (!it->isArray())
+                continue;
+            for (const QJsonValue &row : it->toArray()) {
+                const QJsonObject cells = row.toObject();
+                for (auto cell = cells.begin(); cell != cells.end(); ++cell)
+                    QVERIFY(check(cell.key(), *cell, where));
+            }
+        }
+    }
+    QCOMPARE(types.value(QStringLiteral("subnets")), QJsonValue::String);
+    QCOMPARE(types.value(QStringLiteral("subnet")), QJsonValue::String);
+    QCOMPARE(types.value(QStringLiteral("prefix_length")), QJsonValue::Double);
+}
+
+// Where the window lists only part of a long plan, the table (JSON, CSV) holds the first subnets
+// of the full list, in order, and says that it is cut.
+void CliTest::shortListIsTheStartOfTheFullList_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("cut");
+
+    QTest::newRow("A, 10 subnet bits")
+            << words("subnet 10.0.0.0 --subnets 1000 --list") << 22 << true;
+    QTest::newRow("B, 10 subnet bits")
+            << words("subnet 172.16.0.0 --subnets 1000 --list") << 8 << true;
+    QTest::newRow("B, 9 subnet bits, whole")
+            << words("subnet 172.16.0.0 --subnets 500 --list") << 510 << false;
+}
+
+void CliTest::shortListIsTheStartOfTheFullList()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, rows);
+    QFETCH(bool, cut);
+    const std::optional<QList<QStringList>> full =
+            parseCsv(cli(args + words("--all --format csv")).out);
+    QVERIFY(full);
+    QVERIFY(full->size() > rows);
+
+    const Run csv = cli(args + words("--format csv"));
+    QCOMPARE(csv.status, 0);
+    std::optional<QList<QStringList>> records = parseCsv(csv.out);
+    QVERIFY(records);
+    QCOMPARE(records->size(), 1 + rows + int(cut));
+    if (cut)
+        QCOMPARE(records->takeLast(), (QStringList{"...", "", "", "", "", ""}));
+    QCOMPARE(*records, full->mid(0, 1 + rows));
+
+    const QJsonObject json =
+            QJsonDocument::fromJson(cli(args + words("--format json")).out).object();
+    QCOMPARE(json.value(QStringLiteral("listing_complete")), QJsonValue(!cut));
+    const QJsonArray listing = json.value(QStringLiteral("listing")).toArray();
+    QCOMPARE(listing.size(), rows);
+    QCOMPARE(listing.at(2).toObject().value(QStringLiteral("network")).toString(),
+            full->at(3).at(1));
+}
+
+// The classless split's table as the Classless Calculator writes its CSV file: its columns, its
+// subnets counted from 1; "Go to" by --find names the same number.
+void CliTest::splitTableAsTheWindowWritesIt()
+{
+    const Run csv = cli(words("cidr 10.0.0.0/30 --split 31 --format csv"));
+    QCOMPARE(csv.status, 0);
+    QCOMPARE(csv.out,
+            QByteArray("subnet,network,first_host,last_host,broadcast\n"
+                       "1,10.0.0.0/31,10.0.0.0,10.0.0.1,\n"
+                       "2,10.0.0.2/31,10.0.0.2,10.0.0.3,\n"));
+    const Run found = cli(words("cidr 10.0.0.0/8 --split 24 --find 10.1.2.3 --format csv"));
+    QCOMPARE(found.out,
+            QByteArray("subnet,network,first_host,last_host,broadcast\n"
+                       "259,10.1.2.0/24,10.1.2.1,10.1.2.254,10.1.2.255\n"));
+    // The last of 2^128 subnets: its number does not wrap.
+    const QJsonObject last = QJsonDocument::fromJson(
+            cli(words("cidr ::/0 --split 128 --find ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff "
+                      "--format json"))
+                    .out)
+                                     .object();
+    QCOMPARE(last.value(QStringLiteral("subnet")).toString(),
+            QStringLiteral("340282366920938463463374607431768211456"));
+}
+
+// Lists come from the arguments, from standard input ("-") and from files, in one piece.
+void CliTest::listsFromStandardInputAndFiles()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("list")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("10.0.2.0/24\n\n10.0.3.0/24\n");
+    file.close();
+    const auto withInput = [](const QStringList &args, const QByteArray &input) {
+        QProcess process;
+        process.start(program, args);
+        process.write(input);
+        process.closeWriteChannel();
+        process.waitForFinished(30000);
+        return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    };
+    QJsonObject summary = withInput(QStringList{"summarise", "10.0.0.0/24", "-", "--file",
+                                            file.fileName(), "--format", "json"},
+            "10.0.1.0/24, 10.0.4.0/24\n");
+    QCOMPARE(summary.value(QStringLiteral("items")), QJsonValue(5));
+    QCOMPARE(summary.value(QStringLiteral("supernets")).toArray().first().toString(),
+            QStringLiteral("10.0.0.0/21"));
+    const QJsonObject ranges =
+            withInput(words("range - --format json"), "10.0.0.5-10.0.0.9\n10.0.1.0 - 10.0.1.255\n");
+    QCOMPARE(ranges.value(QStringLiteral("ranges")), QJsonValue(2));
+    QCOMPARE(ranges.value(QStringLiteral("addresses")), QJsonValue(QStringLiteral("261")));
+    const QJsonArray prefixes = ranges.value(QStringLiteral("prefixes")).toArray();
+    QCOMPARE(prefixes.last().toObject().value(QStringLiteral("range")), QJsonValue(2));
+    QCOMPARE(prefixes.last().toObject().value(QStringLiteral("prefix")),
+            QJsonValue(QStringLiteral("10.0.1.0/24")));
+}
+
 // A million subnets in each format in no more memory than two: nothing is kept. And the first
 // lines of 4,194,302 come out long before the last are made.
 void CliTest::longListingsStreamWithFlatMemory()
@@ -687,16 +904,57 @@ void CliTest::longListingsStreamWithFlatMemory()
     process.waitForFinished();
 }
 
-// An answer that could not be written out is never reported as success.
+// A reader that goes away ends the run at once and without a word, whether SIGPIPE ends the
+// program or is ignored (as by a parent that ignores it) and the write fails instead.
+void CliTest::closedPipeEndsTheRunQuietly_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("ignored");
+    for (const char *format : {"text", "json", "csv"}) {
+        QTest::addRow("%s, SIGPIPE ignored", format) << format << true;
+        QTest::addRow("%s", format) << format << false;
+    }
+}
+
+void CliTest::closedPipeEndsTheRunQuietly()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, ignored);
+    // 2^32 subnets: had the program gone on after head left, it would not end for minutes.
+    const QString script =
+            QStringLiteral("%1 \"$0\" cidr 0.0.0.0/0 --split 32 --format %2 | head -n 3 "
+                           ">/dev/null; echo \"${PIPESTATUS[0]}\"")
+                    .arg(ignored ? QStringLiteral("trap '' PIPE;") : QString(), format);
+    QProcess bash;
+    bash.start(QStringLiteral("bash"), {QStringLiteral("-c"), script, program});
+    QVERIFY(bash.waitForFinished(60000));
+    QCOMPARE(bash.readAllStandardError(), QByteArray());
+    // Ended by SIGPIPE (128 + 13), or by the failed write with its status.
+    QCOMPARE(bash.readAllStandardOutput().trimmed(), ignored ? QByteArray("4") : QByteArray("141"));
+}
+
+// An answer that could not be written out is never reported as success: the one-line reason at
+// once, and exit status 4.
+void CliTest::failedWriteIsReported_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("list") << words("list ports");
+    QTest::newRow("help") << words("--help");
+    QTest::newRow("version") << words("--version");
+    QTest::newRow("a command's help") << words("cidr --help");
+    QTest::newRow("2^32 rows") << words("cidr 0.0.0.0/0 --split 32 --format csv");
+}
+
 void CliTest::failedWriteIsReported()
 {
+    QFETCH(QStringList, args);
     QProcess process;
     process.setStandardOutputFile(QStringLiteral("/dev/full"));
-    process.start(program, words("list ports"));
+    process.start(program, args);
     QVERIFY(process.waitForFinished(30000));
-    QCOMPARE(process.exitCode(), 1);
-    QVERIFY(process.readAllStandardError().startsWith(
-            "corvane-cli: the output could not be written: "));
+    QCOMPARE(process.exitCode(), 4);
+    QCOMPARE(process.readAllStandardError(),
+            QByteArray("corvane-cli: the output could not be written: No space left on device\n"));
 }
 
 void CliTest::colourOnlyOnATerminal()
@@ -767,18 +1025,8 @@ void CliTest::manualPageRendersAndNamesEveryField()
                  "EXIT STATUS", "ENVIRONMENT"})
         QVERIFY2(text.contains(QLatin1String(section)), section);
 
-    const QList<QStringList> runs{words("subnet 192.168.1.0 --subnets 6 --list"),
-            words("calc 192.168.10.77 255.255.255.224"), words("vlsm 192.168.1.0 50 20"),
-            words("convert 10"), words("mac 123456abcdef"), words("list ports"),
-            QStringList{"lookup", "port", "www"} + services(),
-            QStringList{"lookup", "mac", "00:00:0c"} + ieeeData(),
-            words("cidr 10.0.0.0/30 --split 31"), words("plan 10.0.0.0/24 A=20"),
-            QStringList{"free", "10.0.0.0/24", "--used", sourceFolder + "/tests/inuse.txt",
-                    "--length", "28"},
-            QStringList{"overlaps", sourceFolder + "/tests/inuse.txt"},
-            words("summarise 10.0.0.0/24"), words("range 10.0.0.1 10.0.0.2")};
     QSet<QString> keys;
-    for (const QStringList &args : runs) {
+    for (const QStringList &args : everyCommand()) {
         const QJsonObject object =
                 QJsonDocument::fromJson(cli(args + words("--format json")).out).object();
         QVERIFY2(!object.isEmpty(), qPrintable(args.join(u' ')));
@@ -792,6 +1040,37 @@ void CliTest::manualPageRendersAndNamesEveryField()
     for (const QString &key : keys) {
         const QRegularExpression named(QStringLiteral("(^|[^a-z_])%1([^a-z_]|$)").arg(key));
         QVERIFY2(text.contains(named), qPrintable(key));
+    }
+}
+
+// Every example of the manual page runs as shown and succeeds.
+void CliTest::manualExamplesRun()
+{
+    QFile page(sourceFolder + QStringLiteral("/corvane-cli.1"));
+    QVERIFY(page.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromUtf8(page.readAll());
+    const qsizetype from = text.indexOf(QStringLiteral(".SH EXAMPLES\n.nf\n"));
+    QVERIFY(from >= 0);
+    const qsizetype start = text.indexOf(u'\n', text.indexOf(QStringLiteral(".nf"), from)) + 1;
+    const QStringList examples =
+            text.mid(start, text.indexOf(QStringLiteral("\n.fi"), start) - start).split(u'\n');
+    QVERIFY(examples.size() > 5);
+    QTemporaryDir dir;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PATH"),
+            QFileInfo(program).absolutePath() + u':' + env.value(QStringLiteral("PATH")));
+    for (QString example : examples) {
+        example.replace(QStringLiteral("\\-"), QStringLiteral("-"))
+                .replace(QStringLiteral("\\e"), QStringLiteral("\\"));
+        QProcess shell;
+        shell.setProcessEnvironment(env);
+        shell.setWorkingDirectory(dir.path());
+        shell.start(QStringLiteral("bash"),
+                {QStringLiteral("-o"), QStringLiteral("pipefail"), QStringLiteral("-c"), example});
+        QVERIFY(shell.waitForFinished(60000));
+        QVERIFY2(shell.exitCode() == 0,
+                qPrintable(example + QStringLiteral(": ")
+                        + QString::fromUtf8(shell.readAllStandardError())));
     }
 }
 
@@ -814,6 +1093,7 @@ void CliTest::completionCompletesCommandsAndOptions_data()
     QTest::newRow("cidr options") << "corvane-cli cidr 10.0.0.0/8 --s"
                                   << words("--split --subnets");
     QTest::newRow("bases") << "corvane-cli convert 10 --from " << words("bin dec hex");
+    QTest::newRow("list options") << "corvane-cli range --" << words("--format --help --file");
     QTest::newRow("lists") << "corvane-cli list " << words("ports multicast vendors");
     QTest::newRow("look-ups") << "corvane-cli lookup m" << words("mac");
     QTest::newRow("nothing after a list") << "corvane-cli list ports " << QStringList();
