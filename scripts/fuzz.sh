@@ -41,6 +41,9 @@ options=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_CXX_COMPIL
          -DBUILD_TESTING=OFF)
 if command -v ccache >/dev/null 2>&1; then
     options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    # Paths below the checkout are hashed relative to it, so that another clone of the same
+    # sources reuses what this one compiled.
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$top}"
 fi
 cmake -S "$top" -B "$build" -G Ninja "${options[@]}"
 cmake --build "$build" --parallel 2

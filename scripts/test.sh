@@ -37,6 +37,9 @@ esac
 "$top/scripts/deps.sh"
 if command -v ccache >/dev/null 2>&1; then
     options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    # Paths below the checkout are hashed relative to it, so that another clone of the same
+    # sources reuses what this one compiled.
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$top}"
 fi
 
 cmake -S "$top" -B "$build" -G Ninja "${options[@]}"
