@@ -246,7 +246,7 @@ void SplitTab::goToAddress()
         say(m_goToMessage, QStringLiteral("Split a prefix first."), true);
         return;
     }
-    const AddressReading reading = readAddress(m_goTo->text());
+    const AddressReading reading = readAddress(QStringView(m_goTo->text()).trimmed());
     if (!reading.ok()) {
         say(m_goToMessage, sentence(reading.error), true);
         return;

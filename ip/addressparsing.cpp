@@ -215,8 +215,7 @@ AddressReading readIPv6Address(QStringView text)
 
 AddressReading readAddress(QStringView text)
 {
-    const QStringView address = text.trimmed();
-    return address.contains(u':') ? readIPv6Address(address) : readIPv4Address(address);
+    return text.contains(u':') ? readIPv6Address(text) : readIPv4Address(text);
 }
 
 } // namespace corvane::ip
