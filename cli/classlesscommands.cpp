@@ -193,7 +193,7 @@ Outcome runSummarise(const Invocation &inv)
         return Outcome::refused(tr("no prefix, address or range given"));
     Report report;
     report.fields = {
-            {QStringLiteral("items"), QStringLiteral("Items"), qint64(summary.items.size())},
+            {QStringLiteral("items"), QStringLiteral("Items"), qint64(summary.itemCount)},
             {QStringLiteral("supernets"), QStringLiteral("Supernet"), texts(summary.supernets)},
     };
     report.table = prefixTable(summary.prefixes);

@@ -540,6 +540,9 @@ void CliTest::jsonDocuments_data()
             << words("summarise 10.0.0.0/24 10.0.1.0/24 2001:db8::/33 2001:db8:8000::/33")
             << QVariantMap{{"items", 4}, {"supernets", QStringList{"10.0.0.0/23", "2001:db8::/32"}}}
             << "prefixes" << 2;
+    // A range is one item as typed, whatever number of prefixes it becomes.
+    QTest::newRow("summarise a range")
+            << words("summarise 10.0.0.5-10.0.0.9") << QVariantMap{{"items", 1}} << "prefixes" << 3;
     QTest::newRow("range") << words("range 10.0.0.5 10.0.0.17") << QVariantMap{{"addresses", "13"}}
                            << "prefixes" << 4;
 }
