@@ -56,8 +56,7 @@ void addIPv6Rows(QList<ResultRow> &rows, const PrefixDetails &d)
 {
     for (qsizetype i = 0; i < d.embedded.size(); ++i) {
         const ip::EmbeddedIPv4 &e = d.embedded[i];
-        const QString label = i == 0 ? tr("Embedded IPv4")
-                                     : tr("Embedded IPv4 (%1)").arg(i + 1);
+        const QString label = i == 0 ? tr("Embedded IPv4") : tr("Embedded IPv4 (%1)").arg(i + 1);
         rows << row(label, ip::ipv4Text(e.ipv4),
                 e.detail.isEmpty() ? e.how : e.how + QStringLiteral(": ") + e.detail);
     }
@@ -68,8 +67,7 @@ void addIPv6Rows(QList<ResultRow> &rows, const PrefixDetails &d)
         rows << row(tr("Solicited-node group"), d.solicitedNode->toText(),
                 tr("of the address typed (RFC 4291)"));
     if (d.ulaGlobalId) {
-        rows << row(tr("Global ID"),
-                QStringLiteral("%1").arg(*d.ulaGlobalId, 10, 16, QChar(u'0')),
+        rows << row(tr("Global ID"), QStringLiteral("%1").arg(*d.ulaGlobalId, 10, 16, QChar(u'0')),
                 d.ulaDoubts.isEmpty() ? tr("looks random, as RFC 4193 asks")
                                       : d.ulaDoubts.join(QStringLiteral("; ")));
     }

@@ -16,8 +16,8 @@ enum Status { Success = 0, Refused = 1, WrongUsage = 2 };
 
 const QList<Subcommand> &subcommands()
 {
-    static const QList<Subcommand> all =
-            classfulSubcommands() + referenceSubcommands() + classlessSubcommands();
+    static const QList<Subcommand> all = classfulSubcommands() + referenceSubcommands()
+            + classlessSubcommands() + ipv6Subcommands();
     return all;
 }
 
@@ -113,8 +113,12 @@ int wrongUsage(const QString &reason, const QString &usage)
     return WrongUsage;
 }
 
-int runSubcommand(const Subcommand &command, const QStringList &rest, std::optional<Format> format)
+int runSubcommand(const Subcommand &command, QStringList rest, std::optional<Format> format)
 {
+    if (const auto refusal = putInterfacePrefix(command.name, rest)) {
+        writeTo(STDERR_FILENO, reasonLine(*refusal));
+        return Refused;
+    }
     QCommandLineParser parser;
     parser.setApplicationDescription(command.summary);
     parser.addOptions(command.options);

@@ -95,8 +95,8 @@ Nat64Embedding embedNat64(const Prefix &nat64Prefix, quint32 ipv4)
         result.error = *refusal;
         return result;
     }
-    result.address = Address::ipv6(
-            nat64Prefix.network().value() | placeIPv4(nat64Prefix.length(), ipv4));
+    result.address =
+            Address::ipv6(nat64Prefix.network().value() | placeIPv4(nat64Prefix.length(), ipv4));
     if (nat64Prefix == nat64WellKnownPrefix() && !isGlobalIPv4(ipv4))
         result.warning = tr("%1 is not a global IPv4 address: the well-known prefix must not be "
                             "used with it (RFC 6052 section 3.1)")
@@ -127,8 +127,7 @@ Nat64Extraction extractNat64(const Prefix &nat64Prefix, Address address)
 
 Prefix sixToFourPrefix(quint32 ipv4)
 {
-    return Prefix::containing(
-            Address::ipv6((Uint128(0x2002) << 112) | (Uint128(ipv4) << 80)), 48);
+    return Prefix::containing(Address::ipv6((Uint128(0x2002) << 112) | (Uint128(ipv4) << 80)), 48);
 }
 
 Address ipv4Mapped(quint32 ipv4)

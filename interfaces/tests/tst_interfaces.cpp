@@ -27,8 +27,7 @@ void InterfacesTest::addresses_data()
     QTest::addColumn<QString>("prefix");
     QTest::newRow("v4") << "192.0.2.2" << 24 << "192.0.2.2/24"
                         << "192.0.2.0/24";
-    QTest::newRow("v6 with a zone") << "fe80::fc:ff:fe00:1%eth0" << 64
-                                    << "fe80::fc:ff:fe00:1/64"
+    QTest::newRow("v6 with a zone") << "fe80::fc:ff:fe00:1%eth0" << 64 << "fe80::fc:ff:fe00:1/64"
                                     << "fe80::/64";
     QTest::newRow("length unknown") << "2001:db8::5" << -1 << "2001:db8::5/128"
                                     << "2001:db8::5/128";
@@ -92,14 +91,17 @@ void InterfacesTest::unknownNameListsTheOthers()
 
 void InterfacesTest::systemHasALoopback()
 {
-    bool found = false;
-    for (const NetworkInterface &n : systemInterfaces())
-        if (n.loopback)
-            for (const InterfaceAddress &a : n.addresses)
-                found = found || a.text() == u"127.0.0.1/8" || a.text() == u"::1/128";
-    if (!found)
-        QSKIP("this system shows no loopback address");
-    QVERIFY(found);
+    // Qt reads the system's own tables: their loopback interface carries 127.0.0.1/8 or ::1/128.
+    const QList<NetworkInterface> all = systemInterfaces();
+    const auto loopback = std::find_if(
+            all.cbegin(), all.cend(), [](const NetworkInterface &n) { return n.loopback; });
+    if (loopback == all.cend())
+        QSKIP("this system shows no loopback interface");
+    QStringList texts;
+    for (const InterfaceAddress &a : loopback->addresses)
+        texts << a.text();
+    QVERIFY2(texts.contains(u"127.0.0.1/8"_qs) || texts.contains(u"::1/128"_qs),
+            qPrintable(texts.join(u' ')));
 }
 
 QTEST_GUILESS_MAIN(InterfacesTest)

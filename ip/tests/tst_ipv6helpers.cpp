@@ -69,15 +69,29 @@ void Ipv6HelpersTest::nat64_data()
     QTest::addColumn<QString>("ipv4");
     QTest::addColumn<QString>("ipv6");
     // RFC 6052 section 2.4, the table for 192.0.2.33.
-    QTest::newRow("/32") << "2001:db8::/32" << "192.0.2.33" << "2001:db8:c000:221::";
-    QTest::newRow("/40") << "2001:db8:100::/40" << "192.0.2.33" << "2001:db8:1c0:2:21::";
-    QTest::newRow("/48") << "2001:db8:122::/48" << "192.0.2.33" << "2001:db8:122:c000:2:2100::";
-    QTest::newRow("/56") << "2001:db8:122:300::/56" << "192.0.2.33" << "2001:db8:122:3c0:0:221::";
-    QTest::newRow("/64") << "2001:db8:122:344::/64" << "192.0.2.33"
+    QTest::newRow("/32") << "2001:db8::/32"
+                         << "192.0.2.33"
+                         << "2001:db8:c000:221::";
+    QTest::newRow("/40") << "2001:db8:100::/40"
+                         << "192.0.2.33"
+                         << "2001:db8:1c0:2:21::";
+    QTest::newRow("/48") << "2001:db8:122::/48"
+                         << "192.0.2.33"
+                         << "2001:db8:122:c000:2:2100::";
+    QTest::newRow("/56") << "2001:db8:122:300::/56"
+                         << "192.0.2.33"
+                         << "2001:db8:122:3c0:0:221::";
+    QTest::newRow("/64") << "2001:db8:122:344::/64"
+                         << "192.0.2.33"
                          << "2001:db8:122:344:c0:2:2100:0";
-    QTest::newRow("/96") << "2001:db8:122:344::/96" << "192.0.2.33" << "2001:db8:122:344::c000:221";
-    QTest::newRow("well-known") << "64:ff9b::/96" << "192.0.2.33" << "64:ff9b::c000:221";
-    QTest::newRow("all ones at /40") << "2001:db8:100::/40" << "255.255.255.255"
+    QTest::newRow("/96") << "2001:db8:122:344::/96"
+                         << "192.0.2.33"
+                         << "2001:db8:122:344::c000:221";
+    QTest::newRow("well-known") << "64:ff9b::/96"
+                                << "192.0.2.33"
+                                << "64:ff9b::c000:221";
+    QTest::newRow("all ones at /40") << "2001:db8:100::/40"
+                                     << "255.255.255.255"
                                      << "2001:db8:1ff:ffff:ff::";
 }
 
@@ -99,12 +113,21 @@ void Ipv6HelpersTest::nat64Refusals_data()
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("address"); // empty: embedding is refused already
     QTest::addColumn<QString>("reason");
-    QTest::newRow("length 80") << "2001:db8::/80" << "" << "not 80";
-    QTest::newRow("length 33") << "2001:db8::/33" << "" << "not 33";
-    QTest::newRow("IPv4 prefix") << "10.0.0.0/8" << "" << "IPv4 prefix";
-    QTest::newRow("u octet set") << "2001:db8::/32" << "2001:db8:c000:221:100::"
+    QTest::newRow("length 80") << "2001:db8::/80"
+                               << ""
+                               << "not 80";
+    QTest::newRow("length 33") << "2001:db8::/33"
+                               << ""
+                               << "not 33";
+    QTest::newRow("IPv4 prefix") << "10.0.0.0/8"
+                                 << ""
+                                 << "IPv4 prefix";
+    QTest::newRow("u octet set") << "2001:db8::/32"
+                                 << "2001:db8:c000:221:100::"
                                  << "bits 64 to 71";
-    QTest::newRow("outside the prefix") << "64:ff9b::/96" << "2001:db8::1" << "not in";
+    QTest::newRow("outside the prefix") << "64:ff9b::/96"
+                                        << "2001:db8::1"
+                                        << "not in";
 }
 
 void Ipv6HelpersTest::nat64Refusals()
@@ -256,28 +279,38 @@ void Ipv6HelpersTest::reverseZones_data()
     QTest::addColumn<QString>("last");
     QTest::addColumn<QString>("rfc2317");
     QTest::newRow("/24") << "192.0.2.0/24" << 1 << "2.0.192.in-addr.arpa"
-                         << "2.0.192.in-addr.arpa" << "";
+                         << "2.0.192.in-addr.arpa"
+                         << "";
     QTest::newRow("/23 is two") << "192.0.2.0/23" << 2 << "2.0.192.in-addr.arpa"
-                                << "3.0.192.in-addr.arpa" << "";
+                                << "3.0.192.in-addr.arpa"
+                                << "";
     QTest::newRow("shared /10 is 64") << "100.64.0.0/10" << 64 << "64.100.in-addr.arpa"
-                                      << "127.100.in-addr.arpa" << "";
+                                      << "127.100.in-addr.arpa"
+                                      << "";
     QTest::newRow("/17 is 128") << "10.128.0.0/17" << 128 << "0.128.10.in-addr.arpa"
-                                << "127.128.10.in-addr.arpa" << "";
+                                << "127.128.10.in-addr.arpa"
+                                << "";
     QTest::newRow("whole v4") << "0.0.0.0/0" << 1 << "in-addr.arpa"
-                              << "in-addr.arpa" << "";
+                              << "in-addr.arpa"
+                              << "";
     QTest::newRow("/26 inside its /24") << "192.0.2.128/26" << 1 << "2.0.192.in-addr.arpa"
                                         << "2.0.192.in-addr.arpa"
                                         << "128/26.2.0.192.in-addr.arpa";
     QTest::newRow("/31") << "198.51.100.254/31" << 1 << "100.51.198.in-addr.arpa"
-                         << "100.51.198.in-addr.arpa" << "254/31.100.51.198.in-addr.arpa";
+                         << "100.51.198.in-addr.arpa"
+                         << "254/31.100.51.198.in-addr.arpa";
     QTest::newRow("host") << "192.0.2.33/32" << 1 << "33.2.0.192.in-addr.arpa"
-                          << "33.2.0.192.in-addr.arpa" << "";
+                          << "33.2.0.192.in-addr.arpa"
+                          << "";
     QTest::newRow("RFC 3849 /32") << "2001:db8::/32" << 1 << "8.b.d.0.1.0.0.2.ip6.arpa"
-                                  << "8.b.d.0.1.0.0.2.ip6.arpa" << "";
+                                  << "8.b.d.0.1.0.0.2.ip6.arpa"
+                                  << "";
     QTest::newRow("fc00::/7 is two") << "fc00::/7" << 2 << "c.f.ip6.arpa"
-                                     << "d.f.ip6.arpa" << "";
+                                     << "d.f.ip6.arpa"
+                                     << "";
     QTest::newRow("/61 is eight") << "2001:db8:0:8::/61" << 8 << "8.0.0.0.8.b.d.0.1.0.0.2.ip6.arpa"
-                                  << "f.0.0.0.8.b.d.0.1.0.0.2.ip6.arpa" << "";
+                                  << "f.0.0.0.8.b.d.0.1.0.0.2.ip6.arpa"
+                                  << "";
 }
 
 void Ipv6HelpersTest::reverseZones()
@@ -300,8 +333,9 @@ void Ipv6HelpersTest::ptrNames_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("v4") << "192.0.2.33"
                         << "33.2.0.192.in-addr.arpa";
-    QTest::newRow("v6") << "2001:db8::567:89ab"
-                        << "b.a.9.8.7.6.5.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.8.b.d.0.1.0.0.2.ip6.arpa";
+    QTest::newRow("v6")
+            << "2001:db8::567:89ab"
+            << "b.a.9.8.7.6.5.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.8.b.d.0.1.0.0.2.ip6.arpa";
 }
 
 void Ipv6HelpersTest::ptrNames()
@@ -334,16 +368,26 @@ void Ipv6HelpersTest::uniqueLocalDoubts_data()
 {
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("doubt"); // empty: none
-    QTest::newRow("random") << "fd3c:9a41:7be2::/48" << "";
-    QTest::newRow("a /64 in a random /48") << "fd3c:9a41:7be2:12::/64" << "";
-    QTest::newRow("all zero") << "fd00::/48" << "all zero";
-    QTest::newRow("one digit") << "fd11:1111:1111::/48" << "one digit repeated";
-    QTest::newRow("a run") << "fd12:3456:789a::/48" << "a run of digits";
-    QTest::newRow("pattern") << "fdab:abab:abab::/48" << "a repeated pattern";
-    QTest::newRow("mostly zeros") << "fd00:0:1::/48" << "mostly zeros";
-    QTest::newRow("fc00::/8") << "fc3c:9a41:7be2::/48" << "fc00::/8";
-    QTest::newRow("too short") << "fd3c::/16" << "not whole";
-    QTest::newRow("not ULA") << "2001:db8::/48" << "fc00::/7";
+    QTest::newRow("random") << "fd3c:9a41:7be2::/48"
+                            << "";
+    QTest::newRow("a /64 in a random /48") << "fd3c:9a41:7be2:12::/64"
+                                           << "";
+    QTest::newRow("all zero") << "fd00::/48"
+                              << "all zero";
+    QTest::newRow("one digit") << "fd11:1111:1111::/48"
+                               << "one digit repeated";
+    QTest::newRow("a run") << "fd12:3456:789a::/48"
+                           << "a run of digits";
+    QTest::newRow("pattern") << "fdab:abab:abab::/48"
+                             << "a repeated pattern";
+    QTest::newRow("mostly zeros") << "fd00:0:1::/48"
+                                  << "mostly zeros";
+    QTest::newRow("fc00::/8") << "fc3c:9a41:7be2::/48"
+                              << "fc00::/8";
+    QTest::newRow("too short") << "fd3c::/16"
+                               << "not whole";
+    QTest::newRow("not ULA") << "2001:db8::/48"
+                             << "fc00::/7";
 }
 
 void Ipv6HelpersTest::uniqueLocalDoubts()
