@@ -213,6 +213,9 @@ void MacConverterTest::enterConverts()
     QTest::keyClicks(canonical, QStringLiteral("123456abcdef"));
     QTest::keyClick(canonical, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(nonCanonical->text(), QStringLiteral("482c6ad5b3f7"));
+    // The universal/local bit of 12 flips: the identifier starts with 10.
+    QCOMPARE(f.control<QLabel>(QStringLiteral("Ipv6Line"))->text(),
+            QStringLiteral("IPv6: fe80::1034:56ff:feab:cdef (interface ID 1034:56ff:feab:cdef)"));
 
     // From the keypad's key, after entering the other field: its image goes back.
     QTest::mouseClick(nonCanonical, Qt::LeftButton);
@@ -295,8 +298,10 @@ void MacConverterTest::vendorOfTheCanonicalAddress()
     testsupport::saveShot(f.form->frame(), QStringLiteral("mac-vendor-") + QTest::currentDataTag());
 
     // A key typed into a field makes the vendor line go with the other field.
+    QVERIFY(!f.control<QLabel>(QStringLiteral("Ipv6Line"))->text().isEmpty());
     QTest::keyClick(edit, Qt::Key_Backspace);
     QCOMPARE(f.vendor(), QString());
+    QCOMPARE(f.control<QLabel>(QStringLiteral("Ipv6Line"))->text(), QString());
     QCOMPARE(line->toolTip(), QString());
 }
 
