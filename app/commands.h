@@ -21,6 +21,7 @@ enum class Command {
     CommonLists,
     LookUp,
     Planner,
+    Interfaces,
     Save,
     Print,
     OpenPlan,
