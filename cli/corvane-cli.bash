@@ -24,7 +24,11 @@ _corvane_cli()
             COMPREPLY=($(compgen -d -- "$cur"))
             return
             ;;
-        --subnets | --hosts | --split | --find)
+        --iface)
+            COMPREPLY=($(compgen -W "$(ls /sys/class/net 2>/dev/null)" -- "$cur"))
+            return
+            ;;
+        --subnets | --hosts | --split | --find | --ipv4)
             return
             ;;
     esac
@@ -34,7 +38,7 @@ _corvane_cli()
     local command= arguments=0 i
     for ((i = 1; i < COMP_CWORD; i++)); do
         case ${COMP_WORDS[i]} in
-            --format | --from | --services | --ieee-data | --subnets | --hosts | --split | --find)
+            --format | --from | --services | --ieee-data | --subnets | --hosts | --split | --find | --iface | --ipv4)
                 ((i++))
                 ;;
             -*) ;;
@@ -52,7 +56,7 @@ _corvane_cli()
         if [[ $cur == -* ]]; then
             COMPREPLY=($(compgen -W "--format --help --version" -- "$cur"))
         else
-            COMPREPLY=($(compgen -W "subnet calc vlsm convert mac list lookup cidr plan summarise range" -- "$cur"))
+            COMPREPLY=($(compgen -W "subnet calc vlsm convert mac list lookup cidr plan summarise range eui64 embed extract rdns ula interfaces" -- "$cur"))
         fi
         return
     fi
@@ -64,8 +68,11 @@ _corvane_cli()
         convert) options+=" --from" ;;
         mac) options+=" --non-canonical" ;;
         lookup) options+=" --services --ieee-data" ;;
-        cidr) options+=" --split --subnets --hosts --find" ;;
-        plan) options+=" --point-to-point" ;;
+        cidr) options+=" --split --subnets --hosts --find --iface" ;;
+        plan) options+=" --point-to-point --iface" ;;
+        summarise | rdns | embed) options+=" --iface" ;;
+        eui64 | extract) options+=" --ieee-data --iface" ;;
+        ula) options+=" --subnets --ipv4 --iface" ;;
     esac
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "$options" -- "$cur"))

@@ -789,7 +789,8 @@ void CliTest::completionCompletesCommandsAndOptions_data()
 
     QTest::newRow("commands")
             << "corvane-cli "
-            << words("subnet calc vlsm convert mac list lookup cidr plan summarise range");
+            << words("subnet calc vlsm convert mac list lookup cidr plan summarise range eui64 "
+                     "embed extract rdns ula interfaces");
     QTest::newRow("a command begun") << "corvane-cli su" << words("subnet summarise");
     QTest::newRow("top options") << "corvane-cli --" << words("--format --help --version");
     QTest::newRow("after the format")
