@@ -296,6 +296,13 @@ constexpr PrefixPlace prefixPlaces[] = {{u"cidr", true, {}}, {u"plan", true, {}}
 
 std::optional<QString> putInterfacePrefix(const QString &command, QStringList &arguments)
 {
+    // A command that takes no prefix leaves --iface to its parser, which calls it wrong usage.
+    const PrefixPlace *place = nullptr;
+    for (const PrefixPlace &p : prefixPlaces)
+        if (command == QStringView(p.command))
+            place = &p;
+    if (!place)
+        return std::nullopt;
     qsizetype at = -1;
     QString name;
     for (qsizetype i = 0; i < arguments.size() && at < 0; ++i) {
@@ -311,12 +318,6 @@ std::optional<QString> putInterfacePrefix(const QString &command, QStringList &a
     }
     if (at < 0)
         return std::nullopt;
-    const PrefixPlace *place = nullptr;
-    for (const PrefixPlace &p : prefixPlaces)
-        if (command == QStringView(p.command))
-            place = &p;
-    if (!place)
-        return tr("%1 takes no prefix, so no --iface").arg(command);
     const interfaces::InterfaceLookup found =
             interfaces::interfaceNamed(interfaces::systemInterfaces(), name);
     if (!found.iface)

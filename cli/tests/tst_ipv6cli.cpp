@@ -85,7 +85,7 @@ void Ipv6CliTest::statusesAndAnswers_data()
     row("not ULA", "ula 2001:db8::/48", 1, "fc00::/7");
     row("private IPv4 too short", "ula --ipv4 7", 1, "not 7");
     row("no such interface", "cidr --iface corvane-none", 1, "no interface \"corvane-none\"");
-    row("no --iface for mac", "mac 123456abcdef --iface lo", 1, "takes no prefix");
+    row("no --iface for mac", "mac 123456abcdef --iface lo", 2, "iface");
     row("no arguments", "eui64", 2, "missing arguments");
 }
 
