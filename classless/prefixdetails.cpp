@@ -13,9 +13,10 @@ namespace {
 
 constexpr char16_t hexDigits[] = u"0123456789abcdef";
 
-ResultRow row(const QString &label, const QString &value, const QString &note = {})
+ResultRow row(const QString &label, const QString &value, const QString &note = {},
+        const QString &help = {})
 {
-    return {label, value, note};
+    return {label, value, note, help};
 }
 
 QString tr(const char *text)
@@ -34,7 +35,8 @@ void addReverseRows(QList<ResultRow> &rows, const PrefixDetails &d)
         rows << row(tr("Reverse DNS zones"), d.reverseZones.join(u' '),
                 tr("%1 zones cover this /%2 exactly")
                         .arg(d.reverseZones.size())
-                        .arg(d.prefix.length()));
+                        .arg(d.prefix.length()),
+                tr("The fewest reverse-DNS zones that together cover the prefix exactly"));
     } else {
         rows << row(QStringLiteral("Reverse DNS zone"), d.reverse.name,
                 d.reverse.exact ? QString()
@@ -45,10 +47,15 @@ void addReverseRows(QList<ResultRow> &rows, const PrefixDetails &d)
     }
     if (!d.rfc2317Name.isEmpty()) {
         rows << row(tr("RFC 2317 delegation"), d.rfc2317Name,
-                tr("the name its /24's zone delegates it under"));
-        rows << row(tr("RFC 4183 delegation"), d.rfc4183Name, tr("the same without a \"/\""));
+                tr("the name its /24's zone delegates it under"),
+                tr("The name under which the /24's zone delegates this block (RFC 2317: "
+                   "first address, \"/\", prefix length)"));
+        rows << row(tr("RFC 4183 delegation"), d.rfc4183Name, tr("the same without a \"/\""),
+                tr("The delegation name with \"-\" in place of \"/\" (RFC 4183)"));
     }
-    rows << row(tr("PTR name"), d.ptrName, tr("of the address typed"));
+    rows << row(tr("PTR name"), d.ptrName, tr("of the address typed"),
+            tr("The name under in-addr.arpa or ip6.arpa that holds the address's reverse "
+               "record"));
 }
 
 // The rows of what an IPv6 address carries, and of a unique local prefix.
@@ -58,24 +65,33 @@ void addIPv6Rows(QList<ResultRow> &rows, const PrefixDetails &d)
         const ip::EmbeddedIPv4 &e = d.embedded[i];
         const QString label = i == 0 ? tr("Embedded IPv4") : tr("Embedded IPv4 (%1)").arg(i + 1);
         rows << row(label, ip::ipv4Text(e.ipv4),
-                e.detail.isEmpty() ? e.how : e.how + QStringLiteral(": ") + e.detail);
+                e.detail.isEmpty() ? e.how : e.how + QStringLiteral(": ") + e.detail,
+                tr("The IPv4 address inside the IPv6 address: NAT64, 6to4, mapped, compatible "
+                   "or Teredo"));
     }
     if (d.eui64Mac)
         rows << row(tr("EUI-64 MAC"), ip::macText(*d.eui64Mac),
-                tr("behind the modified EUI-64 interface identifier"));
+                tr("behind the modified EUI-64 interface identifier"),
+                tr("The MAC address the interface identifier was made from (ff:fe in its "
+                   "middle, the universal/local bit inverted)"));
     if (d.solicitedNode)
         rows << row(tr("Solicited-node group"), d.solicitedNode->toText(),
-                tr("of the address typed (RFC 4291)"));
+                tr("of the address typed (RFC 4291)"),
+                tr("The multicast group a host joins for the address: ff02::1:ff00:0/104 and "
+                   "its last 24 bits"));
     if (d.ulaGlobalId) {
         rows << row(tr("Global ID"), QStringLiteral("%1").arg(*d.ulaGlobalId, 10, 16, QChar(u'0')),
                 d.ulaDoubts.isEmpty() ? tr("looks random, as RFC 4193 asks")
-                                      : d.ulaDoubts.join(QStringLiteral("; ")));
+                                      : d.ulaDoubts.join(QStringLiteral("; ")),
+                tr("The 40-bit global ID of the unique local prefix, which RFC 4193 asks to be "
+                   "random"));
     }
     if (!d.firstSubnets.isEmpty()) {
         QStringList texts;
         for (const Prefix &p : d.firstSubnets)
             texts << p.toText();
-        rows << row(tr("First subnets"), texts.join(u' '), tr("its first /64s"));
+        rows << row(tr("First subnets"), texts.join(u' '), tr("its first /64s"),
+                tr("The first /64s of the prefix, one for each link"));
     }
 }
 

@@ -80,6 +80,7 @@ struct ResultRow
     QString label;
     QString value;
     QString note;
+    QString help = {}; // what the help panel says about it; empty: the window's own text
 };
 // The results as label and value rows, in the order a window or a report lists them.
 QList<ResultRow> resultRows(const PrefixDetails &details);
