@@ -184,11 +184,14 @@ Outcome runRdns(const Invocation &inv)
     QList<QStringList> rows;
     for (qsizetype i = 0; i < z.zones.size(); ++i)
         rows << QStringList{z.names[i], z.zones[i].toText()};
-    report.tableCaption = z.exact
-            ? QCoreApplication::translate(
-                    "corvane::cli", "%n zone(s) cover %1 exactly:", nullptr, int(z.zones.size()))
-                      .arg(r.prefix.toText())
-            : tr("%1 lies inside this zone, which delegates it:").arg(r.prefix.toText());
+    if (!z.exact)
+        report.tableCaption =
+                tr("%1 lies inside this zone, which delegates it:").arg(r.prefix.toText());
+    else if (z.zones.size() == 1)
+        report.tableCaption = tr("One zone covers %1 exactly:").arg(r.prefix.toText());
+    else
+        report.tableCaption =
+                tr("%1 zones cover %2 exactly:").arg(z.zones.size()).arg(r.prefix.toText());
     report.table = Table::of(QStringLiteral("zones"),
             {{QStringLiteral("zone"), tr("Zone")}, {QStringLiteral("prefix"), tr("Prefix")}}, rows);
     return Outcome::done(report);
