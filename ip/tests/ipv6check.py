@@ -4,7 +4,8 @@
 Reads one question a line from standard input, fields separated by tabs, and writes one line of
 tab-separated answers for each:
   embed    PREFIX IPV4   the NAT64 address (RFC 6052), built bit by bit
-  extract  PREFIX IPV6   the IPv4 address it carries, or "-" when bits 64 to 71 are not zero
+  extract  PREFIX IPV6   the IPv4 address it carries, or "-" when it lies outside the prefix or
+                         its bits 64 to 71 are not zero
   forms    IPV6          IPv4-mapped, 6to4, Teredo server and client ("-" where there is none)
   slaac    MAC PREFIX    the SLAAC address of the MAC in the /64, and its solicited-node group
   zones    PREFIX        the reverse zones covering the prefix, blank-separated
@@ -37,6 +38,8 @@ def embed(prefix, ipv4):
 
 def extract(prefix, ipv6):
     net = ipaddress.ip_network(prefix)
+    if ipaddress.IPv6Address(ipv6) not in net:
+        return ['-']
     b = bits(ipaddress.IPv6Address(ipv6))
     if net.prefixlen == 96:
         v4 = b[96:]

@@ -66,10 +66,13 @@ void Ipv6CrossCheckTest::agreesWithIndependentModel()
         const Nat64Embedding e = embedNat64(prefix, ipv4);
         QVERIFY2(e.ok(), qPrintable(e.error));
         q.ask({u"embed"_qs, prefix.toText(), ipv4Text(ipv4)}, {e.address.toText()});
-        // A random address inside the prefix; its bits 64 to 71 are zero one time in two.
+        // A random address inside the prefix (one time in eight outside it); below a /96 its
+        // bits 64 to 71 are zero one time in two.
         Uint128 inside = prefix.network().value() | (random128(random) & lowBits(128 - length));
-        if (random.bounded(2) == 0)
+        if (length < 96 && random.bounded(2) == 0)
             inside &= ~(Uint128(0xff) << 56);
+        if (random.bounded(8) == 0)
+            inside = random128(random);
         const Nat64Extraction x = extractNat64(prefix, Address::ipv6(inside));
         q.ask({u"extract"_qs, prefix.toText(), Address::ipv6(inside).toText()},
                 {x.ok() ? ipv4Text(x.ipv4) : u"-"_qs});

@@ -308,8 +308,9 @@ void Ipv6HelpersTest::reverseZones_data()
     QTest::newRow("fc00::/7 is two") << "fc00::/7" << 2 << "c.f.ip6.arpa"
                                      << "d.f.ip6.arpa"
                                      << "";
-    QTest::newRow("/61 is eight") << "2001:db8:0:8::/61" << 8 << "8.0.0.0.8.b.d.0.1.0.0.2.ip6.arpa"
-                                  << "f.0.0.0.8.b.d.0.1.0.0.2.ip6.arpa"
+    QTest::newRow("/61 is eight") << "2001:db8:0:8::/61" << 8
+                                  << "8.0.0.0.0.0.0.0.8.b.d.0.1.0.0.2.ip6.arpa"
+                                  << "f.0.0.0.0.0.0.0.8.b.d.0.1.0.0.2.ip6.arpa"
                                   << "";
 }
 
