@@ -66,7 +66,7 @@ void Ipv6ResultsTest::rows()
             warningNote = row.note;
     }
     for (const QString &p : present)
-        QVERIFY2(shown.contains(p), qPrintable(p + u"\n" + shown.join(u'\n')));
+        QVERIFY2(shown.contains(p), qPrintable(p + u'\n' + shown.join(u'\n')));
     for (const QString &a : absent)
         QVERIFY2(!labels.contains(a), qPrintable(a));
     // The notes say what is wrong with what was typed.

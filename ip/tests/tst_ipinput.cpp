@@ -313,7 +313,7 @@ void ClasslessInputTest::kinds_data()
 {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("kind");
-    QTest::newRow("this network") << "0.0.0.0"
+    QTest::newRow("this network") << "0.1.2.3"
                                   << "This network";
     QTest::newRow("private 10") << "10.1.2.3"
                                 << "Private (RFC 1918)";
