@@ -11,7 +11,7 @@
 
 namespace corvane::classless {
 
-using common::HelpText;
+namespace HelpText = common::HelpText;
 
 GeneratorBar::GeneratorBar(QWidget *parent)
     : QWidget(parent)

@@ -12,7 +12,7 @@
 
 namespace corvane::interfaces {
 
-using common::HelpText;
+namespace HelpText = common::HelpText;
 
 namespace {
 
