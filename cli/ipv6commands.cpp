@@ -33,7 +33,10 @@ QString vendorOf(const Invocation &inv, quint64 mac)
 {
     const lists::IeeeRegistries registries = lists::IeeeRegistries::read(
             inv.valueOr(QStringLiteral("ieee-data"), QString::fromUtf16(lists::IeeeDataFolder)));
-    return lists::vendorLine(lists::lookUpVendor(registries, macText(mac)));
+    QString line = lists::vendorLine(lists::lookUpVendor(registries, macText(mac)));
+    // The line is the window's, which starts with its own caption.
+    const QString caption = QStringLiteral("Vendor: ");
+    return line.startsWith(caption) ? line.mid(caption.size()) : line;
 }
 
 QCommandLineOption ieeeDataOption()
