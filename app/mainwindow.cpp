@@ -2,6 +2,7 @@
 
 #include "app/emblem.h"
 #include "app/shellsettings.h"
+#include "app/windowarrangement.h"
 #include "common/childform.h"
 #include "common/commondialog.h"
 #include "common/documentwindow.h"
@@ -455,62 +456,19 @@ void MainWindow::cascade()
     m_area->cascadeSubWindows();
 }
 
-namespace {
-
-QList<QMdiSubWindow *> arrangeable(QMdiArea *area)
-{
-    QList<QMdiSubWindow *> list;
-    for (QMdiSubWindow *sub : area->subWindowList())
-        if (sub->isVisible() && !sub->isMinimized())
-            list.append(sub);
-    return list;
-}
-
-// Puts a child window into a tile: a window of fixed size is moved there, others fill the tile.
-void placeInTile(QMdiSubWindow *sub, const QRect &tile)
-{
-    if (sub->isMaximized())
-        sub->showNormal();
-    if (sub->minimumSize() == sub->maximumSize())
-        sub->move(tile.topLeft());
-    else
-        sub->setGeometry(tile);
-}
-
-} // namespace
-
 void MainWindow::tileHorizontally()
 {
-    const QList<QMdiSubWindow *> list = arrangeable(m_area);
-    if (list.isEmpty())
-        return;
-    const QSize area = m_area->viewport()->size();
-    const int h = area.height() / int(list.size());
-    for (int i = 0; i < list.size(); ++i)
-        placeInTile(list[i], QRect(0, i * h, area.width(), h));
+    WindowArrangement::tileHorizontally(m_area);
 }
 
 void MainWindow::tileVertically()
 {
-    const QList<QMdiSubWindow *> list = arrangeable(m_area);
-    if (list.isEmpty())
-        return;
-    const QSize area = m_area->viewport()->size();
-    const int w = area.width() / int(list.size());
-    for (int i = 0; i < list.size(); ++i)
-        placeInTile(list[i], QRect(i * w, 0, w, area.height()));
+    WindowArrangement::tileVertically(m_area);
 }
 
 void MainWindow::arrangeIcons()
 {
-    const QSize area = m_area->viewport()->size();
-    int x = 0;
-    for (QMdiSubWindow *sub : m_area->subWindowList()) {
-        if (!sub->isVisible() || !sub->isMinimized())
-            continue;
-        sub->move(x, area.height() - sub->height());
-        x += sub->width();
-    }
+    WindowArrangement::arrangeIcons(m_area);
 }
 
 } // namespace corvane::app

@@ -26,6 +26,7 @@ class CalculatorWindow : public common::ChildForm
     Q_OBJECT
 public:
     explicit CalculatorWindow(QWidget *parent = nullptr);
+    QString nameInMessages() const override { return QStringLiteral("TCP/IP Calculator"); }
 
     // Whether "Enable Subnet Zero" is ticked.
     bool subnetZeroEnabled() const;

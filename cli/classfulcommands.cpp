@@ -3,9 +3,11 @@
 
 #include "calculator/addresscheck.h"
 #include "output/resultslayout.h"
-#include "output/resulttables.h"
 #include "subnetter/calculation.h"
 #include "subnetter/rangelisting.h"
+#include "subnetter/subnettertable.h"
+#include "vlsm/vlsmlayout.h"
+#include "vlsm/vlsmtable.h"
 #include "vlsm/wizardrules.h"
 
 #include <memory>
@@ -91,20 +93,20 @@ Outcome runSubnet(const Invocation &inv)
         report.fields << Field{QStringLiteral("listing_complete"), {}, listing->isComplete()};
         const QString mask = plan.maskText;
         report.table = Table{QStringLiteral("listing"),
-                columnsOf(ResultTables::subnetterColumns(), {QStringLiteral("subnet")}),
+                columnsOf(subnetter::SubnetterTable::columns(), {QStringLiteral("subnet")}),
                 [listing, mask](const RowSink &row) {
                     listing->forEachLine([&](const subnetter::ListingLine &line) {
                         if (const std::optional<QStringList> cells =
-                                        ResultTables::subnetterRow(*listing, line, mask))
+                                        subnetter::SubnetterTable::row(*listing, line, mask))
                             row(*cells);
                     });
                 }};
     }
     // The lines of the saved file, with the listing written out as it is made.
-    const ResultsLayout::SubnetterResults results =
-            ResultTables::subnetterResults(*octets, subnets, hosts, plan);
+    const subnetter::SubnetterResults results =
+            subnetter::SubnetterTable::results(*octets, subnets, hosts, plan);
     report.text = [results, listing](TextWriter &out) {
-        out.lines(ResultsLayout::subnetterFileLines(results));
+        out.lines(subnetter::SubnetterLayout::fileLines(results));
         if (!listing)
             return;
         Sink &sink = out.sink();
@@ -241,13 +243,13 @@ Outcome runVlsm(const Invocation &inv)
             {QStringLiteral("segment_count"), {}, qint64(hosts.size())},
             {QStringLiteral("all_allocated"), {}, pass.allocation.allPlaced()},
     };
-    const QList<QStringList> rows = ResultTables::vlsmRows(network, pass.allocation);
+    const QList<QStringList> rows = vlsm::VlsmTable::rows(network, pass.allocation);
     report.table = Table::of(QStringLiteral("segments"),
-            columnsOf(ResultTables::vlsmColumns(),
+            columnsOf(vlsm::VlsmTable::columns(),
                     {QStringLiteral("segment"), QStringLiteral("hosts_usable"),
                             QStringLiteral("prefix")}),
             rows);
-    const QStringList lines = ResultsLayout::vlsmFileLines(pass.lines);
+    const QStringList lines = vlsm::VlsmLayout::fileLines(pass.lines);
     report.setTextLines(lines);
     report.status = pass.allocation.allPlaced() ? 0 : 3;
     return Outcome::done(report);

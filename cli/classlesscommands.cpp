@@ -6,9 +6,9 @@
 #include "ip/aggregation.h"
 #include "ip/prefixinput.h"
 #include "ip/subnetsplit.h"
-#include "output/resulttables.h"
 #include "planner/segmentlines.h"
 #include "planner/segmentplan.h"
+#include "vlsm/vlsmtable.h"
 
 namespace corvane::cli {
 
@@ -259,8 +259,7 @@ Outcome runPlan(const Invocation &inv)
                 s.placed() ? s.usableHosts.toText() : QString(),
                 s.placed() && byHosts ? s.spareHosts.toText() : QString(),
                 s.placed() ? QString() : s.lacks.toText(),
-                s.placed() ? output::ResultTables::allocatedStatus()
-                           : output::ResultTables::noRoomStatus()});
+                s.placed() ? vlsm::VlsmTable::allocatedStatus() : vlsm::VlsmTable::noRoomStatus()});
     }
     report.table = Table::of(QStringLiteral("segments"),
             {{QStringLiteral("segment"), QStringLiteral("Segment"), Column::Kind::Number},

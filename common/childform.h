@@ -25,6 +25,10 @@ public:
     // window is first shown. Places the window where its description says.
     virtual void load() { }
 
+    // The name under which the program's messages speak of this window ("The Mac Converter does
+    // not support ..."); empty for a window without a name of its own there.
+    virtual QString nameInMessages() const { return QString(); }
+
     QSizeF designedSize() const { return m_designed; }
     Border border() const { return m_border; }
     // Whether the frame has a minimise box (none by default); set before the window is opened.

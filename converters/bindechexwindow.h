@@ -23,6 +23,7 @@ class BinDecHexWindow : public common::ChildForm
     Q_OBJECT
 public:
     explicit BinDecHexWindow(QWidget *parent = nullptr);
+    QString nameInMessages() const override { return QStringLiteral("Bin/Dec/Hex calculator"); }
 
     void load() override;
 

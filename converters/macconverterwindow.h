@@ -35,6 +35,7 @@ public:
     // The vendor comes from the given look-up; the program's shared one when none is given.
     explicit MacConverterWindow(
             lists::ReferenceLookup *lookup = nullptr, QWidget *parent = nullptr);
+    QString nameInMessages() const override { return QStringLiteral("Mac Converter"); }
 
     void load() override;
 

@@ -6,10 +6,13 @@
 #include "output/csv.h"
 #include "output/resultsfile.h"
 #include "output/resultslayout.h"
-#include "output/resulttables.h"
 #include "subnetter/calculation.h"
 #include "subnetter/rangelisting.h"
+#include "subnetter/subnetterlayout.h"
+#include "subnetter/subnettertable.h"
 #include "vlsm/vlsmallocation.h"
+#include "vlsm/vlsmlayout.h"
+#include "vlsm/vlsmtable.h"
 
 #include <QFile>
 
@@ -42,7 +45,7 @@ void checkFile(const QStringList &lines)
 // panels, then the range list.
 void subnetterFile(const QStringList &fields)
 {
-    ResultsLayout::SubnetterResults r;
+    subnetter::SubnetterResults r;
     r.octets = fields[0].split(u'.');
     r.subnetsWanted = fields[1];
     r.hostsWanted = fields[2];
@@ -54,11 +57,11 @@ void subnetterFile(const QStringList &fields)
     r.hostsWasted = fields[8];
     if (!fields[9].isEmpty())
         r.ranges = fields[9].split(u'\n');
-    const QStringList lines = ResultsLayout::subnetterFileLines(r);
+    const QStringList lines = subnetter::SubnetterLayout::fileLines(r);
     expect(lines.size() == 20 + r.ranges.size()
                     && lines.endsWith(r.ranges.value(r.ranges.size() - 1)),
             "the saved Subnetter results end in the range list");
-    expect(ResultsLayout::subnetterPrintLines(r).size() == 17 + r.ranges.size(),
+    expect(subnetter::SubnetterLayout::printLines(r).size() == 17 + r.ranges.size(),
             "the printed Subnetter results end in the range list");
     checkFile(lines);
 }
@@ -66,10 +69,10 @@ void subnetterFile(const QStringList &fields)
 void vlsmFile(const QString &text)
 {
     const QStringList results = text.isEmpty() ? QStringList() : text.split(u'\n');
-    const QStringList lines = ResultsLayout::vlsmFileLines(results);
+    const QStringList lines = vlsm::VlsmLayout::fileLines(results);
     expect(lines.size() == 11 + results.size() && lines.mid(7, results.size()) == results,
             "the saved VLSM results hold the results list");
-    expect(ResultsLayout::vlsmPrintLines(results).size() == 5 + results.size(),
+    expect(vlsm::VlsmLayout::printLines(results).size() == 5 + results.size(),
             "the printed VLSM results hold the results list");
     checkFile(lines);
 }
@@ -150,16 +153,16 @@ void tables(const QStringList &fields)
             subnetter::calculateMask(octets, fields[4], fields[5]);
     if (calculation.ok()) {
         const subnetter::SubnetPlan &plan = *calculation.selection.plan;
-        const ResultsLayout::SubnetterResults results =
-                ResultTables::subnetterResults(octets, fields[4], fields[5], plan);
+        const subnetter::SubnetterResults results =
+                subnetter::SubnetterTable::results(octets, fields[4], fields[5], plan);
         expect(results.mask == plan.maskText && !results.addressClass.isEmpty(),
                 "the results of a calculation name its mask and its class");
         const subnetter::RangeListing listing(plan, octets);
         listing.forEachLine([&](const subnetter::ListingLine &line) {
             const std::optional<QStringList> row =
-                    ResultTables::subnetterRow(listing, line, plan.maskText);
+                    subnetter::SubnetterTable::row(listing, line, plan.maskText);
             expect(row.has_value() == line.isRange(), "every subnet line is a row");
-            expect(!row || row->size() == ResultTables::subnetterColumns().size(),
+            expect(!row || row->size() == subnetter::SubnetterTable::columns().size(),
                     "a row fills every column");
         });
     }
@@ -170,12 +173,12 @@ void tables(const QStringList &fields)
     const vlsm::VlsmAllocation::Result run = allocation.run(vlsmOctets, hostTexts);
     if (run.rejected)
         return;
-    const QList<QStringList> rows = ResultTables::vlsmRows(vlsmOctets, run);
+    const QList<QStringList> rows = vlsm::VlsmTable::rows(vlsmOctets, run);
     expect(rows.size() == hostTexts.size(), "every segment is a row");
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        expect(rows[i].size() == ResultTables::vlsmColumns().size(), "a row fills every column");
+        expect(rows[i].size() == vlsm::VlsmTable::columns().size(), "a row fills every column");
         expect(rows[i][1] == hostTexts[i], "a row keeps the hosts as typed");
-        expect((rows[i].last() == ResultTables::allocatedStatus()) == run.placements[i].placed(),
+        expect((rows[i].last() == vlsm::VlsmTable::allocatedStatus()) == run.placements[i].placed(),
                 "a row says whether its segment found a block");
         Csv::record(rows[i]);
     }

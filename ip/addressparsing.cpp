@@ -215,7 +215,8 @@ AddressReading readIPv6Address(QStringView text)
 
 AddressReading readAddress(QStringView text)
 {
-    return text.contains(u':') ? readIPv6Address(text) : readIPv4Address(text);
+    const QStringView address = text.trimmed();
+    return address.contains(u':') ? readIPv6Address(address) : readIPv4Address(address);
 }
 
 } // namespace corvane::ip

@@ -26,7 +26,8 @@ AddressReading readIPv4Address(QStringView text);
 // it names a link, not an address of a prefix.
 AddressReading readIPv6Address(QStringView text);
 
-// Reads either family: text with a colon is IPv6, other text IPv4. The text carries no blanks.
+// Reads either family: text with a colon is IPv6, other text IPv4. Blanks around the address do
+// not matter; blanks inside it are an error.
 AddressReading readAddress(QStringView text);
 
 } // namespace corvane::ip

@@ -2,6 +2,7 @@
 
 #include "ip/addressparsing.h"
 
+#include <QCoreApplication>
 #include <QStringBuilder>
 #include <QVarLengthArray>
 
@@ -69,96 +70,93 @@ QString hostInNetwork(Address address, const Prefix &prefix)
             % prefix.toText();
 }
 
+MaskReading maskFailure(const QString &reason)
+{
+    MaskReading m;
+    m.error = reason;
+    return m;
+}
+
 // Reads the part after "/" or a blank for an IPv4 address: a length, a dotted mask or a hex mask.
-// On success sets the length and returns how the size was given, with a note for the description.
-bool readIPv4Size(
-        QStringView size, bool afterSlash, int &length, Form &form, QString &note, QString &error)
+MaskReading readIPv4Size(QStringView size, bool afterSlash)
 {
     quint32 mask = 0;
     QString maskText;
     bool hex = false;
     if (allDecimalDigits(size)) {
-        if (size.size() > 3 || size.toInt() > 32) {
-            error = QStringLiteral("prefix length ") + size.toString()
-                    + QStringLiteral(" is over 32, the most for IPv4");
-            return false;
-        }
-        length = size.toInt();
-        form = Form::Length;
-        return true;
+        if (size.size() > 3 || size.toInt() > 32)
+            return maskFailure(QStringLiteral("prefix length ") + size.toString()
+                    + QStringLiteral(" is over 32, the most for IPv4"));
+        MaskReading m;
+        m.length = size.toInt();
+        return m;
     }
     if (size.startsWith(u"0x", Qt::CaseInsensitive)) {
         const QStringView digits = size.mid(2);
         for (QChar c : digits) {
             const bool isHex = (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f')
                     || (c >= u'A' && c <= u'F');
-            if (!isHex) {
-                error = QStringLiteral("hex mask ") + quoted(size) + QStringLiteral(": ")
-                        + quoted(QStringView(&c, 1)) + QStringLiteral(" is not a hex digit");
-                return false;
-            }
+            if (!isHex)
+                return maskFailure(QStringLiteral("hex mask ") + quoted(size) + QStringLiteral(": ")
+                        + quoted(QStringView(&c, 1)) + QStringLiteral(" is not a hex digit"));
         }
-        if (digits.size() != 8) {
-            error = QStringLiteral("hex mask ") + quoted(size)
+        if (digits.size() != 8)
+            return maskFailure(QStringLiteral("hex mask ") + quoted(size)
                     + QStringLiteral(
                             " has %1 hex digits; a hex mask has exactly 8, as in 0xfffc0000")
-                              .arg(digits.size());
-            return false;
-        }
+                              .arg(digits.size()));
         mask = digits.toUInt(nullptr, 16);
         maskText = QStringLiteral("hex mask ") + size.toString();
         hex = true;
     } else if (size.contains(u'.')) {
         const AddressReading dotted = readIPv4Address(size);
-        if (!dotted.ok()) {
-            error = QStringLiteral("in the mask, ") + dotted.error;
-            return false;
-        }
+        if (!dotted.ok())
+            return maskFailure(QStringLiteral("in the mask, ") + dotted.error);
         mask = quint32(dotted.address.value());
         maskText = QStringLiteral("mask ") + size.toString();
     } else {
-        error = quoted(size)
+        return maskFailure(quoted(size)
                 + (afterSlash ? QStringLiteral(" is not a prefix length (0 to 32) or a mask")
                               : QStringLiteral(
-                                      " is not a mask (dotted, or eight hex digits after 0x)"));
-        return false;
+                                      " is not a mask (dotted, or eight hex digits after 0x)")));
     }
-    const MaskReading m = readIPv4Mask(mask, maskText);
-    if (!m.ok()) {
-        error = m.error;
-        return false;
-    }
-    length = m.length;
-    const QString netmask = Address::ipv4(quint32(netmaskBits(Family::IPv4, length))).toText();
+    MaskReading m = readIPv4Mask(mask, maskText);
+    if (!m.ok())
+        return m;
+    const QString netmask = Address::ipv4(quint32(netmaskBits(Family::IPv4, m.length))).toText();
     if (m.wildcard) {
-        form = hex ? Form::HexWildcard : Form::Wildcard;
-        note = QStringLiteral("read ") % maskText % QStringLiteral(" as a wildcard mask: netmask ")
-                % netmask % QStringLiteral(", /") % QString::number(length);
+        m.form = hex ? Form::HexWildcard : Form::Wildcard;
+        m.note = QStringLiteral("read ") % maskText
+                % QStringLiteral(" as a wildcard mask: netmask ") % netmask % QStringLiteral(", /")
+                % QString::number(m.length);
     } else {
-        form = hex ? Form::HexNetmask : Form::Netmask;
-        note = maskText % QStringLiteral(" is netmask ") % netmask % QStringLiteral(", /")
-                % QString::number(length);
+        m.form = hex ? Form::HexNetmask : Form::Netmask;
+        m.note = maskText % QStringLiteral(" is netmask ") % netmask % QStringLiteral(", /")
+                % QString::number(m.length);
         if (m.ambiguous)
-            note += QStringLiteral(" (read as a netmask; as a wildcard mask it would be /%1)")
-                            .arg(32 - length);
+            m.note += QStringLiteral(" (read as a netmask; as a wildcard mask it would be /%1)")
+                              .arg(32 - m.length);
     }
-    return true;
+    return m;
 }
 
-bool readIPv6Size(QStringView size, int &length, QString &error)
+MaskReading readIPv6Size(QStringView size)
 {
-    if (!allDecimalDigits(size)) {
-        error = QStringLiteral("an IPv6 prefix takes a length after \"/\" (0 to 128), not ")
-                + quoted(size);
-        return false;
-    }
-    if (size.size() > 3 || size.toInt() > 128) {
-        error = QStringLiteral("prefix length ") + size.toString()
-                + QStringLiteral(" is over 128, the most for IPv6");
-        return false;
-    }
-    length = size.toInt();
-    return true;
+    if (!allDecimalDigits(size))
+        return maskFailure(
+                QStringLiteral("an IPv6 prefix takes a length after \"/\" (0 to 128), not ")
+                + quoted(size));
+    if (size.size() > 3 || size.toInt() > 128)
+        return maskFailure(QStringLiteral("prefix length ") + size.toString()
+                + QStringLiteral(" is over 128, the most for IPv6"));
+    MaskReading m;
+    m.length = size.toInt();
+    return m;
+}
+
+MaskReading readSize(QStringView size, Family family, bool afterSlash)
+{
+    return family == Family::IPv4 ? readIPv4Size(size, afterSlash) : readIPv6Size(size);
 }
 
 } // namespace
@@ -250,21 +248,39 @@ PrefixReading readPrefix(QStringView text)
                     + addressText.toString() + u'/' + sizeText.toString();
             return r;
         }
-        bool read = false;
-        if (family == Family::IPv4) {
-            read = readIPv4Size(sizeText, afterSlash, length, r.form, note, r.error);
-        } else {
-            read = readIPv6Size(sizeText, length, r.error);
-            r.form = Form::Length;
-        }
-        if (!read)
+        const MaskReading size = readSize(sizeText, family, afterSlash);
+        if (!size.ok()) {
+            r.error = size.error;
             return r;
+        }
+        length = size.length;
+        r.form = size.form;
+        note = size.note;
     }
     r.prefix = Prefix::containing(r.address, length);
     if (!note.isEmpty())
         note += QStringLiteral("; ");
     r.description = input % QStringLiteral(": ") % note % hostInNetwork(r.address, r.prefix);
     return r;
+}
+
+MaskReading readMask(QStringView text, Family family)
+{
+    QStringView size = text.trimmed();
+    if (size.isEmpty())
+        return maskFailure(QCoreApplication::translate(
+                "corvane::ip", "type a mask or a prefix length, such as 255.255.255.0 or /24"));
+    const bool afterSlash = size.startsWith(u'/');
+    if (afterSlash) {
+        size = size.mid(1).trimmed();
+        if (size.isEmpty())
+            return maskFailure(QStringLiteral("nothing after \"/\"; give a prefix length"));
+    }
+    if (size.contains(u' ') || size.contains(u'\t'))
+        return maskFailure(QCoreApplication::translate("corvane::ip", "unexpected blank in %1")
+                                   .arg(quoted(size)));
+    // A bare length is a length wherever it stands; only the address form needs the "/".
+    return readSize(size, family, true);
 }
 
 } // namespace corvane::ip

@@ -42,17 +42,31 @@ struct PrefixReading
 // over are errors that name the part at fault.
 PrefixReading readPrefix(QStringView text);
 
-// The size of a mask value as a netmask or a wildcard mask, or the reason it is neither.
+// The size of a mask as a netmask or a wildcard mask, or the reason it is neither.
 struct MaskReading
 {
     int length = -1;
     bool wildcard = false; // read as the inverse of a netmask
     bool ambiguous = false; // all zeros or all ones: both a netmask and a wildcard mask
+    PrefixReading::Form form = PrefixReading::Form::Length;
+    QString note; // how a mask was read: "mask 255.252.0.0 is netmask 255.252.0.0, /14"
     QString error;
 
     bool ok() const { return error.isEmpty(); }
 };
-// maskText names the mask in the error ("mask 255.0.255.0").
+
+// Reads a mask of an address of the given family in any of its forms:
+//   24, /24                  a prefix length, bare or after "/"
+//   255.255.255.0            a netmask (IPv4)
+//   0.0.0.255                a wildcard mask, the inverse of a netmask (IPv4)
+//   0xffffff00, 0x000000ff   either as exactly eight hex digits (IPv4)
+// IPv6 takes a prefix length only. Blanks around the whole and after "/" do not matter. A mask of
+// all zeros or all ones is read as a netmask. Lengths over the family's width, masks whose ones
+// are not contiguous and anything else are errors that name the part at fault.
+MaskReading readMask(QStringView text, Family family);
+
+// The size of a 32-bit mask value as a netmask or a wildcard mask; maskText names the mask in
+// the error ("mask 255.0.255.0").
 MaskReading readIPv4Mask(quint32 mask, const QString &maskText);
 
 } // namespace corvane::ip

@@ -21,6 +21,7 @@ class CommonListsWindow : public common::ChildForm
     Q_OBJECT
 public:
     explicit CommonListsWindow(QWidget *parent = nullptr);
+    QString nameInMessages() const override { return QStringLiteral("Common Lists"); }
 
     void load() override;
 

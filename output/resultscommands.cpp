@@ -1,6 +1,7 @@
 #include "output/resultscommands.h"
 
 #include "common/busypointer.h"
+#include "common/childform.h"
 #include "common/commondialog.h"
 #include "common/messagebox.h"
 #include "common/resultssource.h"
@@ -35,6 +36,13 @@ const ResultsSource *resultsOf(const QPointer<QWidget> &window)
     return window ? dynamic_cast<const ResultsSource *>(window.data()) : nullptr;
 }
 
+// The name a window gives itself in messages, if it has one.
+QString nameInMessages(const QWidget *window)
+{
+    const auto *form = qobject_cast<const ChildForm *>(window);
+    return form ? form->nameInMessages() : QString();
+}
+
 // The window a command works on, or null when the command ends here: no child window, or one that
 // has no results to offer, which says so.
 QPointer<QWidget> sourceWindow(QWidget *activeWindow, ResultsLayout::Command command)
@@ -42,7 +50,7 @@ QPointer<QWidget> sourceWindow(QWidget *activeWindow, ResultsLayout::Command com
     if (!activeWindow)
         return nullptr;
     if (!dynamic_cast<const ResultsSource *>(activeWindow)) {
-        showMessage(ResultsLayout::unsupported(activeWindow->objectName(), command));
+        showMessage(ResultsLayout::unsupported(nameInMessages(activeWindow), command));
         return nullptr;
     }
     return activeWindow;
@@ -183,7 +191,7 @@ void exportCsv(QWidget *activeWindow, CommonDialog &dialog)
     const std::optional<ResultsRows> rows = offered ? offered->resultsRows() : std::nullopt;
     if (!rows) {
         showMessage(ResultsLayout::unsupported(
-                activeWindow->objectName(), ResultsLayout::Command::Save));
+                nameInMessages(activeWindow), ResultsLayout::Command::Save));
         return;
     }
     if (rows->refusal) {

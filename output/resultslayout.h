@@ -10,32 +10,13 @@
 
 namespace corvane::output {
 
-// The layouts in which the Subnetter's and the VLSM Assistant's results are saved and printed,
-// and the messages of the Save and Print commands. Everything here works on plain texts, as the
-// windows show them; the windows hand their results over as results sources (resultssource.h).
+// The generic layout of saved and printed results, and the messages of the Save and Print
+// commands. Everything here works on plain texts, as the windows hand them over as results sources
+// (resultssource.h); each tool lays out its own lines in its own folder.
 namespace ResultsLayout {
-
-// What the Subnetter window shows.
-struct SubnetterResults
-{
-    QStringList octets; // the network address's four octets, as typed
-    QString subnetsWanted; // the wanted number of subnets, as typed
-    QString hostsWanted; // the wanted number of hosts, as typed
-    QString mask; // the subnet mask
-    QString addressClass; // the class letter
-    QString subnets; // the counts, as the result panels show them
-    QString totalHosts;
-    QString hostsPerSubnet;
-    QString hostsWasted;
-    QStringList ranges; // the address range listing, as far as it is shown
-};
 
 // The first line of every saved or printed result.
 QString titleLine();
-
-// The lines of the saved files.
-QStringList subnetterFileLines(const SubnetterResults &results);
-QStringList vlsmFileLines(const QStringList &vlsmLines);
 
 // A file's bytes: every line ended by CR LF, in Latin-1.
 QByteArray fileBytes(const QStringList &lines);
@@ -44,10 +25,6 @@ using common::PrintLine;
 
 // Where the first line of every page starts, below the top of the printable area.
 inline constexpr int printTopTwips = 567;
-
-// The lines of the printouts, in order.
-QList<PrintLine> subnetterPrintLines(const SubnetterResults &results);
-QList<PrintLine> vlsmPrintLines(const QStringList &vlsmLines);
 
 // Where a printed line lands: its page (from 0) and the top of the line on that page.
 struct Placement
@@ -77,8 +54,9 @@ bool usesLetterPaper(const QLocale &locale);
 enum class Command { Save, Print };
 
 // "The ... does not support the Save option" (or Print) for a child window without results to
-// offer, named by its form name.
-common::Message unsupported(const QString &formName, Command command);
+// offer, under the name the window gives itself in such messages; a window without one is the
+// "current active window".
+common::Message unsupported(const QString &windowName, Command command);
 
 common::Message nothingToWrite();
 common::Message nothingToPrint();

@@ -9,9 +9,10 @@
 #include "common/messagebox.h"
 #include "common/numbertext.h"
 #include "common/octetfield.h"
-#include "output/resulttables.h"
+#include "output/resultslayout.h"
 #include "subnetter/calculation.h"
 #include "subnetter/rangelisting.h"
+#include "subnetter/subnettertable.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -367,9 +368,9 @@ void SubnetterWindow::displayAddressRange()
     m_list->addItems(addressRangeListing(*m_plan, octetTexts()));
 }
 
-output::ResultsLayout::SubnetterResults SubnetterWindow::shownResults() const
+SubnetterResults SubnetterWindow::shownResults() const
 {
-    output::ResultsLayout::SubnetterResults r = output::ResultTables::subnetterResults(
+    SubnetterResults r = SubnetterTable::results(
             octetTexts(), m_subnets->text(), m_hosts->text(), m_plan.value_or(SubnetPlan{}));
     r.ranges.reserve(m_list->count());
     for (int row = 0; row < m_list->count(); ++row)
@@ -389,12 +390,12 @@ QString SubnetterWindow::resultsTitle() const
 
 QStringList SubnetterWindow::resultsFileLines() const
 {
-    return output::ResultsLayout::subnetterFileLines(shownResults());
+    return SubnetterLayout::fileLines(shownResults());
 }
 
 QList<PrintLine> SubnetterWindow::resultsPrintLines() const
 {
-    return output::ResultsLayout::subnetterPrintLines(shownResults());
+    return SubnetterLayout::printLines(shownResults());
 }
 
 Message SubnetterWindow::nothingToPrint() const
@@ -406,8 +407,8 @@ Message SubnetterWindow::nothingToPrint() const
 std::optional<ResultsTable> SubnetterWindow::resultsTable() const
 {
     if (!m_plan || m_list->count() == 0)
-        return ResultsTable{output::ResultTables::subnetterColumns(), {}};
-    return output::ResultTables::subnetterTable(*m_plan, octetTexts());
+        return ResultsTable{SubnetterTable::columns(), {}};
+    return SubnetterTable::table(*m_plan, octetTexts());
 }
 
 } // namespace corvane::subnetter

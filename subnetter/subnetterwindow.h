@@ -2,8 +2,8 @@
 
 #include "common/childform.h"
 #include "common/resultssource.h"
-#include "output/resultslayout.h"
 #include "subnetter/maskselection.h"
+#include "subnetter/subnetterlayout.h"
 
 #include <QStringList>
 #include <optional>
@@ -40,7 +40,7 @@ public:
     const std::optional<SubnetPlan> &currentPlan() const { return m_plan; }
 
     // The results as the window shows them: the input, the mask and its counts, and the listing.
-    output::ResultsLayout::SubnetterResults shownResults() const;
+    SubnetterResults shownResults() const;
 
     bool hasResults() const override;
     QString resultsTitle() const override;

@@ -7,7 +7,8 @@
 #include "common/messagebox.h"
 #include "common/octetfield.h"
 #include "output/resultslayout.h"
-#include "output/resulttables.h"
+#include "vlsm/vlsmlayout.h"
+#include "vlsm/vlsmtable.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -256,7 +257,7 @@ void VlsmWindow::continueAtHostCount()
     m_segments->hide();
     hideHostBoxes();
     m_results->addItems(result.lines);
-    m_tableRows = output::ResultTables::vlsmRows(octetTexts(), result);
+    m_tableRows = VlsmTable::rows(octetTexts(), result);
     m_step = Finished;
     setPrompt(QStringLiteral("Click the Continue button below to use the wizard again"));
 }
@@ -304,17 +305,17 @@ QString VlsmWindow::resultsTitle() const
 
 QStringList VlsmWindow::resultsFileLines() const
 {
-    return output::ResultsLayout::vlsmFileLines(resultLines());
+    return VlsmLayout::fileLines(resultLines());
 }
 
 QList<PrintLine> VlsmWindow::resultsPrintLines() const
 {
-    return output::ResultsLayout::vlsmPrintLines(resultLines());
+    return VlsmLayout::printLines(resultLines());
 }
 
 std::optional<ResultsTable> VlsmWindow::resultsTable() const
 {
-    return ResultsTable{output::ResultTables::vlsmColumns(), m_tableRows};
+    return ResultsTable{VlsmTable::columns(), m_tableRows};
 }
 
 // The VLSM Assistant answers a print without results as it answers a save.

@@ -145,6 +145,13 @@ void ClasslessAddressTest::addressRoundTrip_data()
     QTest::newRow("embedded v4 full form") << "1:2:3:4:5:6:1.2.3.4"
                                            << "1:2:3:4:5:6:102:304"
                                            << "0001:0002:0003:0004:0005:0006:0102:0304";
+    // A field's blanks around the address are not part of it.
+    QTest::newRow("v4 with blanks around") << " \t10.20.30.40  "
+                                           << "10.20.30.40"
+                                           << "10.20.30.40";
+    QTest::newRow("v6 with blanks around") << "  2001:db8::1 "
+                                           << "2001:db8::1"
+                                           << "2001:0db8:0000:0000:0000:0000:0000:0001";
 }
 
 void ClasslessAddressTest::addressRoundTrip()

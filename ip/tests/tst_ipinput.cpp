@@ -14,6 +14,8 @@ private slots:
     void readings();
     void errors_data();
     void errors();
+    void masks_data();
+    void masks();
     void details_data();
     void details();
     void kinds_data();
@@ -212,6 +214,86 @@ void ClasslessInputTest::errors()
     QVERIFY(!r.ok());
     QTEST(r.error, "reason");
     QVERIFY(r.description.isEmpty());
+}
+
+// A mask on its own, in every form it is written in; a length is the same bare or after "/".
+void ClasslessInputTest::masks_data()
+{
+    using Form = PrefixReading::Form;
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("family");
+    QTest::addColumn<int>("length"); // -1: refused
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("text"); // the note when read, the reason when not
+
+    const int v4 = int(Family::IPv4);
+    const int v6 = int(Family::IPv6);
+    const int length = int(Form::Length);
+    QTest::newRow("bare length") << "24" << v4 << 24 << length << "";
+    QTest::newRow("length after slash") << " / 30 " << v4 << 30 << length << "";
+    QTest::newRow("zero length") << "0" << v4 << 0 << length << "";
+    QTest::newRow("netmask") << "255.252.0.0" << v4 << 14 << int(Form::Netmask)
+                             << "mask 255.252.0.0 is netmask 255.252.0.0, /14";
+    QTest::newRow("netmask after slash") << "/255.255.255.0" << v4 << 24 << int(Form::Netmask)
+                                         << "mask 255.255.255.0 is netmask 255.255.255.0, /24";
+    QTest::newRow("wildcard")
+            << "0.0.15.255" << v4 << 20 << int(Form::Wildcard)
+            << "read mask 0.0.15.255 as a wildcard mask: netmask 255.255.240.0, /20";
+    QTest::newRow("hex netmask") << "0xFFFFFF00" << v4 << 24 << int(Form::HexNetmask)
+                                 << "hex mask 0xFFFFFF00 is netmask 255.255.255.0, /24";
+    QTest::newRow("hex wildcard")
+            << "0x000000ff" << v4 << 24 << int(Form::HexWildcard)
+            << "read hex mask 0x000000ff as a wildcard mask: netmask 255.255.255.0, /24";
+    QTest::newRow("v6 bare length") << "64" << v6 << 64 << length << "";
+    QTest::newRow("v6 after slash") << "/128" << v6 << 128 << length << "";
+
+    QTest::newRow("v4 length too long")
+            << "/33" << v4 << -1 << length << "prefix length 33 is over 32, the most for IPv4";
+    QTest::newRow("huge length") << "99999999999999999999" << v4 << -1 << length
+                                 << "prefix length 99999999999999999999 is over 32, the most "
+                                    "for IPv4";
+    QTest::newRow("v6 length too long")
+            << "129" << v6 << -1 << length << "prefix length 129 is over 128, the most for IPv6";
+    QTest::newRow("v6 takes no netmask")
+            << "ffff:ffff::" << v6 << -1 << length
+            << "an IPv6 prefix takes a length after \"/\" (0 to 128), not \"ffff:ffff::\"";
+    QTest::newRow("not contiguous")
+            << "255.0.255.0" << v4 << -1 << length
+            << "mask 255.0.255.0 is not contiguous: bit 17 (in octet 3) is 1, but bit 9 before "
+               "it is 0; a netmask is ones, then zeros";
+    QTest::newRow("short hex") << "0xfff" << v4 << -1 << length
+                               << "hex mask \"0xfff\" has 3 hex digits; a hex mask has exactly 8, "
+                                  "as in 0xfffc0000";
+    QTest::newRow("word") << "many" << v4 << -1 << length
+                          << "\"many\" is not a prefix length (0 to 32) or a mask";
+    QTest::newRow("nothing after slash")
+            << "/ " << v4 << -1 << length << "nothing after \"/\"; give a prefix length";
+    QTest::newRow("empty") << "  " << v4 << -1 << length
+                           << "type a mask or a prefix length, such as 255.255.255.0 or /24";
+    QTest::newRow("two words") << "255.255.0.0 8" << v4 << -1 << length
+                               << "unexpected blank in \"255.255.0.0 8\"";
+}
+
+void ClasslessInputTest::masks()
+{
+    QFETCH(QString, input);
+    QFETCH(int, family);
+    QFETCH(int, length);
+    QFETCH(int, form);
+    QFETCH(QString, text);
+    const MaskReading m = readMask(input, Family(family));
+    QCOMPARE(m.ok(), length >= 0);
+    QCOMPARE(m.ok() ? m.note : m.error, text);
+    if (!m.ok())
+        return;
+    QCOMPARE(m.length, length);
+    QCOMPARE(int(m.form), form);
+    // The same mask after an address reads the same.
+    const QString address = family == int(Family::IPv4) ? "10.1.2.3" : "2001:db8::1";
+    QString size = input.trimmed();
+    if (!size.startsWith(u'/'))
+        size.prepend(u'/');
+    QCOMPARE(readPrefix(address + size).prefix.length(), length);
 }
 
 void ClasslessInputTest::details_data()

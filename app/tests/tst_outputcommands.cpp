@@ -6,8 +6,10 @@
 #include "output/resultscommands.h"
 #include "output/resultsfile.h"
 #include "output/resultslayout.h"
+#include "subnetter/subnetterlayout.h"
 #include "testsupport/testsupport.h"
 #include "testsupport/toolhost.h"
+#include "vlsm/vlsmlayout.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -65,16 +67,16 @@ public:
     QString resultsTitle() const override { return windowTitle(); }
     QStringList resultsFileLines() const override
     {
-        return ResultsLayout::subnetterFileLines(results);
+        return subnetter::SubnetterLayout::fileLines(results);
     }
     QList<PrintLine> resultsPrintLines() const override
     {
-        return ResultsLayout::subnetterPrintLines(results);
+        return subnetter::SubnetterLayout::printLines(results);
     }
     Message nothingToPrint() const override { return ResultsLayout::nothingToPrint(); }
     std::optional<ResultsTable> resultsTable() const override { return table; }
 
-    ResultsLayout::SubnetterResults results;
+    subnetter::SubnetterResults results;
     ResultsTable table;
 };
 
@@ -101,10 +103,10 @@ public:
 
     bool hasResults() const override { return !lines.isEmpty(); }
     QString resultsTitle() const override { return windowTitle(); }
-    QStringList resultsFileLines() const override { return ResultsLayout::vlsmFileLines(lines); }
+    QStringList resultsFileLines() const override { return vlsm::VlsmLayout::fileLines(lines); }
     QList<PrintLine> resultsPrintLines() const override
     {
-        return ResultsLayout::vlsmPrintLines(lines);
+        return vlsm::VlsmLayout::printLines(lines);
     }
     Message nothingToPrint() const override { return ResultsLayout::nothingToWrite(); }
 
@@ -115,10 +117,25 @@ public:
 class OtherFixture : public ChildForm
 {
 public:
-    explicit OtherFixture(const QString &name)
+    OtherFixture(const QString &name, const QString &nameInMessages)
         : ChildForm(name, name, QSizeF(3000, 2000))
+        , m_nameInMessages(nameInMessages)
     {
     }
+    QString nameInMessages() const override { return m_nameInMessages; }
+
+private:
+    QString m_nameInMessages;
+};
+
+// The other windows' form names and the names they give themselves in messages, if any.
+const QList<std::pair<QString, QString>> otherWindows{
+        {QStringLiteral("Form1"), QStringLiteral("Bin/Dec/Hex calculator")},
+        {QStringLiteral("Form2"), QString()},
+        {QStringLiteral("Form3"), QStringLiteral("Mac Converter")},
+        {QStringLiteral("Form6"), QStringLiteral("TCP/IP Calculator")},
+        {QStringLiteral("Form9"), QStringLiteral("Common Lists")},
+        {QStringLiteral("Form11"), QString()},
 };
 
 // A main window's client area with the fixtures, and the two commands as the program runs them:
@@ -129,9 +146,8 @@ struct Shell
     {
         host.opener.add(QStringLiteral("Form5"), [] { return new SubnetterFixture; });
         host.opener.add(QStringLiteral("Form10"), [] { return new VlsmFixture; });
-        for (const char *name : {"Form1", "Form2", "Form3", "Form6", "Form9", "Form11"})
-            host.opener.add(QString::fromLatin1(name),
-                    [name] { return new OtherFixture(QString::fromLatin1(name)); });
+        for (const auto &[form, name] : otherWindows)
+            host.opener.add(form, [=] { return new OtherFixture(form, name); });
     }
     SubnetterFixture *subnetter()
     {
@@ -301,17 +317,20 @@ void OutputCommandsTest::initTestCase()
             "pdftotext (Debian's poppler-utils) reads the printouts back");
 }
 
-// A window without results to offer says so, under its own name (the names: tst_outputlogic).
+// A window without results to offer says so, under the name it gives itself.
 void OutputCommandsTest::otherWindowsDoNotSupport_data()
 {
     QTest::addColumn<QString>("form");
-    for (const char *form : {"Form1", "Form3", "Form6", "Form9", "Form2", "Form11"})
-        QTest::newRow(form) << QString::fromLatin1(form);
+    QTest::addColumn<QString>("name");
+    for (const auto &[form, name] : otherWindows)
+        QTest::newRow(qPrintable(form))
+                << form << (name.isEmpty() ? QStringLiteral("current active window") : name);
 }
 
 void OutputCommandsTest::otherWindowsDoNotSupport()
 {
     QFETCH(QString, form);
+    QFETCH(QString, name);
     Shell shell;
     shell.vlsm()->run(); // results elsewhere do not count
     shell.host.opener.open(form);
@@ -327,12 +346,14 @@ void OutputCommandsTest::otherWindowsDoNotSupport()
     shell.clickExportCsv();
     shell.clickExportPdf();
     shell.clickPrintPreview();
+    const auto unsupported = [&name](const char *option) {
+        return Message{QStringLiteral("The %1 does not support the %2 option")
+                               .arg(name, QLatin1String(option)),
+                Message::Plain, QString()};
+    };
     QCOMPARE(rec.messages,
-            (QList<Message>{ResultsLayout::unsupported(form, ResultsLayout::Command::Save),
-                    ResultsLayout::unsupported(form, ResultsLayout::Command::Print),
-                    ResultsLayout::unsupported(form, ResultsLayout::Command::Save),
-                    ResultsLayout::unsupported(form, ResultsLayout::Command::Print),
-                    ResultsLayout::unsupported(form, ResultsLayout::Command::Print)}));
+            (QList<Message>{unsupported("Save"), unsupported("Print"), unsupported("Save"),
+                    unsupported("Print"), unsupported("Print")}));
     QCOMPARE(save.shown.size(), 0);
     QCOMPARE(print.shown, 0);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
@@ -833,8 +854,7 @@ void OutputCommandsTest::exportCsvWithoutTable()
     MessageRecorder rec;
     shell.clickExportCsv();
     QCOMPARE(rec.messages,
-            QList<Message>{ResultsLayout::unsupported(
-                    QStringLiteral("Form10"), ResultsLayout::Command::Save)});
+            QList<Message>{ResultsLayout::unsupported(QString(), ResultsLayout::Command::Save)});
     QCOMPARE(save.shown.size(), 0);
 }
 

@@ -1,0 +1,85 @@
+#include "classless/rangetab.h"
+
+#include "classless/splittext.h"
+#include "classless/windowparts.h"
+#include "common/copysupport.h"
+#include "common/helptext.h"
+#include "ip/aggregation.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvane::classless {
+
+using namespace ip;
+using namespace common;
+using namespace WindowParts;
+
+RangeTab::RangeTab(QWidget *parent)
+    : QWidget(parent)
+{
+    QWidget *tab = this;
+    setObjectName(QStringLiteral("rangeTab"));
+    HelpText::set(this, QString());
+    auto *column = new QVBoxLayout(tab);
+    auto *row = new QHBoxLayout;
+    auto *caption = new QLabel(QStringLiteral("Range:"), tab);
+    caption->setObjectName(QStringLiteral("rangeCaption"));
+    m_rangeInput = field(tab, QStringLiteral("rangeInput"), QStringLiteral("first - last"),
+            QStringLiteral(
+                    "Type a range of addresses as first - last; Enter turns it into prefixes"));
+    m_rangeInput->setFont(fixedFont(font()));
+    caption->setBuddy(m_rangeInput);
+    HelpText::set(caption, HelpText::of(m_rangeInput));
+    QPushButton *go = button(tab, QStringLiteral("rangeButton"), QStringLiteral("&To prefixes"),
+            QStringLiteral("Click here to find the fewest prefixes that cover exactly the range"));
+    row->addWidget(caption);
+    row->addWidget(m_rangeInput, 1);
+    row->addWidget(go);
+    column->addLayout(row);
+    m_rangeMessage = messageLine(tab, QStringLiteral("rangeMessage"));
+    HelpText::set(m_rangeMessage,
+            QStringLiteral("How many prefixes cover the range, or why it is not a range"));
+    column->addWidget(m_rangeMessage);
+    m_rangeOutput = new QPlainTextEdit(tab);
+    m_rangeOutput->setObjectName(QStringLiteral("rangeOutput"));
+    m_rangeOutput->setFont(fixedFont(font()));
+    m_rangeOutput->setReadOnly(true);
+    CopySupport::makeFieldCopyable(m_rangeOutput);
+    const QString outputHelp = QStringLiteral(
+            "The prefixes that cover exactly the range, lowest first; right-click to copy them");
+    HelpText::set(m_rangeOutput, outputHelp);
+    HelpText::set(m_rangeOutput->viewport(), outputHelp);
+    column->addWidget(m_rangeOutput, 1);
+
+    connect(m_rangeInput, &QLineEdit::returnPressed, this, &RangeTab::convertRange);
+    connect(go, &QPushButton::clicked, this, &RangeTab::convertRange);
+}
+
+void RangeTab::convertRange()
+{
+    const RangeReading range = readRange(m_rangeInput->text());
+    m_rangeLines.clear();
+    if (!range.ok()) {
+        m_rangeOutput->clear();
+        say(m_rangeMessage, sentence(range.error), true);
+        return;
+    }
+    const QStringList prefixes = prefixTexts(range.prefixes);
+    m_rangeOutput->setPlainText(prefixes.join(u'\n'));
+    const QString head = QStringLiteral("%1 - %2").arg(range.first.toText(), range.last.toText());
+    say(m_rangeMessage,
+            QStringLiteral("%1: %2 %3")
+                    .arg(head)
+                    .arg(prefixes.size())
+                    .arg(prefixes.size() == 1 ? QStringLiteral("prefix")
+                                              : QStringLiteral("prefixes")));
+    m_rangeLines << QStringLiteral("Range %1:").arg(head) << prefixes;
+}
+
+} // namespace corvane::classless
