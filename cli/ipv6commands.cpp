@@ -2,6 +2,7 @@
 // prefixes, and this computer's interfaces (which --iface NAME puts where a prefix is taken).
 #include "cli/commands.h"
 
+#include "interfaces/interfacetable.h"
 #include "interfaces/networkinterfaces.h"
 #include "ip/addressparsing.h"
 #include "ip/embeddedipv4.h"
@@ -267,21 +268,17 @@ Outcome runUla(const Invocation &inv)
 
 Outcome runInterfaces(const Invocation &)
 {
-    QList<QStringList> rows;
-    for (const interfaces::NetworkInterface &n : interfaces::systemInterfaces()) {
-        if (n.addresses.isEmpty())
-            rows << QStringList{n.name, n.stateText(), n.hardwareAddress, {}, {}};
-        for (const interfaces::InterfaceAddress &a : n.addresses)
-            rows << QStringList{
-                    n.name, n.stateText(), n.hardwareAddress, a.text(), a.prefix.toText()};
-    }
+    // The rows and columns of the window's table, which owns them.
+    const common::ResultsTable table =
+            interfaces::interfaceTable(interfaces::interfaceRows(interfaces::systemInterfaces()));
+    const QStringList keys = {QStringLiteral("name"), QStringLiteral("state"),
+            QStringLiteral("address"), QStringLiteral("prefix"),
+            QStringLiteral("hardware_address")};
+    QList<Column> columns;
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        columns << Column{keys[i], table.columns.value(i)};
     Report report;
-    report.table = Table::of(QStringLiteral("interfaces"),
-            {{QStringLiteral("name"), tr("Interface")}, {QStringLiteral("state"), tr("State")},
-                    {QStringLiteral("hardware_address"), tr("Hardware address")},
-                    {QStringLiteral("address"), tr("Address")},
-                    {QStringLiteral("prefix"), tr("Prefix")}},
-            rows);
+    report.table = Table::of(QStringLiteral("interfaces"), columns, table.rows);
     return Outcome::done(report);
 }
 
