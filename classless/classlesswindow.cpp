@@ -75,11 +75,6 @@ void ClasslessWindow::load()
     m_input->setFocus();
 }
 
-void ClasslessWindow::load()
-{
-    m_input->setFocus();
-}
-
 void ClasslessWindow::readInput()
 {
     m_prefix = readPrefix(m_input->text());
