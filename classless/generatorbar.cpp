@@ -47,6 +47,9 @@ GeneratorBar::GeneratorBar(QWidget *parent)
             tr("Draws a private IPv4 network of that length from 10.0.0.0/8, 172.16.0.0/12 and "
                "192.168.0.0/16 (RFC 1918) and shows its results"));
 
+    // Room for the whole captions and a margin on either side, whatever the style.
+    for (QPushButton *b : {m_ula, m_private})
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
     row->addWidget(m_ula);
     row->addStretch(1);
     row->addWidget(caption);

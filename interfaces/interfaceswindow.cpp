@@ -21,6 +21,8 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, c
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setAccessibleName(QString(caption).remove(u'&'));
+    // Room for the whole caption and a margin on either side, whatever the style.
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(caption) + 16);
     HelpText::set(b, help);
     return b;
 }
@@ -29,7 +31,7 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, c
 
 InterfacesWindow::InterfacesWindow(Filler filler, Reader reader, QWidget *parent)
     : ChildForm(
-            formName, tr("This Computer's Networks"), QSizeF(9600, 4200), Border::Sizable, parent)
+            formName, tr("This Computer's Networks"), QSizeF(11700, 4200), Border::Sizable, parent)
     , m_filler(std::move(filler))
     , m_reader(std::move(reader))
 {
