@@ -55,7 +55,7 @@ void ClasslessGeneratorsTest::uniqueLocalFromItsKey()
     QVERIFY2(first.startsWith(u"fd") && first.endsWith(u"/48"), qPrintable(first));
     QCOMPARE(f.text("valueNetwork"), first);
     QCOMPARE(f.text("valueGlobalID").size(), 10);
-    QVERIFY(f.text("valueFirstSubnets").startsWith(first.chopped(3) + u"/64"));
+    QVERIFY(f.text("valueFirstSubnets").startsWith(first.chopped(3) + u"/64"_qs));
     QTest::mouseClick(
             control<QPushButton>(f.window, QStringLiteral("newUniqueLocal")), Qt::LeftButton);
     QVERIFY(f.text("prefixInput") != first); // 40 new bits
