@@ -226,6 +226,7 @@ void MacConverterWindow::convert()
         showMessage(*outcome.message);
     } else {
         m_ipv6->setText(ipv6Line(m_canonical->text()));
+        m_ipv6->setToolTip(ipv6Details(m_canonical->text()));
         lookUpVendor();
     }
 }
@@ -266,6 +267,7 @@ void MacConverterWindow::forgetVendor()
 {
     ++m_question;
     m_ipv6->clear();
+    m_ipv6->setToolTip(QString());
     m_vendor->clear();
     m_vendor->setToolTip(QString());
 }

@@ -214,8 +214,10 @@ void MacConverterTest::enterConverts()
     QTest::keyClick(canonical, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(nonCanonical->text(), QStringLiteral("482c6ad5b3f7"));
     // The universal/local bit of 12 flips: the identifier starts with 10.
-    QCOMPARE(f.control<QLabel>(QStringLiteral("Ipv6Line"))->text(),
-            QStringLiteral("IPv6: fe80::1034:56ff:feab:cdef (interface ID 1034:56ff:feab:cdef)"));
+    auto *ipv6 = f.control<QLabel>(QStringLiteral("Ipv6Line"));
+    QCOMPARE(ipv6->text(), QStringLiteral("IPv6: fe80::1034:56ff:feab:cdef"));
+    QCOMPARE(ipv6->toolTip(), QStringLiteral("Modified EUI-64 interface ID 1034:56ff:feab:cdef"));
+    QVERIFY(ipv6->fontMetrics().horizontalAdvance(ipv6->text()) <= ipv6->contentsRect().width());
 
     // From the keypad's key, after entering the other field: its image goes back.
     QTest::mouseClick(nonCanonical, Qt::LeftButton);
