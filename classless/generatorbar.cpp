@@ -20,14 +20,14 @@ GeneratorBar::GeneratorBar(QWidget *parent)
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
 
-    m_ula = new QPushButton(tr("New &unique local /48"), this);
+    m_ula = new QPushButton(tr("tr("New &unique local /48")New unique local /48"), this);
     m_ula->setObjectName(QStringLiteral("newUniqueLocal"));
     m_ula->setAccessibleName(tr("New unique local /48"));
     HelpText::set(m_ula,
             tr("Makes a unique local /48 (fd00::/8 and 40 bits from the system's random source, "
                "RFC 4193) and shows its results"));
 
-    auto *caption = new QLabel(tr("Private IPv4 &length:"), this);
+    auto *caption = new QLabel(tr("Private IPv4 len&gth:"), this);
     caption->setObjectName(QStringLiteral("privateLengthCaption"));
     m_length = new QSpinBox(this);
     m_length->setObjectName(QStringLiteral("privateLength"));
@@ -40,7 +40,7 @@ GeneratorBar::GeneratorBar(QWidget *parent)
     HelpText::set(caption, lengthHelp);
     HelpText::set(m_length, lengthHelp);
 
-    m_private = new QPushButton(tr("&Random private network"), this);
+    m_private = new QPushButton(tr("Random private networ&k"), this);
     m_private->setObjectName(QStringLiteral("randomPrivate"));
     m_private->setAccessibleName(tr("Random private network"));
     HelpText::set(m_private,

@@ -50,7 +50,7 @@ void ClasslessGeneratorsTest::uniqueLocalFromItsKey()
 {
     Fixture f;
     QVERIFY(f.host.ready());
-    QTest::keyClick(f.window, Qt::Key_U, Qt::AltModifier);
+    QTest::keyClick(f.window, Qt::Key_N, Qt::AltModifier);
     const QString first = f.text("prefixInput");
     QVERIFY2(first.startsWith(u"fd") && first.endsWith(u"/48"), qPrintable(first));
     QCOMPARE(f.text("valueNetwork"), first);
