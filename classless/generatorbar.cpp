@@ -20,7 +20,7 @@ GeneratorBar::GeneratorBar(QWidget *parent)
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
 
-    m_ula = new QPushButton(tr("tr("New &unique local /48")New unique local /48"), this);
+    m_ula = new QPushButton(tr("&New unique local /48"), this);
     m_ula->setObjectName(QStringLiteral("newUniqueLocal"));
     m_ula->setAccessibleName(tr("New unique local /48"));
     HelpText::set(m_ula,
