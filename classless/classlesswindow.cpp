@@ -24,7 +24,7 @@ using namespace WindowParts;
 
 ClasslessWindow::ClasslessWindow(QWidget *parent)
     : ChildForm(QStringLiteral("ClasslessForm"), QStringLiteral("Classless Calculator"),
-            QSizeF(10200, 7200), Border::Sizable, parent)
+            QSizeF(10200, 8700), Border::Sizable, parent)
 {
     HelpText::set(this, QString());
     setMinimizeButton(true);

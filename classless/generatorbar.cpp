@@ -20,7 +20,7 @@ GeneratorBar::GeneratorBar(QWidget *parent)
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
 
-    m_ula = new QPushButton(tr("&New unique local /48"), this);
+    m_ula = new QPushButton(tr("&New ULA /48"), this);
     m_ula->setObjectName(QStringLiteral("newUniqueLocal"));
     m_ula->setAccessibleName(tr("New unique local /48"));
     HelpText::set(m_ula,
@@ -40,9 +40,9 @@ GeneratorBar::GeneratorBar(QWidget *parent)
     HelpText::set(caption, lengthHelp);
     HelpText::set(m_length, lengthHelp);
 
-    m_private = new QPushButton(tr("Random private networ&k"), this);
+    m_private = new QPushButton(tr("Random networ&k"), this);
     m_private->setObjectName(QStringLiteral("randomPrivate"));
-    m_private->setAccessibleName(tr("Random private network"));
+    m_private->setAccessibleName(tr("Random private IPv4 network"));
     HelpText::set(m_private,
             tr("Draws a private IPv4 network of that length from 10.0.0.0/8, 172.16.0.0/12 and "
                "192.168.0.0/16 (RFC 1918) and shows its results"));
