@@ -22,6 +22,7 @@ enum class Command {
     LookUp,
     Planner,
     PrefixLists,
+    Interfaces,
     Save,
     Print,
     OpenPlan,

@@ -10,6 +10,7 @@
 #include "converters/bindechexwindow.h"
 #include "converters/macconverterwindow.h"
 #include "help/helpcommands.h"
+#include "interfaces/interfaceswindow.h"
 #include "lists/commonlistswindow.h"
 #include "lists/lookupwindow.h"
 #include "output/resultscommands.h"
@@ -19,9 +20,50 @@
 #include "subnetter/subnetterwindow.h"
 #include "vlsm/vlsmwindow.h"
 
+#include <QLineEdit>
+
 namespace corvane::app {
 
 using common::GeometryStep;
+
+namespace {
+
+// Opens the tool and fills its input with an address of this computer's networks, as the user
+// would type it: the Calculator's address and mask fields (then Validate Address), the Classless
+// Calculator's prefix field, the Address Planner's parent prefix.
+void fillTool(MainWindow &main, interfaces::InterfacesWindow::Target target,
+        const interfaces::InterfaceAddress &address)
+{
+    using Target = interfaces::InterfacesWindow::Target;
+    const auto field = [](QWidget *window, const QString &name) {
+        return window ? window->findChild<QLineEdit *>(name) : nullptr;
+    };
+    if (target == Target::Calculator) {
+        auto *calc = qobject_cast<calculator::CalculatorWindow *>(
+                main.opener().open(QStringLiteral("Form6")));
+        if (!calc || !address.address.isIPv4())
+            return;
+        const quint32 values[] = {
+                quint32(address.address.value()), quint32(address.prefix.netmask().value())};
+        for (int i = 0; i < 8; ++i) {
+            const unsigned octet = (values[i / 4] >> (24 - 8 * (i % 4))) & 0xff;
+            if (QLineEdit *f = field(calc, QStringLiteral("Text1(%1)").arg(i)))
+                f->setText(QString::number(octet));
+        }
+        calc->validateAddress();
+        return;
+    }
+    const bool classless = target == Target::Classless;
+    QWidget *window = main.opener().open(
+            classless ? QStringLiteral("ClasslessForm") : planner::PlanWindow::formName);
+    if (QLineEdit *f = field(window,
+                classless ? QStringLiteral("prefixInput") : QStringLiteral("ParentPrefix"))) {
+        f->setText(classless ? address.text() : address.prefix.toText());
+        f->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+} // namespace
 
 // One line for each tool window: the command that opens it, its form name, how to make it and
 // the geometry set on every opening (in twips, in this order). Then the commands that work on
@@ -54,6 +96,13 @@ void plugInTools(MainWindow &main)
             [&main] { return new planner::PlanWindow(&main.commonDialog()); });
     main.plugInTool(Command::PrefixLists, prefixlists::PrefixListsWindow::formName,
             [] { return new prefixlists::PrefixListsWindow; });
+    main.plugInTool(Command::Interfaces, interfaces::InterfacesWindow::formName, [&main] {
+        return new interfaces::InterfacesWindow(
+                [&main](interfaces::InterfacesWindow::Target target,
+                        const interfaces::InterfaceAddress &address) {
+                    fillTool(main, target, address);
+                });
+    });
     main.setCommand(Command::OpenPlan, [&main] {
         planner::openPlan(main.commonDialog(), [&main] {
             return qobject_cast<planner::PlanWindow *>(

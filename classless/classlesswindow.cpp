@@ -24,7 +24,7 @@ using namespace WindowParts;
 
 ClasslessWindow::ClasslessWindow(QWidget *parent)
     : ChildForm(QStringLiteral("ClasslessForm"), QStringLiteral("Classless Calculator"),
-            QSizeF(10200, 7200), Border::Sizable, parent)
+            QSizeF(10200, 8700), Border::Sizable, parent)
 {
     HelpText::set(this, QString());
     setMinimizeButton(true);
@@ -66,6 +66,7 @@ ClasslessWindow::ClasslessWindow(QWidget *parent)
     column->addWidget(m_tabs, 1);
 
     connect(m_input, &QLineEdit::textChanged, this, &ClasslessWindow::readInput);
+    connect(m_resultsTab, &PrefixResultsTab::prefixGenerated, m_input, &QLineEdit::setText);
     readInput();
 }
 

@@ -1,5 +1,10 @@
 #include "classless/prefixdetails.h"
 
+#include "ip/interfaceid.h"
+#include "ip/reversedns.h"
+#include "ip/uniquelocal.h"
+
+#include <QCoreApplication>
 #include <QStringBuilder>
 
 namespace corvane::classless {
@@ -8,9 +13,86 @@ namespace {
 
 constexpr char16_t hexDigits[] = u"0123456789abcdef";
 
-ResultRow row(const QString &label, const QString &value, const QString &note = {})
+ResultRow row(const QString &label, const QString &value, const QString &note = {},
+        const QString &help = {})
 {
-    return {label, value, note};
+    return {label, value, note, help};
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("corvane::classless", text);
+}
+
+constexpr int firstSubnetsShown = 4;
+
+// The rows of the reverse zones: one zone, or the fewest that cover the prefix, and the names
+// for delegating a part of a /24.
+void addReverseRows(QList<ResultRow> &rows, const PrefixDetails &d)
+{
+    const bool v4 = d.prefix.family() == Family::IPv4;
+    if (d.reverseZones.size() > 1) {
+        rows << row(tr("Reverse DNS zones"), d.reverseZones.join(u' '),
+                tr("%1 zones cover this /%2 exactly")
+                        .arg(d.reverseZones.size())
+                        .arg(d.prefix.length()),
+                tr("The fewest reverse-DNS zones that together cover the prefix exactly"));
+    } else {
+        rows << row(QStringLiteral("Reverse DNS zone"), d.reverse.name,
+                d.reverse.exact ? QString()
+                                : QStringLiteral("the zone that holds this /")
+                                % QString::number(d.prefix.length())
+                                % (v4 ? QStringLiteral(" (off the octet boundaries)")
+                                      : QStringLiteral(" (off the nibble boundaries)")));
+    }
+    if (!d.rfc2317Name.isEmpty()) {
+        rows << row(tr("RFC 2317 delegation"), d.rfc2317Name,
+                tr("the name its /24's zone delegates it under"),
+                tr("The name under which the /24's zone delegates this block (RFC 2317: "
+                   "first address, \"/\", prefix length)"));
+        rows << row(tr("RFC 4183 delegation"), d.rfc4183Name, tr("the same without a \"/\""),
+                tr("The delegation name with \"-\" in place of \"/\" (RFC 4183)"));
+    }
+    rows << row(tr("PTR name"), d.ptrName, tr("of the address typed"),
+            tr("The name under in-addr.arpa or ip6.arpa that holds the address's reverse "
+               "record"));
+}
+
+// The rows of what an IPv6 address carries, and of a unique local prefix.
+void addIPv6Rows(QList<ResultRow> &rows, const PrefixDetails &d)
+{
+    for (qsizetype i = 0; i < d.embedded.size(); ++i) {
+        const ip::EmbeddedIPv4 &e = d.embedded[i];
+        const QString label = i == 0 ? tr("Embedded IPv4") : tr("Embedded IPv4 (%1)").arg(i + 1);
+        rows << row(label, ip::ipv4Text(e.ipv4),
+                e.detail.isEmpty() ? e.how : e.how + QStringLiteral(": ") + e.detail,
+                tr("The IPv4 address inside the IPv6 address: NAT64, 6to4, mapped, compatible "
+                   "or Teredo"));
+    }
+    if (d.eui64Mac)
+        rows << row(tr("EUI-64 MAC"), ip::macText(*d.eui64Mac),
+                tr("behind the modified EUI-64 interface identifier"),
+                tr("The MAC address the interface identifier was made from (ff:fe in its "
+                   "middle, the universal/local bit inverted)"));
+    if (d.solicitedNode)
+        rows << row(tr("Solicited-node group"), d.solicitedNode->toText(),
+                tr("of the address typed (RFC 4291)"),
+                tr("The multicast group a host joins for the address: ff02::1:ff00:0/104 and "
+                   "its last 24 bits"));
+    if (d.ulaGlobalId) {
+        rows << row(tr("Global ID"), QStringLiteral("%1").arg(*d.ulaGlobalId, 10, 16, QChar(u'0')),
+                d.ulaDoubts.isEmpty() ? tr("looks random, as RFC 4193 asks")
+                                      : d.ulaDoubts.join(QStringLiteral("; ")),
+                tr("The 40-bit global ID of the unique local prefix, which RFC 4193 asks to be "
+                   "random"));
+    }
+    if (!d.firstSubnets.isEmpty()) {
+        QStringList texts;
+        for (const Prefix &p : d.firstSubnets)
+            texts << p.toText();
+        rows << row(tr("First subnets"), texts.join(u' '), tr("its first /64s"),
+                tr("The first /64s of the prefix, one for each link"));
+    }
 }
 
 } // namespace
@@ -80,6 +162,23 @@ PrefixDetails detailsOf(Address address, const Prefix &prefix)
     d.addressClass = classfulClass(address);
     d.binary = binaryForm(address, prefix.length());
     d.reverse = reverseZone(prefix);
+    const ip::ReverseZones zones = ip::reverseZonesOf(prefix);
+    d.reverseZones = zones.names;
+    d.rfc2317Name = zones.rfc2317Name;
+    d.rfc4183Name = zones.rfc4183Name;
+    d.ptrName = ip::ptrName(address);
+    if (!address.isIPv4()) {
+        d.embedded = ip::embeddedIPv4(address);
+        d.eui64Mac = ip::macFromInterfaceId(address);
+        d.solicitedNode = ip::solicitedNodeAddress(address);
+        const Prefix ula = Prefix::containing(Address::ipv6(Uint128(0xfc) << 120), 7);
+        if (ula.contains(prefix) && prefix.length() >= 48) {
+            d.ulaGlobalId = ip::globalId(prefix);
+            d.ulaDoubts = ip::uniqueLocalDoubts(prefix);
+            if (prefix.length() < 64)
+                d.firstSubnets = ip::firstSubnets(prefix, 64, firstSubnetsShown);
+        }
+    }
     return d;
 }
 
@@ -121,12 +220,9 @@ QList<ResultRow> resultRows(const PrefixDetails &d)
         rows << row(QStringLiteral("Classful class"), QString(*d.addressClass),
                 QStringLiteral("for reference"));
     rows << row(QStringLiteral("Binary"), d.binary.text);
-    rows << row(QStringLiteral("Reverse DNS zone"), d.reverse.name,
-            d.reverse.exact ? QString()
-                            : QStringLiteral("the zone that holds this /")
-                            % QString::number(d.prefix.length())
-                            % (v4 ? QStringLiteral(" (off the octet boundaries)")
-                                  : QStringLiteral(" (off the nibble boundaries)")));
+    addReverseRows(rows, d);
+    if (!v4)
+        addIPv6Rows(rows, d);
     return rows;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "ip/addresskind.h"
+#include "ip/embeddedipv4.h"
 #include "ip/prefix.h"
 
 #include <QList>
+#include <QStringList>
 
 namespace corvane::classless {
 
@@ -57,6 +59,18 @@ struct PrefixDetails
     std::optional<QChar> addressClass;
     BinaryForm binary; // of the address typed
     ReverseZone reverse;
+    QStringList reverseZones; // the fewest zones that cover the prefix exactly
+    QString rfc2317Name, rfc4183Name; // delegation names for an IPv4 /25 to /31
+    QString ptrName; // of the address typed
+    // IPv6 only: what the address typed carries, and its solicited-node multicast group.
+    QList<ip::EmbeddedIPv4> embedded;
+    std::optional<quint64> eui64Mac; // the MAC behind a modified EUI-64 interface identifier
+    std::optional<Address> solicitedNode;
+    // A prefix in fc00::/7 of /48 or longer: its global ID, what makes it look not random, and
+    // (up to a /64) its first /64s.
+    std::optional<quint64> ulaGlobalId;
+    QStringList ulaDoubts;
+    QList<Prefix> firstSubnets;
 };
 PrefixDetails detailsOf(Address address, const Prefix &prefix);
 
@@ -66,6 +80,7 @@ struct ResultRow
     QString label;
     QString value;
     QString note;
+    QString help = {}; // what the help panel says about it; empty: the window's own text
 };
 // The results as label and value rows, in the order a window or a report lists them.
 QList<ResultRow> resultRows(const PrefixDetails &details);

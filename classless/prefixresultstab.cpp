@@ -1,5 +1,7 @@
 #include "classless/prefixresultstab.h"
 
+#include "classless/generatorbar.h"
+
 #include "classless/prefixdetails.h"
 #include "classless/windowparts.h"
 #include "common/copysupport.h"
@@ -10,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
+#include <QVBoxLayout>
 
 namespace corvane::classless {
 
@@ -63,7 +66,16 @@ PrefixResultsTab::PrefixResultsTab(QWidget *parent)
             "The results of the prefix read above; select a value or right-click it to copy it");
     HelpText::set(this, areaHelp);
     HelpText::set(inside, areaHelp);
-    m_grid = new QGridLayout(inside);
+    auto *column = new QVBoxLayout(inside);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *generators = new GeneratorBar(inside);
+    connect(generators, &GeneratorBar::generated, this, &PrefixResultsTab::prefixGenerated);
+    column->addWidget(generators);
+    auto *rows = new QWidget(inside);
+    rows->setObjectName(QStringLiteral("resultRows"));
+    HelpText::set(rows, areaHelp);
+    column->addWidget(rows, 1);
+    m_grid = new QGridLayout(rows);
     m_grid->setColumnStretch(1, 1);
     m_grid->setVerticalSpacing(3);
 
@@ -141,6 +153,10 @@ void PrefixResultsTab::showPrefix(const ip::PrefixReading &prefix)
             continue;
         }
         ResultField &f = resultField(result.label);
+        if (!result.help.isEmpty())
+            for (QWidget *w : {static_cast<QWidget *>(f.caption), static_cast<QWidget *>(f.value),
+                         static_cast<QWidget *>(f.note)})
+                HelpText::set(w, result.help);
         f.value->setText(result.value);
         f.value->setCursorPosition(0);
         f.note->setText(result.note);

@@ -13,7 +13,8 @@ class QTextEdit;
 namespace corvane::classless {
 
 // The Classless Calculator's Results tab: every value of the prefix read, one labelled field a
-// row with a note beside it, and the address in colour-coded binary.
+// row with a note beside it, and the address in colour-coded binary. Above them a row makes new
+// prefixes: a unique local /48 and a random private IPv4 network.
 class PrefixResultsTab : public QScrollArea
 {
     Q_OBJECT
@@ -23,6 +24,10 @@ public:
 
     // Shows the values of the prefix read; nothing where it is not read.
     void showPrefix(const ip::PrefixReading &prefix);
+
+signals:
+    // A new unique local or private prefix from the row above the results, to be read as typed.
+    void prefixGenerated(const QString &prefix);
 
 private:
     struct ResultField

@@ -21,7 +21,7 @@ constexpr qsizetype longestEcho = 60;
 const QList<Subcommand> &subcommands()
 {
     static const QList<Subcommand> all = classfulSubcommands() + referenceSubcommands()
-            + classlessSubcommands() + planSubcommands() + listSubcommands();
+            + classlessSubcommands() + planSubcommands() + listSubcommands() + ipv6Subcommands();
     return all;
 }
 
@@ -130,8 +130,12 @@ int wrongUsage(const QString &reason, const QString &usage)
     return WrongUsage;
 }
 
-int runSubcommand(const Subcommand &command, const QStringList &rest, std::optional<Format> format)
+int runSubcommand(const Subcommand &command, QStringList rest, std::optional<Format> format)
 {
+    if (const auto refusal = putInterfacePrefix(command.name, rest)) {
+        writeTo(STDERR_FILENO, reasonLine(*refusal));
+        return Refused;
+    }
     QCommandLineParser parser;
     parser.setApplicationDescription(command.summary);
     parser.addOptions(command.options);

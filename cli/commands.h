@@ -67,6 +67,11 @@ QList<Subcommand> referenceSubcommands(); // convert, mac, list, lookup
 QList<Subcommand> classlessSubcommands(); // cidr, summarise, range
 QList<Subcommand> planSubcommands(); // plan, free, overlaps
 QList<Subcommand> listSubcommands(); // merge, exclude, intersect, compare, contains
+QList<Subcommand> ipv6Subcommands(); // eui64, embed, extract, rdns, ula, interfaces
+
+// Replaces --iface NAME among a command's arguments with a prefix of that interface, where the
+// command takes a prefix; gives the reason when it cannot.
+std::optional<QString> putInterfacePrefix(const QString &command, QStringList &arguments);
 
 // A message of the windows as one line: its lines (a box's text may have several) joined by "; ".
 QString oneLine(const QString &message);

@@ -24,7 +24,11 @@ _corvane_cli()
             COMPREPLY=($(compgen -d -- "$cur"))
             return
             ;;
-        --subnets | --hosts | --split | --find | --max-entries | --max-length)
+        --iface)
+            COMPREPLY=($(compgen -W "$(ls /sys/class/net 2>/dev/null)" -- "$cur"))
+            return
+            ;;
+        --subnets | --hosts | --split | --find | --max-entries | --max-length | --ipv4)
             return
             ;;
     esac
@@ -35,7 +39,7 @@ _corvane_cli()
     for ((i = 1; i < COMP_CWORD; i++)); do
         case ${COMP_WORDS[i]} in
             --format | --from | --services | --ieee-data | --subnets | --hosts | --split | --find | \
-                --file | --max-entries | --max-length)
+                --file | --max-entries | --max-length | --iface | --ipv4)
                 ((i++))
                 ;;
             -*) ;;
@@ -53,7 +57,7 @@ _corvane_cli()
         if [[ $cur == -* ]]; then
             COMPREPLY=($(compgen -W "--format --help --version" -- "$cur"))
         else
-            COMPREPLY=($(compgen -W "subnet calc vlsm convert mac list lookup cidr plan free overlaps summarise range merge exclude intersect compare contains" -- "$cur"))
+            COMPREPLY=($(compgen -W "subnet calc vlsm convert mac list lookup cidr plan free overlaps summarise range merge exclude intersect compare contains eui64 embed extract rdns ula interfaces" -- "$cur"))
         fi
         return
     fi
@@ -65,10 +69,14 @@ _corvane_cli()
         convert) options+=" --from" ;;
         mac) options+=" --non-canonical" ;;
         lookup) options+=" --services --ieee-data" ;;
-        cidr) options+=" --split --subnets --hosts --find" ;;
-        plan) options+=" --point-to-point --used --save" ;;
+        cidr) options+=" --split --subnets --hosts --find --iface" ;;
+        plan) options+=" --point-to-point --used --save --iface" ;;
         free) options+=" --used --length --count --best-fit" ;;
-        summarise | range) options+=" --file" ;;
+        summarise) options+=" --file --iface" ;;
+        range) options+=" --file" ;;
+        rdns | embed) options+=" --iface" ;;
+        eui64 | extract) options+=" --ieee-data --iface" ;;
+        ula) options+=" --subnets --ipv4 --iface" ;;
         merge | exclude | intersect) options+=" --ranges --max-entries --max-length" ;;
         compare | contains) options+=" --ranges" ;;
     esac

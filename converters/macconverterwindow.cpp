@@ -1,5 +1,7 @@
 #include "converters/macconverterwindow.h"
 
+#include "converters/macipv6.h"
+
 #include "common/entering.h"
 #include "common/formcontrols.h"
 #include "common/helptext.h"
@@ -28,7 +30,7 @@ const QColor red(255, 0, 0);
 
 // The layout in twips: two rows of selection button, field and command button, and below them
 // the keypad's two rows of square keys with Clear and Done at the right; the vendor's line at the
-// bottom. The fields are wide enough for an address written with separators.
+// bottom, with the IPv6 line under it. The fields are wide enough for an address written with separators.
 constexpr double margin = 60, gap = 60;
 constexpr double rowHeight = 375;
 constexpr double firstRow = 60, secondRow = 480;
@@ -39,7 +41,8 @@ constexpr double insideWidth = commandLeft + commandWidth + margin;
 constexpr double keySide = 375, keyStep = 405;
 constexpr double upperKeys = 1020, lowerKeys = upperKeys + keyStep;
 constexpr double vendorTop = lowerKeys + keySide + gap, vendorHeight = 300;
-constexpr double insideHeight = vendorTop + vendorHeight + margin;
+constexpr double ipv6Top = vendorTop + vendorHeight + gap, ipv6Height = 300;
+constexpr double insideHeight = ipv6Top + ipv6Height + margin;
 
 // A key that would add a thirteenth digit to a field (without a selection to replace).
 bool overfills(const QLineEdit *field, const KeyInfo &key)
@@ -135,6 +138,14 @@ MacConverterWindow::MacConverterWindow(lists::ReferenceLookup *lookup, QWidget *
     HelpText::set(m_vendor,
             QStringLiteral("The vendor of the canonical address, from the IEEE registries or the "
                            "built-in vendor list"));
+    m_ipv6 = addControl<QLabel>(this, QStringLiteral("Ipv6Line"), margin, ipv6Top,
+            insideWidth - 2 * margin, ipv6Height);
+    m_ipv6->setTextFormat(Qt::PlainText);
+    m_ipv6->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_ipv6->setAccessibleName(tr("IPv6 link-local address"));
+    HelpText::set(m_ipv6,
+            tr("The IPv6 link-local address and modified EUI-64 interface identifier of the "
+               "canonical address"));
 
     for (QLineEdit *f : {m_canonical, m_nonCanonical}) {
         KeyHooks *hooks = KeyHooks::of(f);
@@ -211,10 +222,13 @@ void MacConverterWindow::convert()
             MacConversion::convert(Fields{m_canonical->text(), m_nonCanonical->text()});
     m_canonical->setText(outcome.fields.canonical);
     m_nonCanonical->setText(outcome.fields.nonCanonical);
-    if (outcome.message)
+    if (outcome.message) {
         showMessage(*outcome.message);
-    else
+    } else {
+        m_ipv6->setText(ipv6Line(m_canonical->text()));
+        m_ipv6->setToolTip(ipv6Details(m_canonical->text()));
         lookUpVendor();
+    }
 }
 
 void MacConverterWindow::keyReleased(QLineEdit *field, const KeyInfo &key)
@@ -252,6 +266,8 @@ void MacConverterWindow::showVendor(const lists::VendorAnswer &answer)
 void MacConverterWindow::forgetVendor()
 {
     ++m_question;
+    m_ipv6->clear();
+    m_ipv6->setToolTip(QString());
     m_vendor->clear();
     m_vendor->setToolTip(QString());
 }

@@ -26,7 +26,8 @@ namespace corvane::converters {
 // Done hides the window and keeps fields and mode. The fields also take an address written with
 // separators (00-00-0C-12-34-56, 00:00:0c:12:34:56, 0000.0c12.3456), whose image is written the
 // same way. Enter converts. Under the keypad the window names the vendor of the converted address,
-// from the look-up of the system's IEEE registries or the built-in vendor list.
+// from the look-up of the system's IEEE registries or the built-in vendor list, and under it the
+// IPv6 link-local address of its modified EUI-64 interface identifier.
 class MacConverterWindow : public common::ChildForm
 {
     Q_OBJECT
@@ -63,6 +64,7 @@ private:
     QPushButton *m_nonCanonicalMode = nullptr;
     std::array<QPushButton *, 16> m_keys{};
     QLabel *m_vendor = nullptr;
+    QLabel *m_ipv6 = nullptr; // the link-local address of the canonical address
     lists::ReferenceLookup *m_lookup = nullptr;
     int m_question = 0; // the number of the last vendor question asked
     MacConversion::BitOrder m_mode = MacConversion::BitOrder::Canonical;

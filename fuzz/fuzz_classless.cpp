@@ -6,8 +6,12 @@
 #include "fuzz/fuzzinput.h"
 #include "ip/addressparsing.h"
 #include "ip/aggregation.h"
+#include "ip/embeddedipv4.h"
+#include "ip/interfaceid.h"
 #include "ip/prefixinput.h"
+#include "ip/reversedns.h"
 #include "ip/subnetsplit.h"
+#include "ip/uniquelocal.h"
 #include "planner/planfile.h"
 #include "planner/segmentlines.h"
 #include "planner/segmentplan.h"
@@ -315,6 +319,47 @@ void planFile(const QByteArray &bytes)
     checkRoundTrip(document);
 }
 
+// A MAC and a prefix as typed: the SLAAC address, NAT64 both ways, the reverse zones and the
+// unique local checks.
+void ipv6Helpers(const QStringList &fields)
+{
+    const PrefixReading reading = readPrefix(fields[1]);
+    if (!reading.ok())
+        return;
+    const Prefix p = reading.prefix;
+    const MacReading48 mac = readMac48(fields[0]);
+    if (mac.ok()) {
+        expect(mac.mac < (quint64(1) << 48), "a MAC has 48 bits");
+        const SlaacAddress s = slaacAddress(p, mac.mac);
+        expect(s.ok() == (p.family() == Family::IPv6 && p.length() == 64),
+                "SLAAC works in an IPv6 /64 and nowhere else");
+        if (s.ok())
+            expect(p.contains(s.address) && macFromInterfaceId(s.address) == mac.mac,
+                    "the SLAAC address lies in the /64 and gives its MAC back");
+        const quint32 v4 = quint32(mac.mac);
+        const Nat64Embedding e = embedNat64(p, v4);
+        expect(e.ok() == !nat64PrefixRefusal(p), "NAT64 embeds under every allowed prefix");
+        if (e.ok()) {
+            const Nat64Extraction x = extractNat64(p, e.address);
+            expect(x.ok() && x.ipv4 == v4, "NAT64 gives the IPv4 address back");
+        }
+    }
+    const ReverseZones z = reverseZonesOf(p);
+    expect(z.names.size() == z.zones.size() && !z.zones.isEmpty(), "every prefix has a zone");
+    ExactCount covered;
+    for (const Prefix &zone : z.zones)
+        covered += zone.size();
+    expect(z.exact ? covered == p.size() : z.zones.first().contains(p),
+            "the zones cover the prefix exactly, or one zone holds it");
+    expect(ptrName(reading.address).endsWith(z.names.first().section(u'.', -2)),
+            "the PTR name lies under the family's reverse tree");
+    const QStringList doubts = uniqueLocalDoubts(p);
+    for (const QString &d : doubts)
+        expect(!d.isEmpty(), "a doubt says something");
+    for (const EmbeddedIPv4 &found : embeddedIPv4(reading.address, p))
+        expect(!found.how.isEmpty(), "an embedded address says how it is carried");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -327,5 +372,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                     [](const Input &in) { split(in.fields(4)); },
                     [](const Input &in) { segmentLines(in.fields(3)); },
                     [](const Input &in) { planFile(in.bytes()); },
+                    [](const Input &in) { ipv6Helpers(in.fields(2)); },
             });
 }

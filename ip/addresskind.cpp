@@ -2,6 +2,7 @@
 
 #include "ip/addressparsing.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 namespace corvane::ip {
@@ -18,7 +19,8 @@ struct SpecialBlock
 SpecialBlock entry(const char *network, int length, AddressKind kind, const char *name)
 {
     const Address address = readAddress(QString::fromLatin1(network)).address;
-    return {Prefix::containing(address, length), kind, QString::fromLatin1(name)};
+    return {Prefix::containing(address, length), kind,
+            QCoreApplication::translate("corvane::ip", name)};
 }
 
 const QList<SpecialBlock> &specialBlocks()
@@ -26,6 +28,7 @@ const QList<SpecialBlock> &specialBlocks()
     using K = AddressKind;
     static const QList<SpecialBlock> blocks = {
             entry("0.0.0.0", 8, K::ThisNetwork, "This network"),
+            entry("0.0.0.0", 32, K::ThisNetwork, "This host on this network"),
             entry("10.0.0.0", 8, K::Private, "Private (RFC 1918)"),
             entry("172.16.0.0", 12, K::Private, "Private (RFC 1918)"),
             entry("192.168.0.0", 16, K::Private, "Private (RFC 1918)"),
@@ -33,6 +36,17 @@ const QList<SpecialBlock> &specialBlocks()
             entry("127.0.0.0", 8, K::Loopback, "Loopback"),
             entry("169.254.0.0", 16, K::LinkLocal, "Link-local"),
             entry("192.0.0.0", 24, K::ProtocolAssignments, "IETF protocol assignments"),
+            entry("192.0.0.0", 29, K::ProtocolAssignments, "IPv4 service continuity (RFC 7335)"),
+            entry("192.0.0.8", 32, K::Dummy, "IPv4 dummy address (RFC 7600)"),
+            entry("192.0.0.9", 32, K::Anycast, "Port Control Protocol anycast (RFC 7723)"),
+            entry("192.0.0.10", 32, K::Anycast, "TURN anycast (RFC 8155)"),
+            entry("192.0.0.170", 32, K::Translation, "NAT64/DNS64 discovery (RFC 8880)"),
+            entry("192.0.0.171", 32, K::Translation, "NAT64/DNS64 discovery (RFC 8880)"),
+            entry("192.31.196.0", 24, K::As112, "AS112 (RFC 7535)"),
+            entry("192.52.193.0", 24, K::Amt, "AMT (RFC 7450)"),
+            entry("192.88.99.0", 24, K::Deprecated, "Deprecated 6to4 relay anycast (RFC 7526)"),
+            entry("192.88.99.2", 32, K::Anycast, "6a44 relay anycast (RFC 6751)"),
+            entry("192.175.48.0", 24, K::As112, "AS112 direct delegation (RFC 7534)"),
             entry("192.0.2.0", 24, K::Documentation, "Documentation (RFC 5737)"),
             entry("198.51.100.0", 24, K::Documentation, "Documentation (RFC 5737)"),
             entry("203.0.113.0", 24, K::Documentation, "Documentation (RFC 5737)"),
@@ -44,9 +58,23 @@ const QList<SpecialBlock> &specialBlocks()
             entry("::1", 128, K::Loopback, "Loopback"),
             entry("::ffff:0:0", 96, K::IPv4Mapped, "IPv4-mapped"),
             entry("64:ff9b::", 96, K::Translation, "IPv4/IPv6 translation (RFC 6052)"),
+            entry("64:ff9b:1::", 48, K::Translation, "Local-use IPv4/IPv6 translation (RFC 8215)"),
             entry("100::", 64, K::DiscardOnly, "Discard-only (RFC 6666)"),
+            entry("100:0:0:1::", 64, K::Dummy, "Dummy IPv6 prefix (RFC 9780)"),
             entry("2000::", 3, K::GlobalUnicast, "Global unicast"),
+            entry("2001::", 23, K::ProtocolAssignments, "IETF protocol assignments (RFC 2928)"),
             entry("2001::", 32, K::Teredo, "Teredo"),
+            entry("2001:1::1", 128, K::Anycast, "Port Control Protocol anycast (RFC 7723)"),
+            entry("2001:1::2", 128, K::Anycast, "TURN anycast (RFC 8155)"),
+            entry("2001:1::3", 128, K::Anycast, "DNS-SD service registration anycast (RFC 9665)"),
+            entry("2001:2::", 48, K::Benchmarking, "Benchmarking (RFC 5180)"),
+            entry("2001:3::", 32, K::Amt, "AMT (RFC 7450)"),
+            entry("2001:4:112::", 48, K::As112, "AS112 (RFC 7535)"),
+            entry("2001:10::", 28, K::Deprecated, "Deprecated, formerly ORCHID (RFC 4843)"),
+            entry("2001:20::", 28, K::Orchid, "ORCHIDv2 (RFC 7343)"),
+            entry("2001:30::", 28, K::DroneTags, "Drone remote ID entity tags (RFC 9374)"),
+            entry("2620:4f:8000::", 48, K::As112, "AS112 direct delegation (RFC 7534)"),
+            entry("5f00::", 16, K::SegmentRouting, "Segment routing SIDs (RFC 9602)"),
             entry("2001:db8::", 32, K::Documentation, "Documentation (RFC 3849)"),
             entry("3fff::", 20, K::Documentation, "Documentation (RFC 9637)"),
             entry("2002::", 16, K::SixToFour, "6to4"),

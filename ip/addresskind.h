@@ -26,6 +26,14 @@ enum class AddressKind {
     Teredo, // 2001::/32
     SixToFour, // 2002::/16
     UniqueLocal, // fc00::/7, RFC 4193
+    Anycast, // the anycast addresses of PCP, TURN and DNS-SD SRP
+    As112, // 192.31.196.0/24, 192.175.48.0/24, 2001:4:112::/48, 2620:4f:8000::/48
+    Amt, // 192.52.193.0/24, 2001:3::/32, RFC 7450
+    Orchid, // 2001:20::/28, RFC 7343
+    DroneTags, // 2001:30::/28, RFC 9374
+    SegmentRouting, // 5f00::/16, RFC 9602
+    Dummy, // 192.0.0.8/32, 100:0:0:1::/64
+    Deprecated, // 192.88.99.0/24, 2001:10::/28
     Mixed, // a block that spans several kinds
 };
 

@@ -81,6 +81,8 @@ private slots:
     void planSavedAndOpenedFromTheFileMenu();
     void everyWindowLaidOut_data();
     void everyWindowLaidOut();
+    void interfacesFillTheTools_data();
+    void interfacesFillTheTools();
 };
 
 // Save writes what the Subnetter shows: its input, its result panels and its listing.
@@ -483,6 +485,7 @@ void ToolsTest::everyWindowLaidOut_data()
     row("Look Up", Command::LookUp, "LookUp", {"type MacQuery 00:00:0c", "click LookUpMac"});
     row("Address Planner", Command::Planner, "PlannerForm", {"type ParentPrefix 10.1.4.0/22"});
     row("Prefix Lists", Command::PrefixLists, "PrefixListsForm", {"click compute"});
+    row("This Computer's Networks", Command::Interfaces, "InterfacesForm", {});
 }
 
 void ToolsTest::everyWindowLaidOut()
@@ -504,6 +507,48 @@ void ToolsTest::everyWindowLaidOut()
     // The window's frame shows the whole window.
     QCOMPARE(window->size(), static_cast<ChildForm *>(window)->frame()->contentsRect().size());
     QVERIFY(rec.messages.isEmpty());
+}
+
+// This Computer's Networks opens from its key and fills each tool with the chosen address, here the
+// loopback's, which every system has.
+void ToolsTest::interfacesFillTheTools_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QStringList>("fields"); // "name value"
+    QTest::newRow("Classless Calculator")
+            << "FillClassless"
+            << "ClasslessForm" << QStringList{"prefixInput 127.0.0.1/8"};
+    QTest::newRow("Address Planner") << "FillPlanner"
+                                     << "PlannerForm" << QStringList{"ParentPrefix 127.0.0.0/8"};
+    QTest::newRow("Calculator") << "FillCalculator"
+                                << "Form6"
+                                << QStringList{"Text1(0) 127", "Text1(3) 1", "Text1(4) 255",
+                                           "Text1(5) 0"};
+}
+
+void ToolsTest::interfacesFillTheTools()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, form);
+    QFETCH(QStringList, fields);
+    Program program;
+    QVERIFY(QTest::qWaitForWindowActive(&program.main));
+    MessageRecorder rec;
+    QTest::keyClick(&program.main, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    QWidget *window = program.main.activeChild();
+    QVERIFY(window);
+    QCOMPARE(window->objectName(), QStringLiteral("InterfacesForm"));
+    auto *table = control<QTableWidget>(window, QStringLiteral("InterfaceTable"));
+    const auto found = table->findItems(QStringLiteral("127.0.0.1/8"), Qt::MatchExactly);
+    if (found.isEmpty())
+        QSKIP("this system lists no 127.0.0.1/8");
+    table->selectRow(found.first()->row());
+    click(window, button);
+    QCOMPARE(program.main.activeFormName(), form);
+    for (const QString &f : fields)
+        QCOMPARE(control<QLineEdit>(program.main.activeChild(), f.section(u' ', 0, 0))->text(),
+                f.section(u' ', 1));
 }
 
 QTEST_MAIN(ToolsTest)

@@ -349,7 +349,7 @@ void CliTest::statusesAndReasons_data()
             "unknown look-up \"host\": port or mac");
 
     // The classless engines.
-    row("cidr", words("cidr 10.20.30.40/14"), 0, {}, "Broadcast         10.23.255.255");
+    row("cidr", words("cidr 10.20.30.40/14"), 0, {}, "Broadcast          10.23.255.255");
     row("cidr split", words("cidr 10.0.0.0/30 --split 31"), 0, {},
             "2       10.0.0.2/31          10.0.0.2         10.0.0.3");
     row("cidr find", words("cidr 10.0.0.0/8 --split 24 --find 10.1.2.3"), 0, {},
@@ -1085,7 +1085,8 @@ void CliTest::completionCompletesCommandsAndOptions_data()
     QTest::newRow("commands")
             << "corvane-cli "
             << words("subnet calc vlsm convert mac list lookup cidr plan free overlaps summarise "
-                     "range merge exclude intersect compare contains");
+                     "range merge exclude intersect compare contains eui64 embed extract rdns ula "
+                     "interfaces");
     QTest::newRow("a command begun") << "corvane-cli su" << words("subnet summarise");
     QTest::newRow("top options") << "corvane-cli --" << words("--format --help --version");
     QTest::newRow("after the format")

@@ -620,8 +620,8 @@ void ConvertersWindowsTest::macStartAndFocusOrder()
     QCOMPARE(form->windowTitle(), QStringLiteral("Mac Converter"));
     QCOMPARE(form->frame()->pos(), Twips::point(3000, 1000));
     // Wider and taller than first designed: the fields show an address with separators, the
-    // buttons their whole captions, and the vendor's line stands under the keypad.
-    QCOMPARE(form->size(), Twips::size(5640, 2220));
+    // buttons their whole captions, and the vendor's and IPv6 lines stand under the keypad.
+    QCOMPARE(form->size(), Twips::size(5640, 2580));
     QCOMPARE(form->mode(), BitOrder::Canonical);
     QVERIFY(hasNormalColour(control<QPushButton>(form, QStringLiteral("SSCommand4"))));
     QVERIFY(hasNormalColour(control<QPushButton>(form, QStringLiteral("SSCommand5"))));

@@ -213,6 +213,11 @@ void MacConverterTest::enterConverts()
     QTest::keyClicks(canonical, QStringLiteral("123456abcdef"));
     QTest::keyClick(canonical, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(nonCanonical->text(), QStringLiteral("482c6ad5b3f7"));
+    // The universal/local bit of 12 flips: the identifier starts with 10.
+    auto *ipv6 = f.control<QLabel>(QStringLiteral("Ipv6Line"));
+    QCOMPARE(ipv6->text(), QStringLiteral("IPv6: fe80::1034:56ff:feab:cdef"));
+    QCOMPARE(ipv6->toolTip(), QStringLiteral("Modified EUI-64 interface ID 1034:56ff:feab:cdef"));
+    QVERIFY(ipv6->fontMetrics().horizontalAdvance(ipv6->text()) <= ipv6->contentsRect().width());
 
     // From the keypad's key, after entering the other field: its image goes back.
     QTest::mouseClick(nonCanonical, Qt::LeftButton);
@@ -295,8 +300,10 @@ void MacConverterTest::vendorOfTheCanonicalAddress()
     testsupport::saveShot(f.form->frame(), QStringLiteral("mac-vendor-") + QTest::currentDataTag());
 
     // A key typed into a field makes the vendor line go with the other field.
+    QVERIFY(!f.control<QLabel>(QStringLiteral("Ipv6Line"))->text().isEmpty());
     QTest::keyClick(edit, Qt::Key_Backspace);
     QCOMPARE(f.vendor(), QString());
+    QCOMPARE(f.control<QLabel>(QStringLiteral("Ipv6Line"))->text(), QString());
     QCOMPARE(line->toolTip(), QString());
 }
 

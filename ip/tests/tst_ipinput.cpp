@@ -395,7 +395,7 @@ void ClasslessInputTest::kinds_data()
 {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("kind");
-    QTest::newRow("this network") << "0.0.0.0"
+    QTest::newRow("this network") << "0.1.2.3"
                                   << "This network";
     QTest::newRow("private 10") << "10.1.2.3"
                                 << "Private (RFC 1918)";
@@ -576,7 +576,12 @@ void ClasslessInputTest::resultRowsOfV4()
                            "Classful class=C [for reference]\n"
                            "Binary=11000000.00000000.00000010.00000001\n"
                            "Reverse DNS zone=2.0.192.in-addr.arpa [the zone that holds this /31 "
-                           "(off the octet boundaries)]"));
+                           "(off the octet boundaries)]\n"
+                           "RFC 2317 delegation=0/31.2.0.192.in-addr.arpa [the name its /24's "
+                           "zone delegates it under]\n"
+                           "RFC 4183 delegation=0-31.2.0.192.in-addr.arpa [the same without a "
+                           "\"/\"]\n"
+                           "PTR name=1.2.0.192.in-addr.arpa [of the address typed]"));
 }
 
 void ClasslessInputTest::resultRowsOfV6()
@@ -599,7 +604,11 @@ void ClasslessInputTest::resultRowsOfV6()
                     "0000000000000000:1111111111111111:1100000000000000:0000001000000001\n"
                     "Reverse DNS "
                     "zone=1.0.2.0.0.0.0.c.f.f.f.f.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.ip6."
-                    "arpa"));
+                    "arpa\n"
+                    "PTR name=1.0.2.0.0.0.0.c.f.f.f.f.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.ip6."
+                    "arpa [of the address typed]\n"
+                    "Embedded IPv4=192.0.2.1 [IPv4-mapped (::ffff:0:0/96)]\n"
+                    "Solicited-node group=ff02::1:ff00:201 [of the address typed (RFC 4291)]"));
 }
 
 QTEST_GUILESS_MAIN(ClasslessInputTest)
