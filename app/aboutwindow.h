@@ -9,6 +9,7 @@ namespace corvane::app {
 class AboutWindow : public common::ChildForm
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AboutWindow)
 public:
     explicit AboutWindow(QWidget *parent = nullptr);
 

@@ -56,6 +56,7 @@ struct ToolbarPlace
 class Commands : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Commands)
 public:
     // The actions belong to the window, where their keys work.
     explicit Commands(QWidget *window);

@@ -13,6 +13,7 @@ namespace corvane::app {
 class GettingStartedWindow : public common::ChildForm
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(GettingStartedWindow)
 public:
     explicit GettingStartedWindow(QWidget *parent = nullptr);
 

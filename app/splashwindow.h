@@ -13,6 +13,7 @@ namespace corvane::app {
 class SplashWindow : public QWidget
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SplashWindow)
 public:
     // openMain makes, loads and shows the main window; it runs when the timer fires.
     explicit SplashWindow(std::function<void()> openMain, QWidget *parent = nullptr);

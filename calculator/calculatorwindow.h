@@ -24,6 +24,7 @@ namespace corvane::calculator {
 class CalculatorWindow : public common::ChildForm
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CalculatorWindow)
 public:
     explicit CalculatorWindow(QWidget *parent = nullptr);
     QString nameInMessages() const override { return QStringLiteral("TCP/IP Calculator"); }

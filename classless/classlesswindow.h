@@ -24,6 +24,7 @@ class SummariseTab;
 class ClasslessWindow : public common::ChildForm, public common::ResultsSource
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ClasslessWindow)
 public:
     explicit ClasslessWindow(QWidget *parent = nullptr);
 

@@ -24,6 +24,7 @@ using ip::Uint128;
 class SplitTableModel : public QAbstractTableModel
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SplitTableModel)
 public:
     enum Column { NetworkColumn, FirstHostColumn, LastHostColumn, BroadcastColumn };
     static constexpr int defaultPageSize = 1 << 24;

@@ -15,6 +15,7 @@ namespace corvane::common {
 class ChildForm : public QWidget
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ChildForm)
 public:
     enum class Border { Fixed, Sizable };
 

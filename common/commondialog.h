@@ -14,6 +14,7 @@ namespace corvane::common {
 class CommonDialog : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CommonDialog)
 public:
     enum class Kind { Save, Open };
 

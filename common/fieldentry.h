@@ -25,6 +25,7 @@ void refuseEntry(const QString &why);
 class FieldEntry : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FieldEntry)
 public:
     using KeyHandler = std::function<bool(const KeyInfo &)>;
     using PasteHandler = std::function<bool(const QString &)>;

@@ -33,6 +33,7 @@ W *addControl(
 class Panel : public QLabel
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Panel)
 public:
     using QLabel::QLabel;
 

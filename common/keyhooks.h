@@ -37,6 +37,7 @@ KeyInfo keyInfo(const QKeyEvent *event);
 class KeyHooks : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(KeyHooks)
 public:
     using Pressed = std::function<bool(const KeyInfo &)>;
     using Released = std::function<void(const KeyInfo &)>;

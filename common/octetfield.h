@@ -19,6 +19,7 @@ class OctetRow;
 class OctetField : public QLineEdit
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(OctetField)
 public:
     explicit OctetField(QWidget *parent = nullptr);
 
@@ -54,6 +55,7 @@ private:
 class OctetRow : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(OctetRow)
 public:
     enum Kind { Address, Mask };
 

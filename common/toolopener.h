@@ -31,6 +31,7 @@ struct GeometryStep
 class ToolOpener : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ToolOpener)
 public:
     using Factory = std::function<ChildForm *()>;
 

@@ -21,6 +21,7 @@ namespace corvane::converters {
 class BinDecHexWindow : public common::ChildForm
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(BinDecHexWindow)
 public:
     explicit BinDecHexWindow(QWidget *parent = nullptr);
     QString nameInMessages() const override { return QStringLiteral("Bin/Dec/Hex calculator"); }

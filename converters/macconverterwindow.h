@@ -31,6 +31,7 @@ namespace corvane::converters {
 class MacConverterWindow : public common::ChildForm
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MacConverterWindow)
 public:
     // The vendor comes from the given look-up; the program's shared one when none is given.
     explicit MacConverterWindow(

@@ -14,6 +14,7 @@ namespace corvane::help {
 class HelpWindow : public QWidget
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(HelpWindow)
 public:
     explicit HelpWindow(QWidget *parent = nullptr);
 

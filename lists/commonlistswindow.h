@@ -19,6 +19,7 @@ QFont listFont(const QFont &base);
 class CommonListsWindow : public common::ChildForm
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CommonListsWindow)
 public:
     explicit CommonListsWindow(QWidget *parent = nullptr);
     QString nameInMessages() const override { return QStringLiteral("Common Lists"); }

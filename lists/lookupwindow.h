@@ -17,6 +17,7 @@ class ReferenceLookup;
 class LookupWindow : public common::ChildForm
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(LookupWindow)
 public:
     // Answers from the given look-up; the program's shared one when none is given.
     explicit LookupWindow(ReferenceLookup *lookup = nullptr, QWidget *parent = nullptr);

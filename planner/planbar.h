@@ -11,6 +11,7 @@ namespace corvane::planner {
 class PlanBar : public QWidget
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PlanBar)
 public:
     explicit PlanBar(QWidget *parent = nullptr);
 

@@ -26,6 +26,7 @@ namespace corvane::subnetter {
 class SubnetterWindow : public common::ChildForm, public common::ResultsSource
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SubnetterWindow)
 public:
     explicit SubnetterWindow(QWidget *parent = nullptr);
 
