@@ -105,8 +105,6 @@ void writeEntries(TextWriter &writer, const AddressSet &set, bool asRanges, cons
 {
     Sink &sink = writer.sink();
     const auto range = [&](Family family, ip::Uint128 first, ip::Uint128 last) {
-        if (sink.failed())
-            return;
         QByteArray &out = sink.block();
         if (asRanges) {
             out.append(mark);
@@ -143,23 +141,31 @@ Table entryTable(const QString &key, std::shared_ptr<const AddressSet> set, bool
     columns << Column(QStringLiteral("first_address"), QStringLiteral("First address"))
             << Column(QStringLiteral("last_address"), QStringLiteral("Last address"))
             << Column(QStringLiteral("addresses"), QStringLiteral("Addresses"));
-    return Table{
-            key, columns, [set, asRanges, sideKey](const RowSink &row) {
-                const QStringList side = sideKey.isEmpty() ? QStringList{} : QStringList{sideKey};
-                if (asRanges) {
-                    for (const auto &[first, last] : set->ranges()) {
-                        const ip::ExactCount count =
-                                ip::ExactCount(last.value() - first.value()) + ip::ExactCount(1);
-                        row(side + QStringList{first.toText(), last.toText(), count.toText()});
-                    }
-                    return;
-                }
-                set->forEachPrefix([&](const Prefix &p) {
-                    row(side
-                            + QStringList{p.toText(), p.network().toText(), p.last().toText(),
-                                    p.size().toText()});
-                });
-            }};
+    // The rows are made one at a time as the writer asks for them, from the entries listed once.
+    const QStringList side = sideKey.isEmpty() ? QStringList{} : QStringList{sideKey};
+    common::ResultsRows rows;
+    if (asRanges) {
+        const auto ranges =
+                std::make_shared<const QList<std::pair<Address, Address>>>(set->ranges());
+        rows.count = ranges->size();
+        rows.row = [ranges, side](qint64 i) {
+            const auto &[first, last] = ranges->at(i);
+            const ip::ExactCount count =
+                    ip::ExactCount(last.value() - first.value()) + ip::ExactCount(1);
+            return side + QStringList{first.toText(), last.toText(), count.toText()};
+        };
+    } else {
+        auto prefixes = std::make_shared<QList<Prefix>>();
+        set->forEachPrefix([&](const Prefix &p) { prefixes->append(p); });
+        rows.count = prefixes->size();
+        rows.row = [prefixes = std::shared_ptr<const QList<Prefix>>(prefixes), side](qint64 i) {
+            const Prefix &p = prefixes->at(i);
+            return side
+                    + QStringList{
+                            p.toText(), p.network().toText(), p.last().toText(), p.size().toText()};
+        };
+    }
+    return Table::of(key, columns, std::move(rows));
 }
 
 QList<Field> countFields(const QString &key, const AddressSet &set)
@@ -278,10 +284,11 @@ Outcome runCompare(const Invocation &inv)
             entryTable(QStringLiteral("differences"), onlyA, asRanges, QStringLiteral("a"));
     const Table tableB =
             entryTable(QStringLiteral("differences"), onlyB, asRanges, QStringLiteral("b"));
-    report.table = Table{tableA.key, tableA.columns, [tableA, tableB](const RowSink &row) {
-                             tableA.rows(row);
-                             tableB.rows(row);
-                         }};
+    common::ResultsRows both;
+    both.count = tableA.rows.count + tableB.rows.count;
+    both.row = [a = tableA.rows, b = tableB.rows](
+                       qint64 i) { return i < a.count ? a.row(i) : b.row(i - a.count); };
+    report.table = Table::of(tableA.key, tableA.columns, std::move(both));
     // As diff marks them: "<" only in A, ">" only in B.
     report.text = [onlyA, onlyB, asRanges](TextWriter &writer) {
         writeEntries(writer, *onlyA, asRanges, "< ");
