@@ -125,6 +125,7 @@ private:
     std::optional<planner::SegmentPlan> m_plan;
     QList<int> m_rowOf; // each planned segment's row in the segment table
     QMap<int, QString> m_badRows;
+    QList<planner::UsedPrefix> m_used; // as the plan file gave them
     PlanState m_shown; // the state the history last saw
     bool m_filling = false; // the window fills its own controls: no change of the user's
     qint64 m_lastRecomputeMs = 0;
