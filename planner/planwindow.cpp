@@ -334,9 +334,10 @@ void PlanWindow::recompute()
         }
     }
     m_segments->markRows(m_badRows);
+    problems << conflictProblems();
     m_problems->setText(problems.join(u'\n'));
     m_problems->setVisible(!problems.isEmpty());
-    m_summary->setText(m_plan ? planSummary(*m_plan) : QString());
+    m_summary->setText(summaryText());
     showResults();
     m_lastRecomputeMs = clock.elapsed();
 }

@@ -106,6 +106,10 @@ private:
     void recompute();
     void keepPlacedBlocks(QList<SegmentRowText> &rows);
     void showResults();
+    // The summary of the plan, with the prefixes in use named under it.
+    QString summaryText() const;
+    // The pairs of used prefixes and blocks that overlap, or lie outside the parent.
+    QStringList conflictProblems() const;
     void updateTitle();
     std::optional<ip::Family> family() const;
 

@@ -578,9 +578,10 @@ void PlanWindowTest::placedBlocksStay()
     QVERIFY(rec.messages.isEmpty());
 }
 
-// A plan file with a prefix in use and a segment's details, opened, added to and saved: the used
-// prefix and the details are written back as read, and the new segment goes around the used
-// prefix (the lowest free /26 of the parent would be the used one).
+// A plan file with prefixes in use and a segment's details, opened, added to and saved: the used
+// prefixes and the details are written back as read, and the new segment goes around the used
+// prefixes (the lowest free /26 of the parent would be a used one). The window names the used
+// prefixes, and the one that overlaps a segment's block among the problems.
 void PlanWindowTest::keepsWhatTheFileHolds()
 {
     Planner p;
@@ -593,13 +594,18 @@ void PlanWindowTest::keepsWhatTheFileHolds()
         file.write(R"({"format": "corvane-segment-plan", "version": 2, "parent": "10.0.0.0/24",
             "pointToPointLinks": false,
             "used": [{"prefix": "10.0.0.0/26", "name": "Lab", "status": "reserved", "vlan": 30,
-                      "description": "test bench"}],
+                      "description": "test bench"}, {"prefix": "10.0.0.96/27", "name": "Old"}],
             "segments": [{"name": "Users", "hosts": 50, "block": "10.0.0.64/26", "status": "active",
                           "vlan": 10, "description": "staff", "reserved": 3}]})");
     }
     const std::optional<PlanDocument> fixture = readPlanFile(path);
     QVERIFY(fixture);
     QVERIFY(p.window->openFile(path));
+    QVERIFY(p.get<QLabel>("PlanSummary")
+                    ->text()
+                    .endsWith(QStringLiteral("\nIn use: 10.0.0.0/26 Lab, 10.0.0.96/27 Old")));
+    QCOMPARE(p.get<QLabel>("PlanProblems")->text(),
+            QStringLiteral("10.0.0.64/26 (Users) holds 10.0.0.96/27 (Old)"));
 
     // Saved untouched, the file says what it said.
     const QString same = p.dir.filePath(QStringLiteral("same.json"));
