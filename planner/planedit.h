@@ -7,13 +7,15 @@
 
 namespace corvane::planner {
 
-// What the user has typed into the planner window: the parent, the option and the segment rows.
+// What the user has typed into the planner window: the parent, the option and the segment rows;
+// and the prefixes in use that the plan file holds, which the window keeps as they were read.
 // An edit is the state before it and after it, so every kind of change undoes the same way.
 struct PlanState
 {
     QString parent;
     bool pointToPointLinks = false;
     QList<SegmentRowText> rows;
+    QList<UsedPrefix> used;
 
     bool operator==(const PlanState &) const = default;
 };

@@ -229,6 +229,7 @@ std::optional<PlanDocument> PlanWindow::document(QStringList *errors) const
     QStringList reasons;
     PlanDocument doc;
     doc.options = options();
+    doc.used = m_used;
     const PrefixReading parent = readPrefix(m_parent->text());
     if (m_parent->text().trimmed().isEmpty())
         reasons << QStringLiteral("type the parent prefix");
@@ -257,7 +258,7 @@ std::optional<PlanDocument> PlanWindow::document(QStringList *errors) const
 
 PlanState PlanWindow::state() const
 {
-    return PlanState{m_parent->text(), m_links->isChecked(), m_segments->rows()};
+    return PlanState{m_parent->text(), m_links->isChecked(), m_segments->rows(), m_used};
 }
 
 void PlanWindow::applyState(const PlanState &state)
@@ -266,6 +267,7 @@ void PlanWindow::applyState(const PlanState &state)
     m_parent->setText(state.parent);
     m_links->setChecked(state.pointToPointLinks);
     m_segments->setRows(state.rows);
+    m_used = state.used;
     m_filling = false;
     m_shown = state;
     recompute();
@@ -317,7 +319,7 @@ void PlanWindow::recompute()
         problems << QStringLiteral("parent prefix: ") + parent.error;
     else {
         QList<SegmentRowText> texts = m_segments->rows();
-        RowPlan rows = planRows(parent.prefix, texts, options());
+        RowPlan rows = planRows(parent.prefix, texts, options(), m_used);
         m_plan = std::move(rows.plan);
         m_rowOf = std::move(rows.rowOf);
         m_badRows = std::move(rows.badRows);
@@ -332,9 +334,10 @@ void PlanWindow::recompute()
         }
     }
     m_segments->markRows(m_badRows);
+    problems << conflictProblems();
     m_problems->setText(problems.join(u'\n'));
     m_problems->setVisible(!problems.isEmpty());
-    m_summary->setText(m_plan ? planSummary(*m_plan) : QString());
+    m_summary->setText(summaryText());
     showResults();
     m_lastRecomputeMs = clock.elapsed();
 }
@@ -392,7 +395,7 @@ void PlanWindow::pasteLines(const QString &text)
         return;
     QList<SegmentRowText> rows;
     for (const SegmentRequest &r : lines.requests)
-        rows << SegmentRowText{r.name, sizeText(r), std::nullopt, false};
+        rows << SegmentRowText{r.name, sizeText(r), std::nullopt, false, r.details};
     m_segments->appendRows(rows);
 }
 
@@ -454,9 +457,9 @@ bool PlanWindow::showDocument(const PlanDocument &plan, const QString &path)
 {
     if (!settleChanges())
         return false;
-    PlanState opened{plan.parent.toText(), plan.options.pointToPointLinks, {}};
+    PlanState opened{plan.parent.toText(), plan.options.pointToPointLinks, {}, plan.used};
     for (const SegmentRequest &r : plan.requests)
-        opened.rows << SegmentRowText{r.name, sizeText(r), r.block, r.pinned};
+        opened.rows << SegmentRowText{r.name, sizeText(r), r.block, r.pinned, r.details};
     applyState(opened);
     m_file->opened(path);
     return true;

@@ -106,6 +106,10 @@ private:
     void recompute();
     void keepPlacedBlocks(QList<SegmentRowText> &rows);
     void showResults();
+    // The summary of the plan, with the prefixes in use named under it.
+    QString summaryText() const;
+    // The pairs of used prefixes and blocks that overlap, or lie outside the parent.
+    QStringList conflictProblems() const;
     void updateTitle();
     std::optional<ip::Family> family() const;
 
@@ -125,6 +129,7 @@ private:
     std::optional<planner::SegmentPlan> m_plan;
     QList<int> m_rowOf; // each planned segment's row in the segment table
     QMap<int, QString> m_badRows;
+    QList<planner::UsedPrefix> m_used; // as the plan file gave them
     PlanState m_shown; // the state the history last saw
     bool m_filling = false; // the window fills its own controls: no change of the user's
     qint64 m_lastRecomputeMs = 0;

@@ -8,11 +8,13 @@ SegmentRowReading readRow(const SegmentRowText &row, Family family)
     if (reading.request) {
         reading.request->block = row.block;
         reading.request->pinned = row.pinned;
+        reading.request->details = row.details;
     }
     return reading;
 }
 
-RowPlan planRows(const Prefix &parent, const QList<SegmentRowText> &rows, PlanOptions options)
+RowPlan planRows(const Prefix &parent, const QList<SegmentRowText> &rows, PlanOptions options,
+        const QList<UsedPrefix> &used)
 {
     RowPlan result;
     QList<SegmentRequest> good;
@@ -24,7 +26,7 @@ RowPlan planRows(const Prefix &parent, const QList<SegmentRowText> &rows, PlanOp
             result.badRows.insert(row, reading.error);
             continue;
         }
-        // Planned alone, without its name, a request that cannot stand in the parent says why
+        // Planned alone, without its name (and with its details), a request that cannot stand in the parent says why
         // after the plan's "segment 1: ".
         SegmentRequest alone = *reading.request;
         alone.name.clear();
@@ -40,7 +42,7 @@ RowPlan planRows(const Prefix &parent, const QList<SegmentRowText> &rows, PlanOp
         good << *reading.request;
         result.rowOf << row;
     }
-    result.plan = planSegments(parent, good, options);
+    result.plan = planSegments(PlanDocument{parent, good, options, used});
     return result;
 }
 

@@ -7,13 +7,15 @@
 namespace corvane::planner {
 
 // One row of the segment table as the user typed it, with the block the plan last gave it (which
-// stays where it is while it still fits the row) and whether the user pinned that block.
+// stays where it is while it still fits the row), whether the user pinned that block, and what the
+// plan file says of the segment beyond its size (kept as read, for the plan's own file).
 struct SegmentRowText
 {
     QString name;
     QString size;
     std::optional<Prefix> block;
     bool pinned = false;
+    SegmentDetails details;
 
     bool isEmpty() const { return name.trimmed().isEmpty() && size.trimmed().isEmpty(); }
     bool operator==(const SegmentRowText &) const = default;
@@ -28,7 +30,10 @@ struct RowPlan
     QList<int> rowOf; // the table row of each planned segment
     QMap<int, QString> badRows; // by table row from 0
 };
-RowPlan planRows(const Prefix &parent, const QList<SegmentRowText> &rows, PlanOptions options);
+// The rows are planned as planSegments() plans a whole document: around the used prefixes, and
+// with each row's details.
+RowPlan planRows(const Prefix &parent, const QList<SegmentRowText> &rows, PlanOptions options,
+        const QList<UsedPrefix> &used = {});
 
 // The request a row makes, holding its block; the reason when its size is not read.
 SegmentRowReading readRow(const SegmentRowText &row, Family family);

@@ -18,9 +18,11 @@ namespace {
 
 enum Column { NameColumn, SizeColumn };
 
-// Where the name cell keeps the row's block ("10.0.0.0/23") and its pin.
+// Where the name cell keeps the row's block ("10.0.0.0/23"), its pin and its details; the details
+// go with the row when it moves, and with nothing else.
 constexpr int blockRole = Qt::UserRole;
 constexpr int pinnedRole = Qt::UserRole + 1;
+constexpr int detailsRole = Qt::UserRole + 2;
 
 void keepBlock(QTableWidgetItem *item, const SegmentRowText &row)
 {
@@ -116,12 +118,15 @@ QList<SegmentRowText> SegmentEditor::rows() const
             const QTableWidgetItem *item = m_table->item(row, column);
             return item ? item->text() : QString();
         };
-        SegmentRowText text_{text(NameColumn), text(SizeColumn), std::nullopt, false};
+        SegmentRowText text_{text(NameColumn), text(SizeColumn), std::nullopt, false, {}};
         if (const QTableWidgetItem *name = m_table->item(row, NameColumn)) {
             const ip::PrefixReading block = ip::readPrefix(name->data(blockRole).toString());
             if (block.ok())
                 text_.block = block.prefix;
             text_.pinned = name->data(pinnedRole).toBool();
+            const QVariant details = name->data(detailsRole);
+            if (details.isValid())
+                text_.details = details.value<SegmentDetails>();
         }
         rows << text_;
     }
@@ -135,6 +140,8 @@ void SegmentEditor::setRows(const QList<SegmentRowText> &rows)
         for (int row = 0; row < rows.size(); ++row) {
             auto *name = new QTableWidgetItem(rows[row].name);
             keepBlock(name, rows[row]);
+            if (rows[row].details != SegmentDetails())
+                name->setData(detailsRole, QVariant::fromValue(rows[row].details));
             m_table->setItem(row, NameColumn, name);
             m_table->setItem(row, SizeColumn, new QTableWidgetItem(rows[row].size));
         }

@@ -90,6 +90,7 @@ private slots:
     void vlsm();
     void plan_data();
     void plan();
+    void planFile();
     void classlessSplit_data();
     void classlessSplit();
 };
@@ -308,6 +309,36 @@ void SameResultsTest::plan()
             cli({QStringLiteral("plan"), path, QStringLiteral("--format"), QStringLiteral("csv")});
     QCOMPARE(opened.status, status);
     QCOMPARE(opened.out, exported);
+}
+
+// A plan file with a prefix in use and a segment that keeps three addresses at its start: the
+// window that opens it plans what corvane-cli plans from it.
+void SameResultsTest::planFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("deployed.json"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"format": "corvane-segment-plan", "version": 2, "parent": "10.0.0.0/24",
+            "pointToPointLinks": false,
+            "used": [{"prefix": "10.0.0.0/26", "name": "Lab"}],
+            "segments": [{"name": "Users", "hosts": 50, "status": "active", "vlan": 10,
+                          "reserved": 3}, {"name": "Guests", "hosts": 60}]})");
+    }
+    Program program;
+    auto *window = qobject_cast<corvane::planner::PlanWindow *>(
+            program.open(Command::Planner, corvane::planner::PlanWindow::formName));
+    QVERIFY(window);
+    MessageRecorder rec;
+    QVERIFY(window->openFile(path));
+    QCOMPARE(rec.texts(), QStringList());
+    const QByteArray exported = window->resultsCsv();
+
+    const Run run =
+            cli({QStringLiteral("plan"), path, QStringLiteral("--format"), QStringLiteral("csv")});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, exported);
 }
 
 QTEST_MAIN(SameResultsTest)

@@ -157,6 +157,7 @@ private slots:
     void savesUnderItsOwnName();
     void everyEditUndone();
     void placedBlocksStay();
+    void keepsWhatTheFileHolds();
     void filesThatAreNotPlans_data();
     void filesThatAreNotPlans();
     void openingOverChanges();
@@ -574,6 +575,63 @@ void PlanWindowTest::placedBlocksStay()
     for (int edit = 0; edit < 4; ++edit)
         click(again.window, QStringLiteral("UndoEdit"));
     QCOMPARE(blocks(again), placed);
+    QVERIFY(rec.messages.isEmpty());
+}
+
+// A plan file with prefixes in use and a segment's details, opened, added to and saved: the used
+// prefixes and the details are written back as read, and the new segment goes around the used
+// prefixes (the lowest free /26 of the parent would be a used one). The window names the used
+// prefixes, and the one that overlaps a segment's block among the problems.
+void PlanWindowTest::keepsWhatTheFileHolds()
+{
+    Planner p;
+    QVERIFY(p.host.ready());
+    MessageRecorder rec;
+    const QString path = p.dir.filePath(QStringLiteral("deployed.json"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"format": "corvane-segment-plan", "version": 2, "parent": "10.0.0.0/24",
+            "pointToPointLinks": false,
+            "used": [{"prefix": "10.0.0.0/26", "name": "Lab", "status": "reserved", "vlan": 30,
+                      "description": "test bench"}, {"prefix": "10.0.0.96/27", "name": "Old"}],
+            "segments": [{"name": "Users", "hosts": 50, "block": "10.0.0.64/26", "status": "active",
+                          "vlan": 10, "description": "staff", "reserved": 3}]})");
+    }
+    const std::optional<PlanDocument> fixture = readPlanFile(path);
+    QVERIFY(fixture);
+    QVERIFY(p.window->openFile(path));
+    QVERIFY(p.get<QLabel>("PlanSummary")
+                    ->text()
+                    .endsWith(QStringLiteral("\nIn use: 10.0.0.0/26 Lab, 10.0.0.96/27 Old")));
+    QCOMPARE(p.get<QLabel>("PlanProblems")->text(),
+            QStringLiteral("10.0.0.64/26 (Users) holds 10.0.0.96/27 (Old)"));
+
+    // Saved untouched, the file says what it said.
+    const QString same = p.dir.filePath(QStringLiteral("same.json"));
+    QVERIFY(p.window->saveTo(same));
+    const std::optional<PlanDocument> unchanged = readPlanFile(same);
+    QVERIFY(unchanged);
+    QCOMPARE(planToJson(*unchanged), planToJson(*fixture));
+
+    p.typeSegment(QStringLiteral("Guests"), QStringLiteral("60"));
+    const QString saved = p.dir.filePath(QStringLiteral("saved.json"));
+    QVERIFY(p.window->saveTo(saved));
+    const std::optional<PlanDocument> added = readPlanFile(saved);
+    QVERIFY(added);
+    QCOMPARE(added->used, fixture->used);
+    QCOMPARE(added->requests.size(), 2);
+    QVERIFY(added->requests[0].details == fixture->requests[0].details);
+    QCOMPARE(added->requests[0].block, fixture->requests[0].block);
+    QVERIFY(added->requests[1].block);
+    QCOMPARE(added->requests[1].block->toText(), QStringLiteral("10.0.0.128/26"));
+    QVERIFY(added->requests[1].details == SegmentDetails());
+
+    // Taken back, the added segment goes and the rest stays as read.
+    while (p.get<QPushButton>("UndoEdit")->isEnabled())
+        click(p.window, QStringLiteral("UndoEdit"));
+    QVERIFY(p.window->saveTo(same));
+    QCOMPARE(planToJson(*readPlanFile(same)), planToJson(*fixture));
     QVERIFY(rec.messages.isEmpty());
 }
 
