@@ -21,11 +21,6 @@ namespace {
 
 using namespace ip;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("corvane::cli", text);
-}
-
 constexpr int defaultUlaSubnets = 4;
 constexpr int mostUlaSubnets = 65536; // every /64 of a /48
 

@@ -23,11 +23,6 @@ namespace {
 using namespace ip;
 using namespace planner;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("corvane::cli::PlanCommands", text);
-}
-
 QStringList texts(const QList<Prefix> &prefixes)
 {
     QStringList list;
