@@ -30,6 +30,7 @@ void writeError(const QString &text)
 {
     Sink err(STDERR_FILENO);
     err.write(text.toUtf8());
+    err.flush();
 }
 
 // Reads each file; refused entries and host bits set are told on standard error, as

@@ -60,8 +60,10 @@ ReverseZones reverseZonesOf(const Prefix &prefix)
     const int extraBits = zoneLength - prefix.length();
     const Uint128 count = Uint128(1) << extraBits; // at most 2^7
     for (Uint128 i = 0; i < count; ++i) {
-        const Address start(prefix.family(),
-                prefix.network().value() | (i << (prefix.network().bitCount() - zoneLength)));
+        // A zone as long as the whole address space (a /0) has no bits below it to shift into.
+        const int shift = prefix.network().bitCount() - zoneLength;
+        const Address start(
+                prefix.family(), prefix.network().value() | (shift >= 128 ? 0 : i << shift));
         const Prefix zone = Prefix::containing(start, zoneLength);
         result.zones << zone;
         result.names << zoneName(zone);

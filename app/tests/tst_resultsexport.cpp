@@ -98,10 +98,10 @@ void ResultsExportTest::fileMenuOffersTheExports()
             program.main.menuBar()->findChild<QMenu *>(QStringLiteral("File"))->actions())
         entries.append(
                 action->isSeparator() ? QStringLiteral("-") : QString(action->text()).remove(u'&'));
-    QCOMPARE(entries.mid(entries.indexOf(QStringLiteral("Save As...")), 5),
-            (QStringList{QStringLiteral("Save As..."), QStringLiteral("Export as CSV..."),
-                    QStringLiteral("Print"), QStringLiteral("Print Preview..."),
-                    QStringLiteral("Export as PDF...")}));
+    QCOMPARE(entries.mid(entries.indexOf(QStringLiteral("Save As...")), 6),
+            (QStringList{QStringLiteral("Save As..."), QStringLiteral("Save Plan As..."),
+                    QStringLiteral("Export as CSV..."), QStringLiteral("Print"),
+                    QStringLiteral("Print Preview..."), QStringLiteral("Export as PDF...")}));
 }
 
 // Each list copies its selected lines with Ctrl+C and all of them with "Copy All"; each result
