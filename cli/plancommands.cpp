@@ -287,7 +287,7 @@ Outcome runOverlaps(const Invocation &inv)
                                                     : QStringLiteral("overlap")};
     Report report;
     report.fields = {
-            {QStringLiteral("prefixes"), tr("Prefixes"), qint64(entries.size())},
+            {QStringLiteral("prefixes_read"), tr("Prefixes read"), qint64(entries.size())},
             {QStringLiteral("conflicts"), tr("Conflicts"), qint64(found.size())},
     };
     report.table = Table::of(QStringLiteral("conflicts"),

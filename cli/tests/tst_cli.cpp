@@ -369,9 +369,9 @@ void CliTest::statusesAndReasons_data()
     row("cidr subnets of letters", words("cidr 10.0.0.0/8 --subnets 4x"), 1,
             "Type a number of subnets as digits.");
     row("cidr address and mask", words("cidr 172.16.5.77 255.255.240.0"), 0, {},
-            "Network           172.16.0.0/20");
+            "Network            172.16.0.0/20");
     row("cidr address and wildcard", words("cidr 172.16.5.77 0.0.15.255"), 0, {},
-            "Network           172.16.0.0/20");
+            "Network            172.16.0.0/20");
     row("cidr two splits", words("cidr 10.0.0.0/8 --split 9 --subnets 4"), 2,
             "give one of --split, --subnets and --hosts");
     row("plan", words("plan 10.0.0.0/22 Users=500 Servers=/27 Links=2"), 0, {},
@@ -1059,6 +1059,14 @@ void CliTest::manualExamplesRun()
             text.mid(start, text.indexOf(QStringLiteral("\n.fi"), start) - start).split(u'\n');
     QVERIFY(examples.size() > 5);
     QTemporaryDir dir;
+    // The files the examples read: prefixes in use, and a NetBox prefix export.
+    QVERIFY(QFile::copy(sourceFolder + QStringLiteral("/tests/inuse.txt"),
+            dir.filePath(QStringLiteral("in-use.txt"))));
+    QFile netbox(dir.filePath(QStringLiteral("netbox-prefixes.csv")));
+    QVERIFY(netbox.open(QIODevice::WriteOnly));
+    netbox.write("prefix,status,description\n10.40.8.0/24,active,Branch A\n"
+                 "10.40.9.0/24,reserved,Branch B\n");
+    netbox.close();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PATH"),
             QFileInfo(program).absolutePath() + u':' + env.value(QStringLiteral("PATH")));
