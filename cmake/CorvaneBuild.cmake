@@ -118,10 +118,17 @@ function(corvane_add_library name)
 endfunction()
 
 # corvane_add_test(NAME <name> SOURCES <files...> LINK <libraries...>)
-# Every test runs under CTest on the offscreen platform.
+# Every test runs under CTest on the offscreen platform. With CORVANE_PROGRAM_TESTS_ONLY, only the
+# tests in app/, cli/ and packaging/ are made.
 function(corvane_add_test)
     if(NOT BUILD_TESTING)
         return()
+    endif()
+    if(CORVANE_PROGRAM_TESTS_ONLY)
+        file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+        if(NOT folder MATCHES "^(app|cli|packaging)/")
+            return()
+        endif()
     endif()
     cmake_parse_arguments(T "" "NAME" "SOURCES;LINK" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of fuzz/ with clang (libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs each in turn.
+# UndefinedBehaviorSanitizer) and runs each of them, as many at a time as the machine has cores.
 #   scripts/fuzz.sh [SECONDS [TARGET...]]
 # SECONDS is each target's time (20 when not given); TARGET names targets to run (fuzz_vlsm, ...),
 # all of them when none is named. Each target starts from its seeds in fuzz/corpus/<target>/ and
@@ -61,22 +61,48 @@ if [ -d /dev/shm ] && [ -w /dev/shm ]; then
     export TMPDIR=/dev/shm
 fi
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-failed=()
 for target in "${targets[@]}"; do
-    program="$build/fuzz/$target"
-    if [ ! -x "$program" ]; then
+    if [ ! -x "$build/fuzz/$target" ]; then
         echo "No fuzz target $target" >&2
         exit 2
     fi
-    corpus="$build/corpus/$target"
+done
+
+# One fuzzing process per target, as many at a time as the machine has cores (CORVANE_FUZZ_JOBS
+# sets another number): every target still gets its full time, and the run takes a fraction of it.
+jobs_at_once=${CORVANE_FUZZ_JOBS:-$(nproc 2>/dev/null || echo 1)}
+if ! [[ "$jobs_at_once" =~ ^[1-9][0-9]*$ ]]; then
+    echo "CORVANE_FUZZ_JOBS must be a number of processes, not '$jobs_at_once'" >&2
+    exit 2
+fi
+fuzz_target() {
+    local target=$1 corpus="$build/corpus/$1" findings="$build/findings/$1" status=0
+    rm -f "$findings/status"
+    (cd "$findings" && "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "$top/fuzz/corpus/$target" \
+        >"$findings/log.txt" 2>&1) || status=$?
+    echo "$status" >"$findings/status"
+}
+echo "Fuzzing ${#targets[@]} targets for $seconds seconds each, $jobs_at_once at a time"
+active=0
+for target in "${targets[@]}"; do
+    mkdir -p "$build/corpus/$target" "$build/findings/$target"
+    touch "$build/findings/$target/.started" # what this run finds is newer
+    if ((active >= jobs_at_once)); then
+        wait -n || true # each call reaps one finished target
+        active=$((active - 1))
+    fi
+    echo "-- $target started"
+    fuzz_target "$target" &
+    active=$((active + 1))
+done
+wait
+
+failed=()
+for target in "${targets[@]}"; do
     findings="$build/findings/$target"
-    mkdir -p "$corpus" "$findings"
-    touch "$findings/.started" # what this run finds is newer
     echo "== $target: $seconds seconds"
-    # One process each: the machine's cores are shared.
-    if ! (cd "$findings" && "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-            -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "$top/fuzz/corpus/$target" \
-            >"$findings/log.txt" 2>&1); then
+    if [ "$(cat "$findings/status" 2>/dev/null)" != 0 ]; then
         tail -n 40 "$findings/log.txt"
         failed+=("$target")
     else
