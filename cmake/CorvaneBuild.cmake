@@ -146,6 +146,14 @@ function(corvane_add_test)
         endif()
     endforeach()
     corvane_use_pch(${T_NAME} ${kind}_test)
+    # A test includes its own moc output ("tst_x.moc"), which leaves the file that AUTOMOC adds
+    # for the rest empty unless the test lists a header of its own. An empty file needs no
+    # precompiled headers, and loading them alone costs more CPU time than the rest of its build.
+    list(FILTER T_SOURCES INCLUDE REGEX "\\.h$")
+    if(CORVANE_PCH AND NOT T_SOURCES)
+        set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_autogen/mocs_compilation.cpp
+            TARGET_DIRECTORY ${T_NAME} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
     corvane_set_warnings(${T_NAME})
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
     set_tests_properties(${T_NAME} PROPERTIES

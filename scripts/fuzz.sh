@@ -28,7 +28,11 @@ apt_install() {
     if [ "$(id -u)" -ne 0 ]; then
         sudo_cmd=(sudo)
     fi
-    "${sudo_cmd[@]}" apt-get update -qq
+    # On a fresh machine deps.sh has read the package lists a moment ago: read them again only when
+    # they are older than an hour.
+    if ! find /var/lib/apt/lists -maxdepth 1 -name '*_Packages*' -mmin -60 2>/dev/null | grep -q .; then
+        "${sudo_cmd[@]}" apt-get update -qq
+    fi
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "$@"
 }
 installed clang || apt_install clang

@@ -7,7 +7,10 @@
 #   scripts/test.sh --plain      the Debug build without sanitizers, with full debug information,
 #                                for a debugger (build/test)
 #   scripts/test.sh --lto        an optimised build (RelWithDebInfo) with link-time optimisation, in
-#                                which two different definitions of one name fail the link (build/lto)
+#                                which two different definitions of one name fail the link (build/lto);
+#                                it links every library into the programs, and of the tests builds and
+#                                runs those that drive whole programs (app/, cli/, packaging/): the
+#                                unit tests run in the sanitized build
 # The sanitized and the optimised build carry line tables only (-g1), which is what the sanitizers'
 # reports and a backtrace need, and costs far less to compile and link than full debug information.
 set -euo pipefail
@@ -26,7 +29,7 @@ case "${1:-}" in
     --lto)
         build="$top/build/lto"
         options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_WERROR=ON -DCORVANE_LTO=ON -DBUILD_TESTING=ON
-                 "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+                 -DCORVANE_PROGRAM_TESTS_ONLY=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
         ;;
     *)
         echo "usage: $0 [--sanitize | --plain | --lto]" >&2
