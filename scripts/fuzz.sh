@@ -119,7 +119,7 @@ if ((${#failed[@]})); then
     echo "Fuzzing found faults in: ${failed[*]}"
     for target in "${failed[@]}"; do
         find "$build/findings/$target" -maxdepth 1 -type f -newer "$build/findings/$target/.started" \
-            ! -name log.txt -printf '  %p\n'
+            ! -name log.txt ! -name status -printf '  %p\n'
     done
     exit 1
 fi
