@@ -2,51 +2,102 @@
 
 #include "common/numbertext.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace corvane::calculator {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::calculator::ResultPanels)
+};
+} // namespace
 
 using namespace common;
 
 namespace {
 
 namespace Texts {
-const QString emptyField = QStringLiteral("Please enter data in all fields");
-const QString emptyFieldTitle = QStringLiteral("Error");
-const QString firstOctetRange =
-        QStringLiteral("Invalid IP Address - Reason: Address must start in range 1 to 223");
-const QString octetRange = QStringLiteral(
-        "Invalid IP Address - Reason: Address and/or mask fields must be between 0 and 255");
-const QString loopback = QStringLiteral("Invalid IP Address - Reason: Address used for loopback");
-const QString classAMask =
-        QStringLiteral("Incorrect Subnet Mask - Reason: Class A subnet mask must start with 255");
-const QString classBMask = QStringLiteral(
-        "Incorrect Subnet Mask- Reason: Class B subnet mask must start with 255.255.x.x");
-const QString classCMask = QStringLiteral(
-        "Incorrect Subnet Mask  - Reason: Class C subnet mask must start with 255.255.255.x");
-const QString maskValues = QStringLiteral("Invalid subnet mask - Reason: Values can only be 0, "
-                                          "192, 224, 240, 248, 252 and 255. 128 and 254 "
-                                          "can also be used by Class A and B addresses");
-const QString hostMask =
-        QStringLiteral("Invalid mask - Reason: This program doesnt support host subnet masks");
-const QString hostAllZeroesWhole =
-        QStringLiteral("Invalid IP Address - Reason: Host all binary zeroes");
-const QString hostAllZeroes =
-        QStringLiteral("Invalid IP Address - Reason: Host address is all binary zeroes");
-const QString hostBroadcast =
-        QStringLiteral("Invalid IP Address - Reason: Host is broadcast address");
-const QString subnetZeroWhole = QStringLiteral("Invalid IP Address - Reason: Using Subnet Zero");
-const QString subnetZero = QStringLiteral("Invalid IP Address - Reason: Using subnet zero");
-const QString subnetBroadcast =
-        QStringLiteral("Invalid IP Address - Reason: Subnet is broadcast subnet");
-const QString none = QStringLiteral("None");
+QString emptyField()
+{
+    return Tr::tr("Please enter data in all fields");
+}
+QString emptyFieldTitle()
+{
+    return Tr::tr("Error");
+}
+QString firstOctetRange()
+{
+    return Tr::tr("Invalid IP Address - Reason: Address must start in range 1 to 223");
+}
+QString octetRange()
+{
+    return Tr::tr(
+            "Invalid IP Address - Reason: Address and/or mask fields must be between 0 and 255");
+}
+QString loopback()
+{
+    return Tr::tr("Invalid IP Address - Reason: Address used for loopback()");
+}
+QString classAMask()
+{
+    return Tr::tr("Incorrect Subnet Mask - Reason: Class A subnet mask must start with 255");
+}
+QString classBMask()
+{
+    return Tr::tr("Incorrect Subnet Mask- Reason: Class B subnet mask must start with 255.255.x.x");
+}
+QString classCMask()
+{
+    return Tr::tr(
+            "Incorrect Subnet Mask  - Reason: Class C subnet mask must start with 255.255.255.x");
+}
+QString maskValues()
+{
+    return Tr::tr("Invalid subnet mask - Reason: Values can only be 0, "
+                  "192, 224, 240, 248, 252 and 255. 128 and 254 "
+                  "can also be used by Class A and B addresses");
+}
+QString hostMask()
+{
+    return Tr::tr("Invalid mask - Reason: This program doesnt support host subnet masks");
+}
+QString hostAllZeroesWhole()
+{
+    return Tr::tr("Invalid IP Address - Reason: Host all binary zeroes");
+}
+QString hostAllZeroes()
+{
+    return Tr::tr("Invalid IP Address - Reason: Host address is all binary zeroes");
+}
+QString hostBroadcast()
+{
+    return Tr::tr("Invalid IP Address - Reason: Host is broadcast address");
+}
+QString subnetZeroWhole()
+{
+    return Tr::tr("Invalid IP Address - Reason: Using Subnet Zero");
+}
+QString subnetZero()
+{
+    return Tr::tr("Invalid IP Address - Reason: Using subnet zero");
+}
+QString subnetBroadcast()
+{
+    return Tr::tr("Invalid IP Address - Reason: Subnet is broadcast subnet");
+}
+QString none()
+{
+    return Tr::tr("None");
+}
 } // namespace Texts
 
 const QStringList allowedMaskTexts{QStringLiteral("0"), QStringLiteral("128"),
         QStringLiteral("192"), QStringLiteral("224"), QStringLiteral("240"), QStringLiteral("248"),
         QStringLiteral("252"), QStringLiteral("254"), QStringLiteral("255")};
 
-// The value of a field that spells a decimal number of at most three digits; none for any other
+// The value of a field that spells a decimal number of at most three digits; none() for any other
 // text (a pasted "1a" or " 5" fails the range tests instead of being read as some number).
 std::optional<int> fieldValue(const QString &text)
 {
@@ -136,7 +187,7 @@ struct WholeOctetMask
     int subnetBits;
 };
 
-Breakdown breakDown(const OctetTexts &t, bool subnetZero, AddressClass addressClass)
+Breakdown breakDown(const OctetTexts &t, bool subnetZero(), AddressClass addressClass)
 {
     const int k = networkOctets(addressClass);
     Breakdown r;
@@ -184,7 +235,7 @@ Breakdown breakDown(const OctetTexts &t, bool subnetZero, AddressClass addressCl
             p.validity = Texts::hostAllZeroesWhole;
         else if (all(hostOctets, 255))
             p.validity = Texts::hostBroadcast;
-        else if (!subnetZero && all(subnetOctets, 0))
+        else if (!subnetZero() && all(subnetOctets, 0))
             p.validity = Texts::subnetZeroWhole;
         else if (all(subnetOctets, 255))
             p.validity = Texts::subnetBroadcast;
@@ -204,7 +255,7 @@ Breakdown breakDown(const OctetTexts &t, bool subnetZero, AddressClass addressCl
     const QString hostPart = variableAddress.mid(n);
     if (allOf(subnetPart, u'1'))
         p.validity = Texts::subnetBroadcast;
-    else if (!subnetZero && allOf(subnetPart, u'0'))
+    else if (!subnetZero() && allOf(subnetPart, u'0'))
         p.validity = Texts::subnetZero;
     else if (allOf(hostPart, u'1'))
         p.validity = Texts::hostBroadcast;
@@ -220,19 +271,19 @@ Breakdown breakDown(const OctetTexts &t, bool subnetZero, AddressClass addressCl
 
 } // namespace
 
-Breakdown BreakDownClassA(const OctetTexts &fields, bool subnetZero)
+Breakdown BreakDownClassA(const OctetTexts &fields, bool subnetZero())
 {
-    return breakDown(fields, subnetZero, AddressClass::A);
+    return breakDown(fields, subnetZero(), AddressClass::A);
 }
 
-Breakdown BreakDownClassB(const OctetTexts &fields, bool subnetZero)
+Breakdown BreakDownClassB(const OctetTexts &fields, bool subnetZero())
 {
-    return breakDown(fields, subnetZero, AddressClass::B);
+    return breakDown(fields, subnetZero(), AddressClass::B);
 }
 
-Breakdown BreakDownClassC(const OctetTexts &fields, bool subnetZero)
+Breakdown BreakDownClassC(const OctetTexts &fields, bool subnetZero())
 {
-    return breakDown(fields, subnetZero, AddressClass::C);
+    return breakDown(fields, subnetZero(), AddressClass::C);
 }
 
 AddressCheck ValidateAddress(const AddressCheckInput &input)

@@ -20,5 +20,5 @@ find . -path ./build -prune -o -path './build*' -prune -o \
     \( -name tests -o -name cli -o -name fuzz -o -name packaging -o -name testsupport -o -name .git \) -prune -o \
     -type f \( -name '*.cpp' -o -name '*.h' \) -print | sort > "$list"
 
-"$lupdate" -no-obsolete -locations relative -source-language en @"$list" \
+"$lupdate" -I . -no-obsolete -locations relative -source-language en @"$list" \
     -ts translations/corvane_de.ts translations/corvane_fr.ts translations/corvane_es.ts
