@@ -38,7 +38,7 @@ QString octetRange()
 }
 QString loopback()
 {
-    return Tr::tr("Invalid IP Address - Reason: Address used for loopback()");
+    return Tr::tr("Invalid IP Address - Reason: Address used for loopback");
 }
 QString classAMask()
 {
@@ -97,7 +97,7 @@ const QStringList allowedMaskTexts{QStringLiteral("0"), QStringLiteral("128"),
         QStringLiteral("192"), QStringLiteral("224"), QStringLiteral("240"), QStringLiteral("248"),
         QStringLiteral("252"), QStringLiteral("254"), QStringLiteral("255")};
 
-// The value of a field that spells a decimal number of at most three digits; none() for any other
+// The value of a field that spells a decimal number of at most three digits; none for any other
 // text (a pasted "1a" or " 5" fails the range tests instead of being read as some number).
 std::optional<int> fieldValue(const QString &text)
 {
@@ -141,7 +141,7 @@ void writeWholeOctets(ResultPanels &p, const QStringList &typed, int networkOcte
 {
     const QStringList prefix = typed.mid(0, hostStart);
     p.subnetComponent = hostStart == networkOctets
-            ? Texts::none
+            ? Texts::none()
             : dotted(typed.mid(networkOctets, hostStart - networkOctets));
     p.hostComponent = dotted(typed.mid(hostStart));
     p.subnetAddress = addressOf(prefix, 0, 0);
@@ -187,7 +187,7 @@ struct WholeOctetMask
     int subnetBits;
 };
 
-Breakdown breakDown(const OctetTexts &t, bool subnetZero(), AddressClass addressClass)
+Breakdown breakDown(const OctetTexts &t, bool subnetZero, AddressClass addressClass)
 {
     const int k = networkOctets(addressClass);
     Breakdown r;
@@ -207,7 +207,7 @@ Breakdown breakDown(const OctetTexts &t, bool subnetZero(), AddressClass address
         variableMask << valueOf(t[i]);
 
     if (std::all_of(variableMask.cbegin(), variableMask.cend(), [](int v) { return v == 255; })) {
-        p.validity = Texts::hostMask;
+        p.validity = Texts::hostMask();
         r.hostMask = true;
         return r;
     }
@@ -232,13 +232,13 @@ Breakdown breakDown(const OctetTexts &t, bool subnetZero(), AddressClass address
             return std::all_of(octets.cbegin(), octets.cend(), [v](int o) { return o == v; });
         };
         if (all(hostOctets, 0))
-            p.validity = Texts::hostAllZeroesWhole;
+            p.validity = Texts::hostAllZeroesWhole();
         else if (all(hostOctets, 255))
-            p.validity = Texts::hostBroadcast;
-        else if (!subnetZero() && all(subnetOctets, 0))
-            p.validity = Texts::subnetZeroWhole;
+            p.validity = Texts::hostBroadcast();
+        else if (!subnetZero && all(subnetOctets, 0))
+            p.validity = Texts::subnetZeroWhole();
         else if (all(subnetOctets, 255))
-            p.validity = Texts::subnetBroadcast;
+            p.validity = Texts::subnetBroadcast();
         else
             writeWholeOctets(p, typed, k, m.hostStart);
         return r;
@@ -254,13 +254,13 @@ Breakdown breakDown(const OctetTexts &t, bool subnetZero(), AddressClass address
     const QString subnetPart = variableAddress.left(n);
     const QString hostPart = variableAddress.mid(n);
     if (allOf(subnetPart, u'1'))
-        p.validity = Texts::subnetBroadcast;
-    else if (!subnetZero() && allOf(subnetPart, u'0'))
-        p.validity = Texts::subnetZero;
+        p.validity = Texts::subnetBroadcast();
+    else if (!subnetZero && allOf(subnetPart, u'0'))
+        p.validity = Texts::subnetZero();
     else if (allOf(hostPart, u'1'))
-        p.validity = Texts::hostBroadcast;
+        p.validity = Texts::hostBroadcast();
     else if (allOf(hostPart, u'0'))
-        p.validity = Texts::hostAllZeroes;
+        p.validity = Texts::hostAllZeroes();
     else if (n % 8 == 0)
         // A class A mask 255.255.0.x (x not 0): its leading one bits make it a /16.
         writeWholeOctets(p, typed, k, k + n / 8);
@@ -271,19 +271,19 @@ Breakdown breakDown(const OctetTexts &t, bool subnetZero(), AddressClass address
 
 } // namespace
 
-Breakdown BreakDownClassA(const OctetTexts &fields, bool subnetZero())
+Breakdown BreakDownClassA(const OctetTexts &fields, bool subnetZero)
 {
-    return breakDown(fields, subnetZero(), AddressClass::A);
+    return breakDown(fields, subnetZero, AddressClass::A);
 }
 
-Breakdown BreakDownClassB(const OctetTexts &fields, bool subnetZero())
+Breakdown BreakDownClassB(const OctetTexts &fields, bool subnetZero)
 {
-    return breakDown(fields, subnetZero(), AddressClass::B);
+    return breakDown(fields, subnetZero, AddressClass::B);
 }
 
-Breakdown BreakDownClassC(const OctetTexts &fields, bool subnetZero())
+Breakdown BreakDownClassC(const OctetTexts &fields, bool subnetZero)
 {
-    return breakDown(fields, subnetZero(), AddressClass::C);
+    return breakDown(fields, subnetZero, AddressClass::C);
 }
 
 AddressCheck ValidateAddress(const AddressCheckInput &input)
@@ -300,46 +300,46 @@ AddressCheck ValidateAddress(const AddressCheckInput &input)
         r.panels.hostAddress = dotted({t[0], t[1], t[2], t[3]});
 
     if (std::any_of(t.cbegin(), t.cend(), [](const QString &f) { return f.isEmpty(); })) {
-        r.message = Message{Texts::emptyField, Message::Information, Texts::emptyFieldTitle};
+        r.message = Message{Texts::emptyField(), Message::Information, Texts::emptyFieldTitle()};
         return r;
     }
     if (!inRange(t[0], 1, 223)) {
-        r.panels.validity = Texts::firstOctetRange;
+        r.panels.validity = Texts::firstOctetRange();
         return r;
     }
     for (int i = 1; i < 8; ++i) {
         if (!inRange(t[i], 0, 255)) {
-            r.message = Message{Texts::octetRange, Message::Plain, QString()};
+            r.message = Message{Texts::octetRange(), Message::Plain, QString()};
             return r;
         }
     }
     const int first = valueOf(t[0]);
     const AddressClass cls = addressClassOf(first);
     if (cls == AddressClass::Loopback) {
-        r.panels.validity = Texts::loopback;
+        r.panels.validity = Texts::loopback();
         return r;
     }
     const auto is255 = [&t](int i) { return valueOf(t[i]) == 255; };
     if (cls == AddressClass::A && !is255(4)) {
-        r.panels.validity = Texts::classAMask;
+        r.panels.validity = Texts::classAMask();
         r.fields[4] = QStringLiteral("255");
         return r;
     }
     if (cls == AddressClass::B && !(is255(4) && is255(5))) {
-        r.panels.validity = Texts::classBMask;
+        r.panels.validity = Texts::classBMask();
         r.fields[4] = r.fields[5] = QStringLiteral("255");
         r.fields[6] = r.fields[7] = QStringLiteral("0");
         return r;
     }
     if (cls == AddressClass::C && !(is255(4) && is255(5) && is255(6))) {
-        r.panels.validity = Texts::classCMask;
+        r.panels.validity = Texts::classCMask();
         r.fields[4] = r.fields[5] = r.fields[6] = QStringLiteral("255");
         r.fields[7] = QStringLiteral("0");
         return r;
     }
     for (int i = 4; i < 8; ++i) {
         if (!allowedMaskTexts.contains(t[i])) {
-            r.panels.validity = Texts::maskValues;
+            r.panels.validity = Texts::maskValues();
             return r;
         }
     }

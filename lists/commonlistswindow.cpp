@@ -27,7 +27,7 @@ using namespace common;
 
 QFont listFont(const QFont &base)
 {
-    QFont font(Tr::tr("Liberation Mono"));
+    QFont font(QStringLiteral("Liberation Mono"));
     if (!QFontDatabase::families().contains(font.family()))
         font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setStyleHint(QFont::TypeWriter);

@@ -18,7 +18,7 @@ namespace ResultsLayout {
 
 QString titleLine()
 {
-    return Tr::tr("TCP/IP Corvane for Win95 V") + versionText();
+    return QStringLiteral("TCP/IP Corvane for Win95 V") + versionText();
 }
 
 QByteArray fileBytes(const QStringList &lines)
