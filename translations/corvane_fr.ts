@@ -827,7 +827,7 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>Invalid IP Address - Reason: Address used for loopback()</source>
+        <source>Invalid IP Address - Reason: Address used for loopback</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2861,12 +2861,7 @@
 <context>
     <name>corvane::lists::CommonListsWindow</name>
     <message>
-        <location filename="../lists/commonlistswindow.cpp" line="+30"/>
-        <source>Liberation Mono</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location filename="../lists/commonlistswindow.cpp" line="+45"/>
         <source>No match</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3149,12 +3144,7 @@
 <context>
     <name>corvane::output::Placement</name>
     <message>
-        <location filename="../output/resultslayout.cpp" line="+21"/>
-        <source>TCP/IP Corvane for Win95 V</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+38"/>
+        <location filename="../output/resultslayout.cpp" line="+59"/>
         <source>Page %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
