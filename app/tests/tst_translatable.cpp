@@ -9,10 +9,12 @@
 #include "common/helptext.h"
 #include "common/messagebox.h"
 #include "testsupport/drive.h"
+#include "testsupport/layoutcheck.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTranslator>
@@ -150,6 +153,38 @@ private:
     QString m_window;
 };
 
+// Captions of one line that their label cannot show whole (a label that wraps its words, or shows
+// rich text, lays itself out).
+QStringList clippedLabels(const QWidget *window)
+{
+    QStringList faults;
+    for (QWidget *w : testsupport::namedControls(window)) {
+        auto *label = qobject_cast<QLabel *>(w);
+        if (!label || !label->isVisibleTo(window) || label->wordWrap() || label->text().isEmpty()
+                || Qt::mightBeRichText(label->text()) || label->text().contains(u'\n'))
+            continue;
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        if (needed > label->contentsRect().width())
+            faults << QStringLiteral("%1: the caption does not fit (%2 of %3 pixels)")
+                              .arg(label->objectName())
+                              .arg(label->contentsRect().width())
+                              .arg(needed);
+    }
+    return faults;
+}
+
+// With CORVANE_SHOTS naming a folder, the window as drawn is saved there, for a look at it.
+void keepShot(QWidget *window, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("CORVANE_SHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    QString file = name;
+    file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
+    window->grab().save(QDir(folder).filePath(file + QStringLiteral(".png")));
+}
+
 } // namespace
 
 class TranslatableTest : public QObject
@@ -160,16 +195,30 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         applyApplicationLook(*qApp);
-        QCoreApplication::installTranslator(&m_marks);
+        QVERIFY(m_german.load(QStringLiteral("corvane_de"), QStringLiteral(CORVANE_QM_DIR)));
     }
-    void cleanupTestCase() { QCoreApplication::removeTranslator(&m_marks); }
+    // The German layout test speaks German; every other one marks what passes the translator.
+    void init()
+    {
+        const bool german = QTest::currentTestFunction() == QByteArrayView("germanCaptionsFit");
+        QCoreApplication::installTranslator(
+                german ? static_cast<QTranslator *>(&m_german) : &m_marks);
+    }
+    void cleanup()
+    {
+        QCoreApplication::removeTranslator(&m_marks);
+        QCoreApplication::removeTranslator(&m_german);
+    }
     void markingCatchesPlainTexts();
     void toolWindows_data();
     void toolWindows();
     void mainWindowAndItsOwnWindows();
+    void germanCaptionsFit_data() { toolWindows_data(); }
+    void germanCaptionsFit();
 
 private:
     MarkingTranslator m_marks;
+    QTranslator m_german;
 };
 
 // The check itself: a text put in without tr() is caught, one through tr() is not, and texts
@@ -286,6 +335,25 @@ void TranslatableTest::mainWindowAndItsOwnWindows()
         }
     if (!faults.isEmpty())
         QFAIL(qPrintable(faults.join(u'\n')));
+}
+
+// German captions are longer than English ones: every one still fits its control, in every tool
+// window, as it opens and with the captions and results the steps bring.
+void TranslatableTest::germanCaptionsFit()
+{
+    QFETCH(int, command);
+    QFETCH(QStringList, steps);
+    Program program;
+    MessageRecorder rec;
+    program.main.action(Command(command))->trigger();
+    QWidget *window = program.main.activeChild();
+    QVERIFY(window);
+    testsupport::run(window, steps);
+    QVERIFY(!window->windowTitle().isEmpty());
+    keepShot(program.main.mdiArea()->activeSubWindow(),
+            QStringLiteral("de ") + QString::fromUtf8(QTest::currentDataTag()));
+    const QStringList faults = testsupport::layoutFaults(window) + clippedLabels(window);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TranslatableTest)
