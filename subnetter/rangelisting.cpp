@@ -22,19 +22,16 @@ using Kind = ListingLine::Kind;
 using Gap = ListingLine::Gap;
 using Visit = std::function<void(const ListingLine &)>;
 
-const QStringList &headerLines()
+QStringList headerLines()
 {
-    static const QStringList lines{Tr::tr("This subnet mask can generate a big list"),
+    return {Tr::tr("This subnet mask can generate a big list"),
             Tr::tr("The start of the list is generated,..BUT"), Tr::tr("it is NOT COMPLETE"),
             QString()};
-    return lines;
 }
 
-const QStringList &footerLines()
+QStringList footerLines()
 {
-    static const QStringList lines{
-            QString(), Tr::tr("Phew,..That was hard work,..I'll stop here now thanks!!!")};
-    return lines;
+    return {QString(), Tr::tr("Phew,..That was hard work,..I'll stop here now thanks!!!")};
 }
 
 // Hands out the lines of one listing, numbering its subnets.
