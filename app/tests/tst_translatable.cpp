@@ -3,6 +3,7 @@
 // would stay English in every language.
 #include "app/aboutwindow.h"
 #include "app/gettingstartedwindow.h"
+#include "app/language.h"
 #include "app/splashwindow.h"
 #include "app/tests/program.h"
 #include "common/formcontrols.h"
@@ -209,6 +210,9 @@ private slots:
         QCoreApplication::removeTranslator(&m_marks);
         QCoreApplication::removeTranslator(&m_german);
     }
+    void languageChoice_data();
+    void languageChoice();
+    void translationsReplaced();
     void markingCatchesPlainTexts();
     void toolWindows_data();
     void toolWindows();
@@ -220,6 +224,44 @@ private:
     MarkingTranslator m_marks;
     QTranslator m_german;
 };
+
+void TranslatableTest::languageChoice_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QStringList>("system");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("the system's") << "" << QStringList{"de-DE", "en-US"} << "de";
+    QTest::newRow("English before German") << "" << QStringList{"en-GB", "de-DE"} << "en";
+    QTest::newRow("first known one") << "" << QStringList{"ja-JP", "fr-CA", "de"} << "fr";
+    QTest::newRow("none known") << "" << QStringList{"ja-JP", "pt-BR"} << "en";
+    QTest::newRow("no system languages") << "" << QStringList{} << "en";
+    QTest::newRow("setting wins") << "es" << QStringList{"de-DE"} << "es";
+    QTest::newRow("setting English") << "en" << QStringList{"de-DE"} << "en";
+    QTest::newRow("setting with region") << "de_AT" << QStringList{"fr-FR"} << "de";
+    QTest::newRow("unknown setting") << "pt" << QStringList{"es-ES"} << "es";
+}
+
+void TranslatableTest::languageChoice()
+{
+    QFETCH(QString, setting);
+    QFETCH(QStringList, system);
+    QFETCH(QString, chosen);
+    QCOMPARE(chooseLanguage(setting, system), chosen);
+}
+
+// A second choice replaces the translators of the first: back to English, Qt's buttons are
+// English again.
+void TranslatableTest::translationsReplaced()
+{
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    QCOMPARE(installTranslations(*qApp, QStringLiteral("de")), QStringLiteral("de"));
+    if (cancel() == u"Cancel")
+        QSKIP("Qt's German translations (qt6-translations-l10n) are not installed");
+    QCOMPARE(cancel(), QStringLiteral("Abbrechen"));
+    QCOMPARE(installTranslations(*qApp, QStringLiteral("en")), QStringLiteral("en"));
+    QCOMPARE(cancel(), QStringLiteral("Cancel"));
+    QCOMPARE(qApp->findChildren<QTranslator *>(Qt::FindDirectChildrenOnly).size(), 0);
+}
 
 // The check itself: a text put in without tr() is caught, one through tr() is not, and texts
 // without letters pass.
