@@ -5,6 +5,7 @@
 #include "common/helptext.h"
 #include "common/version.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLinearGradient>
 #include <QPainter>
@@ -12,39 +13,45 @@
 
 namespace corvane::app {
 
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::app::AboutWindow)
+};
+} // namespace
+
 using namespace common;
 
 AboutWindow::AboutWindow(QWidget *parent)
-    : ChildForm(QStringLiteral("Form2"), QStringLiteral("About"), QSizeF(6570, 2985), Border::Fixed,
-            parent)
+    : ChildForm(QStringLiteral("Form2"), Tr::tr("About"), QSizeF(6570, 2985), Border::Fixed, parent)
 {
     HelpText::set(this, QString());
 
     addEmblemPicture(this, QStringLiteral("Image1"), 120, 120, 1095, 975);
 
     QLabel *title = addPanel(this, QStringLiteral("SSPanel1"), 1320, 0, 3975, 375,
-            programCaption() + QStringLiteral(" for Win95"));
+            programCaption() + Tr::tr(" for Win95"));
     QFont bold = title->font();
     bold.setBold(true);
     bold.setPointSize(10);
     title->setFont(bold);
 
     addPanel(this, QStringLiteral("SSPanel5"), 1320, 360, 5175, 855,
-            QStringLiteral("TCP/IP Corvane chooses subnet masks, checks addresses against masks, "
-                           "plans class C VLSM "
-                           "blocks and converts numbers and MAC addresses for people who lay out "
-                           "IPv4 networks by "
-                           "hand."));
+            Tr::tr("TCP/IP Corvane chooses subnet masks, checks addresses against masks, "
+                   "plans class C VLSM "
+                   "blocks and converts numbers and MAC addresses for people who lay out "
+                   "IPv4 networks by "
+                   "hand."));
     addPanel(this, QStringLiteral("SSPanel8"), 1320, 1320, 5175, 735,
-            QStringLiteral("It sends and receives nothing over the network: every result is worked "
-                           "out on this "
-                           "computer and can be saved or printed."));
+            Tr::tr("It sends and receives nothing over the network: every result is worked "
+                   "out on this "
+                   "computer and can be saved or printed."));
     // The version line ends flush with the window's bottom edge rather than 2 pixels below it.
     addPanel(this, QStringLiteral("SSPanel3"), 3240, 2730, 3255, 255,
-            QStringLiteral("Version ") + versionText());
+            Tr::tr("Version ") + versionText());
 
     QPushButton *ok =
-            addButton(this, QStringLiteral("SSCommand1"), 0, 2400, 1095, 495, QStringLiteral("OK"));
+            addButton(this, QStringLiteral("SSCommand1"), 0, 2400, 1095, 495, Tr::tr("OK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &ChildForm::hideWindow);
 }

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDate>
 #include <QFrame>
 #include <QGuiApplication>
@@ -36,11 +37,21 @@
 
 namespace corvane::app {
 
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::app::MainWindow)
+};
+} // namespace
+
 using namespace common;
 
 namespace {
 
-const QString welcome = QStringLiteral("Welcome to the New TCP/IP Corvane");
+QString welcome()
+{
+    return Tr::tr("Welcome to the New TCP/IP Corvane");
+}
 
 } // namespace
 
@@ -91,8 +102,8 @@ MainWindow::MainWindow(QWidget *parent)
     m_area->setObjectName(QStringLiteral("MDIClient"));
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    HelpText::set(m_area, welcome);
-    HelpText::set(m_area->viewport(), welcome);
+    HelpText::set(m_area, welcome());
+    HelpText::set(m_area->viewport(), welcome());
     column->addWidget(m_area, 1);
     setCentralWidget(central);
 
@@ -125,7 +136,7 @@ void MainWindow::buildToolbar()
     strip->setFrameShape(QFrame::StyledPanel);
     strip->setFixedHeight(Twips::toPixels(495));
     strip->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    HelpText::set(strip, welcome);
+    HelpText::set(strip, welcome());
     for (const Command command : Commands::toolbar()) {
         const ToolbarPlace place = Commands::toolbarPlace(command);
         QAction *action = m_commands->action(command);
@@ -150,7 +161,7 @@ void MainWindow::buildMenus()
         return menu;
     };
 
-    QMenu *file = addMenu("File", QStringLiteral("&File"));
+    QMenu *file = addMenu("File", Tr::tr("&File"));
     file->addAction(action(Command::OpenPlan));
     file->addAction(action(Command::Save));
     file->addAction(action(Command::ExportCsv));
@@ -161,15 +172,15 @@ void MainWindow::buildMenus()
     file->addAction(action(Command::Exit));
 
     // Every tool, with its key.
-    QMenu *tools = addMenu("Tools", QStringLiteral("&Tools"));
+    QMenu *tools = addMenu("Tools", Tr::tr("&Tools"));
     for (const Command command : Commands::tools())
         tools->addAction(action(command));
 
-    m_windowMenu = addMenu("Window", QStringLiteral("&Window"));
+    m_windowMenu = addMenu("Window", Tr::tr("&Window"));
     connect(m_windowMenu, &QMenu::aboutToShow, this, &MainWindow::fillWindowList);
     fillWindowList();
 
-    QMenu *help = addMenu("Help", QStringLiteral("&Help"));
+    QMenu *help = addMenu("Help", Tr::tr("&Help"));
     help->addAction(action(Command::Help));
     help->addAction(action(Command::WebHelp));
     help->addSeparator();
@@ -213,7 +224,7 @@ void MainWindow::buildStatusBar()
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
     bar->setMinimumHeight(Twips::toPixels(270));
-    HelpText::set(bar, welcome);
+    HelpText::set(bar, welcome());
     m_time = new QLabel(bar);
     m_date = new QLabel(bar);
     for (QLabel *panel : {m_time, m_date}) {
@@ -361,8 +372,7 @@ namespace {
 QAbstractButton *closingButtonOf(QWidget *window)
 {
     const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
-    for (const QString &caption :
-            {QStringLiteral("Done"), QStringLiteral("OK"), QStringLiteral("Close This Window")})
+    for (const QString &caption : {Tr::tr("Done"), Tr::tr("OK"), Tr::tr("Close This Window")})
         for (QAbstractButton *button : buttons)
             if (button->text().remove(QLatin1Char('&')) == caption && button->isVisibleTo(window)
                     && button->isEnabled())

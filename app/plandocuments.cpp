@@ -20,6 +20,13 @@
 namespace corvane::app {
 
 namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::app::Plandocuments)
+};
+} // namespace
+
+namespace {
 
 // The local files that a drag carries.
 QStringList localFiles(const QMimeData *data)
@@ -112,7 +119,7 @@ void plugInPlanDocuments(MainWindow &main)
         else
             output::ResultsOutput::save(main.activeChild(), main.commonDialog());
     });
-    if (auto *file = main.findChild<QMenu *>(QStringLiteral("File"))) {
+    if (auto *file = main.findChild<QMenu *>(Tr::tr("File"))) {
         auto *recent = new QMenu(
                 QCoreApplication::translate("corvane::app::PlanDocuments", "Open &Recent"), file);
         recent->setObjectName(QStringLiteral("OpenRecent"));

@@ -8,6 +8,7 @@ namespace corvane::app {
 namespace {
 const QString gettingStartedKey = QStringLiteral("Start/ShowGettingStarted");
 const QString geometryKey = QStringLiteral("MainWindow/Geometry");
+const QString languageKey = QStringLiteral("Appearance/Language");
 } // namespace
 
 ShellSettings::ShellSettings()
@@ -39,6 +40,16 @@ QByteArray ShellSettings::mainWindowGeometry() const
 void ShellSettings::setMainWindowGeometry(const QByteArray &geometry)
 {
     m_settings.setValue(geometryKey, geometry);
+}
+
+QString ShellSettings::language() const
+{
+    return m_settings.value(languageKey, QString()).toString();
+}
+
+void ShellSettings::setLanguage(const QString &code)
+{
+    m_settings.setValue(languageKey, code);
 }
 
 } // namespace corvane::app

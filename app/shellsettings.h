@@ -22,6 +22,10 @@ public:
     QByteArray mainWindowGeometry() const;
     void setMainWindowGeometry(const QByteArray &geometry);
 
+    QString language() const;
+    void setLanguage(const QString
+                    &code); // "Appearance/Language": "" = the system's, else "en", "de", "fr", "es"
+
 private:
     QSettings m_settings;
 };

@@ -5,10 +5,18 @@
 #include "common/formcontrols.h"
 #include "common/version.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QTimer>
 
 namespace corvane::app {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::app::SplashWindow)
+};
+} // namespace
 
 using namespace common;
 
@@ -25,7 +33,7 @@ SplashWindow::SplashWindow(std::function<void()> openMain, QWidget *parent)
     back->setLineWidth(2);
 
     QLabel *title = addPanel(back, QStringLiteral("SSPanel2"), 2400, 240, 3855, 1935,
-            programCaption() + QStringLiteral(" for Win95"));
+            programCaption() + Tr::tr(" for Win95"));
     QFont big = title->font();
     big.setPointSize(18);
     big.setBold(true);
@@ -33,11 +41,10 @@ SplashWindow::SplashWindow(std::function<void()> openMain, QWidget *parent)
     setTextColor(title, QColor(0, 0, 128));
 
     addPanel(back, QStringLiteral("SSPanel3"), 2880, 3000, 2895, 375,
-            QStringLiteral("Version ") + versionText());
+            Tr::tr("Version ") + versionText());
     addPanel(back, QStringLiteral("SSPanel5"), 600, 2280, 5175, 855,
-            QStringLiteral(
-                    "Subnet masks, address ranges, VLSM plans and conversions for IPv4 networks, "
-                    "worked out on your own desk."));
+            Tr::tr("Subnet masks, address ranges, VLSM plans and conversions for IPv4 networks, "
+                   "worked out on your own desk."));
 
     addEmblemPicture(back, QStringLiteral("Image1"), 120, 120, 2055, 2295);
     auto *small = addControl<QLabel>(back, QStringLiteral("Image2"), 5760, 3000, 615, 375);

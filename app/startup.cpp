@@ -1,7 +1,9 @@
 #include "app/startup.h"
 
+#include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/plandocuments.h"
+#include "app/shellsettings.h"
 #include "app/splashwindow.h"
 #include "app/tools.h"
 #include "common/formcontrols.h"
@@ -17,6 +19,8 @@ SplashWindow *start(QApplication &app)
     // title is its caption alone.
     QApplication::setDesktopFileName(QStringLiteral("corvane"));
     common::applyApplicationLook(app);
+    // Before any window, so that every text is made in the chosen language.
+    installTranslations(app, ShellSettings().language());
 
     // A plan file named on the command line opens in the planner once the main window shows; the
     // planner holds one plan, so the first one named is the one.

@@ -2,44 +2,95 @@
 
 #include "common/numbertext.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace corvane::calculator {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::calculator::ResultPanels)
+};
+} // namespace
 
 using namespace common;
 
 namespace {
 
 namespace Texts {
-const QString emptyField = QStringLiteral("Please enter data in all fields");
-const QString emptyFieldTitle = QStringLiteral("Error");
-const QString firstOctetRange =
-        QStringLiteral("Invalid IP Address - Reason: Address must start in range 1 to 223");
-const QString octetRange = QStringLiteral(
-        "Invalid IP Address - Reason: Address and/or mask fields must be between 0 and 255");
-const QString loopback = QStringLiteral("Invalid IP Address - Reason: Address used for loopback");
-const QString classAMask =
-        QStringLiteral("Incorrect Subnet Mask - Reason: Class A subnet mask must start with 255");
-const QString classBMask = QStringLiteral(
-        "Incorrect Subnet Mask- Reason: Class B subnet mask must start with 255.255.x.x");
-const QString classCMask = QStringLiteral(
-        "Incorrect Subnet Mask  - Reason: Class C subnet mask must start with 255.255.255.x");
-const QString maskValues = QStringLiteral("Invalid subnet mask - Reason: Values can only be 0, "
-                                          "192, 224, 240, 248, 252 and 255. 128 and 254 "
-                                          "can also be used by Class A and B addresses");
-const QString hostMask =
-        QStringLiteral("Invalid mask - Reason: This program doesnt support host subnet masks");
-const QString hostAllZeroesWhole =
-        QStringLiteral("Invalid IP Address - Reason: Host all binary zeroes");
-const QString hostAllZeroes =
-        QStringLiteral("Invalid IP Address - Reason: Host address is all binary zeroes");
-const QString hostBroadcast =
-        QStringLiteral("Invalid IP Address - Reason: Host is broadcast address");
-const QString subnetZeroWhole = QStringLiteral("Invalid IP Address - Reason: Using Subnet Zero");
-const QString subnetZero = QStringLiteral("Invalid IP Address - Reason: Using subnet zero");
-const QString subnetBroadcast =
-        QStringLiteral("Invalid IP Address - Reason: Subnet is broadcast subnet");
-const QString none = QStringLiteral("None");
+QString emptyField()
+{
+    return Tr::tr("Please enter data in all fields");
+}
+QString emptyFieldTitle()
+{
+    return Tr::tr("Error");
+}
+QString firstOctetRange()
+{
+    return Tr::tr("Invalid IP Address - Reason: Address must start in range 1 to 223");
+}
+QString octetRange()
+{
+    return Tr::tr(
+            "Invalid IP Address - Reason: Address and/or mask fields must be between 0 and 255");
+}
+QString loopback()
+{
+    return Tr::tr("Invalid IP Address - Reason: Address used for loopback");
+}
+QString classAMask()
+{
+    return Tr::tr("Incorrect Subnet Mask - Reason: Class A subnet mask must start with 255");
+}
+QString classBMask()
+{
+    return Tr::tr("Incorrect Subnet Mask- Reason: Class B subnet mask must start with 255.255.x.x");
+}
+QString classCMask()
+{
+    return Tr::tr(
+            "Incorrect Subnet Mask  - Reason: Class C subnet mask must start with 255.255.255.x");
+}
+QString maskValues()
+{
+    return Tr::tr("Invalid subnet mask - Reason: Values can only be 0, "
+                  "192, 224, 240, 248, 252 and 255. 128 and 254 "
+                  "can also be used by Class A and B addresses");
+}
+QString hostMask()
+{
+    return Tr::tr("Invalid mask - Reason: This program doesnt support host subnet masks");
+}
+QString hostAllZeroesWhole()
+{
+    return Tr::tr("Invalid IP Address - Reason: Host all binary zeroes");
+}
+QString hostAllZeroes()
+{
+    return Tr::tr("Invalid IP Address - Reason: Host address is all binary zeroes");
+}
+QString hostBroadcast()
+{
+    return Tr::tr("Invalid IP Address - Reason: Host is broadcast address");
+}
+QString subnetZeroWhole()
+{
+    return Tr::tr("Invalid IP Address - Reason: Using Subnet Zero");
+}
+QString subnetZero()
+{
+    return Tr::tr("Invalid IP Address - Reason: Using subnet zero");
+}
+QString subnetBroadcast()
+{
+    return Tr::tr("Invalid IP Address - Reason: Subnet is broadcast subnet");
+}
+QString none()
+{
+    return Tr::tr("None");
+}
 } // namespace Texts
 
 const QStringList allowedMaskTexts{QStringLiteral("0"), QStringLiteral("128"),
@@ -90,7 +141,7 @@ void writeWholeOctets(ResultPanels &p, const QStringList &typed, int networkOcte
 {
     const QStringList prefix = typed.mid(0, hostStart);
     p.subnetComponent = hostStart == networkOctets
-            ? Texts::none
+            ? Texts::none()
             : dotted(typed.mid(networkOctets, hostStart - networkOctets));
     p.hostComponent = dotted(typed.mid(hostStart));
     p.subnetAddress = addressOf(prefix, 0, 0);
@@ -156,7 +207,7 @@ Breakdown breakDown(const OctetTexts &t, bool subnetZero, AddressClass addressCl
         variableMask << valueOf(t[i]);
 
     if (std::all_of(variableMask.cbegin(), variableMask.cend(), [](int v) { return v == 255; })) {
-        p.validity = Texts::hostMask;
+        p.validity = Texts::hostMask();
         r.hostMask = true;
         return r;
     }
@@ -181,13 +232,13 @@ Breakdown breakDown(const OctetTexts &t, bool subnetZero, AddressClass addressCl
             return std::all_of(octets.cbegin(), octets.cend(), [v](int o) { return o == v; });
         };
         if (all(hostOctets, 0))
-            p.validity = Texts::hostAllZeroesWhole;
+            p.validity = Texts::hostAllZeroesWhole();
         else if (all(hostOctets, 255))
-            p.validity = Texts::hostBroadcast;
+            p.validity = Texts::hostBroadcast();
         else if (!subnetZero && all(subnetOctets, 0))
-            p.validity = Texts::subnetZeroWhole;
+            p.validity = Texts::subnetZeroWhole();
         else if (all(subnetOctets, 255))
-            p.validity = Texts::subnetBroadcast;
+            p.validity = Texts::subnetBroadcast();
         else
             writeWholeOctets(p, typed, k, m.hostStart);
         return r;
@@ -203,13 +254,13 @@ Breakdown breakDown(const OctetTexts &t, bool subnetZero, AddressClass addressCl
     const QString subnetPart = variableAddress.left(n);
     const QString hostPart = variableAddress.mid(n);
     if (allOf(subnetPart, u'1'))
-        p.validity = Texts::subnetBroadcast;
+        p.validity = Texts::subnetBroadcast();
     else if (!subnetZero && allOf(subnetPart, u'0'))
-        p.validity = Texts::subnetZero;
+        p.validity = Texts::subnetZero();
     else if (allOf(hostPart, u'1'))
-        p.validity = Texts::hostBroadcast;
+        p.validity = Texts::hostBroadcast();
     else if (allOf(hostPart, u'0'))
-        p.validity = Texts::hostAllZeroes;
+        p.validity = Texts::hostAllZeroes();
     else if (n % 8 == 0)
         // A class A mask 255.255.0.x (x not 0): its leading one bits make it a /16.
         writeWholeOctets(p, typed, k, k + n / 8);
@@ -249,46 +300,46 @@ AddressCheck ValidateAddress(const AddressCheckInput &input)
         r.panels.hostAddress = dotted({t[0], t[1], t[2], t[3]});
 
     if (std::any_of(t.cbegin(), t.cend(), [](const QString &f) { return f.isEmpty(); })) {
-        r.message = Message{Texts::emptyField, Message::Information, Texts::emptyFieldTitle};
+        r.message = Message{Texts::emptyField(), Message::Information, Texts::emptyFieldTitle()};
         return r;
     }
     if (!inRange(t[0], 1, 223)) {
-        r.panels.validity = Texts::firstOctetRange;
+        r.panels.validity = Texts::firstOctetRange();
         return r;
     }
     for (int i = 1; i < 8; ++i) {
         if (!inRange(t[i], 0, 255)) {
-            r.message = Message{Texts::octetRange, Message::Plain, QString()};
+            r.message = Message{Texts::octetRange(), Message::Plain, QString()};
             return r;
         }
     }
     const int first = valueOf(t[0]);
     const AddressClass cls = addressClassOf(first);
     if (cls == AddressClass::Loopback) {
-        r.panels.validity = Texts::loopback;
+        r.panels.validity = Texts::loopback();
         return r;
     }
     const auto is255 = [&t](int i) { return valueOf(t[i]) == 255; };
     if (cls == AddressClass::A && !is255(4)) {
-        r.panels.validity = Texts::classAMask;
+        r.panels.validity = Texts::classAMask();
         r.fields[4] = QStringLiteral("255");
         return r;
     }
     if (cls == AddressClass::B && !(is255(4) && is255(5))) {
-        r.panels.validity = Texts::classBMask;
+        r.panels.validity = Texts::classBMask();
         r.fields[4] = r.fields[5] = QStringLiteral("255");
         r.fields[6] = r.fields[7] = QStringLiteral("0");
         return r;
     }
     if (cls == AddressClass::C && !(is255(4) && is255(5) && is255(6))) {
-        r.panels.validity = Texts::classCMask;
+        r.panels.validity = Texts::classCMask();
         r.fields[4] = r.fields[5] = r.fields[6] = QStringLiteral("255");
         r.fields[7] = QStringLiteral("0");
         return r;
     }
     for (int i = 4; i < 8; ++i) {
         if (!allowedMaskTexts.contains(t[i])) {
-            r.panels.validity = Texts::maskValues;
+            r.panels.validity = Texts::maskValues();
             return r;
         }
     }

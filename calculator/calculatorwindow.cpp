@@ -10,6 +10,7 @@
 #include "common/octetfield.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -19,6 +20,13 @@
 #include <QTextEdit>
 
 namespace corvane::calculator {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::calculator::CalculatorWindow)
+};
+} // namespace
 
 using namespace common;
 
@@ -85,61 +93,61 @@ QTextEdit *addBinaryLine(
     return box;
 }
 
-const QString numericsOnly = QStringLiteral("Invalid Input - Enter Numerics Only");
+QString numericsOnly()
+{
+    return Tr::tr("Invalid Input - Enter Numerics Only");
+}
 
 } // namespace
 
 CalculatorWindow::CalculatorWindow(QWidget *parent)
-    : ChildForm(QStringLiteral("Form6"), QStringLiteral("TCP/IP Calculator"), QSizeF(9405, 5295),
+    : ChildForm(QStringLiteral("Form6"), Tr::tr("TCP/IP Calculator"), QSizeF(9405, 5295),
             Border::Fixed, parent)
 {
-    HelpText::set(this, QStringLiteral("Welcome to the TCP/IP Calculator"));
+    HelpText::set(this, Tr::tr("Welcome to the TCP/IP Calculator"));
 
     // 1. Options, top left.
-    QGroupBox *options = addFrame(this, QStringLiteral("SSFrame1"), 4, 2, 196, 68,
-            QStringLiteral("1. Enter Calculator Options"));
+    QGroupBox *options = addFrame(
+            this, QStringLiteral("SSFrame1"), 4, 2, 196, 68, Tr::tr("1. Enter Calculator Options"));
     m_showBinary =
             addControl<QCheckBox>(options, QStringLiteral("SSCheck2"), g(8), g(19), g(184), g(18));
-    m_showBinary->setText(QStringLiteral("Show Address/Mask in Binary "));
+    m_showBinary->setText(Tr::tr("Show Address/Mask in Binary "));
     m_showBinary->setChecked(true);
     HelpText::set(m_showBinary,
-            QStringLiteral("Click here to display the calculated address and mask in colour-coded "
-                           "binary"));
+            Tr::tr("Click here to display the calculated address and mask in colour-coded "
+                   "binary"));
     m_subnetZero =
             addControl<QCheckBox>(options, QStringLiteral("SSCheck1"), g(8), g(42), g(184), g(18));
-    m_subnetZero->setText(QStringLiteral("Enable Subnet Zero"));
-    HelpText::set(
-            m_subnetZero, QStringLiteral("Click this field to enable subnet zero calculations"));
+    m_subnetZero->setText(Tr::tr("Enable Subnet Zero"));
+    HelpText::set(m_subnetZero, Tr::tr("Click this field to enable subnet zero calculations"));
     // Subnet zero changes what the address is judged by: the last results no longer hold.
     connect(m_subnetZero, &QCheckBox::toggled, this, [this] { clearResults(); });
 
     // The class boundaries, beside the options.
-    QGroupBox *reference = addFrame(this, QStringLiteral("SSFrame4"), 204, 2, 262, 68,
-            QStringLiteral("IP Address Reference"));
+    QGroupBox *reference = addFrame(
+            this, QStringLiteral("SSFrame4"), 204, 2, 262, 68, Tr::tr("IP Address Reference"));
     HelpText::set(reference,
-            QStringLiteral(
-                    "This frame provides a handy reference for IP class address boundaries"));
+            Tr::tr("This frame provides a handy reference for IP class address boundaries"));
     addColouredPanel(reference, QStringLiteral("SSPanel24"), 6, 16, 250, 16,
-            QStringLiteral("1. Class A -> 1.x.x.x to 126.x.x.x"), CalculatorColours::Network);
+            Tr::tr("1. Class A -> 1.x.x.x to 126.x.x.x"), CalculatorColours::Network);
     addColouredPanel(reference, QStringLiteral("SSPanel25"), 6, 32, 250, 16,
-            QStringLiteral("2. Class B -> 128.0.x.x to 191.255.x.x"), CalculatorColours::Subnet);
+            Tr::tr("2. Class B -> 128.0.x.x to 191.255.x.x"), CalculatorColours::Subnet);
     addColouredPanel(reference, QStringLiteral("SSPanel26"), 6, 48, 250, 16,
-            QStringLiteral("3. Class C -> 192.0.0.x to 223.255.255.x"), CalculatorColours::Details);
+            Tr::tr("3. Class C -> 192.0.0.x to 223.255.255.x"), CalculatorColours::Details);
 
     // 2. Entry: address and mask rows, the button beside them, the slider and the binary lines.
     QGroupBox *entry = addFrame(this, QStringLiteral("SSFrame2"), 4, 72, 462, 118,
-            QStringLiteral("2. Enter IP Address and Subnet Mask"));
+            Tr::tr("2. Enter IP Address and Subnet Mask"));
     HelpText::set(entry, QString());
-    addPanelAt(entry, QStringLiteral("SSPanel1"), 8, 16, 76, 20, QStringLiteral("IP Address"));
-    addPanelAt(entry, QStringLiteral("SSPanel2"), 8, 38, 76, 20, QStringLiteral("Subnet Mask"));
+    addPanelAt(entry, QStringLiteral("SSPanel1"), 8, 16, 76, 20, Tr::tr("IP Address"));
+    addPanelAt(entry, QStringLiteral("SSPanel2"), 8, 38, 76, 20, Tr::tr("Subnet Mask"));
     for (int i = 0; i < 8; ++i) {
         auto *field = addControl<OctetField>(entry, controlName(QStringLiteral("Text1"), i),
                 g(90 + (i % 4) * 40), g(i < 4 ? 16 : 38), g(36), g(20));
-        field->setKeyRule(KeyCodes::OctetKeyStyle::Eager, numericsOnly);
+        field->setKeyRule(KeyCodes::OctetKeyStyle::Eager, numericsOnly());
         HelpText::set(field,
-                i < 4 ? QStringLiteral("Enter the TCP/IP Address in the top four (4) fields")
-                      : QStringLiteral(
-                              "Enter the TCP/IP subnet mask in the bottom four (4) fields"));
+                i < 4 ? Tr::tr("Enter the TCP/IP Address in the top four (4) fields")
+                      : Tr::tr("Enter the TCP/IP subnet mask in the bottom four (4) fields"));
         // Every key in any field moves the slider's bound with the first field, before anything else.
         connect(field, &OctetField::keyReleased, this, &CalculatorWindow::setSliderLowerBound);
         connect(field, &OctetField::keyChecked, this, [this, i] { fieldKeyChecked(i); });
@@ -160,8 +168,7 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
             clearResults();
         });
     auto *validate = addButtonAt(entry, QStringLiteral("SSCommand1"), 254, 16, 104, 42,
-            QStringLiteral("Validate Address"),
-            QStringLiteral("Click here to validate the IP address"));
+            Tr::tr("Validate Address"), Tr::tr("Click here to validate the IP address"));
     connect(validate, &QPushButton::clicked, this, &CalculatorWindow::validateAddress);
 
     m_slider = addControl<QSlider>(entry, QStringLiteral("Slider1"), g(86), g(60), g(164), g(18));
@@ -169,38 +176,36 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     m_slider->setRange(0, MaskEntry::SliderMaximum);
     m_slider->setPageStep(1);
     m_slider->setValue(0);
-    HelpText::set(m_slider,
-            QStringLiteral("Move the slider sideways to change the subnet mask you require"));
+    HelpText::set(
+            m_slider, Tr::tr("Move the slider sideways to change the subnet mask you require"));
     connect(m_slider, &QSlider::valueChanged, this, &CalculatorWindow::sliderMoved);
 
-    addPanelAt(
-            entry, QStringLiteral("SSPanel27"), 8, 78, 90, 18, QStringLiteral("Address in Binary"));
+    addPanelAt(entry, QStringLiteral("SSPanel27"), 8, 78, 90, 18, Tr::tr("Address in Binary"));
     m_addressLine = addBinaryLine(entry, QStringLiteral("RichTextBox1"), 100, 78, 258, 18);
-    addPanelAt(entry, QStringLiteral("SSPanel28"), 8, 96, 90, 18, QStringLiteral("Mask in Binary"));
+    addPanelAt(entry, QStringLiteral("SSPanel28"), 8, 96, 90, 18, Tr::tr("Mask in Binary"));
     m_maskLine = addBinaryLine(entry, QStringLiteral("RichTextBox2"), 100, 96, 258, 18);
     for (QTextEdit *line : {m_addressLine, m_maskLine})
         line->viewport()->installEventFilter(this);
-    addColouredPanel(entry, QStringLiteral("SSPanel31"), 364, 60, 92, 18,
-            QStringLiteral("Network in Red"), CalculatorColours::Network);
-    addColouredPanel(entry, QStringLiteral("SSPanel32"), 364, 78, 92, 18,
-            QStringLiteral("Subnet in Blue"), CalculatorColours::Subnet);
-    addColouredPanel(entry, QStringLiteral("SSPanel33"), 364, 96, 92, 18,
-            QStringLiteral("Host in Yellow"), CalculatorColours::Host);
+    addColouredPanel(entry, QStringLiteral("SSPanel31"), 364, 60, 92, 18, Tr::tr("Network in Red"),
+            CalculatorColours::Network);
+    addColouredPanel(entry, QStringLiteral("SSPanel32"), 364, 78, 92, 18, Tr::tr("Subnet in Blue"),
+            CalculatorColours::Subnet);
+    addColouredPanel(entry, QStringLiteral("SSPanel33"), 364, 96, 92, 18, Tr::tr("Host in Yellow"),
+            CalculatorColours::Host);
 
     // 3. Results, bottom left.
     QGroupBox *results = addFrame(this, QStringLiteral("SSFrame3"), 4, 192, 462, 128,
-            QStringLiteral("3. IP Calculator Validation Results and Address Breakdown Details"));
+            Tr::tr("3. IP Calculator Validation Results and Address Breakdown Details"));
     HelpText::set(results,
-            QStringLiteral("The IP validation results and address breakdown details are contained "
-                           "in this frame"));
+            Tr::tr("The IP validation results and address breakdown details are contained "
+                   "in this frame"));
     addPanelAt(results, QStringLiteral("SSPanel3"), 6, 16, 86, 44,
-            QStringLiteral("Address Valid with this mask"));
+            Tr::tr("Address Valid with this mask"));
     m_results[0] = addColouredPanel(results, QStringLiteral("SSPanel4"), 94, 16, 260, 44, QString(),
             CalculatorColours::Network);
-    addPanelAt(results, QStringLiteral("SSPanel5"), 358, 16, 62, 44,
-            QStringLiteral("Class of IP Address"));
+    addPanelAt(results, QStringLiteral("SSPanel5"), 358, 16, 62, 44, Tr::tr("Class of IP Address"));
     m_results[1] = addPanelAt(results, QStringLiteral("SSPanel6"), 422, 16, 34, 44);
-    HelpText::set(m_results[1], QStringLiteral("The class of IP address is shown in this field"));
+    HelpText::set(m_results[1], Tr::tr("The class of IP address is shown in this field"));
 
     struct Row
     {
@@ -208,70 +213,85 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
         Rgb colour;
     };
     const Row components[] = {
-            {"SSPanel7", "Network ", "SSPanel8",
-                    "The network component of the address is shown in this field",
+            {"SSPanel7", QT_TRANSLATE_NOOP("corvane::calculator::CalculatorWindow", "Network "),
+                    "SSPanel8",
+                    QT_TRANSLATE_NOOP("corvane::calculator::CalculatorWindow",
+                            "The network component of the address is shown in this field"),
                     CalculatorColours::Network},
-            {"SSPanel9", "Subnet ", "SSPanel10",
-                    "The subnet component of the address is shown in this field",
+            {"SSPanel9", QT_TRANSLATE_NOOP("corvane::calculator::CalculatorWindow", "Subnet "),
+                    "SSPanel10",
+                    QT_TRANSLATE_NOOP("corvane::calculator::CalculatorWindow",
+                            "The subnet component of the address is shown in this field"),
                     CalculatorColours::Subnet},
-            {"SSPanel11", "Host ", "SSPanel12",
-                    "The host component of the IP address is shown in this field",
+            {"SSPanel11", QT_TRANSLATE_NOOP("corvane::calculator::CalculatorWindow", "Host "),
+                    "SSPanel12",
+                    QT_TRANSLATE_NOOP("corvane::calculator::CalculatorWindow",
+                            "The host component of the IP address is shown in this field"),
                     CalculatorColours::Host},
     };
     const Row addresses[] = {
-            {"SSPanel13", "Network Address", "SSPanel14",
-                    "The full network address is shown in this field", CalculatorColours::Network},
-            {"SSPanel15", "Subnet Address", "SSPanel16",
-                    "The full subnet address is shown in this field", CalculatorColours::Subnet},
-            {"SSPanel29", "Host Address", "SSPanel30",
-                    "The full host address is shown in this field", CalculatorColours::Host},
+            {"SSPanel13",
+                    QT_TRANSLATE_NOOP("corvane::calculator::CalculatorWindow", "Network Address"),
+                    "SSPanel14",
+                    QT_TRANSLATE_NOOP("corvane::calculator::CalculatorWindow",
+                            "The full network address is shown in this field"),
+                    CalculatorColours::Network},
+            {"SSPanel15",
+                    QT_TRANSLATE_NOOP("corvane::calculator::CalculatorWindow", "Subnet Address"),
+                    "SSPanel16",
+                    QT_TRANSLATE_NOOP("corvane::calculator::CalculatorWindow",
+                            "The full subnet address is shown in this field"),
+                    CalculatorColours::Subnet},
+            {"SSPanel29",
+                    QT_TRANSLATE_NOOP("corvane::calculator::CalculatorWindow", "Host Address"),
+                    "SSPanel30",
+                    QT_TRANSLATE_NOOP("corvane::calculator::CalculatorWindow",
+                            "The full host address is shown in this field"),
+                    CalculatorColours::Host},
     };
     const std::size_t componentSlot[] = {2, 3, 4}, addressSlot[] = {5, 6, 7};
     for (int r = 0; r < 3; ++r) {
         const int top = 64 + r * 20;
         const Row &c = components[r];
-        addPanelAt(results, QLatin1String(c.label), 6, top, 86, 18, QLatin1String(c.labelCaption));
+        addPanelAt(results, QLatin1String(c.label), 6, top, 86, 18, Tr::tr(c.labelCaption));
         QLabel *component = addColouredPanel(
                 results, QLatin1String(c.result), 94, top, 128, 18, QString(), c.colour);
-        HelpText::set(component, QLatin1String(c.help));
+        HelpText::set(component, Tr::tr(c.help));
         m_results[componentSlot[r]] = component;
         const Row &a = addresses[r];
-        addPanelAt(
-                results, QLatin1String(a.label), 228, top, 96, 18, QLatin1String(a.labelCaption));
+        addPanelAt(results, QLatin1String(a.label), 228, top, 96, 18, Tr::tr(a.labelCaption));
         QLabel *address = addColouredPanel(
                 results, QLatin1String(a.result), 326, top, 130, 18, QString(), a.colour);
-        HelpText::set(address, QLatin1String(a.help));
+        HelpText::set(address, Tr::tr(a.help));
         m_results[addressSlot[r]] = address;
     }
 
     // 4. The subnet's range and broadcast address, down the right-hand side.
     QGroupBox *details = addFrame(this, QStringLiteral("SSFrame5"), 470, 2, 146, 170,
-            QStringLiteral("4. IP Address Subnet Details"));
-    HelpText::set(
-            details, QStringLiteral("The IP Address Subnet details are contained in this frame"));
+            Tr::tr("4. IP Address Subnet Details"));
+    HelpText::set(details, Tr::tr("The IP Address Subnet details are contained in this frame"));
     addColouredPanel(details, QStringLiteral("SSPanel17"), 6, 17, 134, 18,
-            QStringLiteral("IP Address Subnet Details"), CalculatorColours::Heading);
+            Tr::tr("IP Address Subnet Details"), CalculatorColours::Heading);
     addPanelAt(details, QStringLiteral("SSPanel18"), 6, 41, 134, 18,
-            QStringLiteral("In Subnet Address Range"));
+            Tr::tr("In Subnet Address Range"));
     m_results[8] = addColouredPanel(details, QStringLiteral("SSPanel19"), 6, 59, 134, 18, QString(),
             CalculatorColours::Details);
-    addPanelAt(details, QStringLiteral("SSPanel20"), 6, 83, 134, 18, QStringLiteral("TO"));
+    addPanelAt(details, QStringLiteral("SSPanel20"), 6, 83, 134, 18, Tr::tr("TO"));
     m_results[9] = addColouredPanel(details, QStringLiteral("SSPanel21"), 6, 101, 134, 18,
             QString(), CalculatorColours::Details);
-    addPanelAt(details, QStringLiteral("SSPanel22"), 6, 125, 134, 18,
-            QStringLiteral("Broadcast Address"));
+    addPanelAt(details, QStringLiteral("SSPanel22"), 6, 125, 134, 18, Tr::tr("Broadcast Address"));
     m_results[10] = addColouredPanel(details, QStringLiteral("SSPanel23"), 6, 143, 134, 18,
             QString(), CalculatorColours::Details);
 
     // The buttons, stacked at the bottom right.
-    auto *done = addButtonAt(this, QStringLiteral("SSCommand2"), 490, 212, 106, 28,
-            QStringLiteral("Done"), QStringLiteral("Click here to end the calculator"));
+    auto *done = addButtonAt(this, QStringLiteral("SSCommand2"), 490, 212, 106, 28, Tr::tr("Done"),
+            Tr::tr("Click here to end the calculator"));
     connect(done, &QPushButton::clicked, this, &ChildForm::hideWindow);
     auto *clearInputButton = addButtonAt(this, QStringLiteral("SSCommand3"), 490, 248, 106, 28,
-            QStringLiteral("Clear Input"), QStringLiteral("Click here to clear the input fields"));
+            Tr::tr("Clear Input"), Tr::tr("Click here to clear the input fields"));
     connect(clearInputButton, &QPushButton::clicked, this, &CalculatorWindow::clearInput);
     auto *clearAllButton = addButtonAt(this, QStringLiteral("SSCommand4"), 490, 284, 106, 28,
-            QStringLiteral("Clear All"), QStringLiteral("Click here to clear all the fields"));
+            Tr::tr("Clear All"), Tr::tr("Click here to clear all the fields"));
     connect(clearAllButton, &QPushButton::clicked, this, &CalculatorWindow::clearAll);
 
     // The eight fields in reading order, then the button they lead to.

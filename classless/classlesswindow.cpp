@@ -9,6 +9,7 @@
 #include "common/helptext.h"
 #include "output/resultslayout.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,12 +19,19 @@
 
 namespace corvane::classless {
 
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::classless::ClasslessWindow)
+};
+} // namespace
+
 using namespace ip;
 using namespace common;
 using namespace WindowParts;
 
 ClasslessWindow::ClasslessWindow(QWidget *parent)
-    : ChildForm(QStringLiteral("ClasslessForm"), QStringLiteral("Classless Calculator"),
+    : ChildForm(QStringLiteral("ClasslessForm"), Tr::tr("Classless Calculator"),
             QSizeF(10200, 8700), Border::Sizable, parent)
 {
     HelpText::set(this, QString());
@@ -31,13 +39,12 @@ ClasslessWindow::ClasslessWindow(QWidget *parent)
 
     auto *column = new QVBoxLayout(this);
     auto *inputRow = new QHBoxLayout;
-    auto *inputCaption = new QLabel(QStringLiteral("Prefix or address:"), this);
+    auto *inputCaption = new QLabel(Tr::tr("Prefix or address:"), this);
     inputCaption->setObjectName(QStringLiteral("inputCaption"));
-    m_input = field(this, QStringLiteral("prefixInput"),
-            QStringLiteral("10.20.30.40/14   2001:db8::1/48"),
-            QStringLiteral("Type an IPv4 or IPv6 address, with a prefix length (/24), a netmask, a "
-                           "wildcard "
-                           "mask or a hexadecimal mask, or alone for a single host"));
+    m_input = field(this, QStringLiteral("prefixInput"), Tr::tr("10.20.30.40/14   2001:db8::1/48"),
+            Tr::tr("Type an IPv4 or IPv6 address, with a prefix length (/24), a netmask, a "
+                   "wildcard "
+                   "mask or a hexadecimal mask, or alone for a single host"));
     m_input->setFont(fixedFont(font()));
     inputCaption->setBuddy(m_input);
     HelpText::set(inputCaption, HelpText::of(m_input));
@@ -46,8 +53,7 @@ ClasslessWindow::ClasslessWindow(QWidget *parent)
     column->addLayout(inputRow);
 
     m_reading = messageLine(this, QStringLiteral("readingLine"));
-    HelpText::set(
-            m_reading, QStringLiteral("How the input was read, or exactly what is wrong with it"));
+    HelpText::set(m_reading, Tr::tr("How the input was read, or exactly what is wrong with it"));
     column->addWidget(m_reading);
 
     m_tabs = new QTabWidget(this);
@@ -56,13 +62,13 @@ ClasslessWindow::ClasslessWindow(QWidget *parent)
     m_splitTab = new SplitTab(this);
     m_summariseTab = new SummariseTab;
     m_rangeTab = new RangeTab;
-    m_tabs->addTab(m_resultsTab, QStringLiteral("&Results"));
-    m_tabs->addTab(m_splitTab, QStringLiteral("S&plit"));
-    m_tabs->addTab(m_summariseTab, QStringLiteral("S&ummarise"));
-    m_tabs->addTab(m_rangeTab, QStringLiteral("R&ange"));
+    m_tabs->addTab(m_resultsTab, Tr::tr("&Results"));
+    m_tabs->addTab(m_splitTab, Tr::tr("S&plit"));
+    m_tabs->addTab(m_summariseTab, Tr::tr("S&ummarise"));
+    m_tabs->addTab(m_rangeTab, Tr::tr("R&ange"));
     HelpText::set(m_tabs->tabBar(),
-            QStringLiteral("The prefix's results, its split into subnets, the summary of a "
-                           "list of prefixes, and an address range as prefixes"));
+            Tr::tr("The prefix's results, its split into subnets, the summary of a "
+                   "list of prefixes, and an address range as prefixes"));
     column->addWidget(m_tabs, 1);
 
     connect(m_input, &QLineEdit::textChanged, this, &ClasslessWindow::readInput);

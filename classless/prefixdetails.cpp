@@ -10,6 +10,13 @@
 namespace corvane::classless {
 
 namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::classless)
+};
+} // namespace
+
+namespace {
 
 constexpr char16_t hexDigits[] = u"0123456789abcdef";
 
@@ -17,11 +24,6 @@ ResultRow row(const QString &label, const QString &value, const QString &note = 
         const QString &help = {})
 {
     return {label, value, note, help};
-}
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("corvane::classless", text);
 }
 
 constexpr int firstSubnetsShown = 4;
@@ -32,30 +34,31 @@ void addReverseRows(QList<ResultRow> &rows, const PrefixDetails &d)
 {
     const bool v4 = d.prefix.family() == Family::IPv4;
     if (d.reverseZones.size() > 1) {
-        rows << row(tr("Reverse DNS zones"), d.reverseZones.join(u' '),
-                tr("%1 zones cover this /%2 exactly")
+        rows << row(Tr::tr("Reverse DNS zones"), d.reverseZones.join(u' '),
+                Tr::tr("%1 zones cover this /%2 exactly")
                         .arg(d.reverseZones.size())
                         .arg(d.prefix.length()),
-                tr("The fewest reverse-DNS zones that together cover the prefix exactly"));
+                Tr::tr("The fewest reverse-DNS zones that together cover the prefix exactly"));
     } else {
-        rows << row(QStringLiteral("Reverse DNS zone"), d.reverse.name,
-                d.reverse.exact ? QString()
-                                : QStringLiteral("the zone that holds this /")
-                                % QString::number(d.prefix.length())
-                                % (v4 ? QStringLiteral(" (off the octet boundaries)")
-                                      : QStringLiteral(" (off the nibble boundaries)")));
+        rows << row(Tr::tr("Reverse DNS zone"), d.reverse.name,
+                d.reverse.exact
+                        ? QString()
+                        : Tr::tr("the zone that holds this /") % QString::number(d.prefix.length())
+                                % (v4 ? Tr::tr(" (off the octet boundaries)")
+                                      : Tr::tr(" (off the nibble boundaries)")));
     }
     if (!d.rfc2317Name.isEmpty()) {
-        rows << row(tr("RFC 2317 delegation"), d.rfc2317Name,
-                tr("the name its /24's zone delegates it under"),
-                tr("The name under which the /24's zone delegates this block (RFC 2317: "
-                   "first address, \"/\", prefix length)"));
-        rows << row(tr("RFC 4183 delegation"), d.rfc4183Name, tr("the same without a \"/\""),
-                tr("The delegation name with \"-\" in place of \"/\" (RFC 4183)"));
+        rows << row(Tr::tr("RFC 2317 delegation"), d.rfc2317Name,
+                Tr::tr("the name its /24's zone delegates it under"),
+                Tr::tr("The name under which the /24's zone delegates this block (RFC 2317: "
+                       "first address, \"/\", prefix length)"));
+        rows << row(Tr::tr("RFC 4183 delegation"), d.rfc4183Name,
+                Tr::tr("the same without a \"/\""),
+                Tr::tr("The delegation name with \"-\" in place of \"/\" (RFC 4183)"));
     }
-    rows << row(tr("PTR name"), d.ptrName, tr("of the address typed"),
-            tr("The name under in-addr.arpa or ip6.arpa that holds the address's reverse "
-               "record"));
+    rows << row(Tr::tr("PTR name"), d.ptrName, Tr::tr("of the address typed"),
+            Tr::tr("The name under in-addr.arpa or ip6.arpa that holds the address's reverse "
+                   "record"));
 }
 
 // The rows of what an IPv6 address carries, and of a unique local prefix.
@@ -63,35 +66,37 @@ void addIPv6Rows(QList<ResultRow> &rows, const PrefixDetails &d)
 {
     for (qsizetype i = 0; i < d.embedded.size(); ++i) {
         const ip::EmbeddedIPv4 &e = d.embedded[i];
-        const QString label = i == 0 ? tr("Embedded IPv4") : tr("Embedded IPv4 (%1)").arg(i + 1);
+        const QString label =
+                i == 0 ? Tr::tr("Embedded IPv4") : Tr::tr("Embedded IPv4 (%1)").arg(i + 1);
         rows << row(label, ip::ipv4Text(e.ipv4),
                 e.detail.isEmpty() ? e.how : e.how + QStringLiteral(": ") + e.detail,
-                tr("The IPv4 address inside the IPv6 address: NAT64, 6to4, mapped, compatible "
-                   "or Teredo"));
+                Tr::tr("The IPv4 address inside the IPv6 address: NAT64, 6to4, mapped, compatible "
+                       "or Teredo"));
     }
     if (d.eui64Mac)
-        rows << row(tr("EUI-64 MAC"), ip::macText(*d.eui64Mac),
-                tr("behind the modified EUI-64 interface identifier"),
-                tr("The MAC address the interface identifier was made from (ff:fe in its "
-                   "middle, the universal/local bit inverted)"));
+        rows << row(Tr::tr("EUI-64 MAC"), ip::macText(*d.eui64Mac),
+                Tr::tr("behind the modified EUI-64 interface identifier"),
+                Tr::tr("The MAC address the interface identifier was made from (ff:fe in its "
+                       "middle, the universal/local bit inverted)"));
     if (d.solicitedNode)
-        rows << row(tr("Solicited-node group"), d.solicitedNode->toText(),
-                tr("of the address typed (RFC 4291)"),
-                tr("The multicast group a host joins for the address: ff02::1:ff00:0/104 and "
-                   "its last 24 bits"));
+        rows << row(Tr::tr("Solicited-node group"), d.solicitedNode->toText(),
+                Tr::tr("of the address typed (RFC 4291)"),
+                Tr::tr("The multicast group a host joins for the address: ff02::1:ff00:0/104 and "
+                       "its last 24 bits"));
     if (d.ulaGlobalId) {
-        rows << row(tr("Global ID"), QStringLiteral("%1").arg(*d.ulaGlobalId, 10, 16, QChar(u'0')),
-                d.ulaDoubts.isEmpty() ? tr("looks random, as RFC 4193 asks")
+        rows << row(Tr::tr("Global ID"),
+                QStringLiteral("%1").arg(*d.ulaGlobalId, 10, 16, QChar(u'0')),
+                d.ulaDoubts.isEmpty() ? Tr::tr("looks random, as RFC 4193 asks")
                                       : d.ulaDoubts.join(QStringLiteral("; ")),
-                tr("The 40-bit global ID of the unique local prefix, which RFC 4193 asks to be "
-                   "random"));
+                Tr::tr("The 40-bit global ID of the unique local prefix, which RFC 4193 asks to be "
+                       "random"));
     }
     if (!d.firstSubnets.isEmpty()) {
         QStringList texts;
         for (const Prefix &p : d.firstSubnets)
             texts << p.toText();
-        rows << row(tr("First subnets"), texts.join(u' '), tr("its first /64s"),
-                tr("The first /64s of the prefix, one for each link"));
+        rows << row(Tr::tr("First subnets"), texts.join(u' '), Tr::tr("its first /64s"),
+                Tr::tr("The first /64s of the prefix, one for each link"));
     }
 }
 
@@ -187,39 +192,38 @@ QList<ResultRow> resultRows(const PrefixDetails &d)
     const bool v4 = d.prefix.family() == Family::IPv4;
     QList<ResultRow> rows;
     rows.reserve(16);
-    rows << row(QStringLiteral("Address"), d.address.toText());
+    rows << row(Tr::tr("Address"), d.address.toText());
     if (!v4)
-        rows << row(QStringLiteral("Expanded address"), d.address.toExpandedText());
-    rows << row(QStringLiteral("Network"), d.prefix.toText());
+        rows << row(Tr::tr("Expanded address"), d.address.toExpandedText());
+    rows << row(Tr::tr("Network"), d.prefix.toText());
     if (!v4)
-        rows << row(QStringLiteral("Expanded network"), d.prefix.network().toExpandedText());
-    rows << row(QStringLiteral("Prefix length"), QString::number(d.prefix.length()));
+        rows << row(Tr::tr("Expanded network"), d.prefix.network().toExpandedText());
+    rows << row(Tr::tr("Prefix length"), QString::number(d.prefix.length()));
     if (v4) {
-        rows << row(QStringLiteral("Netmask"), d.netmask.toText());
-        rows << row(QStringLiteral("Wildcard mask"), d.wildcard.toText());
-        rows << row(QStringLiteral("Broadcast"), d.broadcast ? d.broadcast->toText() : QString(),
+        rows << row(Tr::tr("Netmask"), d.netmask.toText());
+        rows << row(Tr::tr("Wildcard mask"), d.wildcard.toText());
+        rows << row(Tr::tr("Broadcast"), d.broadcast ? d.broadcast->toText() : QString(),
                 d.broadcast ? QString()
-                            : QStringLiteral("none in a /") % QString::number(d.prefix.length())
-                                % QStringLiteral(" (RFC 3021)"));
+                            : Tr::tr("none in a /") % QString::number(d.prefix.length())
+                                % Tr::tr(" (RFC 3021)"));
     } else {
-        rows << row(QStringLiteral("Last address"), d.lastAddress.toText());
+        rows << row(Tr::tr("Last address"), d.lastAddress.toText());
     }
     QString hostNote;
     if (!v4)
-        hostNote = QStringLiteral("IPv6 has no broadcast: every address counts");
+        hostNote = Tr::tr("IPv6 has no broadcast: every address counts");
     else if (d.prefix.hostBits() == 1)
-        hostNote = QStringLiteral("a point-to-point link (RFC 3021)");
+        hostNote = Tr::tr("a point-to-point link (RFC 3021)");
     else if (d.prefix.hostBits() == 0)
-        hostNote = QStringLiteral("a single host");
-    rows << row(QStringLiteral("First host"), d.hosts.first.toText());
-    rows << row(QStringLiteral("Last host"), d.hosts.last.toText());
-    rows << row(QStringLiteral("Addresses"), d.addressCount.toText());
-    rows << row(QStringLiteral("Usable hosts"), d.hosts.count.toText(), hostNote);
-    rows << row(QStringLiteral("Kind"), d.kind.text());
+        hostNote = Tr::tr("a single host");
+    rows << row(Tr::tr("First host"), d.hosts.first.toText());
+    rows << row(Tr::tr("Last host"), d.hosts.last.toText());
+    rows << row(Tr::tr("Addresses"), d.addressCount.toText());
+    rows << row(Tr::tr("Usable hosts"), d.hosts.count.toText(), hostNote);
+    rows << row(Tr::tr("Kind"), d.kind.text());
     if (d.addressClass)
-        rows << row(QStringLiteral("Classful class"), QString(*d.addressClass),
-                QStringLiteral("for reference"));
-    rows << row(QStringLiteral("Binary"), d.binary.text);
+        rows << row(Tr::tr("Classful class"), QString(*d.addressClass), Tr::tr("for reference"));
+    rows << row(Tr::tr("Binary"), d.binary.text);
     addReverseRows(rows, d);
     if (!v4)
         addIPv6Rows(rows, d);

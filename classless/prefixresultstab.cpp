@@ -8,6 +8,7 @@
 #include "common/formcontrols.h"
 #include "common/helptext.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,13 @@
 #include <QVBoxLayout>
 
 namespace corvane::classless {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::classless::PrefixResultsTab)
+};
+} // namespace
 
 using namespace common;
 using namespace WindowParts;
@@ -37,18 +45,21 @@ QString fieldName(const QString &label)
 // What the help panel says about a result.
 QString resultHelp(const QString &label)
 {
-    if (label == u"Kind")
-        return QStringLiteral("What the block is for, from the special-purpose address registries");
-    if (label == u"Classful class")
-        return QStringLiteral("The class the address would have in classful addressing, shown for "
-                              "reference only");
-    if (label == u"Reverse DNS zone")
-        return QStringLiteral(
-                "The reverse-DNS zone that holds the prefix (in-addr.arpa or ip6.arpa)");
-    if (label == u"Usable hosts")
-        return QStringLiteral("The addresses a host can use: a /31 has two (RFC 3021), a /32 one; "
-                              "IPv6 counts them all");
-    return QStringLiteral("The %1 of the prefix read above; select it or right-click it to copy it")
+    // The rows' labels come translated from the logic, in its context.
+    const auto is = [&label](const char *english) {
+        return label == QCoreApplication::translate("corvane::classless", english);
+    };
+    if (is("Kind"))
+        return Tr::tr("What the block is for, from the special-purpose address registries");
+    if (is("Classful class"))
+        return Tr::tr("The class the address would have in classful addressing, shown for "
+                      "reference only");
+    if (is("Reverse DNS zone"))
+        return Tr::tr("The reverse-DNS zone that holds the prefix (in-addr.arpa or ip6.arpa)");
+    if (is("Usable hosts"))
+        return Tr::tr("The addresses a host can use: a /31 has two (RFC 3021), a /32 one; "
+                      "IPv6 counts them all");
+    return Tr::tr("The %1 of the prefix read above; select it or right-click it to copy it")
             .arg(label.toLower());
 }
 
@@ -62,7 +73,7 @@ PrefixResultsTab::PrefixResultsTab(QWidget *parent)
     setFrameShape(QFrame::NoFrame);
     auto *inside = new QWidget;
     inside->setObjectName(QStringLiteral("resultsArea"));
-    const QString areaHelp = QStringLiteral(
+    const QString areaHelp = Tr::tr(
             "The results of the prefix read above; select a value or right-click it to copy it");
     HelpText::set(this, areaHelp);
     HelpText::set(inside, areaHelp);
@@ -79,7 +90,7 @@ PrefixResultsTab::PrefixResultsTab(QWidget *parent)
     m_grid->setColumnStretch(1, 1);
     m_grid->setVerticalSpacing(3);
 
-    m_binaryCaption = new QLabel(QStringLiteral("Binary"), inside);
+    m_binaryCaption = new QLabel(Tr::tr("Binary"), inside);
     m_binaryCaption->setObjectName(QStringLiteral("captionBinary"));
     m_binary = new QTextEdit(inside);
     m_binary->setObjectName(QStringLiteral("valueBinary"));
@@ -90,8 +101,8 @@ PrefixResultsTab::PrefixResultsTab(QWidget *parent)
     m_binary->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_binary->setReadOnly(true);
     CopySupport::makeFieldCopyable(m_binary, [this] { return m_binaryText; });
-    const QString binaryHelp = QStringLiteral(
-            "The address typed, in binary: the network bits in red, the host bits in olive");
+    const QString binaryHelp =
+            Tr::tr("The address typed, in binary: the network bits in red, the host bits in olive");
     HelpText::set(m_binary, binaryHelp);
     HelpText::set(m_binary->viewport(), binaryHelp);
     HelpText::set(m_binaryCaption, binaryHelp);
@@ -143,7 +154,7 @@ void PrefixResultsTab::showPrefix(const ip::PrefixReading &prefix)
     const PrefixDetails details = detailsOf(prefix.address, prefix.prefix);
     int row = 0;
     for (const ResultRow &result : resultRows(details)) {
-        if (result.label == u"Binary") {
+        if (result.label == QCoreApplication::translate("corvane::classless", "Binary")) {
             m_grid->addWidget(m_binaryCaption, row, 0);
             m_grid->addWidget(m_binary, row, 1, 1, 2);
             m_binaryCaption->show();

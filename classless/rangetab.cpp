@@ -6,6 +6,7 @@
 #include "common/helptext.h"
 #include "ip/aggregation.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +16,13 @@
 #include <QVBoxLayout>
 
 namespace corvane::classless {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::classless::RangeTab)
+};
+} // namespace
 
 using namespace ip;
 using namespace common;
@@ -28,30 +36,29 @@ RangeTab::RangeTab(QWidget *parent)
     HelpText::set(this, QString());
     auto *column = new QVBoxLayout(tab);
     auto *row = new QHBoxLayout;
-    auto *caption = new QLabel(QStringLiteral("Range:"), tab);
+    auto *caption = new QLabel(Tr::tr("Range:"), tab);
     caption->setObjectName(QStringLiteral("rangeCaption"));
-    m_rangeInput = field(tab, QStringLiteral("rangeInput"), QStringLiteral("first - last"),
-            QStringLiteral(
-                    "Type a range of addresses as first - last; Enter turns it into prefixes"));
+    m_rangeInput = field(tab, QStringLiteral("rangeInput"), Tr::tr("first - last"),
+            Tr::tr("Type a range of addresses as first - last; Enter turns it into prefixes"));
     m_rangeInput->setFont(fixedFont(font()));
     caption->setBuddy(m_rangeInput);
     HelpText::set(caption, HelpText::of(m_rangeInput));
-    QPushButton *go = button(tab, QStringLiteral("rangeButton"), QStringLiteral("&To prefixes"),
-            QStringLiteral("Click here to find the fewest prefixes that cover exactly the range"));
+    QPushButton *go = button(tab, QStringLiteral("rangeButton"), Tr::tr("&To prefixes"),
+            Tr::tr("Click here to find the fewest prefixes that cover exactly the range"));
     row->addWidget(caption);
     row->addWidget(m_rangeInput, 1);
     row->addWidget(go);
     column->addLayout(row);
     m_rangeMessage = messageLine(tab, QStringLiteral("rangeMessage"));
-    HelpText::set(m_rangeMessage,
-            QStringLiteral("How many prefixes cover the range, or why it is not a range"));
+    HelpText::set(
+            m_rangeMessage, Tr::tr("How many prefixes cover the range, or why it is not a range"));
     column->addWidget(m_rangeMessage);
     m_rangeOutput = new QPlainTextEdit(tab);
     m_rangeOutput->setObjectName(QStringLiteral("rangeOutput"));
     m_rangeOutput->setFont(fixedFont(font()));
     m_rangeOutput->setReadOnly(true);
     CopySupport::makeFieldCopyable(m_rangeOutput);
-    const QString outputHelp = QStringLiteral(
+    const QString outputHelp = Tr::tr(
             "The prefixes that cover exactly the range, lowest first; right-click to copy them");
     HelpText::set(m_rangeOutput, outputHelp);
     HelpText::set(m_rangeOutput->viewport(), outputHelp);
@@ -79,7 +86,7 @@ void RangeTab::convertRange()
                     .arg(prefixes.size())
                     .arg(prefixes.size() == 1 ? QStringLiteral("prefix")
                                               : QStringLiteral("prefixes")));
-    m_rangeLines << QStringLiteral("Range %1:").arg(head) << prefixes;
+    m_rangeLines << Tr::tr("Range %1:").arg(head) << prefixes;
 }
 
 } // namespace corvane::classless

@@ -1,6 +1,7 @@
 #include "classless/splitrequest.h"
 
 #include "ip/prefixinput.h"
+#include <QCoreApplication>
 
 namespace corvane::classless {
 
@@ -19,8 +20,10 @@ ip::SplitReading readSplit(const ip::Prefix &prefix, SplitBy by, QStringView tex
     const std::optional<ip::ExactCount> number = ip::ExactCount::fromText(text.trimmed());
     if (!number)
         reading.error = by == SplitBy::Subnets
-                ? QStringLiteral("Type a number of subnets as digits.")
-                : QStringLiteral("Type a number of hosts as digits.");
+                ? QCoreApplication::translate(
+                        "corvane::classless::Splitrequest", "Type a number of subnets as digits.")
+                : QCoreApplication::translate(
+                        "corvane::classless::Splitrequest", "Type a number of hosts as digits.");
     else if (by == SplitBy::Subnets)
         reading = ip::splitIntoAtLeast(prefix, *number);
     else

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,6 +24,13 @@
 #include <QVBoxLayout>
 
 namespace corvane::classless {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::classless::SplitTab)
+};
+} // namespace
 
 using namespace ip;
 using namespace common;
@@ -47,20 +55,17 @@ SplitTab::SplitTab(QWidget *resultsWindow, QWidget *parent)
     auto *row = new QHBoxLayout;
     m_splitBy = new QComboBox(tab);
     m_splitBy->setObjectName(QStringLiteral("splitBy"));
-    m_splitBy->addItems({QStringLiteral("Into subnets of prefix length"),
-            QStringLiteral("Into at least N subnets"),
-            QStringLiteral("Into subnets of at least H hosts")});
+    m_splitBy->addItems({Tr::tr("Into subnets of prefix length"), Tr::tr("Into at least N subnets"),
+            Tr::tr("Into subnets of at least H hosts")});
     HelpText::set(m_splitBy,
-            QStringLiteral(
-                    "Choose how to split the prefix: by the new prefix length, by the number "
-                    "of subnets, or by the hosts each subnet must hold"));
-    m_splitValue = field(tab, QStringLiteral("splitValue"),
-            QStringLiteral("/30, 64 subnets or 500 hosts"),
-            QStringLiteral("The new prefix length, the number of subnets, or the hosts per subnet; "
-                           "Enter splits"));
+            Tr::tr("Choose how to split the prefix: by the new prefix length, by the number "
+                   "of subnets, or by the hosts each subnet must hold"));
+    m_splitValue = field(tab, QStringLiteral("splitValue"), Tr::tr("/30, 64 subnets or 500 hosts"),
+            Tr::tr("The new prefix length, the number of subnets, or the hosts per subnet; "
+                   "Enter splits"));
     m_splitValue->setMaximumWidth(m_splitValue->fontMetrics().horizontalAdvance(QString(24, u'0')));
-    QPushButton *splitButton = button(tab, QStringLiteral("splitButton"), QStringLiteral("&Split"),
-            QStringLiteral("Click here to split the prefix above into equal subnets"));
+    QPushButton *splitButton = button(tab, QStringLiteral("splitButton"), Tr::tr("&Split"),
+            Tr::tr("Click here to split the prefix above into equal subnets"));
     row->addWidget(m_splitBy);
     row->addWidget(m_splitValue, 1);
     row->addWidget(splitButton);
@@ -68,26 +73,24 @@ SplitTab::SplitTab(QWidget *resultsWindow, QWidget *parent)
 
     m_splitSummary = messageLine(tab, QStringLiteral("splitSummary"));
     HelpText::set(m_splitSummary,
-            QStringLiteral(
-                    "The number of subnets and their size, or why the split cannot be made"));
+            Tr::tr("The number of subnets and their size, or why the split cannot be made"));
     m_splitTotals = messageLine(tab, QStringLiteral("splitTotals"));
-    HelpText::set(m_splitTotals,
-            QStringLiteral("The addresses and usable hosts of all the subnets together"));
+    HelpText::set(
+            m_splitTotals, Tr::tr("The addresses and usable hosts of all the subnets together"));
     column->addWidget(m_splitSummary);
     column->addWidget(m_splitTotals);
 
     auto *goRow = new QHBoxLayout;
-    auto *goCaption = new QLabel(QStringLiteral("Subnet that holds:"), tab);
+    auto *goCaption = new QLabel(Tr::tr("Subnet that holds:"), tab);
     goCaption->setObjectName(QStringLiteral("goToCaption"));
-    m_goTo = field(tab, QStringLiteral("goToInput"), QStringLiteral("an address"),
-            QStringLiteral("Type an address to find the subnet that holds it; Enter goes there"));
+    m_goTo = field(tab, QStringLiteral("goToInput"), Tr::tr("an address"),
+            Tr::tr("Type an address to find the subnet that holds it; Enter goes there"));
     goCaption->setBuddy(m_goTo);
     HelpText::set(goCaption, HelpText::of(m_goTo));
-    QPushButton *goButton = button(tab, QStringLiteral("goToButton"), QStringLiteral("&Go to"),
-            QStringLiteral("Click here to show and select the subnet that holds the address"));
+    QPushButton *goButton = button(tab, QStringLiteral("goToButton"), Tr::tr("&Go to"),
+            Tr::tr("Click here to show and select the subnet that holds the address"));
     m_goToMessage = messageLine(tab, QStringLiteral("goToMessage"));
-    HelpText::set(m_goToMessage,
-            QStringLiteral("The subnet that holds the address, or why there is none"));
+    HelpText::set(m_goToMessage, Tr::tr("The subnet that holds the address, or why there is none"));
     goRow->addWidget(goCaption);
     goRow->addWidget(m_goTo, 1);
     goRow->addWidget(goButton);
@@ -108,25 +111,25 @@ SplitTab::SplitTab(QWidget *resultsWindow, QWidget *parent)
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
     m_table->horizontalHeader()->setStretchLastSection(true);
     const QString tableHelp =
-            QStringLiteral("The subnets of the split; Ctrl+C copies the selected rows, the right "
-                           "mouse button offers Copy and Copy All");
+            Tr::tr("The subnets of the split; Ctrl+C copies the selected rows, the right "
+                   "mouse button offers Copy and Copy All");
     HelpText::set(m_table, tableHelp);
     HelpText::set(m_table->viewport(), tableHelp);
     column->addWidget(m_table, 1);
 
     auto *bottom = new QHBoxLayout;
-    m_previousPage = button(tab, QStringLiteral("previousPage"), QStringLiteral("< Page"),
-            QStringLiteral("Click here to show the previous page of subnets"));
+    m_previousPage = button(tab, QStringLiteral("previousPage"), Tr::tr("< Page"),
+            Tr::tr("Click here to show the previous page of subnets"));
     m_pageLabel = messageLine(tab, QStringLiteral("pageLabel"));
     m_pageLabel->setWordWrap(false);
-    HelpText::set(m_pageLabel,
-            QStringLiteral("The subnets shown on this page of a split too large for one"));
-    m_nextPage = button(tab, QStringLiteral("nextPage"), QStringLiteral("Page >"),
-            QStringLiteral("Click here to show the next page of subnets"));
-    m_copyRows = button(tab, QStringLiteral("copyRows"), QStringLiteral("&Copy"),
-            QStringLiteral("Click here to copy the selected subnets, one a line"));
-    m_exportCsv = button(tab, QStringLiteral("exportCsv"), QStringLiteral("&Export as CSV..."),
-            QStringLiteral("Click here to write every subnet of the split to a CSV file"));
+    HelpText::set(
+            m_pageLabel, Tr::tr("The subnets shown on this page of a split too large for one"));
+    m_nextPage = button(tab, QStringLiteral("nextPage"), Tr::tr("Page >"),
+            Tr::tr("Click here to show the next page of subnets"));
+    m_copyRows = button(tab, QStringLiteral("copyRows"), Tr::tr("&Copy"),
+            Tr::tr("Click here to copy the selected subnets, one a line"));
+    m_exportCsv = button(tab, QStringLiteral("exportCsv"), Tr::tr("&Export as CSV..."),
+            Tr::tr("Click here to write every subnet of the split to a CSV file"));
     bottom->addWidget(m_previousPage);
     bottom->addWidget(m_pageLabel);
     bottom->addWidget(m_nextPage);
@@ -177,8 +180,7 @@ void SplitTab::split()
     if (!m_prefix) {
         m_model->clear();
         m_splitTotals->clear();
-        say(m_splitSummary, QStringLiteral("Type a prefix to split in the field at the top first."),
-                true);
+        say(m_splitSummary, Tr::tr("Type a prefix to split in the field at the top first."), true);
         showSplitState();
         return;
     }
@@ -219,7 +221,7 @@ void SplitTab::showSplitState()
     m_pageLabel->setVisible(paged);
     if (paged) {
         m_pageLabel->setText(
-                QStringLiteral("Subnets %1 to %2")
+                Tr::tr("Subnets %1 to %2")
                         .arg(m_model->subnetNumber(0).toText(),
                                 m_model->subnetNumber(m_model->rowCount() - 1).toText()));
         m_previousPage->setEnabled(m_model->page() > 0);
@@ -243,7 +245,7 @@ void SplitTab::turnPage(int step)
 void SplitTab::goToAddress()
 {
     if (!m_model->split()) {
-        say(m_goToMessage, QStringLiteral("Split a prefix first."), true);
+        say(m_goToMessage, Tr::tr("Split a prefix first."), true);
         return;
     }
     const AddressReading reading = readAddress(QStringView(m_goTo->text()).trimmed());
@@ -255,7 +257,7 @@ void SplitTab::goToAddress()
     showSplitState();
     if (!cell.isValid()) {
         say(m_goToMessage,
-                QStringLiteral("%1 is not in %2.")
+                Tr::tr("%1 is not in %2.")
                         .arg(reading.address.toText(), m_model->split()->parent().toText()),
                 true);
         return;
@@ -264,7 +266,7 @@ void SplitTab::goToAddress()
     m_table->selectRow(cell.row());
     m_table->scrollTo(cell, QAbstractItemView::PositionAtCenter);
     say(m_goToMessage,
-            QStringLiteral("%1 is in subnet %2, %3.")
+            Tr::tr("%1 is in subnet %2, %3.")
                     .arg(reading.address.toText(), m_model->subnetNumber(cell.row()).toText(),
                             m_model->data(cell).toString()));
 }
@@ -293,7 +295,7 @@ std::optional<QString> SplitTab::copiedRows(bool selectedOnly) const
     if (count == 0)
         return std::nullopt;
     if (count > largestTextListing) {
-        showMessage(QStringLiteral(
+        showMessage(Tr::tr(
                 "%1 subnets are selected; a copy takes at most %2. Export as CSV writes them all.")
                             .arg(decimalText(count), decimalText(largestTextListing)));
         return std::nullopt;
@@ -310,7 +312,7 @@ std::optional<QString> SplitTab::copiedSplit() const
 {
     const SubnetSplit &split = *m_model->split();
     if (split.count() > ExactCount(largestTextListing)) {
-        showMessage(QStringLiteral(
+        showMessage(Tr::tr(
                 "The split has %1 subnets; a copy takes at most %2. Export as CSV writes them all.")
                             .arg(split.count().toText(), decimalText(largestTextListing)));
         return std::nullopt;

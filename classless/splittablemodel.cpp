@@ -1,6 +1,14 @@
 #include "classless/splittablemodel.h"
+#include <QCoreApplication>
 
 namespace corvane::classless {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::classless::SplitTableModel)
+};
+} // namespace
 
 SplitTableModel::SplitTableModel(QObject *parent)
     : QAbstractTableModel(parent)
@@ -115,13 +123,13 @@ QVariant SplitTableModel::headerData(int section, Qt::Orientation orientation, i
         return subnetNumber(section).toText();
     switch (section) {
     case NetworkColumn:
-        return QStringLiteral("Network");
+        return Tr::tr("Network");
     case FirstHostColumn:
-        return QStringLiteral("First host");
+        return Tr::tr("First host");
     case LastHostColumn:
-        return QStringLiteral("Last host");
+        return Tr::tr("Last host");
     case BroadcastColumn:
-        return QStringLiteral("Broadcast");
+        return Tr::tr("Broadcast");
     }
     return {};
 }

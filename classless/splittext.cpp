@@ -1,8 +1,16 @@
 #include "classless/splittext.h"
 
 #include "classless/prefixdetails.h"
+#include <QCoreApplication>
 
 namespace corvane::classless {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::classless::SplitTotals)
+};
+} // namespace
 
 using namespace classless;
 
@@ -22,7 +30,7 @@ SplitTotals totalsOf(const SubnetSplit &split)
 QString totalsText(const SubnetSplit &split)
 {
     const SplitTotals totals = totalsOf(split);
-    return QStringLiteral("In all: %1 %2, %3 usable %4")
+    return Tr::tr("In all: %1 %2, %3 usable %4")
             .arg(totals.addresses.toText(),
                     totals.addresses == ExactCount(1) ? QStringLiteral("address")
                                                       : QStringLiteral("addresses"),
@@ -109,7 +117,7 @@ QString splitLine(const SubnetSplit &split, Uint128 index)
 common::ResultsRows splitRows(const SubnetSplit &split)
 {
     if (split.count() > ExactCount(largestExport)) {
-        const QString tooMany = QStringLiteral(
+        const QString tooMany = QCoreApplication::translate("corvane::classless::SplitTotals",
                 "The split has %1 subnets; a CSV file takes at most %2. Split a smaller "
                 "prefix, or split this one into fewer subnets.")
                                         .arg(split.count().toText(), decimalText(largestExport));
@@ -121,7 +129,7 @@ common::ResultsRows splitRows(const SubnetSplit &split)
 
 QStringList prefixLines(const QString &input, const PrefixReading &reading)
 {
-    QStringList lines{QStringLiteral("Input: ") + input, reading.description, QString()};
+    QStringList lines{Tr::tr("Input: ") + input, reading.description, QString()};
     for (const ResultRow &row : resultRows(detailsOf(reading.address, reading.prefix))) {
         QString line = row.label + QStringLiteral(": ") + row.value;
         if (!row.note.isEmpty())
@@ -137,8 +145,8 @@ QStringList splitLines(const SubnetSplit &split)
     const Uint128 listed = cut ? largestTextListing : split.count().value();
     QList<QStringList> rows;
     rows.reserve(qsizetype(listed) + 1);
-    QStringList header{QStringLiteral("Subnet"), QStringLiteral("Network"),
-            QStringLiteral("First host"), QStringLiteral("Last host"), QStringLiteral("Broadcast")};
+    QStringList header{Tr::tr("Subnet"), Tr::tr("Network"), Tr::tr("First host"),
+            Tr::tr("Last host"), Tr::tr("Broadcast")};
     if (split.parent().family() != Family::IPv4)
         header.removeLast();
     rows.append(header);
@@ -157,7 +165,7 @@ QStringList splitLines(const SubnetSplit &split)
         lines.append(line.trimmed());
     }
     if (cut) {
-        lines.append(QStringLiteral("... and %1 more subnets (Export as CSV writes them all)")
+        lines.append(Tr::tr("... and %1 more subnets (Export as CSV writes them all)")
                              .arg((split.count() - ExactCount(listed)).toText()));
     }
     return lines;

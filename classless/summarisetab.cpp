@@ -6,6 +6,7 @@
 #include "common/helptext.h"
 #include "ip/aggregation.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +16,13 @@
 #include <QVBoxLayout>
 
 namespace corvane::classless {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::classless::SummariseTab)
+};
+} // namespace
 
 using namespace ip;
 using namespace common;
@@ -28,51 +36,50 @@ SummariseTab::SummariseTab(QWidget *parent)
     HelpText::set(this, QString());
     auto *grid = new QGridLayout(tab);
 
-    auto *inCaption = new QLabel(QStringLiteral("Prefixes, addresses and ranges:"), tab);
+    auto *inCaption = new QLabel(Tr::tr("Prefixes, addresses and ranges:"), tab);
     inCaption->setObjectName(QStringLiteral("summariseInputCaption"));
     m_summariseInput = new QPlainTextEdit(tab);
     m_summariseInput->setObjectName(QStringLiteral("summariseInput"));
     m_summariseInput->setFont(fixedFont(font()));
-    m_summariseInput->setPlaceholderText(
-            QStringLiteral("10.0.0.0/24\n10.0.1.0/24\n10.0.2.0 - 10.0.3.255"));
+    m_summariseInput->setPlaceholderText(Tr::tr("10.0.0.0/24\n10.0.1.0/24\n10.0.2.0 - 10.0.3.255"));
     m_summariseInput->setTabChangesFocus(true);
     const QString inputHelp =
-            QStringLiteral("Paste prefixes, addresses or ranges (first - last), one a line or "
-                           "separated by blanks or commas; IPv4 and IPv6 may be mixed");
+            Tr::tr("Paste prefixes, addresses or ranges (first - last), one a line or "
+                   "separated by blanks or commas; IPv4 and IPv6 may be mixed");
     HelpText::set(m_summariseInput, inputHelp);
     HelpText::set(m_summariseInput->viewport(), inputHelp);
     HelpText::set(inCaption, inputHelp);
     inCaption->setBuddy(m_summariseInput);
 
-    auto *outCaption = new QLabel(QStringLiteral("Covered exactly by:"), tab);
+    auto *outCaption = new QLabel(Tr::tr("Covered exactly by:"), tab);
     outCaption->setObjectName(QStringLiteral("summariseOutputCaption"));
     m_summariseOutput = new QPlainTextEdit(tab);
     m_summariseOutput->setObjectName(QStringLiteral("summariseOutput"));
     m_summariseOutput->setFont(fixedFont(font()));
     m_summariseOutput->setReadOnly(true);
     CopySupport::makeFieldCopyable(m_summariseOutput);
-    const QString outputHelp = QStringLiteral("The fewest prefixes that cover exactly the "
-                                              "addresses of the list; right-click to copy them");
+    const QString outputHelp = Tr::tr("The fewest prefixes that cover exactly the "
+                                      "addresses of the list; right-click to copy them");
     HelpText::set(m_summariseOutput, outputHelp);
     HelpText::set(m_summariseOutput->viewport(), outputHelp);
     HelpText::set(outCaption, outputHelp);
 
-    QPushButton *go = button(tab, QStringLiteral("summariseButton"), QStringLiteral("&Summarise"),
-            QStringLiteral("Click here to summarise the list into the fewest prefixes"));
-    auto *superCaption = new QLabel(QStringLiteral("Supernet:"), tab);
+    QPushButton *go = button(tab, QStringLiteral("summariseButton"), Tr::tr("&Summarise"),
+            Tr::tr("Click here to summarise the list into the fewest prefixes"));
+    auto *superCaption = new QLabel(Tr::tr("Supernet:"), tab);
     superCaption->setObjectName(QStringLiteral("supernetCaption"));
     m_supernet = new QLineEdit(tab);
     m_supernet->setObjectName(QStringLiteral("supernetOutput"));
     m_supernet->setFont(fixedFont(font()));
     m_supernet->setReadOnly(true);
     CopySupport::makeFieldCopyable(m_supernet);
-    const QString superHelp = QStringLiteral(
-            "The one smallest prefix that holds the whole list (one per address family)");
+    const QString superHelp =
+            Tr::tr("The one smallest prefix that holds the whole list (one per address family)");
     HelpText::set(m_supernet, superHelp);
     HelpText::set(superCaption, superHelp);
     m_summariseMessage = messageLine(tab, QStringLiteral("summariseMessage"));
     HelpText::set(m_summariseMessage,
-            QStringLiteral("What the summary did, or which items are not read and why"));
+            Tr::tr("What the summary did, or which items are not read and why"));
 
     grid->addWidget(inCaption, 0, 0);
     grid->addWidget(outCaption, 0, 1, 1, 2);
@@ -106,8 +113,7 @@ void SummariseTab::summarise()
         m_summariseOutput->clear();
         m_supernet->clear();
         say(m_summariseMessage,
-                QStringLiteral("Type or paste the prefixes, addresses or ranges to summarise."),
-                true);
+                Tr::tr("Type or paste the prefixes, addresses or ranges to summarise."), true);
         return;
     }
     const QStringList prefixes = prefixTexts(summary.prefixes);
@@ -117,7 +123,7 @@ void SummariseTab::summarise()
     m_supernet->setCursorPosition(0);
     // The items as typed: a range is one item, whatever number of prefixes it becomes.
     const qsizetype items = summary.itemCount;
-    QString message = QStringLiteral("%1 %2 read, covered exactly by %3 %4.")
+    QString message = Tr::tr("%1 %2 read, covered exactly by %3 %4.")
                               .arg(items)
                               .arg(items == 1 ? QStringLiteral("item") : QStringLiteral("items"))
                               .arg(prefixes.size())
@@ -138,8 +144,8 @@ void SummariseTab::summarise()
                                           .arg(summary.supernets[i].toText(), extra.toText()));
     }
     say(m_summariseMessage, message);
-    m_summaryLines << QStringLiteral("Summary of the list:") << prefixes
-                   << QStringLiteral("Supernet: ") + supernets.join(QStringLiteral(", "));
+    m_summaryLines << Tr::tr("Summary of the list:") << prefixes
+                   << Tr::tr("Supernet: ") + supernets.join(QStringLiteral(", "));
 }
 
 } // namespace corvane::classless

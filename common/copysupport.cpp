@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,6 +18,13 @@
 #include <algorithm>
 
 namespace corvane::common {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::common::Copysupport)
+};
+} // namespace
 
 namespace CopySupport {
 
@@ -130,11 +138,11 @@ void makeListCopyable(QAbstractItemView *view, ListText text)
                 toClipboard(*copied);
         };
     };
-    QAction *copy = addCopyAction(view, copyName, QStringLiteral("Copy"));
+    QAction *copy = addCopyAction(view, copyName, Tr::tr("Copy"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
     QObject::connect(copy, &QAction::triggered, view, copyWith(true));
-    QAction *copyAll = addCopyAction(view, copyAllName, QStringLiteral("Copy All"));
+    QAction *copyAll = addCopyAction(view, copyAllName, Tr::tr("Copy All"));
     QObject::connect(copyAll, &QAction::triggered, view, copyWith(false));
     view->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
@@ -147,7 +155,7 @@ void makeFieldCopyable(QWidget *field, std::function<QString()> wholeValue)
         box->setTextInteractionFlags(box->textInteractionFlags() | Qt::TextSelectableByMouse);
     else if (auto *box = qobject_cast<QPlainTextEdit *>(field))
         box->setTextInteractionFlags(box->textInteractionFlags() | Qt::TextSelectableByMouse);
-    QAction *copy = addCopyAction(field, copyName, QStringLiteral("Copy"));
+    QAction *copy = addCopyAction(field, copyName, Tr::tr("Copy"));
     QObject::connect(copy, &QAction::triggered, field, [field, wholeValue = std::move(wholeValue)] {
         const std::optional<QString> selected = selectedText(field);
         toClipboard(selected ? *selected : wholeValue ? wholeValue() : fieldText(field));

@@ -2,9 +2,17 @@
 
 #include "common/maskoctets.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace corvane::common {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::common::Paste)
+};
+} // namespace
 
 namespace EntryText {
 
@@ -39,10 +47,16 @@ int prefixBits(QStringView digits)
     return bits <= 32 ? bits : -1;
 }
 
-const QString notAnAddress = QStringLiteral(
-        "Cannot paste that here - an address is four numbers joined by dots, such as 192.168.1.0");
-const QString notAMask = QStringLiteral("Cannot paste that here - a mask is four numbers joined by "
-                                        "dots, or a prefix length from /0 to /32");
+QString notAnAddress()
+{
+    return Tr::tr("Cannot paste that here - an address is four numbers joined by dots, such as "
+                  "192.168.1.0");
+}
+QString notAMask()
+{
+    return Tr::tr("Cannot paste that here - a mask is four numbers joined by "
+                  "dots, or a prefix length from /0 to /32");
+}
 
 } // namespace
 
@@ -65,7 +79,7 @@ Paste checkPaste(QStringView pasted, Chars chars, qsizetype fieldLength, qsizety
 
 QString tooLong(int maxLength)
 {
-    return QStringLiteral("Too many characters - this field takes at most %1").arg(maxLength);
+    return Tr::tr("Too many characters - this field takes at most %1").arg(maxLength);
 }
 
 QStringList maskOfPrefix(int bits)
@@ -83,7 +97,7 @@ RowPaste readRowPaste(QStringView text, bool maskRow)
     if (!t.contains(u'.') && !t.contains(u'/'))
         return r;
     r.kind = RowPaste::Refused;
-    r.refusal = maskRow ? notAMask : notAnAddress;
+    r.refusal = maskRow ? notAMask() : notAnAddress();
     const qsizetype slash = t.indexOf(u'/');
     const QStringView dotted = slash < 0 ? t : t.left(slash).trimmed();
     const int bits = slash < 0 ? -1 : prefixBits(t.mid(slash + 1).trimmed());

@@ -1,8 +1,16 @@
 #include "common/macaddresstext.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 namespace corvane::common {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::common::MacAddressText)
+};
+} // namespace
 
 namespace {
 
@@ -37,7 +45,7 @@ MacSeparator separatorOf(QChar c)
 
 QString digitsCount(qsizetype count)
 {
-    return count == 1 ? QStringLiteral("one digit") : QStringLiteral("%1 digits").arg(count);
+    return count == 1 ? Tr::tr("one digit") : Tr::tr("%1 digits").arg(count);
 }
 
 MacReading refused(const QString &reason)
@@ -55,7 +63,7 @@ QString joinGroups(
     const qsizetype mostGroups = AddressDigits / width;
     if (groups.size() > mostGroups) {
         *refusal =
-                QStringLiteral("A MAC address has %1 groups between \"%2\"; this text has %3.")
+                Tr::tr("A MAC address has %1 groups between \"%2\"; this text has %3.")
                         .arg(dot ? QStringLiteral("three") : QStringLiteral("six"), QString(mark))
                         .arg(groups.size());
         return {};
@@ -69,7 +77,7 @@ QString joinGroups(
         const bool fits =
                 group.size() == width || (group.size() < width && (last || wholeWithShortGroups));
         if (!fits) {
-            *refusal = QStringLiteral("The group \"%1\" has %2; groups between \"%3\" have %4.")
+            *refusal = Tr::tr("The group \"%1\" has %2; groups between \"%3\" have %4.")
                                .arg(group, digitsCount(group.size()), QString(mark),
                                        dot ? QStringLiteral("four") : QStringLiteral("two"));
             return {};
@@ -100,7 +108,7 @@ MacReading readMacAddress(QStringView text)
     while (end > start && text[end - 1].isSpace())
         --end;
     if (start == end)
-        return refused(QStringLiteral(
+        return refused(Tr::tr(
                 "Type a MAC address (00:00:0C:12:34:56) or its first six digits (00:00:0C)."));
 
     MacSeparator separator = MacSeparator::None;
@@ -119,7 +127,7 @@ MacReading readMacAddress(QStringView text)
         if (!atEnd) {
             const MacSeparator kind = separatorOf(text[i]);
             if (kind == MacSeparator::None)
-                return refused(QStringLiteral(
+                return refused(Tr::tr(
                         "Character %1 (\"%2\") is neither a hexadecimal digit nor a separator "
                         "(\":\", \"-\" or \".\").")
                                        .arg(i + 1)
@@ -128,13 +136,13 @@ MacReading readMacAddress(QStringView text)
                 separator = kind;
                 mark = text[i];
             } else if (kind != separator) {
-                return refused(QStringLiteral(
-                        "The text mixes the separators \"%1\" and \"%2\"; use one kind.")
-                                       .arg(QString(mark), QString(text[i])));
+                return refused(
+                        Tr::tr("The text mixes the separators \"%1\" and \"%2\"; use one kind.")
+                                .arg(QString(mark), QString(text[i])));
             }
         }
         if (i == groupStart && (separator != MacSeparator::None))
-            return refused(QStringLiteral("A separator must stand between two groups of digits."));
+            return refused(Tr::tr("A separator must stand between two groups of digits."));
         groups.append(text.sliced(groupStart, i - groupStart));
         groupStart = i + 1;
     }
@@ -149,12 +157,11 @@ MacReading readMacAddress(QStringView text)
             return refused(refusal);
     }
     if (digits.size() < PrefixDigits)
-        return refused(QStringLiteral(
+        return refused(Tr::tr(
                 "Only %1: a vendor prefix has at least six (00:00:0C), a MAC address twelve.")
                                .arg(digitsCount(digits.size())));
     if (digits.size() > AddressDigits)
-        return refused(
-                QStringLiteral("%1: a MAC address has twelve.").arg(digitsCount(digits.size())));
+        return refused(Tr::tr("%1: a MAC address has twelve.").arg(digitsCount(digits.size())));
     return {MacAddressText{digits.toUpper(), separator,
                     lower && !upper ? LetterCase::Lower : LetterCase::Upper},
             QString()};

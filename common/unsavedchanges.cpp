@@ -2,9 +2,17 @@
 
 #include "common/message.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace corvane::common {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::common::Unsavedchanges)
+};
+} // namespace
 
 namespace {
 UnsavedChangesAnswer testAnswer;
@@ -17,7 +25,7 @@ void setTestUnsavedChangesAnswer(UnsavedChangesAnswer answer)
 
 UnsavedAnswer askAboutUnsavedChanges(const QString &documentName, QWidget *parent)
 {
-    const QString question = QStringLiteral("Save the changes to %1?").arg(documentName);
+    const QString question = Tr::tr("Save the changes to %1?").arg(documentName);
     if (testAnswer)
         return testAnswer(question);
     QMessageBox box(QMessageBox::Question, applicationTitle(), question,

@@ -10,11 +10,19 @@
 #include "converters/smallletters.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace corvane::converters {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::converters::BinDecHexWindow)
+};
+} // namespace
 
 using namespace common;
 using namespace NumberConversion;
@@ -45,28 +53,27 @@ BinDecHexWindow::BinDecHexWindow(QWidget *parent)
         return f;
     };
 
-    m_binaryMode = button(QStringLiteral("SSCommand1"), 120, 120, 975, QStringLiteral("BINARY"),
-            QStringLiteral("Click here to calculate binary conversions"));
+    m_binaryMode = button(QStringLiteral("SSCommand1"), 120, 120, 975, Tr::tr("BINARY"),
+            Tr::tr("Click here to calculate binary conversions"));
     m_binary = field(QStringLiteral("Text1"), 120, BinaryLength, Base::Binary,
-            QStringLiteral("Enter a Binary number up to eight (8) digits in length"));
-    m_decimalMode = button(QStringLiteral("SSCommand2"), 120, 480, 975, QStringLiteral("DECIMAL"),
-            QStringLiteral("Click here to calculate decimal conversions"));
+            Tr::tr("Enter a Binary number up to eight (8) digits in length"));
+    m_decimalMode = button(QStringLiteral("SSCommand2"), 120, 480, 975, Tr::tr("DECIMAL"),
+            Tr::tr("Click here to calculate decimal conversions"));
     m_decimal = field(QStringLiteral("Text2"), 480, DecimalLength, Base::Decimal,
-            QStringLiteral("Enter a Decimal number from 0 to 255"));
-    m_hexMode = button(QStringLiteral("SSCommand3"), 120, 840, 975, QStringLiteral("HEX"),
-            QStringLiteral("Click here to calculate hexadecimal conversions"));
+            Tr::tr("Enter a Decimal number from 0 to 255"));
+    m_hexMode = button(QStringLiteral("SSCommand3"), 120, 840, 975, Tr::tr("HEX"),
+            Tr::tr("Click here to calculate hexadecimal conversions"));
     m_hex = field(QStringLiteral("Text3"), 840, HexLength, Base::Hex,
-            QStringLiteral("Enter a Hexadecimal number from 0 to FF"));
+            Tr::tr("Enter a Hexadecimal number from 0 to FF"));
 
-    auto *back = button(QStringLiteral("SSCommand7"), 120, 1320, 1095, QStringLiteral("Back One"),
-            QStringLiteral("Click here to remove the last number entered in the input field"));
-    auto *clear = button(QStringLiteral("SSCommand6"), 1200, 1320, 855, QStringLiteral("Clear"),
-            QStringLiteral("Click here to clear the contents of the bin/dec/hex input fields"));
-    auto *done = button(QStringLiteral("SSCommand8"), 2040, 1320, 735, QStringLiteral("Done"),
-            QStringLiteral("Click here to end the calculator"));
-    auto *convertButton = button(QStringLiteral("SSCommand4"), 120, 1680, 2655,
-            QStringLiteral("Convert"),
-            QStringLiteral("Click here to convert your inputted number to Binary/Decimal/Hex"));
+    auto *back = button(QStringLiteral("SSCommand7"), 120, 1320, 1095, Tr::tr("Back One"),
+            Tr::tr("Click here to remove the last number entered in the input field"));
+    auto *clear = button(QStringLiteral("SSCommand6"), 1200, 1320, 855, Tr::tr("Clear"),
+            Tr::tr("Click here to clear the contents of the bin/dec/hex input fields"));
+    auto *done = button(QStringLiteral("SSCommand8"), 2040, 1320, 735, Tr::tr("Done"),
+            Tr::tr("Click here to end the calculator"));
+    auto *convertButton = button(QStringLiteral("SSCommand4"), 120, 1680, 2655, Tr::tr("Convert"),
+            Tr::tr("Click here to convert your inputted number to Binary/Decimal/Hex"));
 
     // The keypad, made row by row from the top as the focus goes through it: c d e f, 8 9 a b,
     // 4 5 6 7, 0 1 2 3.

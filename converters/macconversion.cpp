@@ -3,9 +3,17 @@
 #include "common/keycodes.h"
 #include "common/macaddresstext.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace corvane::converters {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::converters::Fields)
+};
+} // namespace
 
 using namespace common;
 
@@ -13,7 +21,10 @@ namespace MacConversion {
 
 namespace {
 
-const QString errorTitle = QStringLiteral("Error");
+QString errorTitle()
+{
+    return Tr::tr("Error");
+}
 
 // The digit of each value 0 to 15 with its four bits reversed.
 constexpr char16_t reversed[16] = {u'0', u'8', u'4', u'c', u'2', u'a', u'6', u'e', u'1', u'9', u'5',
@@ -23,7 +34,7 @@ constexpr char16_t reversed[16] = {u'0', u'8', u'4', u'c', u'2', u'a', u'6', u'e
 
 Message tooShort()
 {
-    return Message{QStringLiteral("Please type in 12 characters"), Message::Plain, errorTitle};
+    return Message{Tr::tr("Please type in 12 characters"), Message::Plain, errorTitle()};
 }
 
 Message notHexDigits()
@@ -95,7 +106,7 @@ Reversal convertAddress(QStringView source)
     if (read.ok() ? !read.text.isAddress() : hexDigits(text) < AddressLength)
         return {QString(), tooShort()};
     if (!read.ok())
-        return {QString(), Message{read.refusal, Message::Plain, errorTitle}};
+        return {QString(), Message{read.refusal, Message::Plain, errorTitle()}};
     const Reversal reversed = reverseBitOrder(read.text.digits);
     return {formatMacDigits(reversed.address, read.text.separator, LetterCase::Lower),
             std::nullopt};
@@ -120,7 +131,7 @@ bool fieldAccepts(int code)
 
 Message keyRefused()
 {
-    return Message{QStringLiteral("Please enter a hexidecimal number"), Message::Plain, errorTitle};
+    return Message{Tr::tr("Please enter a hexidecimal number"), Message::Plain, errorTitle()};
 }
 
 } // namespace MacConversion

@@ -14,12 +14,20 @@
 #include "lists/referencelookup.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace corvane::converters {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::converters::MacConverterWindow)
+};
+} // namespace
 
 using namespace common;
 using namespace MacConversion;
@@ -62,8 +70,8 @@ bool editsText(const KeyInfo &key)
 } // namespace
 
 MacConverterWindow::MacConverterWindow(lists::ReferenceLookup *lookup, QWidget *parent)
-    : ChildForm(QStringLiteral("Form3"), QStringLiteral("Mac Converter"),
-            QSizeF(insideWidth, insideHeight), Border::Fixed, parent)
+    : ChildForm(QStringLiteral("Form3"), Tr::tr("Mac Converter"), QSizeF(insideWidth, insideHeight),
+            Border::Fixed, parent)
     , m_lookup(lookup ? lookup : lists::ReferenceLookup::shared())
 {
     HelpText::set(this, QString());
@@ -83,15 +91,15 @@ MacConverterWindow::MacConverterWindow(lists::ReferenceLookup *lookup, QWidget *
 
     // Made in the focus order.
     m_canonicalMode = button(QStringLiteral("SSCommand4"), margin, firstRow, selectionWidth,
-            QStringLiteral("Canonical Address"),
-            QStringLiteral("Click here to enter a canonical format mac address"));
+            Tr::tr("Canonical Address"),
+            Tr::tr("Click here to enter a canonical format mac address"));
     m_canonical = field(QStringLiteral("Text1"), firstRow, BitOrder::Canonical,
-            QStringLiteral("Enter a Canonical (e.g. Ethernet) MAC Address here"));
+            Tr::tr("Enter a Canonical (e.g. Ethernet) MAC Address here"));
     m_nonCanonicalMode = button(QStringLiteral("SSCommand5"), margin, secondRow, selectionWidth,
-            QStringLiteral("NonCanonical Address"),
-            QStringLiteral("Click here to enter a non-canonical format mac address"));
+            Tr::tr("NonCanonical Address"),
+            Tr::tr("Click here to enter a non-canonical format mac address"));
     m_nonCanonical = field(QStringLiteral("Text2"), secondRow, BitOrder::NonCanonical,
-            QStringLiteral("Enter a Non-Canonical (e.g. Token Ring) MAC Address here"));
+            Tr::tr("Enter a Non-Canonical (e.g. Token Ring) MAC Address here"));
     for (int index = 0; index < 16; ++index) {
         const double left = margin + (index % 8) * keyStep;
         const double top = index < 8 ? lowerKeys : upperKeys;
@@ -101,17 +109,15 @@ MacConverterWindow::MacConverterWindow(lists::ReferenceLookup *lookup, QWidget *
         m_keys[index] = key;
     }
     auto *convertButton = button(QStringLiteral("SSCommand1"), commandLeft, firstRow, commandWidth,
-            QStringLiteral("Convert MAC"),
-            QStringLiteral("Click here to convert the MAC address entered to the other (Non) "
-                           "canonical format"));
+            Tr::tr("Convert MAC"),
+            Tr::tr("Click here to convert the MAC address entered to the other (Non) "
+                   "canonical format"));
     auto *back = button(QStringLiteral("SSCommand7"), commandLeft, secondRow, commandWidth,
-            QStringLiteral("Back One"),
-            QStringLiteral("Click here remove the last hexadecimal number entered"));
+            Tr::tr("Back One"), Tr::tr("Click here remove the last hexadecimal number entered"));
     auto *clear = button(QStringLiteral("SSCommand6"), commandLeft, upperKeys, commandWidth,
-            QStringLiteral("Clear"), QStringLiteral("Click here to clear the input fields"));
+            Tr::tr("Clear"), Tr::tr("Click here to clear the input fields"));
     auto *done = button(QStringLiteral("SSCommand2"), commandLeft, lowerKeys, commandWidth,
-            QStringLiteral("Done"),
-            QStringLiteral("Click here to end the MAC address conversion utility"));
+            Tr::tr("Done"), Tr::tr("Click here to end the MAC address conversion utility"));
 
     QList<QWidget *> order{m_canonicalMode, m_canonical, m_nonCanonicalMode, m_nonCanonical};
     for (QPushButton *key : m_keys)
@@ -136,8 +142,8 @@ MacConverterWindow::MacConverterWindow(lists::ReferenceLookup *lookup, QWidget *
             insideWidth - 2 * margin, vendorHeight);
     m_vendor->setTextFormat(Qt::PlainText);
     HelpText::set(m_vendor,
-            QStringLiteral("The vendor of the canonical address, from the IEEE registries or the "
-                           "built-in vendor list"));
+            Tr::tr("The vendor of the canonical address, from the IEEE registries or the "
+                   "built-in vendor list"));
     m_ipv6 = addControl<QLabel>(this, QStringLiteral("Ipv6Line"), margin, ipv6Top,
             insideWidth - 2 * margin, ipv6Height);
     m_ipv6->setTextFormat(Qt::PlainText);
@@ -245,7 +251,7 @@ void MacConverterWindow::keyReleased(QLineEdit *field, const KeyInfo &key)
 void MacConverterWindow::lookUpVendor()
 {
     const int question = ++m_question;
-    m_vendor->setText(QStringLiteral("Vendor: looking up..."));
+    m_vendor->setText(Tr::tr("Vendor: looking up..."));
     m_vendor->setToolTip(QString());
     m_lookup->lookUpVendor(
             m_canonical->text(), this, [this, question](const lists::VendorAnswer &answer) {

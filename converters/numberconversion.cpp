@@ -2,9 +2,17 @@
 
 #include "common/keycodes.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace corvane::converters {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::converters::Fields)
+};
+} // namespace
 
 using namespace common;
 
@@ -12,7 +20,10 @@ namespace NumberConversion {
 
 namespace {
 
-const QString errorTitle = QStringLiteral("Error");
+QString errorTitle()
+{
+    return Tr::tr("Error");
+}
 constexpr int weights[BinaryLength] = {128, 64, 32, 16, 8, 4, 2, 1};
 
 // The value of one character as a decimal digit; anything else reads as 0.
@@ -25,13 +36,13 @@ int digitValue(QChar c)
 
 Message binaryNotEntered()
 {
-    return Message{QStringLiteral("Binary number not entered"), Message::Plain, QString()};
+    return Message{Tr::tr("Binary number not entered"), Message::Plain, QString()};
 }
 
 Message decimalOutOfRange()
 {
-    return Message{QStringLiteral("Plese enter a decimal number between 0 and 255"), Message::Plain,
-            errorTitle};
+    return Message{
+            Tr::tr("Plese enter a decimal number between 0 and 255"), Message::Plain, errorTitle()};
 }
 
 Message decimalNotANumber()
@@ -41,8 +52,8 @@ Message decimalNotANumber()
 
 Message nothingToConvert()
 {
-    return Message{QStringLiteral("Please enter data in any of the three fields"), Message::Plain,
-            errorTitle};
+    return Message{
+            Tr::tr("Please enter data in any of the three fields"), Message::Plain, errorTitle()};
 }
 
 QString padBinary(QStringView text)
@@ -160,18 +171,18 @@ bool hexFieldAccepts(int code)
 
 Message binaryKeyRefused()
 {
-    return Message{QStringLiteral("Binary number not entered. Please use 0 and 1's"),
-            Message::Plain, errorTitle};
+    return Message{Tr::tr("Binary number not entered. Please use 0 and 1's"), Message::Plain,
+            errorTitle()};
 }
 
 Message decimalKeyRefused()
 {
-    return Message{QStringLiteral("Please enter a numeric number"), Message::Plain, errorTitle};
+    return Message{Tr::tr("Please enter a numeric number"), Message::Plain, errorTitle()};
 }
 
 Message hexKeyRefused()
 {
-    return Message{QStringLiteral("Please enter a hexidecimal number"), Message::Plain, errorTitle};
+    return Message{Tr::tr("Please enter a hexidecimal number"), Message::Plain, errorTitle()};
 }
 
 int enabledKeypadKeys(Base mode)

@@ -10,6 +10,13 @@
 
 namespace corvane::help {
 
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::help::Helpcommands)
+};
+} // namespace
+
 using namespace common;
 
 namespace {
@@ -33,7 +40,7 @@ HelpWindow *showHelpWindow(QWidget *owner)
 
 QString browserFilter()
 {
-    return QStringLiteral("Programs (*)");
+    return Tr::tr("Programs (*)");
 }
 
 void setTestLauncher(Launcher launcher)

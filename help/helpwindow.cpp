@@ -1,6 +1,7 @@
 #include "help/helpwindow.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -17,7 +18,17 @@
 namespace corvane::help {
 
 namespace {
-const QString caption = QStringLiteral("TCP/IP Corvane Help");
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::help::HelpWindow)
+};
+} // namespace
+
+namespace {
+QString caption()
+{
+    return Tr::tr("TCP/IP Corvane Help");
+}
 
 // The pane of the help pages: their SVG pictures are drawn for the screen's pixels, not scaled
 // up from a picture of the page's own size.
@@ -60,7 +71,7 @@ HelpWindow::HelpWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(caption);
+    setWindowTitle(caption());
     setWindowIcon(QIcon(QStringLiteral(":/icons/help.svg")));
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -77,9 +88,9 @@ HelpWindow::HelpWindow(QWidget *parent)
         row->addWidget(button);
         return button;
     };
-    m_contents = addButton("ContentsButton", QStringLiteral("&Contents"));
-    m_back = addButton("BackButton", QStringLiteral("&Back"));
-    m_forward = addButton("ForwardButton", QStringLiteral("&Forward"));
+    m_contents = addButton("ContentsButton", Tr::tr("&Contents"));
+    m_back = addButton("BackButton", Tr::tr("&Back"));
+    m_forward = addButton("ForwardButton", Tr::tr("&Forward"));
     row->addStretch(1);
     column->addLayout(row);
 
@@ -147,7 +158,7 @@ void HelpWindow::keyPressEvent(QKeyEvent *event)
 void HelpWindow::updateCaption()
 {
     const QString title = m_browser->documentTitle();
-    setWindowTitle(title.isEmpty() ? caption : caption + QStringLiteral(" - ") + title);
+    setWindowTitle(title.isEmpty() ? caption() : caption() + QStringLiteral(" - ") + title);
 }
 
 } // namespace corvane::help

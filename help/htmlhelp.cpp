@@ -1,15 +1,26 @@
 #include "help/htmlhelp.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace corvane::help {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::help::HtmlHelp)
+};
+} // namespace
 
 using namespace common;
 
 namespace {
 
 // The line break of this command's messages: line feed, then carriage return.
-const QString br = QStringLiteral("\n\r");
+QString br()
+{
+    return QStringLiteral("\n\r");
+}
 
 const QString pageName = QStringLiteral("frame.htm");
 
@@ -43,32 +54,30 @@ bool HtmlHelp::isProgramFile(const QString &path)
 
 Message HtmlHelp::askForBrowser()
 {
-    return plain(QStringLiteral("I need to know where your Web browser is") + br
-            + QStringLiteral("and what web browser you are using") + br + br
-            + QStringLiteral("Please select your preferred browser"));
+    return plain(Tr::tr("I need to know where your Web browser is") + br()
+            + Tr::tr("and what web browser you are using") + br() + br()
+            + Tr::tr("Please select your preferred browser"));
 }
 
 Message HtmlHelp::browserNotSelected()
 {
-    return plain(QStringLiteral("Web browser not selected") + br
-            + QStringLiteral("Please select a program"));
+    return plain(Tr::tr("Web browser not selected") + br() + Tr::tr("Please select a program"));
 }
 
 Message HtmlHelp::browserNotStarted(const QString &browserPath)
 {
-    return plain(QStringLiteral("The web browser could not be started:") + br + browserPath + br
-            + br + QStringLiteral("Please select your preferred browser"));
+    return plain(Tr::tr("The web browser could not be started:") + br() + browserPath + br() + br()
+            + Tr::tr("Please select your preferred browser"));
 }
 
 Message HtmlHelp::settingsNotWritten(const QString &path, const QString &reason)
 {
-    return plain(
-            QStringLiteral("The settings file could not be written:") + br + path + br + reason);
+    return plain(Tr::tr("The settings file could not be written:") + br() + path + br() + reason);
 }
 
 Message HtmlHelp::settingsNotRead(const QString &path, const QString &reason)
 {
-    return plain(QStringLiteral("The settings file could not be read:") + br + path + br + reason);
+    return plain(Tr::tr("The settings file could not be read:") + br() + path + br() + reason);
 }
 
 void HtmlHelp::run()

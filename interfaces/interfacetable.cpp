@@ -19,12 +19,12 @@ QList<InterfaceRow> interfaceRows(const QList<NetworkInterface> &all)
 
 common::ResultsTable interfaceTable(const QList<InterfaceRow> &rows)
 {
-    const auto tr = [](const char *text) {
-        return QCoreApplication::translate("corvane::interfaces", text);
-    };
     common::ResultsTable table;
-    table.columns = {
-            tr("Interface"), tr("State"), tr("Address"), tr("Prefix"), tr("Hardware address")};
+    table.columns = {QCoreApplication::translate("corvane::interfaces", "Interface"),
+            QCoreApplication::translate("corvane::interfaces", "State"),
+            QCoreApplication::translate("corvane::interfaces", "Address"),
+            QCoreApplication::translate("corvane::interfaces", "Prefix"),
+            QCoreApplication::translate("corvane::interfaces", "Hardware address")};
     for (const InterfaceRow &r : rows)
         table.rows << QStringList{r.name, r.state, r.address ? r.address->text() : QString(),
                 r.address ? r.address->prefix.toText() : QString(), r.hardwareAddress};

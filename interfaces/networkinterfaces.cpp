@@ -8,11 +8,13 @@
 namespace corvane::interfaces {
 
 namespace {
-
-QString tr(const char *text)
+struct Tr
 {
-    return QCoreApplication::translate("corvane::interfaces", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(corvane::interfaces)
+};
+} // namespace
+
+namespace {
 
 bool isLinkLocal(const ip::Address &a)
 {
@@ -29,8 +31,8 @@ QString InterfaceAddress::text() const
 QString NetworkInterface::stateText() const
 {
     if (loopback)
-        return up ? tr("loopback") : tr("loopback, down");
-    return up ? tr("up") : tr("down");
+        return up ? Tr::tr("loopback") : Tr::tr("loopback, down");
+    return up ? Tr::tr("up") : Tr::tr("down");
 }
 
 std::optional<InterfaceAddress> interfaceAddress(const QString &text, int prefixLength)
@@ -93,7 +95,8 @@ InterfaceLookup interfaceNamed(const QList<NetworkInterface> &all, const QString
         names << n.name;
     }
     return {std::nullopt,
-            tr("this computer has no interface \"%1\"; it has %2").arg(name, names.join(u", "))};
+            Tr::tr("this computer has no interface \"%1\"; it has %2")
+                    .arg(name, names.join(u", "))};
 }
 
 } // namespace corvane::interfaces

@@ -8,6 +8,13 @@
 namespace corvane::ip {
 
 namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::ip::KindInfo)
+};
+} // namespace
+
+namespace {
 
 struct SpecialBlock
 {
@@ -88,15 +95,15 @@ const QList<SpecialBlock> &specialBlocks()
 KindInfo outsideEveryBlock(Family family)
 {
     if (family == Family::IPv4)
-        return {AddressKind::Global, QStringLiteral("Global"), false};
-    return {AddressKind::Reserved, QStringLiteral("Reserved by the IETF"), false};
+        return {AddressKind::Global, Tr::tr("Global"), false};
+    return {AddressKind::Reserved, Tr::tr("Reserved by the IETF"), false};
 }
 
 } // namespace
 
 QString KindInfo::text() const
 {
-    return containsOtherKinds ? name + QStringLiteral(", with special blocks inside") : name;
+    return containsOtherKinds ? name + Tr::tr(", with special blocks inside") : name;
 }
 
 KindInfo kindOf(Address address)
@@ -118,7 +125,7 @@ KindInfo kindOf(const Prefix &prefix)
     }
     if (!holder) {
         if (holdsOthers)
-            return {AddressKind::Mixed, QStringLiteral("Several kinds"), false};
+            return {AddressKind::Mixed, Tr::tr("Several kinds"), false};
         return outsideEveryBlock(prefix.family());
     }
     return {holder->kind, holder->name, holdsOthers};

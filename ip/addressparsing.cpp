@@ -1,8 +1,16 @@
 #include "ip/addressparsing.h"
 
+#include <QCoreApplication>
 #include <QVarLengthArray>
 
 namespace corvane::ip {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::ip::AddressReading)
+};
+} // namespace
 
 namespace {
 
@@ -36,25 +44,24 @@ int hexValue(QChar c)
 // text is not an octet.
 int readOctet(QStringView text, int position, QString &error)
 {
-    const auto which = [position] { return QStringLiteral("octet %1").arg(position); };
+    const auto which = [position] { return Tr::tr("octet %1").arg(position); };
     if (text.isEmpty()) {
-        error = which() + QStringLiteral(" is empty");
+        error = which() + Tr::tr(" is empty");
         return -1;
     }
     for (QChar c : text) {
         if (!isDecimalDigit(c)) {
-            error = which() + u' ' + quoted(text) + QStringLiteral(" is not a decimal number");
+            error = which() + u' ' + quoted(text) + Tr::tr(" is not a decimal number");
             return -1;
         }
     }
     if (text.size() > 1 && text[0] == u'0') {
         error = which() + u' ' + quoted(text)
-                + QStringLiteral(
-                        " has a leading zero, which some tools read as octal; write it without");
+                + Tr::tr(" has a leading zero, which some tools read as octal; write it without");
         return -1;
     }
     if (text.size() > 3 || text.toInt() > 255) {
-        error = which() + QStringLiteral(" is ") + text.toString() + QStringLiteral(", over 255");
+        error = which() + Tr::tr(" is ") + text.toString() + Tr::tr(", over 255");
         return -1;
     }
     return text.toInt();
@@ -91,13 +98,13 @@ bool readGroups(
         const int number = firstNumber + int(i);
         if (part.contains(u'.')) {
             if (!lastMayBeIPv4 || i != parts.size() - 1) {
-                error = QStringLiteral("the IPv4 part ") + quoted(part)
-                        + QStringLiteral(" can only stand for the last 32 bits, at the end");
+                error = Tr::tr("the IPv4 part ") + quoted(part)
+                        + Tr::tr(" can only stand for the last 32 bits, at the end");
                 return false;
             }
             const AddressReading v4 = readIPv4Address(part);
             if (!v4.ok()) {
-                error = QStringLiteral("in the IPv4 part ") + quoted(part) + QStringLiteral(", ")
+                error = Tr::tr("in the IPv4 part ") + quoted(part) + QStringLiteral(", ")
                         + v4.error;
                 return false;
             }
@@ -107,23 +114,22 @@ bool readGroups(
             continue;
         }
         if (part.isEmpty()) {
-            error = QStringLiteral("group %1 is empty").arg(number);
+            error = Tr::tr("group %1 is empty").arg(number);
             return false;
         }
         unsigned value = 0;
         for (QChar c : part) {
             const int digit = hexValue(c);
             if (digit < 0) {
-                error = QStringLiteral("group %1 ").arg(number) + quoted(part)
-                        + QStringLiteral(": ") + quoted(QStringView(&c, 1))
-                        + QStringLiteral(" is not a hex digit");
+                error = Tr::tr("group %1 ").arg(number) + quoted(part) + QStringLiteral(": ")
+                        + quoted(QStringView(&c, 1)) + Tr::tr(" is not a hex digit");
                 return false;
             }
             value = value * 16 + unsigned(digit);
         }
         if (part.size() > 4) {
-            error = QStringLiteral("group %1 ").arg(number) + quoted(part)
-                    + QStringLiteral(" has more than 4 hex digits");
+            error = Tr::tr("group %1 ").arg(number) + quoted(part)
+                    + Tr::tr(" has more than 4 hex digits");
             return false;
         }
         groups.append(quint16(value));
@@ -136,11 +142,11 @@ bool readGroups(
 AddressReading readIPv4Address(QStringView text)
 {
     if (text.isEmpty())
-        return failure(QStringLiteral("the address is empty"));
+        return failure(Tr::tr("the address is empty"));
     const Parts parts = partsOf(text, u'.');
     if (parts.size() != 4) {
         return failure(quoted(text)
-                + QStringLiteral(" has %1 %2; an IPv4 address has 4 (shorthand is not read)")
+                + Tr::tr(" has %1 %2; an IPv4 address has 4 (shorthand is not read)")
                           .arg(parts.size())
                           .arg(parts.size() == 1 ? QStringLiteral("octet")
                                                  : QStringLiteral("octets")));
@@ -159,22 +165,22 @@ AddressReading readIPv4Address(QStringView text)
 AddressReading readIPv6Address(QStringView text)
 {
     if (text.isEmpty())
-        return failure(QStringLiteral("the address is empty"));
+        return failure(Tr::tr("the address is empty"));
     if (const qsizetype zone = text.indexOf(u'%'); zone >= 0) {
-        return failure(QStringLiteral("the zone id ") + quoted(text.mid(zone))
-                + QStringLiteral(" names a link, not part of an address; leave it out"));
+        return failure(Tr::tr("the zone id ") + quoted(text.mid(zone))
+                + Tr::tr(" names a link, not part of an address; leave it out"));
     }
     if (text.contains(u":::"))
-        return failure(QStringLiteral("\":::\" is not an IPv6 separator"));
+        return failure(Tr::tr("\":::\" is not an IPv6 separator"));
     const qsizetype gap = text.indexOf(u"::");
     if (gap >= 0 && text.indexOf(u"::", gap + 1) >= 0)
-        return failure(QStringLiteral(
+        return failure(Tr::tr(
                 "\"::\" appears more than once; it may stand for one run of zero groups only"));
     if (gap != 0 && text.startsWith(u':'))
-        return failure(QStringLiteral(
+        return failure(Tr::tr(
                 "a single \":\" at the start; a leading run of zero groups is written \"::\""));
     if (gap != text.size() - 2 && text.endsWith(u':'))
-        return failure(QStringLiteral(
+        return failure(Tr::tr(
                 "a single \":\" at the end; a trailing run of zero groups is written \"::\""));
 
     Groups head, tail;
@@ -183,7 +189,7 @@ AddressReading readIPv6Address(QStringView text)
         if (!readGroups(text, true, 1, head, error))
             return failure(error);
         if (head.size() != 8) {
-            return failure(QStringLiteral(
+            return failure(Tr::tr(
                     "%1 has %2 groups; an IPv6 address has 8, or \"::\" for a run of zero groups")
                                    .arg(quoted(text))
                                    .arg(head.size()));
@@ -197,7 +203,7 @@ AddressReading readIPv6Address(QStringView text)
         if (!readGroups(after, true, afterNumber, tail, error))
             return failure(error);
         if (head.size() + tail.size() > 7) {
-            return failure(QStringLiteral(
+            return failure(Tr::tr(
                     "%1 has %2 groups besides \"::\", which stands for at least one; at most 7 "
                     "may be written with it")
                                    .arg(quoted(text))

@@ -3,9 +3,17 @@
 #include "ip/addressparsing.h"
 #include "ip/prefixinput.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace corvane::ip {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::ip::Summary)
+};
+} // namespace
 
 namespace {
 
@@ -144,32 +152,32 @@ RangeReading readRange(QStringView text)
     const QStringView input = text.trimmed();
     const qsizetype dash = input.indexOf(u'-');
     if (dash < 0) {
-        r.error = QStringLiteral("a range is written first - last");
+        r.error = Tr::tr("a range is written first - last");
         return r;
     }
     if (input.indexOf(u'-', dash + 1) >= 0) {
-        r.error = QStringLiteral("more than one \"-\" in ") + quoted(input);
+        r.error = Tr::tr("more than one \"-\" in ") + quoted(input);
         return r;
     }
     const AddressReading first = readAddress(input.left(dash).trimmed());
     if (!first.ok()) {
-        r.error = QStringLiteral("first address: ") + first.error;
+        r.error = Tr::tr("first address: ") + first.error;
         return r;
     }
     const AddressReading last = readAddress(input.mid(dash + 1).trimmed());
     if (!last.ok()) {
-        r.error = QStringLiteral("last address: ") + last.error;
+        r.error = Tr::tr("last address: ") + last.error;
         return r;
     }
     r.first = first.address;
     r.last = last.address;
     if (r.first.family() != r.last.family()) {
-        r.error = QStringLiteral("the range runs from an %1 address to an %2 one")
+        r.error = Tr::tr("the range runs from an %1 address to an %2 one")
                           .arg(familyName(r.first.family()), familyName(r.last.family()));
         return r;
     }
     if (r.last < r.first) {
-        r.error = QStringLiteral("the range ends at %1, before it starts at %2")
+        r.error = Tr::tr("the range ends at %1, before it starts at %2")
                           .arg(r.last.toText(), r.first.toText());
         return r;
     }
@@ -188,8 +196,7 @@ Summary summariseText(QStringView text)
         while (i + 1 < words.size() && (item.endsWith(u'-') || words[i + 1].text.startsWith(u'-')))
             item += words[++i].text;
         ++number;
-        const QString where =
-                QStringLiteral("item %1 ").arg(number) + quoted(item) + QStringLiteral(": ");
+        const QString where = Tr::tr("item %1 ").arg(number) + quoted(item) + QStringLiteral(": ");
         if (item.contains(u'-')) {
             const RangeReading range = readRange(item);
             if (!range.ok())
@@ -200,17 +207,16 @@ Summary summariseText(QStringView text)
         }
         if (words[i].sameLineAsPrevious && looksLikeNetmask(item)
                 && !words[i - 1].text.contains(u'/') && readIPv4Address(words[i - 1].text).ok()) {
-            s.errors << where + QStringLiteral("reads as the netmask of ")
-                            + words[i - 1].text.toString() + QStringLiteral("; write ")
-                            + words[i - 1].text.toString() + u'/' + item
-                            + QStringLiteral(", or part two hosts with a comma or a line break");
+            s.errors << where + Tr::tr("reads as the netmask of ") + words[i - 1].text.toString()
+                            + Tr::tr("; write ") + words[i - 1].text.toString() + u'/' + item
+                            + Tr::tr(", or part two hosts with a comma or a line break");
             continue;
         }
         const PrefixReading reading = readPrefix(item);
         if (!reading.ok()) {
             s.errors << where + reading.error;
         } else if (reading.address != reading.prefix.network()) {
-            s.errors << where + QStringLiteral("host bits are set; the network is ")
+            s.errors << where + Tr::tr("host bits are set; the network is ")
                             + reading.prefix.toText();
         } else {
             s.items << reading.prefix;

@@ -7,11 +7,13 @@
 namespace corvane::ip {
 
 namespace {
-
-QString tr(const char *text)
+struct Tr
 {
-    return QCoreApplication::translate("corvane::ip", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(corvane::ip)
+};
+} // namespace
+
+namespace {
 
 // The bit positions of RFC 6052's table, counted from the left of the address: an IPv4 address
 // after a prefix of the given length fills the bits up to 64, skips bits 64 to 71 (the "u"
@@ -71,7 +73,7 @@ Prefix nat64WellKnownPrefix()
 std::optional<QString> nat64PrefixRefusal(const Prefix &prefix)
 {
     if (prefix.family() != Family::IPv6)
-        return tr("%1 is an IPv4 prefix; a NAT64 prefix is IPv6").arg(prefix.toText());
+        return Tr::tr("%1 is an IPv4 prefix; a NAT64 prefix is IPv6").arg(prefix.toText());
     switch (prefix.length()) {
     case 32:
     case 40:
@@ -81,9 +83,10 @@ std::optional<QString> nat64PrefixRefusal(const Prefix &prefix)
     case 96:
         return std::nullopt;
     default:
-        return tr("a NAT64 prefix is 32, 40, 48, 56, 64 or 96 bits long (RFC 6052), not %1: only "
-                  "those lengths place the IPv4 address on octet boundaries around bits 64 to 71, "
-                  "which stay zero")
+        return Tr::tr(
+                "a NAT64 prefix is 32, 40, 48, 56, 64 or 96 bits long (RFC 6052), not %1: only "
+                "those lengths place the IPv4 address on octet boundaries around bits 64 to 71, "
+                "which stay zero")
                 .arg(prefix.length());
     }
 }
@@ -98,9 +101,10 @@ Nat64Embedding embedNat64(const Prefix &nat64Prefix, quint32 ipv4)
     result.address =
             Address::ipv6(nat64Prefix.network().value() | placeIPv4(nat64Prefix.length(), ipv4));
     if (nat64Prefix == nat64WellKnownPrefix() && !isGlobalIPv4(ipv4))
-        result.warning = tr("%1 is not a global IPv4 address: the well-known prefix must not be "
-                            "used with it (RFC 6052 section 3.1)")
-                                 .arg(ipv4Text(ipv4));
+        result.warning =
+                Tr::tr("%1 is not a global IPv4 address: the well-known prefix must not be "
+                       "used with it (RFC 6052 section 3.1)")
+                        .arg(ipv4Text(ipv4));
     return result;
 }
 
@@ -112,12 +116,12 @@ Nat64Extraction extractNat64(const Prefix &nat64Prefix, Address address)
         return result;
     }
     if (!nat64Prefix.contains(address)) {
-        result.error = tr("%1 is not in %2").arg(address.toText(), nat64Prefix.toText());
+        result.error = Tr::tr("%1 is not in %2").arg(address.toText(), nat64Prefix.toText());
         return result;
     }
     if (nat64Prefix.length() < 96 && ((address.value() >> 56) & 0xff) != 0) {
-        result.error = tr("bits 64 to 71 of %1 are not zero, as RFC 6052 asks of an address "
-                          "with an IPv4 address inside")
+        result.error = Tr::tr("bits 64 to 71 of %1 are not zero, as RFC 6052 asks of an address "
+                              "with an IPv4 address inside")
                                .arg(address.toText());
         return result;
     }
@@ -143,13 +147,13 @@ Address ipv4Compatible(quint32 ipv4)
 QString TeredoParts::flagsText() const
 {
     QStringList words;
-    words << (cone() ? tr("cone NAT") : tr("restricted NAT"));
+    words << (cone() ? Tr::tr("cone NAT") : Tr::tr("restricted NAT"));
     if (flags & 0x0200)
-        words << tr("U bit set");
+        words << Tr::tr("U bit set");
     if (flags & 0x0100)
-        words << tr("G bit set");
+        words << Tr::tr("G bit set");
     const unsigned random = ((flags >> 10) & 0xf) << 8 | (flags & 0xff);
-    words << tr("random bits %1").arg(random, 3, 16, QChar(u'0'));
+    words << Tr::tr("random bits %1").arg(random, 3, 16, QChar(u'0'));
     return QStringLiteral("0x%1 (%2)").arg(flags, 4, 16, QChar(u'0')).arg(words.join(u", "));
 }
 
@@ -183,20 +187,20 @@ QList<EmbeddedIPv4> embeddedIPv4(Address address, const std::optional<Prefix> &n
             continue;
         QString warning;
         if (p == nat64WellKnownPrefix() && !isGlobalIPv4(x.ipv4))
-            warning = tr("not a global IPv4 address: the well-known prefix must not carry it");
-        found << EmbeddedIPv4{F::Nat64, x.ipv4, tr("NAT64 in %1").arg(p.toText()), warning};
+            warning = Tr::tr("not a global IPv4 address: the well-known prefix must not carry it");
+        found << EmbeddedIPv4{F::Nat64, x.ipv4, Tr::tr("NAT64 in %1").arg(p.toText()), warning};
     }
     if ((v >> 112) == 0x2002)
-        found << EmbeddedIPv4{F::SixToFour, quint32(v >> 80), tr("6to4 (2002::/16)"),
-                tr("the 6to4 router of %1").arg(Prefix::containing(address, 48).toText())};
+        found << EmbeddedIPv4{F::SixToFour, quint32(v >> 80), Tr::tr("6to4 (2002::/16)"),
+                Tr::tr("the 6to4 router of %1").arg(Prefix::containing(address, 48).toText())};
     if ((v >> 32) == 0xffff)
-        found << EmbeddedIPv4{F::Mapped, quint32(v), tr("IPv4-mapped (::ffff:0:0/96)"), {}};
+        found << EmbeddedIPv4{F::Mapped, quint32(v), Tr::tr("IPv4-mapped (::ffff:0:0/96)"), {}};
     if ((v >> 32) == 0 && v > 1)
-        found << EmbeddedIPv4{F::Compatible, quint32(v), tr("IPv4-compatible (::/96)"),
-                tr("deprecated by RFC 4291")};
+        found << EmbeddedIPv4{F::Compatible, quint32(v), Tr::tr("IPv4-compatible (::/96)"),
+                Tr::tr("deprecated by RFC 4291")};
     if (const auto t = teredoParts(address))
-        found << EmbeddedIPv4{F::Teredo, t->client, tr("Teredo client (2001::/32)"),
-                tr("server %1, port %2, flags %3")
+        found << EmbeddedIPv4{F::Teredo, t->client, Tr::tr("Teredo client (2001::/32)"),
+                Tr::tr("server %1, port %2, flags %3")
                         .arg(ipv4Text(t->server))
                         .arg(t->port)
                         .arg(t->flagsText())};

@@ -11,6 +11,13 @@
 namespace corvane::ip {
 
 namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::ip::PrefixReading)
+};
+} // namespace
+
+namespace {
 
 using Form = PrefixReading::Form;
 
@@ -63,11 +70,10 @@ int firstBit(quint32 mask, int from, bool bit)
 QString hostInNetwork(Address address, const Prefix &prefix)
 {
     if (prefix.hostBits() == 0)
-        return QStringLiteral("a single host, ") % prefix.toText();
+        return Tr::tr("a single host, ") % prefix.toText();
     if (address == prefix.network())
-        return QStringLiteral("network ") % prefix.toText();
-    return QStringLiteral("host ") % address.toText() % QStringLiteral(" in network ")
-            % prefix.toText();
+        return Tr::tr("network ") % prefix.toText();
+    return Tr::tr("host ") % address.toText() % Tr::tr(" in network ") % prefix.toText();
 }
 
 MaskReading maskFailure(const QString &reason)
@@ -85,8 +91,8 @@ MaskReading readIPv4Size(QStringView size, bool afterSlash)
     bool hex = false;
     if (allDecimalDigits(size)) {
         if (size.size() > 3 || size.toInt() > 32)
-            return maskFailure(QStringLiteral("prefix length ") + size.toString()
-                    + QStringLiteral(" is over 32, the most for IPv4"));
+            return maskFailure(Tr::tr("prefix length ") + size.toString()
+                    + Tr::tr(" is over 32, the most for IPv4"));
         MaskReading m;
         m.length = size.toInt();
         return m;
@@ -97,28 +103,26 @@ MaskReading readIPv4Size(QStringView size, bool afterSlash)
             const bool isHex = (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f')
                     || (c >= u'A' && c <= u'F');
             if (!isHex)
-                return maskFailure(QStringLiteral("hex mask ") + quoted(size) + QStringLiteral(": ")
-                        + quoted(QStringView(&c, 1)) + QStringLiteral(" is not a hex digit"));
+                return maskFailure(Tr::tr("hex mask ") + quoted(size) + QStringLiteral(": ")
+                        + quoted(QStringView(&c, 1)) + Tr::tr(" is not a hex digit"));
         }
         if (digits.size() != 8)
-            return maskFailure(QStringLiteral("hex mask ") + quoted(size)
-                    + QStringLiteral(
-                            " has %1 hex digits; a hex mask has exactly 8, as in 0xfffc0000")
+            return maskFailure(Tr::tr("hex mask ") + quoted(size)
+                    + Tr::tr(" has %1 hex digits; a hex mask has exactly 8, as in 0xfffc0000")
                               .arg(digits.size()));
         mask = digits.toUInt(nullptr, 16);
-        maskText = QStringLiteral("hex mask ") + size.toString();
+        maskText = Tr::tr("hex mask ") + size.toString();
         hex = true;
     } else if (size.contains(u'.')) {
         const AddressReading dotted = readIPv4Address(size);
         if (!dotted.ok())
-            return maskFailure(QStringLiteral("in the mask, ") + dotted.error);
+            return maskFailure(Tr::tr("in the mask, ") + dotted.error);
         mask = quint32(dotted.address.value());
-        maskText = QStringLiteral("mask ") + size.toString();
+        maskText = Tr::tr("mask ") + size.toString();
     } else {
         return maskFailure(quoted(size)
-                + (afterSlash ? QStringLiteral(" is not a prefix length (0 to 32) or a mask")
-                              : QStringLiteral(
-                                      " is not a mask (dotted, or eight hex digits after 0x)")));
+                + (afterSlash ? Tr::tr(" is not a prefix length (0 to 32) or a mask")
+                              : Tr::tr(" is not a mask (dotted, or eight hex digits after 0x)")));
     }
     MaskReading m = readIPv4Mask(mask, maskText);
     if (!m.ok())
@@ -126,15 +130,14 @@ MaskReading readIPv4Size(QStringView size, bool afterSlash)
     const QString netmask = Address::ipv4(quint32(netmaskBits(Family::IPv4, m.length))).toText();
     if (m.wildcard) {
         m.form = hex ? Form::HexWildcard : Form::Wildcard;
-        m.note = QStringLiteral("read ") % maskText
-                % QStringLiteral(" as a wildcard mask: netmask ") % netmask % QStringLiteral(", /")
-                % QString::number(m.length);
+        m.note = Tr::tr("read ") % maskText % Tr::tr(" as a wildcard mask: netmask ") % netmask
+                % QStringLiteral(", /") % QString::number(m.length);
     } else {
         m.form = hex ? Form::HexNetmask : Form::Netmask;
-        m.note = maskText % QStringLiteral(" is netmask ") % netmask % QStringLiteral(", /")
+        m.note = maskText % Tr::tr(" is netmask ") % netmask % QStringLiteral(", /")
                 % QString::number(m.length);
         if (m.ambiguous)
-            m.note += QStringLiteral(" (read as a netmask; as a wildcard mask it would be /%1)")
+            m.note += Tr::tr(" (read as a netmask; as a wildcard mask it would be /%1)")
                               .arg(32 - m.length);
     }
     return m;
@@ -143,12 +146,11 @@ MaskReading readIPv4Size(QStringView size, bool afterSlash)
 MaskReading readIPv6Size(QStringView size)
 {
     if (!allDecimalDigits(size))
-        return maskFailure(
-                QStringLiteral("an IPv6 prefix takes a length after \"/\" (0 to 128), not ")
+        return maskFailure(Tr::tr("an IPv6 prefix takes a length after \"/\" (0 to 128), not ")
                 + quoted(size));
     if (size.size() > 3 || size.toInt() > 128)
-        return maskFailure(QStringLiteral("prefix length ") + size.toString()
-                + QStringLiteral(" is over 128, the most for IPv6"));
+        return maskFailure(Tr::tr("prefix length ") + size.toString()
+                + Tr::tr(" is over 128, the most for IPv6"));
     MaskReading m;
     m.length = size.toInt();
     return m;
@@ -183,15 +185,14 @@ MaskReading readIPv4Mask(quint32 mask, const QString &maskText)
     const int broken = firstBit(mask, 1, !startsWithOne);
     const int wrong = firstBit(mask, broken + 1, startsWithOne);
     m.error = maskText
-            + QStringLiteral(
-                    " is not contiguous: bit %1 (in octet %2) is %3, but bit %4 before it is %5; ")
+            + Tr::tr(" is not contiguous: bit %1 (in octet %2) is %3, but bit %4 before it is %5; ")
                       .arg(wrong)
                       .arg((wrong - 1) / 8 + 1)
                       .arg(startsWithOne ? 1 : 0)
                       .arg(broken)
                       .arg(startsWithOne ? 0 : 1)
-            + (startsWithOne ? QStringLiteral("a netmask is ones, then zeros")
-                             : QStringLiteral("a wildcard mask is zeros, then ones"));
+            + (startsWithOne ? Tr::tr("a netmask is ones, then zeros")
+                             : Tr::tr("a wildcard mask is zeros, then ones"));
     return m;
 }
 
@@ -199,35 +200,32 @@ PrefixReading readPrefix(QStringView text)
 {
     const QStringView input = text.trimmed();
     if (input.isEmpty())
-        return failure(
-                QStringLiteral("type an address, with a prefix length or a mask for a network"));
+        return failure(Tr::tr("type an address, with a prefix length or a mask for a network"));
 
     QStringView addressText, sizeText;
     bool afterSlash = false;
     if (const qsizetype slash = input.indexOf(u'/'); slash >= 0) {
         if (input.indexOf(u'/', slash + 1) >= 0)
-            return failure(QStringLiteral("more than one \"/\""));
+            return failure(Tr::tr("more than one \"/\""));
         addressText = input.left(slash).trimmed();
         sizeText = input.mid(slash + 1).trimmed();
         afterSlash = true;
         const Words words = blankSeparated(sizeText);
         if (words.isEmpty())
-            return failure(QStringLiteral("nothing after \"/\"; give a prefix length"));
+            return failure(Tr::tr("nothing after \"/\"; give a prefix length"));
         if (words.size() > 1)
-            return failure(QStringLiteral("unexpected ")
-                    + quoted(sizeText.mid(words[1].data() - sizeText.data()))
-                    + QStringLiteral(" after ") + words[0].toString());
+            return failure(Tr::tr("unexpected ")
+                    + quoted(sizeText.mid(words[1].data() - sizeText.data())) + Tr::tr(" after ")
+                    + words[0].toString());
         if (addressText.isEmpty())
-            return failure(QStringLiteral("no address before \"/\""));
+            return failure(Tr::tr("no address before \"/\""));
         if (blankSeparated(addressText).size() > 1)
-            return failure(
-                    QStringLiteral("unexpected blank inside the address ") + quoted(addressText));
+            return failure(Tr::tr("unexpected blank inside the address ") + quoted(addressText));
     } else {
         const Words words = blankSeparated(input);
         if (words.size() > 2)
-            return failure(QStringLiteral("unexpected ")
-                    + quoted(input.mid(words[2].data() - input.data()))
-                    + QStringLiteral(" after the mask"));
+            return failure(Tr::tr("unexpected ") + quoted(input.mid(words[2].data() - input.data()))
+                    + Tr::tr(" after the mask"));
         addressText = words[0];
         if (words.size() == 2)
             sizeText = words[1];
@@ -244,8 +242,8 @@ PrefixReading readPrefix(QStringView text)
     QString note;
     if (!sizeText.isEmpty()) {
         if (!afterSlash && allDecimalDigits(sizeText)) {
-            r.error = QStringLiteral("a prefix length is written after \"/\": ")
-                    + addressText.toString() + u'/' + sizeText.toString();
+            r.error = Tr::tr("a prefix length is written after \"/\": ") + addressText.toString()
+                    + u'/' + sizeText.toString();
             return r;
         }
         const MaskReading size = readSize(sizeText, family, afterSlash);
@@ -274,7 +272,7 @@ MaskReading readMask(QStringView text, Family family)
     if (afterSlash) {
         size = size.mid(1).trimmed();
         if (size.isEmpty())
-            return maskFailure(QStringLiteral("nothing after \"/\"; give a prefix length"));
+            return maskFailure(Tr::tr("nothing after \"/\"; give a prefix length"));
     }
     if (std::any_of(size.begin(), size.end(), [](QChar c) { return c.isSpace(); }))
         return maskFailure(QCoreApplication::translate("corvane::ip", "unexpected blank in %1")

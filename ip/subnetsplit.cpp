@@ -1,6 +1,14 @@
 #include "ip/subnetsplit.h"
+#include <QCoreApplication>
 
 namespace corvane::ip {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::ip::SubnetSplit)
+};
+} // namespace
 
 namespace {
 
@@ -11,7 +19,7 @@ SplitReading failure(const QString &reason)
 
 QString plural(const ExactCount &count, const char *one, const char *many)
 {
-    return count.toText() + u' ' + QString::fromLatin1(count == ExactCount(1) ? one : many);
+    return count.toText() + u' ' + Tr::tr(count == ExactCount(1) ? one : many);
 }
 
 } // namespace
@@ -43,16 +51,21 @@ std::optional<Uint128> SubnetSplit::indexOf(Address address) const
 QString SubnetSplit::summary() const
 {
     const Prefix first = subnet(0);
-    QString text = m_parent.toText() + QStringLiteral(" split into /")
-            + QString::number(m_newLength) + QStringLiteral(": ")
-            + plural(count(), "subnet", "subnets") + QStringLiteral(" of ")
-            + plural(first.size(), "address", "addresses");
+    QString text = m_parent.toText() + Tr::tr(" split into /") + QString::number(m_newLength)
+            + QStringLiteral(": ")
+            + plural(count(), QT_TRANSLATE_NOOP("corvane::ip::SubnetSplit", "subnet"),
+                    QT_TRANSLATE_NOOP("corvane::ip::SubnetSplit", "subnets"))
+            + Tr::tr(" of ")
+            + plural(first.size(), QT_TRANSLATE_NOOP("corvane::ip::SubnetSplit", "address"),
+                    QT_TRANSLATE_NOOP("corvane::ip::SubnetSplit", "addresses"));
     if (first.family() == Family::IPv4)
         text += QStringLiteral(", ")
-                + plural(usableHosts(first).count, "usable host", "usable hosts")
-                + QStringLiteral(" each");
+                + plural(usableHosts(first).count,
+                        QT_TRANSLATE_NOOP("corvane::ip::SubnetSplit", "usable host"),
+                        QT_TRANSLATE_NOOP("corvane::ip::SubnetSplit", "usable hosts"))
+                + Tr::tr(" each");
     else
-        text += QStringLiteral(" each");
+        text += Tr::tr(" each");
     return text;
 }
 
@@ -60,13 +73,12 @@ SplitReading splitByLength(const Prefix &parent, int newLength)
 {
     const int bits = parent.network().bitCount();
     if (newLength < parent.length()) {
-        return failure(
-                QStringLiteral("the new prefix length %1 is shorter than the /%2 being split")
-                        .arg(newLength)
-                        .arg(parent.length()));
+        return failure(Tr::tr("the new prefix length %1 is shorter than the /%2 being split")
+                               .arg(newLength)
+                               .arg(parent.length()));
     }
     if (newLength > bits) {
-        return failure(QStringLiteral("the new prefix length %1 is over %2, the most for %3")
+        return failure(Tr::tr("the new prefix length %1 is over %2, the most for %3")
                                .arg(newLength)
                                .arg(bits)
                                .arg(familyName(parent.family())));
@@ -77,12 +89,14 @@ SplitReading splitByLength(const Prefix &parent, int newLength)
 SplitReading splitIntoAtLeast(const Prefix &parent, ExactCount subnets)
 {
     if (subnets.isZero())
-        return failure(QStringLiteral("ask for at least 1 subnet"));
+        return failure(Tr::tr("ask for at least 1 subnet"));
     const int spare = parent.hostBits();
     if (subnets > ExactCount::powerOfTwo(spare)) {
-        return failure(QStringLiteral("a /%1 holds at most %2 (of /%3), not %4")
+        return failure(Tr::tr("a /%1 holds at most %2 (of /%3), not %4")
                                .arg(parent.length())
-                               .arg(plural(ExactCount::powerOfTwo(spare), "subnet", "subnets"))
+                               .arg(plural(ExactCount::powerOfTwo(spare),
+                                       QT_TRANSLATE_NOOP("corvane::ip::SubnetSplit", "subnet"),
+                                       QT_TRANSLATE_NOOP("corvane::ip::SubnetSplit", "subnets")))
                                .arg(parent.network().bitCount())
                                .arg(subnets.toText()));
     }
@@ -95,16 +109,17 @@ SplitReading splitIntoAtLeast(const Prefix &parent, ExactCount subnets)
 SplitReading splitForHosts(const Prefix &parent, ExactCount hosts, HostRule rule)
 {
     if (hosts.isZero())
-        return failure(QStringLiteral("ask for at least 1 host"));
+        return failure(Tr::tr("ask for at least 1 host"));
     const Family family = parent.family();
     for (int length = parent.network().bitCount(); length >= parent.length(); --length) {
         if (usableHostCount(family, length, rule) >= hosts)
             return {SubnetSplit(parent, length), {}};
     }
-    return failure(QStringLiteral("a /%1 holds at most %2, not %3")
+    return failure(Tr::tr("a /%1 holds at most %2, not %3")
                            .arg(parent.length())
                            .arg(plural(usableHostCount(family, parent.length(), rule),
-                                   "usable host", "usable hosts"))
+                                   QT_TRANSLATE_NOOP("corvane::ip::SubnetSplit", "usable host"),
+                                   QT_TRANSLATE_NOOP("corvane::ip::SubnetSplit", "usable hosts")))
                            .arg(hosts.toText()));
 }
 

@@ -7,11 +7,13 @@
 namespace corvane::ip {
 
 namespace {
-
-QString tr(const char *text)
+struct Tr
 {
-    return QCoreApplication::translate("corvane::ip", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(corvane::ip)
+};
+} // namespace
+
+namespace {
 
 constexpr Uint128 fdPrefix = Uint128(0xfd) << 120;
 
@@ -58,12 +60,13 @@ QStringList uniqueLocalDoubts(const Prefix &prefix)
     QStringList doubts;
     const Prefix fc = Prefix::containing(Address::ipv6(Uint128(0xfc) << 120), 7);
     if (prefix.family() != Family::IPv6 || !fc.contains(prefix))
-        return {tr("%1 is not a unique local prefix: those lie in fc00::/7").arg(prefix.toText())};
+        return {Tr::tr("%1 is not a unique local prefix: those lie in fc00::/7")
+                        .arg(prefix.toText())};
     if ((prefix.network().value() >> 120) == 0xfc || prefix.length() < 8)
-        doubts << tr("fc00::/8 has no rules for its use yet: locally assigned prefixes lie in "
-                     "fd00::/8 (RFC 4193 section 3.1)");
+        doubts << Tr::tr("fc00::/8 has no rules for its use yet: locally assigned prefixes lie in "
+                         "fd00::/8 (RFC 4193 section 3.1)");
     if (prefix.length() < 48) {
-        doubts << tr("a /%1 is more than one site's /48: its global ID is not whole")
+        doubts << Tr::tr("a /%1 is more than one site's /48: its global ID is not whole")
                           .arg(prefix.length());
         return doubts;
     }
@@ -72,20 +75,20 @@ QStringList uniqueLocalDoubts(const Prefix &prefix)
     const qsizetype zeros = d.count(0);
     QString pattern;
     if (zeros == d.size())
-        pattern = tr("all zero");
+        pattern = Tr::tr("all zero");
     else if (distinct.size() == 1)
-        pattern = tr("one digit repeated");
+        pattern = Tr::tr("one digit repeated");
     else if (isRun(d, 1) || isRun(d, -1))
-        pattern = tr("a run of digits");
+        pattern = Tr::tr("a run of digits");
     else if (repeatsEvery(d, 2) || repeatsEvery(d, 4) || repeatsEvery(d, 5))
-        pattern = tr("a repeated pattern");
+        pattern = Tr::tr("a repeated pattern");
     else if (zeros >= 7)
-        pattern = tr("mostly zeros");
+        pattern = Tr::tr("mostly zeros");
     else if (distinct.size() <= 3)
-        pattern = tr("only %1 different digits").arg(distinct.size());
+        pattern = Tr::tr("only %1 different digits").arg(distinct.size());
     if (!pattern.isEmpty())
-        doubts << tr("its global ID %1 is %2, not random: RFC 4193 asks for 40 random bits, so "
-                     "that two sites' prefixes do not clash when they are joined")
+        doubts << Tr::tr("its global ID %1 is %2, not random: RFC 4193 asks for 40 random bits, so "
+                         "that two sites' prefixes do not clash when they are joined")
                           .arg(QStringLiteral("%1").arg(globalId(prefix), 10, 16, QChar(u'0')),
                                   pattern);
     return doubts;
@@ -110,8 +113,8 @@ RandomNetwork randomPrivateIPv4(int length, QRandomGenerator &random)
 {
     if (length < 8 || length > 32)
         return {{},
-                tr("a private IPv4 network is 8 to 32 bits long, not %1: the largest RFC 1918 "
-                   "block is 10.0.0.0/8")
+                Tr::tr("a private IPv4 network is 8 to 32 bits long, not %1: the largest RFC 1918 "
+                       "block is 10.0.0.0/8")
                         .arg(length)};
     struct Block
     {

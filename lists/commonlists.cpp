@@ -1,8 +1,16 @@
 #include "lists/commonlists.h"
 
 #include "lists/listdata.h"
+#include <QCoreApplication>
 
 namespace corvane::lists {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::lists::Commonlists)
+};
+} // namespace
 
 namespace CommonLists {
 
@@ -66,8 +74,8 @@ QString vendorRow(const QString &code, const QString &description)
 
 QStringList portLines()
 {
-    QStringList lines{QStringLiteral("Port Numbers not shown are unassigned"), QString(),
-            QStringLiteral("This list is by no means complete!!"), QString()};
+    QStringList lines{Tr::tr("Port Numbers not shown are unassigned"), QString(),
+            Tr::tr("This list is by no means complete!!"), QString()};
     lines.reserve(lines.size() + qsizetype(ListData::portsCount));
     for (std::size_t i = 0; i < ListData::portsCount; ++i)
         lines << portRow(

@@ -5,6 +5,7 @@
 #include "lists/commonlists.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +15,13 @@
 #include <QScrollBar>
 
 namespace corvane::lists {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::lists::CommonListsWindow)
+};
+} // namespace
 
 using namespace common;
 
@@ -34,28 +42,27 @@ namespace {
 QString matchCount(qsizetype matches)
 {
     if (matches == 0)
-        return QStringLiteral("No match");
-    return matches == 1 ? QStringLiteral("1 match") : QStringLiteral("%1 matches").arg(matches);
+        return Tr::tr("No match");
+    return matches == 1 ? Tr::tr("1 match") : Tr::tr("%1 matches").arg(matches);
 }
 
 } // namespace
 
 CommonListsWindow::CommonListsWindow(QWidget *parent)
-    : ChildForm(QStringLiteral("Form9"), QStringLiteral("Common Lists"), QSizeF(6765, 3915),
-            Border::Fixed, parent)
+    : ChildForm(QStringLiteral("Form9"), Tr::tr("Common Lists"), QSizeF(6765, 3915), Border::Fixed,
+            parent)
 {
     HelpText::set(this, QString());
 
     // The instruction panel leaves room below it for the search field and its count.
     addPanel(this, QStringLiteral("SSPanel1"), 0, 0, 2535, 1455,
-            QStringLiteral(
-                    "Click any of the 3 bottons to the right to display the related information"));
+            Tr::tr("Click any of the 3 bottons to the right to display the related information"));
     m_search = addControl<QLineEdit>(this, QStringLiteral("Search"), 0, 1560, 1515, 375);
-    m_search->setPlaceholderText(QStringLiteral("Search the list"));
+    m_search->setPlaceholderText(Tr::tr("Search the list"));
     m_search->setClearButtonEnabled(true);
     HelpText::set(m_search,
-            QStringLiteral("Type here to show only the lines of the list that hold the text; Esc "
-                           "shows the whole list again"));
+            Tr::tr("Type here to show only the lines of the list that hold the text; Esc "
+                   "shows the whole list again"));
     m_search->installEventFilter(this);
     m_count = addControl<QLabel>(this, QStringLiteral("Matches"), 1575, 1560, 960, 375);
     m_count->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -65,18 +72,18 @@ CommonListsWindow::CommonListsWindow(QWidget *parent)
         return addButton(this, name, left, top, width, 375, caption, help);
     };
     QPushButton *vendors = button(QStringLiteral("SSCommand1"), 2640, 120, 4095,
-            QStringLiteral("Common Ethernet MAC Vendor Codes"),
-            QStringLiteral("Click here to display common ethernet mac vendor codes"));
+            Tr::tr("Common Ethernet MAC Vendor Codes"),
+            Tr::tr("Click here to display common ethernet mac vendor codes"));
     QPushButton *ports = button(QStringLiteral("SSCommand2"), 2640, 600, 4095,
-            QStringLiteral("Common TCP/UDP Port Numbers"),
-            QStringLiteral("Click here to display common TCP/UDP port numbers"));
+            Tr::tr("Common TCP/UDP Port Numbers"),
+            Tr::tr("Click here to display common TCP/UDP port numbers"));
     QPushButton *multicast = button(QStringLiteral("SSCommand3"), 2640, 1080, 4095,
-            QStringLiteral("TCP/IP Multicast Addresses"),
-            QStringLiteral("Click here to display common TCP/IP Multicast addresses"));
+            Tr::tr("TCP/IP Multicast Addresses"),
+            Tr::tr("Click here to display common TCP/IP Multicast addresses"));
     QPushButton *clear = button(QStringLiteral("SSCommand5"), 2640, 1560, 2055,
-            QStringLiteral("Clear List"), QStringLiteral("Click here to clear the list below"));
-    QPushButton *done = button(QStringLiteral("SSCommand4"), 4800, 1560, 1935,
-            QStringLiteral("Done"), QStringLiteral("Click here to end the common list utility"));
+            Tr::tr("Clear List"), Tr::tr("Click here to clear the list below"));
+    QPushButton *done = button(QStringLiteral("SSCommand4"), 4800, 1560, 1935, Tr::tr("Done"),
+            Tr::tr("Click here to end the common list utility"));
 
     m_list = addControl<QListWidget>(this, QStringLiteral("List1"), 0, 2040, 6735, 1815);
     m_list->setFont(listFont(font()));

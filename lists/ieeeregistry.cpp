@@ -6,11 +6,19 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <cstring>
 
 namespace corvane::lists {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::lists::RegistryFile)
+};
+} // namespace
 
 using common::MacAddressText;
 
@@ -188,7 +196,7 @@ QString decodeField(QByteArrayView raw, bool quoted)
 
 QString missingRegistries(const QString &folder)
 {
-    return QStringLiteral("The IEEE registries are missing from %1; package %2 provides them.")
+    return Tr::tr("The IEEE registries are missing from %1; package %2 provides them.")
             .arg(folder, QString::fromUtf16(IeeePackage));
 }
 
@@ -209,14 +217,14 @@ QString registryLabel(Registry registry)
 {
     for (const RegistryFile &file : registryFiles()) {
         if (file.registry == registry)
-            return QStringLiteral("IEEE registry (%1)").arg(QLatin1String(file.name));
+            return Tr::tr("IEEE registry (%1)").arg(QLatin1String(file.name));
     }
     return {};
 }
 
 QString builtInSourceLabel()
 {
-    return QStringLiteral("built-in list");
+    return Tr::tr("built-in list");
 }
 
 IeeeRegistries IeeeRegistries::read(const QString &folder)
@@ -359,7 +367,7 @@ QStringList vendorAnswerLines(const VendorAnswer &answer)
     if (answer.source.isEmpty()) {
         const QString oui =
                 common::formatMacPrefix(asked.digits.first(6), asked.separator, asked.letterCase);
-        lines << QStringLiteral("No vendor known for %1.").arg(oui);
+        lines << Tr::tr("No vendor known for %1.").arg(oui);
     } else {
         const QString block =
                 common::formatMacPrefix(answer.prefix, asked.separator, asked.letterCase);
@@ -371,10 +379,10 @@ QStringList vendorAnswerLines(const VendorAnswer &answer)
                     lines << indent + more;
             }
         }
-        lines << QStringLiteral("Source: ") + answer.source;
+        lines << Tr::tr("Source: ") + answer.source;
     }
     if (!answer.builtInLine.isEmpty() && answer.source != builtInSourceLabel())
-        lines << QStringLiteral("Built-in list: ") + answer.builtInLine;
+        lines << Tr::tr("Built-in list: ") + answer.builtInLine;
     return lines + answer.notes;
 }
 
@@ -385,7 +393,7 @@ QString vendorLine(const VendorAnswer &answer)
     QStringList names;
     for (const Vendor &vendor : answer.vendors)
         names << vendor.organization;
-    return QStringLiteral("Vendor: %1 (%2)").arg(names.join(QStringLiteral(" / ")), answer.source);
+    return Tr::tr("Vendor: %1 (%2)").arg(names.join(QStringLiteral(" / ")), answer.source);
 }
 
 } // namespace corvane::lists

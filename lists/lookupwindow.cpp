@@ -7,12 +7,20 @@
 #include "lists/referencelookup.h"
 #include "lists/servicesdatabase.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace corvane::lists {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::lists::LookupWindow)
+};
+} // namespace
 
 using namespace common;
 
@@ -33,8 +41,8 @@ constexpr double insideHeight = doneTop + rowHeight + margin;
 } // namespace
 
 LookupWindow::LookupWindow(ReferenceLookup *lookup, QWidget *parent)
-    : ChildForm(QStringLiteral("LookUp"), QStringLiteral("Look Up"),
-            QSizeF(insideWidth, insideHeight), Border::Fixed, parent)
+    : ChildForm(QStringLiteral("LookUp"), Tr::tr("Look Up"), QSizeF(insideWidth, insideHeight),
+            Border::Fixed, parent)
     , m_lookup(lookup ? lookup : ReferenceLookup::shared())
 {
     HelpText::set(this, QString());
@@ -51,33 +59,33 @@ LookupWindow::LookupWindow(ReferenceLookup *lookup, QWidget *parent)
         label->setBuddy(field);
         return field;
     };
-    m_port = row(QStringLiteral("Port"), portRow, QStringLiteral("&Port or service:"),
-            QStringLiteral("443, https, 8080/tcp"),
-            QStringLiteral("Type a port number, a port with its protocol or a service name, then "
-                           "press Enter"));
+    m_port = row(QStringLiteral("Port"), portRow, Tr::tr("&Port or service:"),
+            Tr::tr("443, https, 8080/tcp"),
+            Tr::tr("Type a port number, a port with its protocol or a service name, then "
+                   "press Enter"));
     auto *portButton = addButton(this, QStringLiteral("LookUpPort"), buttonLeft, portRow,
-            buttonWidth, rowHeight, QStringLiteral("Look Up"),
-            QStringLiteral("Click here to look the port or service up in the system's services "
-                           "database"));
-    m_mac = row(QStringLiteral("Mac"), macRow, QStringLiteral("&MAC address or OUI:"),
-            QStringLiteral("00:00:0C, 0000.0c12.3456"),
-            QStringLiteral("Type a MAC address or its first six digits in any common form, then "
-                           "press Enter"));
+            buttonWidth, rowHeight, Tr::tr("Look Up"),
+            Tr::tr("Click here to look the port or service up in the system's services "
+                   "database"));
+    m_mac = row(QStringLiteral("Mac"), macRow, Tr::tr("&MAC address or OUI:"),
+            Tr::tr("00:00:0C, 0000.0c12.3456"),
+            Tr::tr("Type a MAC address or its first six digits in any common form, then "
+                   "press Enter"));
     auto *macButton = addButton(this, QStringLiteral("LookUpMac"), buttonLeft, macRow, buttonWidth,
-            rowHeight, QStringLiteral("Look Up"),
-            QStringLiteral("Click here to look the vendor up in the IEEE registries"));
+            rowHeight, Tr::tr("Look Up"),
+            Tr::tr("Click here to look the vendor up in the IEEE registries"));
 
     m_answer = addControl<QPlainTextEdit>(this, QStringLiteral("Answer"), margin, answerTop,
             insideWidth - 2 * margin, answerHeight);
     m_answer->setReadOnly(true);
     m_answer->setFont(listFont(font()));
     m_answer->setPlaceholderText(
-            QStringLiteral("Ports and services from /etc/services; MAC vendors from the IEEE "
-                           "registries of package ieee-data, else from the built-in list."));
+            Tr::tr("Ports and services from /etc/services; MAC vendors from the IEEE "
+                   "registries of package ieee-data, else from the built-in list."));
 
-    auto *done = addButton(this, QStringLiteral("Done"), insideWidth - margin - buttonWidth,
-            doneTop, buttonWidth, rowHeight, QStringLiteral("Done"),
-            QStringLiteral("Click here to end the look-up utility"));
+    auto *done = addButton(this, Tr::tr("Done"), insideWidth - margin - buttonWidth, doneTop,
+            buttonWidth, rowHeight, Tr::tr("Done"),
+            Tr::tr("Click here to end the look-up utility"));
 
     setTabOrder(m_port, portButton);
     setTabOrder(portButton, m_mac);
@@ -102,7 +110,7 @@ void LookupWindow::load()
 void LookupWindow::lookUpPort()
 {
     const int question = ++m_question;
-    m_answer->setPlainText(QStringLiteral("Looking up..."));
+    m_answer->setPlainText(Tr::tr("Looking up..."));
     m_lookup->lookUpService(m_port->text(), this, [this, question](const ServiceAnswer &service) {
         answer(question, serviceAnswerLines(service));
     });
@@ -111,7 +119,7 @@ void LookupWindow::lookUpPort()
 void LookupWindow::lookUpVendor()
 {
     const int question = ++m_question;
-    m_answer->setPlainText(QStringLiteral("Looking up..."));
+    m_answer->setPlainText(Tr::tr("Looking up..."));
     m_lookup->lookUpVendor(m_mac->text(), this, [this, question](const VendorAnswer &vendor) {
         answer(question, vendorAnswerLines(vendor));
     });

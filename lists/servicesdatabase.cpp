@@ -5,9 +5,17 @@
 
 #include <QStringTokenizer>
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace corvane::lists {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::lists::ServiceEntry)
+};
+} // namespace
 
 namespace {
 
@@ -124,17 +132,17 @@ ServiceQuery readServiceQuery(QStringView text)
     const QStringView key = slash < 0 ? text : text.first(slash);
     const QStringView protocol = slash < 0 ? QStringView() : text.sliced(slash + 1);
     if (key.isEmpty()) {
-        query.refusal = QStringLiteral("Type a port number (443), a port and protocol (8080/tcp) "
-                                       "or a service name (https).");
+        query.refusal = Tr::tr("Type a port number (443), a port and protocol (8080/tcp) "
+                               "or a service name (https).");
     } else if (slash >= 0 && (protocol.isEmpty() || protocol.contains(u'/'))) {
-        query.refusal = QStringLiteral("Type one protocol after the \"/\", as in 8080/tcp.");
+        query.refusal = Tr::tr("Type one protocol after the \"/\", as in 8080/tcp.");
     } else if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); })) {
-        query.refusal = QStringLiteral("Type one port or name, without blanks.");
+        query.refusal = Tr::tr("Type one port or name, without blanks.");
     } else if (allDigits(key)) {
         query.port = portNumber(key);
         if (query.port < 0)
-            query.refusal = QStringLiteral("Port numbers run from 0 to 65535.");
-        query.asked = QStringLiteral("port %1").arg(text);
+            query.refusal = Tr::tr("Port numbers run from 0 to 65535.");
+        query.asked = Tr::tr("port %1").arg(text);
     } else {
         query.name = key.toString();
         query.asked = QStringLiteral("\"%1\"").arg(text);
@@ -182,13 +190,13 @@ QStringList serviceAnswerLines(const ServiceAnswer &answer)
         QString line = QStringLiteral("%1  %2/%3")
                                .arg(entry.name, QString::number(entry.port), entry.protocol);
         if (!entry.aliases.isEmpty())
-            line += QStringLiteral("  aliases: ") + entry.aliases.join(u' ');
+            line += Tr::tr("  aliases: ") + entry.aliases.join(u' ');
         lines << line;
     }
     if (answer.services.isEmpty() && answer.databaseRead)
-        lines << QStringLiteral("No service for %1 in %2.").arg(answer.asked, answer.databasePath);
+        lines << Tr::tr("No service for %1 in %2.").arg(answer.asked, answer.databasePath);
     for (const QString &builtIn : answer.builtInLines)
-        lines << QStringLiteral("Built-in list: ") + builtIn;
+        lines << Tr::tr("Built-in list: ") + builtIn;
     return lines + answer.notes;
 }
 

@@ -25,6 +25,13 @@
 
 namespace corvane::output {
 
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::output::TestPrinter)
+};
+} // namespace
+
 using namespace common;
 
 namespace ResultsOutput {
@@ -122,8 +129,7 @@ QString printCopy(
 
 Message printFailed(const QString &reason)
 {
-    return Message{
-            QStringLiteral("The results could not be printed.") + QString::fromUtf16(crlf) + reason,
+    return Message{Tr::tr("The results could not be printed.") + QString::fromUtf16(crlf) + reason,
             Message::Plain, QString()};
 }
 
@@ -165,7 +171,7 @@ void save(QWidget *activeWindow, CommonDialog &dialog)
     const QPointer<QWidget> window = sourceWindow(activeWindow, ResultsLayout::Command::Save);
     if (!window)
         return;
-    if (!dialog.showSave(QStringLiteral("Text Files (*.txt)")))
+    if (!dialog.showSave(Tr::tr("Text Files (*.txt)")))
         return;
     const ResultsFile::Composer compose = [window]() -> std::optional<QStringList> {
         const ResultsSource *source = resultsOf(window);
@@ -216,7 +222,7 @@ void exportCsv(QWidget *activeWindow, CommonDialog &dialog)
         return;
     }
     const QPointer<QWidget> window = activeWindow;
-    if (!dialog.showSave(QStringLiteral("CSV Files (*.csv)"), QStringLiteral("csv")))
+    if (!dialog.showSave(Tr::tr("CSV Files (*.csv)"), QStringLiteral("csv")))
         return;
     const ResultsFile::PiecesComposer compose = [window]() -> std::optional<ResultsFile::Pieces> {
         const ResultsSource *source = resultsOf(window);
@@ -241,7 +247,7 @@ void exportPdf(QWidget *activeWindow, CommonDialog &dialog)
     if (!window)
         return;
     const Message nothingToPrint = resultsOf(window)->nothingToPrint();
-    if (!dialog.showSave(QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("pdf")))
+    if (!dialog.showSave(Tr::tr("PDF Files (*.pdf)"), QStringLiteral("pdf")))
         return;
     const ResultsSource *source = resultsOf(window);
     if (!source || !source->hasResults()) {
@@ -277,7 +283,7 @@ void printPreview(QWidget *activeWindow, QWidget *dialogParent)
     printer.setDocName(shown->resultsTitle().trimmed());
     QPrintPreviewDialog preview(&printer, dialogParent);
     preview.setObjectName(QStringLiteral("PrintPreview"));
-    preview.setWindowTitle(QStringLiteral("Print Preview - ") + shown->resultsTitle().trimmed());
+    preview.setWindowTitle(Tr::tr("Print Preview - ") + shown->resultsTitle().trimmed());
     // The pages are laid out afresh whenever the preview or a print from it needs them, from
     // the results as the window shows them then.
     QObject::connect(

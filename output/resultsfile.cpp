@@ -2,11 +2,19 @@
 
 #include "output/resultslayout.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
 namespace corvane::output {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::output::WriteResult)
+};
+} // namespace
 
 using namespace common;
 
@@ -21,14 +29,13 @@ QString failureReason(const QString &path, const QString &systemError)
     const QFileInfo folder(file.absolutePath());
     const QString folderName = QDir::toNativeSeparators(folder.absoluteFilePath());
     if (file.isDir())
-        return QStringLiteral("A folder of that name exists.");
+        return Tr::tr("A folder of that name exists.");
     if (!folder.exists() || !folder.isDir())
-        return QStringLiteral("The folder ") + folderName + QStringLiteral(" does not exist.");
+        return Tr::tr("The folder ") + folderName + Tr::tr(" does not exist.");
     if (!folder.isWritable())
-        return QStringLiteral("The folder ") + folderName
-                + QStringLiteral(" cannot be written to.");
+        return Tr::tr("The folder ") + folderName + Tr::tr(" cannot be written to.");
     if (file.exists() && !file.isWritable())
-        return QStringLiteral("The file is read-only.");
+        return Tr::tr("The file is read-only.");
     return systemError;
 }
 
@@ -77,8 +84,8 @@ WriteResult writePieces(const QString &path, const Pieces &next)
 
 Message writeFailed(const QString &path, const QString &reason)
 {
-    QString text = QStringLiteral("The results could not be written to the file")
-            + QString::fromUtf16(crlf) + QDir::toNativeSeparators(path);
+    QString text = Tr::tr("The results could not be written to the file") + QString::fromUtf16(crlf)
+            + QDir::toNativeSeparators(path);
     if (!reason.isEmpty())
         text += QString::fromUtf16(crlf) + reason;
     return Message{text, Message::Plain, QString()};

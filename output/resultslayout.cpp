@@ -1,8 +1,16 @@
 #include "output/resultslayout.h"
 
 #include "common/version.h"
+#include <QCoreApplication>
 
 namespace corvane::output {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::output::Placement)
+};
+} // namespace
 
 using namespace common;
 
@@ -48,7 +56,7 @@ QString pageHeading(const QString &windowTitle, const QString &date)
 
 QString pageFooter(int page, int pages)
 {
-    return QStringLiteral("Page %1 of %2").arg(page).arg(pages);
+    return Tr::tr("Page %1 of %2").arg(page).arg(pages);
 }
 
 bool usesLetterPaper(const QLocale &locale)
@@ -58,37 +66,32 @@ bool usesLetterPaper(const QLocale &locale)
 
 Message unsupported(const QString &windowName, Command command)
 {
-    const QString name =
-            windowName.isEmpty() ? QStringLiteral("current active window") : windowName;
-    const QString option =
-            command == Command::Save ? QStringLiteral("Save") : QStringLiteral("Print");
-    return Message{QStringLiteral("The ") + name + QStringLiteral(" does not support the ") + option
-                    + QStringLiteral(" option"),
+    const QString name = windowName.isEmpty() ? Tr::tr("current active window") : windowName;
+    const QString option = command == Command::Save ? Tr::tr("Save") : Tr::tr("Print");
+    return Message{
+            Tr::tr("The ") + name + Tr::tr(" does not support the ") + option + Tr::tr(" option"),
             Message::Plain, QString()};
 }
 
 Message nothingToWrite()
 {
-    return Message{
-            QStringLiteral("Nothing to Write"), Message::Information, QStringLiteral("Oops")};
+    return Message{Tr::tr("Nothing to Write"), Message::Information, Tr::tr("Oops")};
 }
 
 Message nothingToPrint()
 {
-    return Message{
-            QStringLiteral("Nothing to Print"), Message::Information, QStringLiteral("Oops")};
+    return Message{Tr::tr("Nothing to Print"), Message::Information, Tr::tr("Oops")};
 }
 
 Message fileWritten()
 {
-    return Message{QStringLiteral("File Successfully Written"), Message::Information,
-            QStringLiteral("Print OK")};
+    return Message{Tr::tr("File Successfully Written"), Message::Information, Tr::tr("Print OK")};
 }
 
 Message resultsPrinted()
 {
-    return Message{QStringLiteral("Results Successfully Printed"), Message::Information,
-            QStringLiteral("Print OK")};
+    return Message{
+            Tr::tr("Results Successfully Printed"), Message::Information, Tr::tr("Print OK")};
 }
 
 } // namespace ResultsLayout

@@ -1,5 +1,6 @@
 #include "output/resultsprinter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
@@ -7,6 +8,13 @@
 #include <QPrinter>
 
 namespace corvane::output {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::output::Resultsprinter)
+};
+} // namespace
 
 namespace {
 
@@ -49,10 +57,10 @@ QStringList fitToWidth(const QString &text, const QFontMetricsF &metrics, double
 QString printerName(const QPrinter &printer)
 {
     if (!printer.outputFileName().isEmpty())
-        return QStringLiteral("the file ") + QDir::toNativeSeparators(printer.outputFileName());
+        return Tr::tr("the file ") + QDir::toNativeSeparators(printer.outputFileName());
     if (!printer.printerName().isEmpty())
-        return QStringLiteral("the printer ") + printer.printerName();
-    return QStringLiteral("the printer");
+        return Tr::tr("the printer ") + printer.printerName();
+    return Tr::tr("the printer");
 }
 
 // Widens the page's margins to the least margin where they are narrower.
@@ -90,8 +98,7 @@ QString printDocument(
     keepLeastMargins(printer);
     QPainter painter;
     if (!painter.begin(&printer))
-        return QStringLiteral("Printing could not start on ") + printerName(printer)
-                + QLatin1Char('.');
+        return Tr::tr("Printing could not start on ") + printerName(printer) + QLatin1Char('.');
 
     const int resolution = printer.resolution();
     const QRect printable = printer.pageLayout().paintRectPixels(resolution);
@@ -125,7 +132,7 @@ QString printDocument(
         if (placements[i].page != page) {
             if (!printer.newPage()) {
                 painter.end();
-                return QStringLiteral("A new page could not be started on ") + printerName(printer)
+                return Tr::tr("A new page could not be started on ") + printerName(printer)
                         + QLatin1Char('.');
             }
             page = placements[i].page;
@@ -137,7 +144,7 @@ QString printDocument(
         painter.drawText(QPointF(0, placements[i].top + paper[i].ascent), paper[i].text);
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error)
-        return QStringLiteral("The document could not be finished on ") + printerName(printer)
+        return Tr::tr("The document could not be finished on ") + printerName(printer)
                 + QLatin1Char('.');
     return QString();
 }

@@ -6,11 +6,13 @@
 namespace corvane::planner {
 
 namespace {
-
-QString tr(const char *text)
+struct Tr
 {
-    return QCoreApplication::translate("corvane::planner::Conflicts", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(corvane::planner::Conflicts)
+};
+} // namespace
+
+namespace {
 
 } // namespace
 
@@ -57,19 +59,19 @@ QString entryText(const PlanEntry &entry)
 {
     if (entry.name.isEmpty())
         return entry.prefix.toText();
-    return tr("%1 (%2)").arg(entry.prefix.toText(), entry.name);
+    return Tr::tr("%1 (%2)").arg(entry.prefix.toText(), entry.name);
 }
 
 QString conflictText(const Conflict &conflict)
 {
     switch (conflict.kind) {
     case Conflict::Kind::Duplicate:
-        return tr("%1 and %2 are the same prefix")
+        return Tr::tr("%1 and %2 are the same prefix")
                 .arg(entryText(conflict.first), entryText(conflict.second));
     case Conflict::Kind::Overlap:
-        return tr("%1 holds %2").arg(entryText(conflict.first), entryText(conflict.second));
+        return Tr::tr("%1 holds %2").arg(entryText(conflict.first), entryText(conflict.second));
     case Conflict::Kind::OutsideParent:
-        return tr("%1 is outside the parent %2")
+        return Tr::tr("%1 is outside the parent %2")
                 .arg(entryText(conflict.first), conflict.second.prefix.toText());
     }
     return {};

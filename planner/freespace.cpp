@@ -8,17 +8,19 @@
 
 namespace corvane::planner {
 
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::planner::FreeSpace)
+};
+} // namespace
+
 using ip::bitCount;
 using ip::Family;
 using ip::lowBits;
 using ip::netmaskBits;
 
 namespace {
-
-QString tr(const char *text, int n = -1)
-{
-    return QCoreApplication::translate("corvane::planner::FreeSpace", text, nullptr, n);
-}
 
 // A run of free addresses, first to last.
 struct Run
@@ -171,7 +173,7 @@ QString countPerLengthText(const QList<LengthCount> &counts)
 {
     QStringList parts;
     for (const LengthCount &c : counts)
-        parts << tr("%1 × /%2").arg(c.count).arg(c.length);
+        parts << Tr::tr("%1 × /%2").arg(c.count).arg(c.length);
     return parts.join(QStringLiteral(", "));
 }
 
@@ -190,7 +192,7 @@ FreeSearch findFree(
     FreeSearch search;
     const int bits = bitCount(parent.family());
     if (length < parent.length() || length > bits) {
-        search.shortfall = tr("a /%1 does not fit in %2").arg(length).arg(parent.toText());
+        search.shortfall = Tr::tr("a /%1 does not fit in %2").arg(length).arg(parent.toText());
         return search;
     }
     const ExactCount available = blocksOfLength(freeBlocks, length);
@@ -201,12 +203,13 @@ FreeSearch findFree(
                 [](const Prefix &a, const Prefix &b) { return a.length() < b.length(); });
         if (largest == sorted.end())
             search.shortfall =
-                    tr("no free /%1: nothing in %2 is free").arg(length).arg(parent.toText());
+                    Tr::tr("no free /%1: nothing in %2 is free").arg(length).arg(parent.toText());
         else
-            search.shortfall = tr("%n free /%1 asked for, %2 free; the largest free block is %3",
-                    int(qMin<qint64>(count, std::numeric_limits<int>::max())))
-                                       .arg(length)
-                                       .arg(available.toText(), largest->toText());
+            search.shortfall =
+                    Tr::tr("%n free /%1 asked for, %2 free; the largest free block is %3", nullptr,
+                            int(qMin<qint64>(count, std::numeric_limits<int>::max())))
+                            .arg(length)
+                            .arg(available.toText(), largest->toText());
         return search;
     }
     QList<Prefix> sorted = freeBlocks;

@@ -7,12 +7,20 @@
 #include "planner/planwindow.h"
 #include "planner/recentplans.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUndoStack>
 
 namespace corvane::planner {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::planner::PlanDocumentFile)
+};
+} // namespace
 
 using namespace common;
 
@@ -78,8 +86,8 @@ bool PlanDocumentFile::writeTo(const QString &path, const PlanDocument &plan)
     const output::ResultsFile::WriteResult written =
             output::ResultsFile::writeBytes(path, planToJson(plan));
     if (!written.written) {
-        showMessage(planMessage(QStringLiteral("The plan could not be written to %1:")
-                                        .arg(QDir::toNativeSeparators(path))
+        showMessage(planMessage(
+                Tr::tr("The plan could not be written to %1:").arg(QDir::toNativeSeparators(path))
                 + QString::fromUtf16(crlf) + written.error));
         return false;
     }
@@ -105,13 +113,13 @@ std::optional<PlanDocument> readPlanFile(const QString &path)
     const QString shown = QDir::toNativeSeparators(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        showMessage(planMessage(QStringLiteral("%1 could not be read:").arg(shown)
+        showMessage(planMessage(Tr::tr("%1 could not be read:").arg(shown)
                 + QString::fromUtf16(crlf) + file.errorString()));
         return std::nullopt;
     }
     const PlanReading reading = planFromJson(file.readAll());
     if (!reading.ok()) {
-        showMessage(planMessage(QStringLiteral("%1 cannot be opened as a plan:").arg(shown)
+        showMessage(planMessage(Tr::tr("%1 cannot be opened as a plan:").arg(shown)
                 + QString::fromUtf16(crlf) + reading.error));
         return std::nullopt;
     }

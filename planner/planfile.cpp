@@ -10,6 +10,13 @@
 namespace corvane::planner {
 
 namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::planner::PlanFile)
+};
+} // namespace
+
+namespace {
 
 const QString formatName = QStringLiteral("corvane-segment-plan");
 
@@ -18,11 +25,6 @@ const QString sizeKeys[] = {
         QStringLiteral("hosts"), QStringLiteral("prefixLength"), QStringLiteral("subnets64")};
 
 constexpr quint64 largestExactDouble = quint64(1) << 53;
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("corvane::planner::PlanFile", text);
-}
 
 QJsonValue amountValue(const ExactCount &amount)
 {
@@ -55,11 +57,11 @@ std::optional<Prefix> blockOf(const QJsonValue &value, QString &error)
 {
     const ip::PrefixReading reading = readPrefix(value.toString());
     if (!value.isString() || !reading.ok()) {
-        error = value.isString() ? reading.error : tr("not text");
+        error = value.isString() ? reading.error : Tr::tr("not text");
         return std::nullopt;
     }
     if (reading.address != reading.prefix.network()) {
-        error = tr("%1 has host bits set").arg(value.toString());
+        error = Tr::tr("%1 has host bits set").arg(value.toString());
         return std::nullopt;
     }
     return reading.prefix;
@@ -73,19 +75,19 @@ QString readCommon(
     if (!statusValue.isUndefined()) {
         const std::optional<SegmentStatus> read = statusFromName(statusValue.toString());
         if (!statusValue.isString() || !read)
-            return tr("its status is not planned, active, reserved or deprecated");
+            return Tr::tr("its status is not planned, active, reserved or deprecated");
         status = *read;
     }
     const QJsonValue vlanValue = object.value(QStringLiteral("vlan"));
     if (!vlanValue.isUndefined()) {
         const double d = vlanValue.toDouble(-1);
         if (!vlanValue.isDouble() || d < 1 || d > 4094 || d != double(int(d)))
-            return tr("its VLAN is not a number from 1 to 4094");
+            return Tr::tr("its VLAN is not a number from 1 to 4094");
         vlan = int(d);
     }
     const QJsonValue text = object.value(QStringLiteral("description"));
     if (!text.isUndefined() && !text.isString())
-        return tr("its description is not text");
+        return Tr::tr("its description is not text");
     description = text.toString();
     return {};
 }
@@ -147,45 +149,45 @@ PlanReading planFromJson(const QByteArray &bytes)
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        return failure(QStringLiteral("the file is not a plan: it is not JSON (%1 at byte %2)")
+        return failure(Tr::tr("the file is not a plan: it is not JSON (%1 at byte %2)")
                                .arg(parseError.errorString())
                                .arg(parseError.offset));
     }
     const QJsonObject root = document.object();
     if (!document.isObject() || root.value(QStringLiteral("format")).toString() != formatName)
-        return failure(QStringLiteral("the file is not a segment plan"));
+        return failure(Tr::tr("the file is not a segment plan"));
     const QJsonValue version = root.value(QStringLiteral("version"));
     if (!version.isDouble() || version.toDouble() < 1
             || version.toDouble() != double(version.toInt()))
-        return failure(QStringLiteral("the plan has no valid format version"));
+        return failure(Tr::tr("the plan has no valid format version"));
     if (version.toInt() > planFormatVersion) {
-        return failure(QStringLiteral(
-                "the plan is of format version %1, newer than this program reads (%2)")
-                               .arg(version.toInt())
-                               .arg(planFormatVersion));
+        return failure(
+                Tr::tr("the plan is of format version %1, newer than this program reads (%2)")
+                        .arg(version.toInt())
+                        .arg(planFormatVersion));
     }
 
     PlanDocument plan;
     const PrefixReading parent = readPrefix(root.value(QStringLiteral("parent")).toString());
     if (!parent.ok())
-        return failure(QStringLiteral("the plan's parent: ") + parent.error);
+        return failure(Tr::tr("the plan's parent: ") + parent.error);
     if (parent.address != parent.prefix.network())
-        return failure(QStringLiteral("the plan's parent has host bits set; its network is ")
+        return failure(Tr::tr("the plan's parent has host bits set; its network is ")
                 + parent.prefix.toText());
     plan.parent = parent.prefix;
     const QJsonValue links = root.value(QStringLiteral("pointToPointLinks"));
     if (!links.isUndefined() && !links.isBool())
-        return failure(QStringLiteral("the plan's pointToPointLinks is not true or false"));
+        return failure(Tr::tr("the plan's pointToPointLinks is not true or false"));
     plan.options.pointToPointLinks = links.toBool();
 
     const QJsonValue usedValue = root.value(QStringLiteral("used"));
     if (!usedValue.isUndefined() && !usedValue.isArray())
-        return failure(tr("the plan's used prefixes are not a list"));
+        return failure(Tr::tr("the plan's used prefixes are not a list"));
     const QJsonArray usedList = usedValue.toArray();
     for (qsizetype i = 0; i < usedList.size(); ++i) {
-        const QString where = tr("used prefix %1 of the plan: ").arg(i + 1);
+        const QString where = Tr::tr("used prefix %1 of the plan: ").arg(i + 1);
         if (!usedList[i].isObject())
-            return failure(where + tr("not an object"));
+            return failure(where + Tr::tr("not an object"));
         const QJsonObject entry = usedList[i].toObject();
         UsedPrefix u;
         QString error;
@@ -195,7 +197,7 @@ PlanReading planFromJson(const QByteArray &bytes)
         u.prefix = *prefix;
         const QJsonValue name = entry.value(QStringLiteral("name"));
         if (!name.isUndefined() && !name.isString())
-            return failure(where + tr("its name is not text"));
+            return failure(where + Tr::tr("its name is not text"));
         u.name = name.toString();
         error = readCommon(entry, u.status, u.vlan, u.description);
         if (!error.isEmpty())
@@ -205,17 +207,17 @@ PlanReading planFromJson(const QByteArray &bytes)
 
     const QJsonValue segments = root.value(QStringLiteral("segments"));
     if (!segments.isArray())
-        return failure(QStringLiteral("the plan has no list of segments"));
+        return failure(Tr::tr("the plan has no list of segments"));
     const QJsonArray list = segments.toArray();
     for (qsizetype i = 0; i < list.size(); ++i) {
         const QJsonObject segment = list[i].toObject();
-        const QString where = QStringLiteral("segment %1 of the plan: ").arg(i + 1);
+        const QString where = Tr::tr("segment %1 of the plan: ").arg(i + 1);
         if (!list[i].isObject())
-            return failure(where + QStringLiteral("not an object"));
+            return failure(where + Tr::tr("not an object"));
         SegmentRequest r;
         const QJsonValue name = segment.value(QStringLiteral("name"));
         if (!name.isUndefined() && !name.isString())
-            return failure(where + QStringLiteral("its name is not text"));
+            return failure(where + Tr::tr("its name is not text"));
         r.name = name.toString();
         int sizes = 0;
         for (int kind = 0; kind < 3; ++kind) {
@@ -225,28 +227,27 @@ PlanReading planFromJson(const QByteArray &bytes)
             ++sizes;
             const std::optional<ExactCount> amount = amountOf(value);
             if (!amount)
-                return failure(
-                        where + u'"' + sizeKeys[kind] + QStringLiteral("\" is not a whole number"));
+                return failure(where + u'"' + sizeKeys[kind] + Tr::tr("\" is not a whole number"));
             r.size = SegmentRequest::Size(kind);
             r.amount = *amount;
         }
         if (sizes != 1)
             return failure(where
-                    + QStringLiteral("it needs exactly one of \"hosts\", \"prefixLength\" and "
-                                     "\"subnets64\""));
+                    + Tr::tr("it needs exactly one of \"hosts\", \"prefixLength\" and "
+                             "\"subnets64\""));
         QString error;
         const QJsonValue block = segment.value(QStringLiteral("block"));
         if (!block.isUndefined()) {
             r.block = blockOf(block, error);
             if (!r.block)
-                return failure(where + tr("its block: ") + error);
+                return failure(where + Tr::tr("its block: ") + error);
         }
         const QJsonValue pinned = segment.value(QStringLiteral("pinned"));
         if (!pinned.isUndefined() && !pinned.isBool())
-            return failure(where + tr("its pinned is not true or false"));
+            return failure(where + Tr::tr("its pinned is not true or false"));
         r.pinned = pinned.toBool();
         if (r.pinned && !r.block)
-            return failure(where + tr("it is pinned but has no block"));
+            return failure(where + Tr::tr("it is pinned but has no block"));
         error = readCommon(segment, r.details.status, r.details.vlan, r.details.description);
         if (!error.isEmpty())
             return failure(where + error);
@@ -254,14 +255,14 @@ PlanReading planFromJson(const QByteArray &bytes)
         if (!reserved.isUndefined()) {
             const double d = reserved.toDouble(-1);
             if (!reserved.isDouble() || d < 0 || d > 1e9 || d != double(int(d)))
-                return failure(where + tr("its reserved addresses are not a whole number"));
+                return failure(where + Tr::tr("its reserved addresses are not a whole number"));
             r.details.reservedAtStart = int(d);
         }
         const QJsonValue cloud = segment.value(QStringLiteral("cloud"));
         if (!cloud.isUndefined()) {
             const std::optional<CloudRule> rule = cloudRuleFromName(cloud.toString());
             if (!cloud.isString() || !rule)
-                return failure(where + tr("its cloud is not aws, azure or gcp"));
+                return failure(where + Tr::tr("its cloud is not aws, azure or gcp"));
             r.details.cloud = *rule;
         }
         plan.requests << r;

@@ -9,11 +9,13 @@
 namespace corvane::planner {
 
 namespace {
-
-QString tr(const char *text)
+struct Tr
 {
-    return QCoreApplication::translate("corvane::planner::PlanImport", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(corvane::planner::PlanImport)
+};
+} // namespace
+
+namespace {
 
 // The records of a CSV text with the line each starts on, or the line where a quoted field is
 // left open.
@@ -117,7 +119,7 @@ std::optional<UsedPrefix> readRow(const QStringList &row, const ColumnMapping &m
     UsedPrefix used;
     QString text = cell(row, m.prefix);
     if (text.isEmpty()) {
-        reason = tr("no prefix");
+        reason = Tr::tr("no prefix");
         return std::nullopt;
     }
     if (m.mask >= 0 && !text.contains(u'/')) {
@@ -132,11 +134,11 @@ std::optional<UsedPrefix> readRow(const QStringList &row, const ColumnMapping &m
         return std::nullopt;
     }
     if (reading.form == ip::PrefixReading::Form::Address) {
-        reason = tr("\"%1\" has no prefix length").arg(text);
+        reason = Tr::tr("\"%1\" has no prefix length").arg(text);
         return std::nullopt;
     }
     if (reading.address != reading.prefix.network()) {
-        reason = tr("\"%1\" has host bits set; its network is %2")
+        reason = Tr::tr("\"%1\" has host bits set; its network is %2")
                          .arg(text, reading.prefix.toText());
         return std::nullopt;
     }
@@ -148,8 +150,8 @@ std::optional<UsedPrefix> readRow(const QStringList &row, const ColumnMapping &m
     if (const QString status = cell(row, m.status); !status.isEmpty()) {
         const std::optional<SegmentStatus> read = statusFromName(status);
         if (!read) {
-            reason = tr("the status \"%1\" is not planned, active, reserved, deprecated or "
-                        "container")
+            reason = Tr::tr("the status \"%1\" is not planned, active, reserved, deprecated or "
+                            "container")
                              .arg(status);
             return std::nullopt;
         }
@@ -158,7 +160,7 @@ std::optional<UsedPrefix> readRow(const QStringList &row, const ColumnMapping &m
     if (const QString vlan = cell(row, m.vlan); !vlan.isEmpty()) {
         const std::optional<int> read = vlanOf(vlan);
         if (!read) {
-            reason = tr("the VLAN \"%1\" is not an ID from 1 to 4094").arg(vlan);
+            reason = Tr::tr("the VLAN \"%1\" is not an ID from 1 to 4094").arg(vlan);
             return std::nullopt;
         }
         used.vlan = *read;
@@ -218,13 +220,13 @@ ImportPreview previewCsv(const QByteArray &bytes, std::optional<ColumnMapping> m
         text.remove(0, 1);
     const Records records = csvRecords(text);
     if (records.rows.isEmpty()) {
-        preview.error = tr("the file is empty");
+        preview.error = Tr::tr("the file is empty");
         return preview;
     }
     preview.header = records.rows.first();
     preview.mapping = mapping ? *mapping : mappingFromHeader(preview.header);
     if (preview.mapping.prefix < 0) {
-        preview.error = tr("no column holds the prefixes (prefix or subnet)");
+        preview.error = Tr::tr("no column holds the prefixes (prefix or subnet)");
         return preview;
     }
     for (qsizetype i = 1; i < records.rows.size(); ++i) {
@@ -241,7 +243,7 @@ ImportPreview previewCsv(const QByteArray &bytes, std::optional<ColumnMapping> m
     }
     if (records.openQuoteLine > 0)
         preview.rejected << RejectedLine{
-                records.openQuoteLine, tr("a quoted field is not closed before the end")};
+                records.openQuoteLine, Tr::tr("a quoted field is not closed before the end")};
     return preview;
 }
 

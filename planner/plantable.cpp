@@ -9,16 +9,17 @@
 namespace corvane::planner {
 
 namespace {
-
-QString tr(const char *text, int n = -1)
+struct Tr
 {
-    return QCoreApplication::translate("corvane::planner::PlanTable", text, nullptr, n);
-}
+    Q_DECLARE_TR_FUNCTIONS(corvane::planner::PlanTable)
+};
+} // namespace
+
+namespace {
 
 QString addressesText(const ExactCount &count)
 {
-    return count == ExactCount(1) ? QStringLiteral("1 address")
-                                  : count.toText() + QStringLiteral(" addresses");
+    return count == ExactCount(1) ? Tr::tr("1 address") : count.toText() + Tr::tr(" addresses");
 }
 
 ResultRow rowOf(const PlannedSegment &s, Family family, PlanOptions options)
@@ -33,7 +34,7 @@ ResultRow rowOf(const PlannedSegment &s, Family family, PlanOptions options)
     row.vlan = s.request.details.vlan ? QString::number(s.request.details.vlan) : QString();
     row.description = s.request.details.description;
     if (!s.placed()) {
-        row.status = QStringLiteral("lacks ") + addressesText(s.lacks);
+        row.status = Tr::tr("lacks ") + addressesText(s.lacks);
         return row;
     }
     const Prefix &block = *s.block;
@@ -64,7 +65,7 @@ double fractionOf(const Prefix &parent, Address at)
 
 QString segmentLabel(const ResultRow &row)
 {
-    return row.name.isEmpty() ? QStringLiteral("Segment %1").arg(row.index + 1) : row.name;
+    return row.name.isEmpty() ? Tr::tr("Segment %1").arg(row.index + 1) : row.name;
 }
 
 } // namespace
@@ -90,7 +91,7 @@ QStringList freeBlockLines(const SegmentPlan &plan)
 
 QString planSummary(const SegmentPlan &plan)
 {
-    QString text = QStringLiteral("%1 of %2 used, %3 free")
+    QString text = Tr::tr("%1 of %2 used, %3 free")
                            .arg(plan.usedAddresses.toText(), addressesText(plan.parent.size()),
                                    plan.freeAddresses.toText());
     qsizetype missed = 0;
@@ -101,11 +102,11 @@ QString planSummary(const SegmentPlan &plan)
     const int count = int(plan.segments.size());
     if (missed == 0)
         return text
-                + (count == 1 ? tr("; %n segment placed", count)
-                              : tr("; all %n segments placed", count));
+                + (count == 1 ? Tr::tr("; %n segment placed", nullptr, count)
+                              : Tr::tr("; all %n segments placed", nullptr, count));
     return text
-            + (missed == 1 ? tr("; 1 of %n segments does not fit", count)
-                           : tr("; %1 of %n segments do not fit", count).arg(missed));
+            + (missed == 1 ? Tr::tr("; 1 of %n segments does not fit", nullptr, count)
+                           : Tr::tr("; %1 of %n segments do not fit", nullptr, count).arg(missed));
 }
 
 common::ResultsTable resultsTable(const QList<ResultRow> &rows)
@@ -137,32 +138,32 @@ QList<common::PrintLine> planPrintLines(
 {
     using common::PrintLine;
     QList<PrintLine> lines;
-    lines << PrintLine{QStringLiteral("Address Plan"), 14, true};
-    lines << PrintLine{QStringLiteral("Parent: ") + plan.parent.toText()};
+    lines << PrintLine{Tr::tr("Address Plan"), 14, true};
+    lines << PrintLine{Tr::tr("Parent: ") + plan.parent.toText()};
     if (plan.parent.family() == Family::IPv4)
         lines << PrintLine{options.pointToPointLinks
-                        ? QStringLiteral("Links of 2 hosts get a /31")
-                        : QStringLiteral("Every block keeps its network and broadcast address")};
+                        ? Tr::tr("Links of 2 hosts get a /31")
+                        : Tr::tr("Every block keeps its network and broadcast address")};
     lines << PrintLine{};
-    lines << PrintLine{QStringLiteral("Segments"), 12, true};
+    lines << PrintLine{Tr::tr("Segments"), 12, true};
     for (const ResultRow &r : resultRows(plan, options, order)) {
         QString text = segmentLabel(r) + QStringLiteral(": ");
         if (!r.placed) {
-            text += QStringLiteral("a %1 does not fit, it %2").arg(r.prefix, r.status);
+            text += Tr::tr("a %1 does not fit, it %2").arg(r.prefix, r.status);
         } else {
-            text += QStringLiteral("%1 mask %2").arg(r.network, r.mask);
+            text += Tr::tr("%1 mask %2").arg(r.network, r.mask);
             if (!r.firstHost.isEmpty())
-                text += QStringLiteral(", hosts %1 to %2").arg(r.firstHost, r.lastHost);
+                text += Tr::tr(", hosts %1 to %2").arg(r.firstHost, r.lastHost);
             if (!r.broadcast.isEmpty())
-                text += QStringLiteral(", broadcast %1").arg(r.broadcast);
-            text += QStringLiteral(", %1 usable").arg(r.usableHosts);
+                text += Tr::tr(", broadcast %1").arg(r.broadcast);
+            text += Tr::tr(", %1 usable").arg(r.usableHosts);
             if (!r.spareHosts.isEmpty())
-                text += QStringLiteral(", %1 spare").arg(r.spareHosts);
+                text += Tr::tr(", %1 spare").arg(r.spareHosts);
         }
         lines << PrintLine{text};
     }
     lines << PrintLine{};
-    lines << PrintLine{QStringLiteral("Free blocks"), 12, true};
+    lines << PrintLine{Tr::tr("Free blocks"), 12, true};
     const QStringList free = freeBlockLines(plan);
     if (free.isEmpty())
         lines << PrintLine{QStringLiteral("none")};
@@ -199,17 +200,17 @@ SegmentRowReading readSegmentRow(const QString &name, const QString &size, Famil
     SegmentRowReading reading;
     const QString trimmed = size.trimmed();
     const bool v4 = family == Family::IPv4;
-    const QString wanted = v4 ? QStringLiteral("a number of hosts or a prefix length such as /24")
-                              : QStringLiteral("a number of /64s or a prefix length such as /56");
+    const QString wanted = v4 ? Tr::tr("a number of hosts or a prefix length such as /24")
+                              : Tr::tr("a number of /64s or a prefix length such as /56");
     if (trimmed.isEmpty() || trimmed.contains(u' ') || trimmed.contains(u'\t')) {
-        reading.error = QStringLiteral("\"%1\" is not %2").arg(trimmed, wanted);
+        reading.error = Tr::tr("\"%1\" is not %2").arg(trimmed, wanted);
         return reading;
     }
     // A row is a pasted line of its own: the name, then the size as the last word.
     const SegmentLines lines =
             readSegmentLines(QString(name.simplified() + u' ' + trimmed), family);
     if (!lines.ok() || lines.requests.size() != 1) {
-        reading.error = QStringLiteral("\"%1\" is not %2").arg(trimmed, wanted);
+        reading.error = Tr::tr("\"%1\" is not %2").arg(trimmed, wanted);
         return reading;
     }
     reading.request = lines.requests.first();

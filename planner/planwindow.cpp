@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -31,6 +32,13 @@
 
 namespace corvane::planner {
 
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::planner::PlanWindow)
+};
+} // namespace
+
 using namespace ip;
 using namespace common;
 
@@ -42,8 +50,7 @@ constexpr int typingPauseMs = 200;
 
 QString sizeHeader(std::optional<Family> family)
 {
-    return family == Family::IPv6 ? QStringLiteral("/64s or /length")
-                                  : QStringLiteral("Hosts or /length");
+    return family == Family::IPv6 ? Tr::tr("/64s or /length") : Tr::tr("Hosts or /length");
 }
 
 Message planMessage(const QString &text)
@@ -53,7 +60,7 @@ Message planMessage(const QString &text)
 
 Message cannotSaveYet(const QStringList &reasons)
 {
-    return planMessage(QStringLiteral("The plan cannot be saved yet:") + QString::fromUtf16(crlf)
+    return planMessage(Tr::tr("The plan cannot be saved yet:") + QString::fromUtf16(crlf)
             + reasons.join(QString::fromUtf16(crlf)));
 }
 
@@ -79,8 +86,7 @@ void showAsError(QLabel *label)
 } // namespace
 
 PlanWindow::PlanWindow(CommonDialog *dialog, QWidget *parent)
-    : ChildForm(formName, QStringLiteral("Address Planner"), QSizeF(11250, 6600), Border::Sizable,
-            parent)
+    : ChildForm(formName, Tr::tr("Address Planner"), QSizeF(11250, 6600), Border::Sizable, parent)
     , m_file(new PlanDocumentFile(dialog, this))
 {
     buildControls();
@@ -91,37 +97,36 @@ PlanWindow::PlanWindow(CommonDialog *dialog, QWidget *parent)
 
 void PlanWindow::buildControls()
 {
-    HelpText::set(this, QStringLiteral("Plan named segments inside one IPv4 or IPv6 block"));
+    HelpText::set(this, Tr::tr("Plan named segments inside one IPv4 or IPv6 block"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(6, 6, 6, 6);
 
     auto *top = new QHBoxLayout;
-    auto *parentCaption = new QLabel(QStringLiteral("&Parent prefix:"), this);
+    auto *parentCaption = new QLabel(Tr::tr("&Parent prefix:"), this);
     parentCaption->setObjectName(QStringLiteral("ParentCaption"));
     m_parent = new QLineEdit(this);
     m_parent->setObjectName(QStringLiteral("ParentPrefix"));
     m_parent->setMaxLength(60);
-    m_parent->setPlaceholderText(QStringLiteral("10.0.0.0/22 or 2001:db8::/48"));
+    m_parent->setPlaceholderText(Tr::tr("10.0.0.0/22 or 2001:db8::/48"));
     m_parent->installEventFilter(this);
     parentCaption->setBuddy(m_parent);
-    const QString parentHelp = QStringLiteral("Type the block to plan in, such as 10.0.0.0/22 or "
-                                              "2001:db8::/48 (a netmask works too)");
+    const QString parentHelp = Tr::tr("Type the block to plan in, such as 10.0.0.0/22 or "
+                                      "2001:db8::/48 (a netmask works too)");
     HelpText::set(parentCaption, parentHelp);
     HelpText::set(m_parent, parentHelp);
-    m_links = new QCheckBox(QStringLiteral("/31 for links of 2 hosts"), this);
+    m_links = new QCheckBox(Tr::tr("/31 for links of 2 hosts"), this);
     m_links->setObjectName(QStringLiteral("PointToPointLinks"));
     HelpText::set(m_links,
-            QStringLiteral(
-                    "Tick to give a segment of 2 hosts a /31 and one of 1 host a /32 (RFC 3021); "
-                    "otherwise every block keeps a network and a broadcast address"));
+            Tr::tr("Tick to give a segment of 2 hosts a /31 and one of 1 host a /32 (RFC 3021); "
+                   "otherwise every block keeps a network and a broadcast address"));
     top->addWidget(parentCaption);
     top->addWidget(m_parent, 1);
     top->addWidget(m_links);
     top->addWidget(buildHistoryButtons());
     column->addLayout(top);
 
-    m_parentNote = noteLabel(this, "ParentNote",
-            QStringLiteral("How the parent prefix was read, or what is wrong with it"));
+    m_parentNote = noteLabel(
+            this, "ParentNote", Tr::tr("How the parent prefix was read, or what is wrong with it"));
     column->addWidget(m_parentNote);
 
     auto *split = new QSplitter(Qt::Horizontal, this);
@@ -142,14 +147,13 @@ void PlanWindow::buildControls()
     showAsError(m_problems);
     column->addWidget(m_problems);
     m_summary = noteLabel(this, "PlanSummary",
-            QStringLiteral("How much of the parent prefix the plan uses, or what stops it"));
+            Tr::tr("How much of the parent prefix the plan uses, or what stops it"));
     column->addWidget(m_summary);
     m_bar = new PlanBar(this);
     m_bar->setObjectName(QStringLiteral("PlanBar"));
     HelpText::set(m_bar,
-            QStringLiteral(
-                    "The parent prefix from its first address (left) to its last (right): each "
-                    "segment's block in its colour, free space hatched"));
+            Tr::tr("The parent prefix from its first address (left) to its last (right): each "
+                   "segment's block in its colour, free space hatched"));
     column->addWidget(m_bar);
 
     m_recomputeTimer = new QTimer(this);
@@ -232,9 +236,9 @@ std::optional<PlanDocument> PlanWindow::document(QStringList *errors) const
     doc.used = m_used;
     const PrefixReading parent = readPrefix(m_parent->text());
     if (m_parent->text().trimmed().isEmpty())
-        reasons << QStringLiteral("type the parent prefix");
+        reasons << Tr::tr("type the parent prefix");
     else if (!parent.ok())
-        reasons << QStringLiteral("parent prefix: ") + parent.error;
+        reasons << Tr::tr("parent prefix: ") + parent.error;
     doc.parent = parent.prefix;
     const Family fam = parent.ok() ? parent.prefix.family() : Family::IPv4;
     const QList<SegmentRowText> rows = m_segments->rows();
@@ -244,7 +248,7 @@ std::optional<PlanDocument> PlanWindow::document(QStringList *errors) const
             continue;
         const SegmentRowReading reading = readRow(rows[row], fam);
         if (!reading.request) {
-            reasons << QStringLiteral("segment %1: ").arg(row + 1) + reading.error;
+            reasons << Tr::tr("segment %1: ").arg(row + 1) + reading.error;
             continue;
         }
         doc.requests << *reading.request;
@@ -314,9 +318,9 @@ void PlanWindow::recompute()
     m_badRows.clear();
     QStringList problems;
     if (m_parent->text().trimmed().isEmpty())
-        problems << QStringLiteral("type the parent prefix");
+        problems << Tr::tr("type the parent prefix");
     else if (!parent.ok())
-        problems << QStringLiteral("parent prefix: ") + parent.error;
+        problems << Tr::tr("parent prefix: ") + parent.error;
     else {
         QList<SegmentRowText> texts = m_segments->rows();
         RowPlan rows = planRows(parent.prefix, texts, options(), m_used);
@@ -326,10 +330,8 @@ void PlanWindow::recompute()
         keepPlacedBlocks(texts);
         for (auto it = m_badRows.cbegin(); it != m_badRows.cend(); ++it) {
             const QString name = texts[it.key()].name.trimmed();
-            problems << (name.isEmpty() ? QStringLiteral("segment %1: ").arg(it.key() + 1)
-                                        : QStringLiteral("segment %1 \"%2\": ")
-                                                  .arg(it.key() + 1)
-                                                  .arg(name))
+            problems << (name.isEmpty() ? Tr::tr("segment %1: ").arg(it.key() + 1)
+                                        : Tr::tr("segment %1 \"%2\": ").arg(it.key() + 1).arg(name))
                             + it.value();
         }
     }
@@ -387,7 +389,7 @@ void PlanWindow::pasteLines(const QString &text)
 {
     const SegmentLines lines = readSegmentLines(text, family().value_or(Family::IPv4));
     if (!lines.ok()) {
-        showMessage(planMessage(QStringLiteral("These lines are not segments; nothing was added:")
+        showMessage(planMessage(Tr::tr("These lines are not segments; nothing was added:")
                 + QString::fromUtf16(crlf) + lines.errors.join(QString::fromUtf16(crlf))));
         return;
     }
@@ -414,7 +416,7 @@ bool PlanWindow::eventFilter(QObject *watched, QEvent *event)
 
 void PlanWindow::updateTitle()
 {
-    setWindowTitle(QStringLiteral("Address Planner - %1[*]").arg(m_file->shownName()));
+    setWindowTitle(Tr::tr("Address Planner - %1[*]").arg(m_file->shownName()));
     setWindowModified(m_file->isModified());
 }
 
@@ -469,8 +471,8 @@ bool PlanWindow::settleChanges()
 {
     if (!isWindowModified())
         return true;
-    const QString name = filePath().isEmpty() ? QStringLiteral("the new plan")
-                                              : QFileInfo(filePath()).fileName();
+    const QString name =
+            filePath().isEmpty() ? Tr::tr("the new plan") : QFileInfo(filePath()).fileName();
     switch (askAboutUnsavedChanges(name, this)) {
     case UnsavedAnswer::Save:
         return saveDocument();

@@ -1,8 +1,16 @@
 // What the planner window offers the commands that take results out of the program: Save as
 // text, Print, Print Preview, and the CSV and PDF exports.
 #include "planner/planwindow.h"
+#include <QCoreApplication>
 
 namespace corvane::planner {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::planner::Planwindowresults)
+};
+} // namespace
 
 using namespace common;
 
@@ -24,7 +32,7 @@ bool PlanWindow::hasResults() const
 
 QString PlanWindow::resultsTitle() const
 {
-    return QStringLiteral("Address Planner");
+    return Tr::tr("Address Planner");
 }
 
 QStringList PlanWindow::resultsFileLines() const
@@ -44,8 +52,7 @@ QList<PrintLine> PlanWindow::resultsPrintLines() const
 
 Message PlanWindow::nothingToPrint() const
 {
-    return Message{
-            QStringLiteral("There is no plan to print: type a parent prefix and the segments"),
+    return Message{Tr::tr("There is no plan to print: type a parent prefix and the segments"),
             Message::Plain, QString()};
 }
 

@@ -5,6 +5,13 @@
 namespace corvane::planner {
 
 namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::planner::SegmentDetails)
+};
+} // namespace
+
+namespace {
 
 struct Kept
 {
@@ -25,11 +32,6 @@ Kept keptBy(CloudRule rule)
         break;
     }
     return {};
-}
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("corvane::planner::SegmentDetails", text);
 }
 
 } // namespace
@@ -131,11 +133,11 @@ int longestLengthFor(Family family, const SegmentDetails &details)
 QString detailsError(Family family, const SegmentDetails &details)
 {
     if (details.vlan < 0 || details.vlan > 4094)
-        return tr("VLAN %1 is not 1 to 4094").arg(details.vlan);
+        return Tr::tr("VLAN %1 is not 1 to 4094").arg(details.vlan);
     if (details.reservedAtStart < 0)
-        return tr("a negative number of reserved addresses");
+        return Tr::tr("a negative number of reserved addresses");
     if (details.cloud != CloudRule::None && family == Family::IPv6)
-        return tr("a cloud provider's reserved addresses apply to IPv4 subnets only");
+        return Tr::tr("a cloud provider's reserved addresses apply to IPv4 subnets only");
     return {};
 }
 

@@ -1,6 +1,14 @@
 #include "planner/segmentlines.h"
+#include <QCoreApplication>
 
 namespace corvane::planner {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::planner::SegmentLines)
+};
+} // namespace
 
 namespace {
 
@@ -33,12 +41,12 @@ SegmentLines readSegmentLines(QStringView text, Family family)
         const QStringView size = line.mid(split);
         SegmentRequest r;
         r.name = line.left(split).trimmed().toString();
-        const QString where = QStringLiteral("line %1 \"%2\": ").arg(lineNumber).arg(line);
+        const QString where = Tr::tr("line %1 \"%2\": ").arg(lineNumber).arg(line);
         if (size.startsWith(u'/')) {
             const std::optional<ExactCount> length = wholeNumber(size.mid(1));
             if (!length) {
                 result.errors << where + QStringLiteral("\"") + size.toString()
-                                + QStringLiteral("\" is not a prefix length");
+                                + Tr::tr("\" is not a prefix length");
                 continue;
             }
             r.size = SegmentRequest::Size::PrefixLength;
@@ -47,11 +55,11 @@ SegmentLines readSegmentLines(QStringView text, Family family)
             r.size = v4 ? SegmentRequest::Size::Hosts : SegmentRequest::Size::Subnets64;
             r.amount = *amount;
         } else {
-            result.errors << where + QStringLiteral("the line ends in \"") + size.toString()
-                            + (v4 ? QStringLiteral(
+            result.errors << where + Tr::tr("the line ends in \"") + size.toString()
+                            + (v4 ? Tr::tr(
                                        "\", not a number of hosts or a prefix length such as /24")
-                                  : QStringLiteral("\", not a number of /64s or a prefix length "
-                                                   "such as /56"));
+                                  : Tr::tr("\", not a number of /64s or a prefix length "
+                                           "such as /56"));
             continue;
         }
         result.requests << r;

@@ -10,13 +10,15 @@
 namespace corvane::planner {
 
 namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::planner::SegmentPlan)
+};
+} // namespace
+
+namespace {
 
 using Size = SegmentRequest::Size;
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("corvane::planner::SegmentPlan", text);
-}
 
 // The prefix length of the smallest block a request needs, or an error.
 int lengthFor(const SegmentRequest &r, const Prefix &parent, HostRule rule, QString &error)
@@ -30,24 +32,24 @@ int lengthFor(const SegmentRequest &r, const Prefix &parent, HostRule rule, QStr
     switch (r.size) {
     case Size::Hosts:
         if (family == Family::IPv6) {
-            error = QStringLiteral("an IPv6 segment is sized by a prefix length or a number of "
-                                   "/64s, not by hosts");
+            error = Tr::tr("an IPv6 segment is sized by a prefix length or a number of "
+                           "/64s, not by hosts");
             return -1;
         }
         if (r.amount.isZero()) {
-            error = QStringLiteral("0 hosts; a segment holds at least 1");
+            error = Tr::tr("0 hosts; a segment holds at least 1");
             return -1;
         }
         for (int length = longest; length >= 0; --length)
             if (usableHostsWith(family, length, rule, r.details) >= r.amount)
                 return length;
-        error = QStringLiteral("%1 hosts; no IPv4 block holds more than %2")
+        error = Tr::tr("%1 hosts; no IPv4 block holds more than %2")
                         .arg(r.amount.toText(),
                                 usableHostsWith(family, 0, rule, r.details).toText());
         return -1;
     case Size::PrefixLength: {
         if (r.amount > ExactCount(Uint128(bits))) {
-            error = QStringLiteral("prefix length %1 is over %2, the most for %3")
+            error = Tr::tr("prefix length %1 is over %2, the most for %3")
                             .arg(r.amount.toText())
                             .arg(bits)
                             .arg(familyName(family));
@@ -55,13 +57,11 @@ int lengthFor(const SegmentRequest &r, const Prefix &parent, HostRule rule, QStr
         }
         const int length = int(r.amount.value());
         if (length < parent.length()) {
-            error = QStringLiteral("a /%1 is larger than the parent /%2")
-                            .arg(length)
-                            .arg(parent.length());
+            error = Tr::tr("a /%1 is larger than the parent /%2").arg(length).arg(parent.length());
             return -1;
         }
         if (length > longest) {
-            error = tr("a /%1 is smaller than the cloud provider allows (/%2)")
+            error = Tr::tr("a /%1 is smaller than the cloud provider allows (/%2)")
                             .arg(length)
                             .arg(longest);
             return -1;
@@ -70,17 +70,17 @@ int lengthFor(const SegmentRequest &r, const Prefix &parent, HostRule rule, QStr
     }
     case Size::Subnets64: {
         if (family == Family::IPv4) {
-            error = QStringLiteral("a number of /64s sizes IPv6 segments only; an IPv4 segment is "
-                                   "sized by hosts or a "
-                                   "prefix length");
+            error = Tr::tr("a number of /64s sizes IPv6 segments only; an IPv4 segment is "
+                           "sized by hosts or a "
+                           "prefix length");
             return -1;
         }
         if (r.amount.isZero()) {
-            error = QStringLiteral("0 /64s; a segment holds at least 1");
+            error = Tr::tr("0 /64s; a segment holds at least 1");
             return -1;
         }
         if (r.amount > ExactCount::powerOfTwo(64)) {
-            error = tr("%1 /64s; IPv6 holds no more than 2^64 (18446744073709551616)")
+            error = Tr::tr("%1 /64s; IPv6 holds no more than 2^64 (18446744073709551616)")
                             .arg(r.amount.toText());
             return -1;
         }
@@ -145,11 +145,11 @@ SegmentPlan planSegments(const PlanDocument &document)
         if (s.length >= 0 && s.request.pinned) {
             const std::optional<Prefix> &pin = s.request.block;
             if (!holds(pin, parent)) {
-                error = pin ? tr("the pinned block %1 is not in the parent %2")
+                error = pin ? Tr::tr("the pinned block %1 is not in the parent %2")
                                       .arg(pin->toText(), parent.toText())
-                            : tr("pinned without a block");
+                            : Tr::tr("pinned without a block");
             } else if (pin->length() > s.length) {
-                error = tr("the pinned block %1 is smaller than the /%2 the segment needs")
+                error = Tr::tr("the pinned block %1 is smaller than the /%2 the segment needs")
                                 .arg(pin->toText())
                                 .arg(s.length);
             }
@@ -159,7 +159,7 @@ SegmentPlan planSegments(const PlanDocument &document)
             const QString name = s.request.name.isEmpty()
                     ? QString()
                     : QStringLiteral(" \"%1\"").arg(s.request.name);
-            plan.errors << QStringLiteral("segment %1%2: ").arg(i + 1).arg(name) + error;
+            plan.errors << Tr::tr("segment %1%2: ").arg(i + 1).arg(name) + error;
             continue;
         }
         s.size = ExactCount::powerOfTwo(bits - s.length);
@@ -241,14 +241,14 @@ void placeAgain(PlanDocument &document, int index)
 QString pinBlock(PlanDocument &document, int index, QStringView text)
 {
     if (index < 0 || index >= document.requests.size())
-        return tr("no such segment");
+        return Tr::tr("no such segment");
     const ip::PrefixReading reading = ip::readPrefix(text);
     if (!reading.ok())
         return reading.error;
     if (reading.address != reading.prefix.network())
-        return tr("host bits are set; the block is %1").arg(reading.prefix.toText());
+        return Tr::tr("host bits are set; the block is %1").arg(reading.prefix.toText());
     if (!holds(reading.prefix, document.parent))
-        return tr("%1 is not in the parent %2")
+        return Tr::tr("%1 is not in the parent %2")
                 .arg(reading.prefix.toText(), document.parent.toText());
     document.requests[index].block = reading.prefix;
     document.requests[index].pinned = true;

@@ -7,15 +7,17 @@
 
 namespace corvane::prefixlists {
 
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::prefixlists::Approximation)
+};
+} // namespace
+
 using ip::ExactCount;
 using ip::lowBits;
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("corvane::prefixlists::Approximation", text);
-}
 
 constexpr double kWorkLimit = 3e8;
 constexpr Uint128 kInfinite = ~Uint128(0);
@@ -200,13 +202,14 @@ Approximation approximate(const AddressSet &set, const ApproximationLimits &limi
     const qsizetype families = qsizetype(!set.ipv4().empty()) + qsizetype(!set.ipv6().empty());
     if (limits.maxEntries > 0 && count > limits.maxEntries) {
         if (limits.maxEntries < families) {
-            result.error = tr("a list of IPv4 and IPv6 addresses needs at least two prefixes, one "
-                              "for each family");
+            result.error =
+                    Tr::tr("a list of IPv4 and IPv6 addresses needs at least two prefixes, one "
+                           "for each family");
             return result;
         }
         if (double(count) * double(limits.maxEntries) > kWorkLimit) {
-            result.error = tr("merging %1 prefixes into at most %2 is too much work to do "
-                              "exactly; ask for fewer prefixes, or merge parts of the list")
+            result.error = Tr::tr("merging %1 prefixes into at most %2 is too much work to do "
+                                  "exactly; ask for fewer prefixes, or merge parts of the list")
                                    .arg(count)
                                    .arg(limits.maxEntries);
             return result;

@@ -5,16 +5,18 @@
 
 namespace corvane::prefixlists {
 
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::prefixlists::ListComputation)
+};
+} // namespace
+
 using ip::Address;
 using ip::Family;
 using ip::Prefix;
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("corvane::prefixlists::ListComputation", text);
-}
 
 } // namespace
 
@@ -119,9 +121,10 @@ QString alignmentNote(const AddressSet &set)
             --length;
         const Prefix holder = Prefix::containing(Address(family, first), length);
         const ip::ExactCount run = ip::ExactCount(last - first) + ip::ExactCount(1);
-        return tr("%1 to %2 takes %3 prefixes, not one: a prefix starts at a multiple of its "
-                  "size, and this run does not. The smallest prefix that holds it, %4, would add "
-                  "%5 addresses.")
+        return Tr::tr(
+                "%1 to %2 takes %3 prefixes, not one: a prefix starts at a multiple of its "
+                "size, and this run does not. The smallest prefix that holds it, %4, would add "
+                "%5 addresses.")
                 .arg(Address(family, first).toText(), Address(family, last).toText())
                 .arg(count)
                 .arg(holder.toText(), (holder.size() - run).toText());
@@ -159,7 +162,7 @@ QByteArray firstCsvColumn(const QByteArray &csv)
 
 QString countText(const AddressSet &set)
 {
-    return tr("%1 prefixes, %2 IPv4 and %3 IPv6 addresses")
+    return Tr::tr("%1 prefixes, %2 IPv4 and %3 IPv6 addresses")
             .arg(set.prefixCount())
             .arg(set.addressCount(Family::IPv4).toText(), set.addressCount(Family::IPv6).toText());
 }

@@ -12,16 +12,18 @@
 
 namespace corvane::prefixlists {
 
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::prefixlists::ListReader)
+};
+} // namespace
+
 using ip::Address;
 using ip::Family;
 using ip::Prefix;
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("corvane::prefixlists::ListReader", text);
-}
 
 using Span = QByteArrayView;
 
@@ -177,12 +179,12 @@ Entry readRange(Span firstText, Span lastText)
         return e;
     }
     if (first.address.family() != last.address.family()) {
-        e.error = tr("a range runs within one family: %1 and %2 are not both IPv4 or both IPv6")
+        e.error = Tr::tr("a range runs within one family: %1 and %2 are not both IPv4 or both IPv6")
                           .arg(first.address.toText(), last.address.toText());
         return e;
     }
     if (last.address < first.address) {
-        e.error = tr("the range ends at %1, before it starts at %2")
+        e.error = Tr::tr("the range ends at %1, before it starts at %2")
                           .arg(last.address.toText(), first.address.toText());
         return e;
     }
@@ -204,7 +206,7 @@ Entry readGeneral(Span text)
     }
     Entry e = fromPrefix(r.prefix);
     if (r.form != ip::PrefixReading::Form::Address && r.address != r.prefix.network())
-        e.note = tr("host bits set: read as its network %1").arg(r.prefix.toText());
+        e.note = Tr::tr("host bits set: read as its network %1").arg(r.prefix.toText());
     return e;
 }
 
@@ -223,7 +225,7 @@ Entry readEntry(Span text)
             e.first = v4 & mask;
             e.last = e.first | ~mask;
             if (e.first != v4)
-                e.note = tr("host bits set: read as its network %1")
+                e.note = Tr::tr("host bits set: read as its network %1")
                                  .arg(Prefix::containing(Address::ipv4(v4), length).toText());
             return e;
         }
@@ -237,7 +239,7 @@ Entry readEntry(Span text)
             e.first = v6 & ~ip::lowBits(128 - length);
             e.last = e.first | ip::lowBits(128 - length);
             if (e.first != v6)
-                e.note = tr("host bits set: read as its network %1")
+                e.note = Tr::tr("host bits set: read as its network %1")
                                  .arg(Prefix::containing(Address::ipv6(v6), length).toText());
             return e;
         }

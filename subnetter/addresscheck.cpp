@@ -1,8 +1,16 @@
 #include "subnetter/addresscheck.h"
 
 #include "subnetter/maskselection.h"
+#include <QCoreApplication>
 
 namespace corvane::subnetter {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::subnetter::AddressCheck)
+};
+} // namespace
 
 using namespace common;
 
@@ -12,12 +20,15 @@ AddressCheck failure(const QString &first, const QString &second = {}, int field
 {
     AddressCheck check;
     check.message.text = second.isEmpty() ? first : first + QString::fromUtf16(crlf) + second;
-    check.message.title = QStringLiteral("Error");
+    check.message.title = Tr::tr("Error");
     check.fieldSetToOne = fieldSetToOne;
     return check;
 }
 
-const QString invalidAddress = QStringLiteral("Invalid TCP/IP Address");
+QString invalidAddress()
+{
+    return Tr::tr("Invalid TCP/IP Address");
+}
 
 } // namespace
 
@@ -26,11 +37,11 @@ AddressCheck checkSubnetterInput(
 {
     for (int i = 0; i < 4; ++i)
         if (octetTexts.value(i).isEmpty())
-            return failure(QStringLiteral("Please enter IP Network Address"));
+            return failure(Tr::tr("Please enter IP Network Address"));
 
     if (subnetsText.isEmpty() && hostsText.isEmpty())
-        return failure(QStringLiteral("Please enter number of subnets"),
-                QStringLiteral("OR number of hosts required"));
+        return failure(
+                Tr::tr("Please enter number of subnets"), Tr::tr("OR number of hosts required"));
 
     // Typed octets hold digits only; anything else can only have been pasted in. It is named, and
     // no field is changed. Read whole: a pasted octet of many digits is a value far above 255,
@@ -39,27 +50,24 @@ AddressCheck checkSubnetterInput(
     for (int i = 0; i < 4; ++i) {
         const std::optional<double> value = readNumber(octetTexts[i], subnetterDigits);
         if (!value)
-            return failure(invalidAddress,
-                    QStringLiteral("Address field %1 must hold the digits 0 to 9 only").arg(i + 1));
+            return failure(invalidAddress(),
+                    Tr::tr("Address field %1 must hold the digits 0 to 9 only").arg(i + 1));
         values[i] = qint64(*value);
     }
 
     if (values[0] < 1 || values[0] > 223)
-        return failure(invalidAddress, QStringLiteral("Address byte 1 outside range 1 to 223"), 0);
+        return failure(invalidAddress(), Tr::tr("Address byte 1 outside range 1 to 223"), 0);
     for (int i = 1; i < 4; ++i)
         if (values[i] < 0 || values[i] > 255)
-            return failure(
-                    invalidAddress, QStringLiteral("Address field must be between 0 and 255"), i);
+            return failure(invalidAddress(), Tr::tr("Address field must be between 0 and 255"), i);
     if (values[0] == 127)
-        return failure(QStringLiteral("Address used for loopback - invalid as address"));
+        return failure(Tr::tr("Address used for loopback - invalid as address"));
 
     // The same for pasted counts: no result is worked out from them.
     if (!subnetsText.isEmpty() && !readNumber(subnetsText, subnetterDigits))
-        return failure(QStringLiteral(
-                "The number of subnets must be written with the digits 0 to 9 only"));
+        return failure(Tr::tr("The number of subnets must be written with the digits 0 to 9 only"));
     if (!hostsText.isEmpty() && !readNumber(hostsText, subnetterDigits))
-        return failure(
-                QStringLiteral("The number of hosts must be written with the digits 0 to 9 only"));
+        return failure(Tr::tr("The number of hosts must be written with the digits 0 to 9 only"));
 
     AddressCheck check;
     check.ok = true;

@@ -2,9 +2,17 @@
 
 #include "common/numbertext.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace corvane::subnetter {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::subnetter::SubnetPlan)
+};
+} // namespace
 
 using namespace common;
 
@@ -23,15 +31,15 @@ QString twoLines(const QString &first, const QString &second)
 Message subnetRangeBox(AddressClass c)
 {
     if (c == AddressClass::C)
-        return {twoLines(QStringLiteral("A Class C address cannot handle that number of  subnets"),
-                        QStringLiteral("Please enter a value between 2 and 62")),
+        return {twoLines(Tr::tr("A Class C address cannot handle that number of  subnets"),
+                        Tr::tr("Please enter a value between 2 and 62")),
                 Message::Plain, {}};
     if (c == AddressClass::B)
-        return {twoLines(QStringLiteral("A Class B address cannot handle that number of  subnets"),
-                        QStringLiteral("Please enter a value between 2 and 16382")),
+        return {twoLines(Tr::tr("A Class B address cannot handle that number of  subnets"),
+                        Tr::tr("Please enter a value between 2 and 16382")),
                 Message::Plain, {}};
-    return {twoLines(QStringLiteral("A Class A address cannot handle that number of subnets"),
-                    QStringLiteral("Please enter a value between 2 and 4194302")),
+    return {twoLines(Tr::tr("A Class A address cannot handle that number of subnets"),
+                    Tr::tr("Please enter a value between 2 and 4194302")),
             Message::Plain, {}};
 }
 
@@ -40,22 +48,22 @@ Message lowHostBox(AddressClass c)
     const QString limit = c == AddressClass::C ? QStringLiteral("62")
             : c == AddressClass::B             ? QStringLiteral("16382")
                                                : QStringLiteral("16777214");
-    return {QStringLiteral("Please enter a host value between 2 and ") + limit, Message::Plain,
-            QStringLiteral("Error")};
+    return {Tr::tr("Please enter a host value between 2 and ") + limit, Message::Plain,
+            Tr::tr("Error")};
 }
 
 Message highHostBox(AddressClass c)
 {
     if (c == AddressClass::C)
-        return {twoLines(QStringLiteral("A Class C address cannot handle that number of hosts"),
-                        QStringLiteral("Please enter a value between 2 and 254")),
+        return {twoLines(Tr::tr("A Class C address cannot handle that number of hosts"),
+                        Tr::tr("Please enter a value between 2 and 254")),
                 Message::Plain, {}};
     if (c == AddressClass::B)
-        return {twoLines(QStringLiteral("A Class B address cannot handle that number of hosts"),
-                        QStringLiteral("Please enter a value between 2 and 65534")),
+        return {twoLines(Tr::tr("A Class B address cannot handle that number of hosts"),
+                        Tr::tr("Please enter a value between 2 and 65534")),
                 Message::Plain, {}};
-    return {twoLines(QStringLiteral("A Class A address cannot handle that number of hosts"),
-                    QStringLiteral("Please enter a value between 2 and 16,777214")),
+    return {twoLines(Tr::tr("A Class A address cannot handle that number of hosts"),
+                    Tr::tr("Please enter a value between 2 and 16,777214")),
             Message::Plain, {}};
 }
 
@@ -96,10 +104,10 @@ std::optional<SubnetPlan> planFor(AddressClass addressClass, int subnetBits)
 
     if (subnetBits == 0) {
         plan.maskOctet = 0;
-        plan.subnets = QStringLiteral("None");
+        plan.subnets = Tr::tr("None");
         plan.hostsPerSubnet = plainNumber(limits.classHostMax);
         plan.totalHosts = plan.hostsPerSubnet;
-        plan.hostsWasted = QStringLiteral("None");
+        plan.hostsWasted = Tr::tr("None");
         return plan;
     }
     const qint64 subnets = usable(subnetBits);

@@ -2,9 +2,17 @@
 
 #include <QVarLengthArray>
 
+#include <QCoreApplication>
 #include <cstring>
 
 namespace corvane::subnetter {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::subnetter::ListingLine)
+};
+} // namespace
 
 using common::AddressClass;
 
@@ -14,19 +22,16 @@ using Kind = ListingLine::Kind;
 using Gap = ListingLine::Gap;
 using Visit = std::function<void(const ListingLine &)>;
 
-const QStringList &headerLines()
+QStringList headerLines()
 {
-    static const QStringList lines{QStringLiteral("This subnet mask can generate a big list"),
-            QStringLiteral("The start of the list is generated,..BUT"),
-            QStringLiteral("it is NOT COMPLETE"), QString()};
-    return lines;
+    return {Tr::tr("This subnet mask can generate a big list"),
+            Tr::tr("The start of the list is generated,..BUT"), Tr::tr("it is NOT COMPLETE"),
+            QString()};
 }
 
-const QStringList &footerLines()
+QStringList footerLines()
 {
-    static const QStringList lines{
-            QString(), QStringLiteral("Phew,..That was hard work,..I'll stop here now thanks!!!")};
-    return lines;
+    return {QString(), Tr::tr("Phew,..That was hard work,..I'll stop here now thanks!!!")};
 }
 
 // Hands out the lines of one listing, numbering its subnets.

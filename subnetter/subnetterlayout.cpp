@@ -1,8 +1,16 @@
 #include "subnetter/subnetterlayout.h"
 
 #include "output/resultslayout.h"
+#include <QCoreApplication>
 
 namespace corvane::subnetter {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::subnetter::SubnetterResults)
+};
+} // namespace
 
 using common::PrintLine;
 
@@ -23,15 +31,15 @@ QString networkAddressLine(const SubnetterResults &r)
             address += QLatin1Char('.');
         address += octetAt(r.octets, i);
     }
-    return QStringLiteral("TCP/IP Network Address: ") + address;
+    return Tr::tr("TCP/IP Network Address: ") + address;
 }
 
 // The number of subnets when one was asked for, otherwise the number of hosts.
 QString wantedCountLine(const SubnetterResults &r)
 {
     if (!r.subnetsWanted.isEmpty())
-        return QStringLiteral("Number of Subnets Selected: ") + r.subnetsWanted;
-    return QStringLiteral("Number of Hosts Selected: ") + r.hostsWanted;
+        return Tr::tr("Number of Subnets Selected: ") + r.subnetsWanted;
+    return Tr::tr("Number of Hosts Selected: ") + r.hostsWanted;
 }
 
 } // namespace
@@ -45,19 +53,19 @@ QStringList fileLines(const SubnetterResults &r)
             networkAddressLine(r),
             wantedCountLine(r),
             QString(),
-            QStringLiteral("Based on the above input, the program has calculated the best fit"),
-            QStringLiteral("Subnet Mask as detailed below."),
+            Tr::tr("Based on the above input, the program has calculated the best fit"),
+            Tr::tr("Subnet Mask as detailed below."),
             QString(),
-            QStringLiteral("Results of Subnet Calculation"),
+            Tr::tr("Results of Subnet Calculation"),
             QString(),
-            QStringLiteral("Subnet Mask Required: ") + r.mask,
-            QStringLiteral("Class of Address: ") + r.addressClass,
-            QStringLiteral("Total Number of Hosts available: ") + r.totalHosts,
-            QStringLiteral("Total Number of Subnets available: ") + r.subnets,
-            QStringLiteral("Number of Hosts per Subnet: ") + r.hostsPerSubnet,
-            QStringLiteral("Number of Hosts Wasted: ") + r.hostsWasted,
+            Tr::tr("Subnet Mask Required: ") + r.mask,
+            Tr::tr("Class of Address: ") + r.addressClass,
+            Tr::tr("Total Number of Hosts available: ") + r.totalHosts,
+            Tr::tr("Total Number of Subnets available: ") + r.subnets,
+            Tr::tr("Number of Hosts per Subnet: ") + r.hostsPerSubnet,
+            Tr::tr("Number of Hosts Wasted: ") + r.hostsWasted,
             QString(),
-            QStringLiteral("Subnet Range for calculated subnet mask is as follows:"),
+            Tr::tr("Subnet Range for calculated subnet mask is as follows:"),
             QString(),
     };
     lines += r.ranges;
@@ -77,16 +85,16 @@ QList<PrintLine> printLines(const SubnetterResults &r)
             plain(networkAddressLine(r)),
             plain(wantedCountLine(r)),
             plain(QString()),
-            heading(QStringLiteral("Results of Subnet Calculation")),
+            heading(Tr::tr("Results of Subnet Calculation")),
             plain(QString()),
-            plain(QStringLiteral("Subnet Mask Required: ") + r.mask),
-            plain(QStringLiteral("Class of Address: ") + r.addressClass),
-            plain(QStringLiteral("Total # Hosts available: ") + r.totalHosts),
-            plain(QStringLiteral("Total Number of Subnets available: ") + r.subnets),
-            plain(QStringLiteral("# Hosts per Subnet: ") + r.hostsPerSubnet),
-            plain(QStringLiteral("# Hosts Wasted: ") + r.hostsWasted),
+            plain(Tr::tr("Subnet Mask Required: ") + r.mask),
+            plain(Tr::tr("Class of Address: ") + r.addressClass),
+            plain(Tr::tr("Total # Hosts available: ") + r.totalHosts),
+            plain(Tr::tr("Total Number of Subnets available: ") + r.subnets),
+            plain(Tr::tr("# Hosts per Subnet: ") + r.hostsPerSubnet),
+            plain(Tr::tr("# Hosts Wasted: ") + r.hostsWasted),
             plain(QString()),
-            heading(QStringLiteral("Subnet Range for calculated subnet mask is as follows:")),
+            heading(Tr::tr("Subnet Range for calculated subnet mask is as follows:")),
             plain(QString()),
     };
     for (const QString &range : r.ranges)

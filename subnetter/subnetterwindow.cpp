@@ -15,6 +15,7 @@
 #include "subnetter/subnettertable.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPainter>
@@ -24,6 +25,13 @@
 
 namespace corvane::subnetter {
 
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::subnetter::SubnetterWindow)
+};
+} // namespace
+
 using namespace common;
 
 namespace {
@@ -31,10 +39,19 @@ namespace {
 const QColor blue(0, 0, 255);
 const QColor grey(128, 128, 128);
 
-const QString welcome = QStringLiteral("Welcome to the TCP/IP Subnetter");
-const QString octetHelp = QStringLiteral("Enter TCP/IP Network Address here");
+QString welcome()
+{
+    return Tr::tr("Welcome to the TCP/IP Subnetter");
+}
+QString octetHelp()
+{
+    return Tr::tr("Enter TCP/IP Network Address here");
+}
 
-const QString invalidInput = QStringLiteral("Invalid Input - Numerics Only");
+QString invalidInput()
+{
+    return Tr::tr("Invalid Input - Numerics Only");
+}
 
 // One of the small black dots between the octet fields.
 class Dot : public QWidget
@@ -65,33 +82,32 @@ QLabel *labelPanel(QWidget *parent, const QString &name, double left, double top
         double height, const QString &caption)
 {
     QLabel *panel = addPanel(parent, name, left, top, width, height, caption);
-    HelpText::set(panel, welcome);
+    HelpText::set(panel, welcome());
     return panel;
 }
 
 } // namespace
 
 SubnetterWindow::SubnetterWindow(QWidget *parent)
-    : ChildForm(QStringLiteral("Form5"), QStringLiteral("TCP/IP Subnetter "), QSizeF(9060, 5265),
+    : ChildForm(QStringLiteral("Form5"), Tr::tr("TCP/IP Subnetter "), QSizeF(9060, 5265),
             Border::Fixed, parent)
 {
-    HelpText::set(this, welcome);
+    HelpText::set(this, welcome());
     QFont bold = font();
     bold.setBold(true);
 
     // 1. The network address and the wanted count.
     auto *input = addControl<QGroupBox>(this, QStringLiteral("SSFrame1"), 60, 0, 8940, 1650);
-    input->setTitle(QStringLiteral("1. Enter Network Address and Number of Subnets or Hosts"));
+    input->setTitle(Tr::tr("1. Enter Network Address and Number of Subnets or Hosts"));
 
-    labelPanel(input, QStringLiteral("SSPanel2"), 120, 300, 2700, 345,
-            QStringLiteral("Enter Address"));
+    labelPanel(input, QStringLiteral("SSPanel2"), 120, 300, 2700, 345, Tr::tr("Enter Address"));
     for (int i = 0; i < 4; ++i) {
         auto *field = addControl<OctetField>(
                 input, controlName(QStringLiteral("Text1"), i), 2940 + i * 720, 300, 555, 345);
         field->setFont(bold);
         field->setAlignment(Qt::AlignCenter);
-        field->setKeyRule(KeyCodes::OctetKeyStyle::Checked, invalidInput);
-        HelpText::set(field, octetHelp);
+        field->setKeyRule(KeyCodes::OctetKeyStyle::Checked, invalidInput());
+        HelpText::set(field, octetHelp());
         m_octets[i] = field;
         setFieldLook(field, true);
         KeyHooks::of(field)->addPressed(
@@ -120,18 +136,17 @@ SubnetterWindow::SubnetterWindow(QWidget *parent)
                 input, QStringLiteral("Shape%1").arg(i + 1), 2940 + i * 720 + 600, 525, 75, 75);
 
     labelPanel(input, QStringLiteral("SSPanel3"), 120, 735, 2700, 345,
-            QStringLiteral("Enter Number of Subnets"));
+            Tr::tr("Enter Number of Subnets"));
     m_subnets = addControl<QLineEdit>(input, QStringLiteral("Text2"), 2940, 735, 1275, 345);
     m_subnets->setMaxLength(7);
-    HelpText::set(m_subnets,
-            QStringLiteral("Enter desired number of subnets for the TCP/IP Network Address"));
+    HelpText::set(
+            m_subnets, Tr::tr("Enter desired number of subnets for the TCP/IP Network Address"));
 
     labelPanel(input, QStringLiteral("SSPanel17"), 120, 1170, 2700, 345,
-            QStringLiteral("OR Enter Number of Hosts"));
+            Tr::tr("OR Enter Number of Hosts"));
     m_hosts = addControl<QLineEdit>(input, QStringLiteral("Text3"), 2940, 1170, 2715, 345);
     m_hosts->setMaxLength(std::numeric_limits<int>::max());
-    HelpText::set(m_hosts,
-            QStringLiteral("Enter desired number of hosts for the TCP/IP Network Address"));
+    HelpText::set(m_hosts, Tr::tr("Enter desired number of hosts for the TCP/IP Network Address"));
 
     // Text that arrives without a key (pasted, dropped, cut with the mouse) makes the results stale
     // just as typing does: they go, so that a listing or a saved file never mixes old and new input.
@@ -143,7 +158,7 @@ SubnetterWindow::SubnetterWindow(QWidget *parent)
     for (QLineEdit *count : {m_subnets, m_hosts}) {
         count->setFont(bold);
         setFieldLook(count, true);
-        FieldEntry::of(count)->setNumericRule(invalidInput);
+        FieldEntry::of(count)->setNumericRule(invalidInput());
         KeyHooks::of(count)->addPressed(
                 [this, count](const KeyInfo &key) { return inputKeyPressed(count, key); });
         // A count pasted into one field, like one typed there, empties the other.
@@ -155,24 +170,22 @@ SubnetterWindow::SubnetterWindow(QWidget *parent)
     }
 
     auto *calculate = addButton(input, QStringLiteral("SSCommand1"), 6840, 255, 1935, 405,
-            QStringLiteral("Calculate Mask"),
-            QStringLiteral("Click here to perform the Calculation"));
+            Tr::tr("Calculate Mask"), Tr::tr("Click here to perform the Calculation"));
     connect(calculate, &QPushButton::clicked, this, &SubnetterWindow::calculateMask);
 
     auto *clear = addButton(input, QStringLiteral("SSCommand2"), 6840, 705, 1935, 405,
-            QStringLiteral("Clear All Fields"),
-            QStringLiteral("Click here to clear the contents of the input fields"));
+            Tr::tr("Clear All Fields"),
+            Tr::tr("Click here to clear the contents of the input fields"));
     connect(clear, &QPushButton::clicked, this, &SubnetterWindow::clearAllFields);
 
     auto *done = addButton(input, QStringLiteral("SSCommand3"), 6840, 1155, 1935, 405,
-            QStringLiteral("Done"),
-            QStringLiteral("Click here to return to the main options screen"));
+            Tr::tr("Done"), Tr::tr("Click here to return to the main options screen"));
     connect(done, &QPushButton::clicked, this, &ChildForm::hideWindow);
 
     // 2. The mask and its counts, in two rows of three label and value pairs.
     auto *results = addControl<QGroupBox>(this, QStringLiteral("SSFrame3"), 60, 1695, 8940, 1590);
-    results->setTitle(QStringLiteral("2. Subnet Mask, Subnet and Host Details"));
-    HelpText::set(results, welcome);
+    results->setTitle(Tr::tr("2. Subnet Mask, Subnet and Host Details"));
+    HelpText::set(results, welcome());
     const double labelWidth = 1560, rowTop[2] = {285, 900}, labelHeight = 570;
     const double pairLeft[3] = {90, 3180, 6030};
     const double valueWidth[3] = {1380, 1140, 1140};
@@ -182,43 +195,37 @@ SubnetterWindow::SubnetterWindow(QWidget *parent)
         return valuePanel(results, value, pairLeft[column] + labelWidth + 60,
                 rowTop[row] + (labelHeight - 375) / 2, valueWidth[column], help);
     };
-    m_mask = pair(0, 0, QStringLiteral("SSPanel4(0)"), QStringLiteral("Subnet Mask Result"),
+    m_mask = pair(0, 0, QStringLiteral("SSPanel4(0)"), Tr::tr("Subnet Mask Result"),
             QStringLiteral("SSPanel10"),
-            QStringLiteral(
-                    "Displays the calculated subnet mask that meets the user entered # subnets"));
-    m_class = pair(0, 1, QStringLiteral("SSPanel5"), QStringLiteral("IP Class"),
-            QStringLiteral("SSPanel11"),
-            QStringLiteral("Displays the class of TCP/IP address entered"));
+            Tr::tr("Displays the calculated subnet mask that meets the user entered # subnets"));
+    m_class = pair(0, 1, QStringLiteral("SSPanel5"), Tr::tr("IP Class"),
+            QStringLiteral("SSPanel11"), Tr::tr("Displays the class of TCP/IP address entered"));
     m_totalHosts = pair(0, 2, QStringLiteral("SSPanel7"),
-            QStringLiteral("Total Host Id's Available with this Subnet Mask"),
-            QStringLiteral("SSPanel13"),
-            QStringLiteral(
-                    "Displays the total number of  host id's available with this subnet mask"));
+            Tr::tr("Total Host Id's Available with this Subnet Mask"), QStringLiteral("SSPanel13"),
+            Tr::tr("Displays the total number of  host id's available with this subnet mask"));
     m_subnetCount = pair(1, 0, QStringLiteral("SSPanel6"),
-            QStringLiteral("Actual Subnets Available With This Subnet Mask"),
-            QStringLiteral("SSPanel12"),
-            QStringLiteral("Displays the actual subnets available with the above subnet mask"));
+            Tr::tr("Actual Subnets Available With This Subnet Mask"), QStringLiteral("SSPanel12"),
+            Tr::tr("Displays the actual subnets available with the above subnet mask"));
     m_hostsPerSubnet = pair(1, 1, QStringLiteral("SSPanel8"),
-            QStringLiteral("Number of Host Id's per subnet"), QStringLiteral("SSPanel14"),
-            QStringLiteral("Displays the number of host id's for each available subnet"));
+            Tr::tr("Number of Host Id's per subnet"), QStringLiteral("SSPanel14"),
+            Tr::tr("Displays the number of host id's for each available subnet"));
     m_hostsWasted = pair(1, 2, QStringLiteral("SSPanel9"),
-            QStringLiteral("Total Host Id's wasted with this subnet mask"),
-            QStringLiteral("SSPanel15"),
-            QStringLiteral("Displays the number of host id's wasted when using this calculated "
-                           "subnet mask"));
+            Tr::tr("Total Host Id's wasted with this subnet mask"), QStringLiteral("SSPanel15"),
+            Tr::tr("Displays the number of host id's wasted when using this calculated "
+                   "subnet mask"));
 
     // 3. The address range of every subnet.
     auto *listing = addControl<QGroupBox>(this, QStringLiteral("SSFrame2"), 60, 3330, 8940, 1905);
-    listing->setTitle(QStringLiteral("3. Display Address Range"));
+    listing->setTitle(Tr::tr("3. Display Address Range"));
     auto *display = addButton(listing, QStringLiteral("SSCommand4"), 120, 255, 2535, 390,
-            QStringLiteral("Display Address Range"),
-            QStringLiteral("Click here to display the TCP/IP Address Range for the given Network "
-                           "Address and Subnet Mask"));
+            Tr::tr("Display Address Range"),
+            Tr::tr("Click here to display the TCP/IP Address Range for the given Network "
+                   "Address and Subnet Mask"));
     connect(display, &QPushButton::clicked, this, &SubnetterWindow::displayAddressRange);
     m_list = addControl<QListWidget>(listing, QStringLiteral("List1"), 120, 705, 8700, 1095);
     m_list->setUniformItemSizes(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    HelpText::set(m_list, QStringLiteral("Displays the TCP/IP address range"));
+    HelpText::set(m_list, Tr::tr("Displays the TCP/IP address range"));
 
     setTabOrder(m_octets[0], m_octets[1]);
     setTabOrder(m_octets[1], m_octets[2]);

@@ -5,9 +5,17 @@
 
 #include <QList>
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace corvane::vlsm {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::vlsm::VlsmAllocation)
+};
+} // namespace
 
 using namespace common;
 
@@ -82,22 +90,22 @@ VlsmAllocation::Result VlsmAllocation::run(
         if (!text.isEmpty() && (hosts[i] < 1 || hosts[i] > 62)) {
             result.rejected = true;
             const QString lineBreak = QString::fromUtf16(crlf);
-            result.message = QStringLiteral("Class C segment cant handle ") + plainNumber(hosts[i])
-                    + lineBreak + QStringLiteral("hosts in a subnet") + lineBreak
-                    + QStringLiteral("Please enter a number between 1 and 62");
+            result.message = Tr::tr("Class C segment cant handle ") + plainNumber(hosts[i])
+                    + lineBreak + Tr::tr("hosts in a subnet") + lineBreak
+                    + Tr::tr("Please enter a number between 1 and 62");
             result.segmentToEmpty = int(i) + 1;
             return result;
         }
         if (text.isEmpty()) {
             result.rejected = true;
-            result.message = QStringLiteral("Please enter data in all fields");
+            result.message = Tr::tr("Please enter data in all fields");
             return result;
         }
     }
 
     for (qsizetype i = 0; i < n; ++i)
-        result.lines << QStringLiteral("Segment ") + plainNumber(qint64(i) + 1)
-                        + QStringLiteral(" has ") + hostTexts[i] + QStringLiteral(" hosts");
+        result.lines << Tr::tr("Segment ") + plainNumber(qint64(i) + 1) + Tr::tr(" has ")
+                        + hostTexts[i] + Tr::tr(" hosts");
     result.lines << QString();
 
     // Largest first; segments with equal host counts keep their order.
@@ -118,18 +126,15 @@ VlsmAllocation::Result VlsmAllocation::run(
         const int start = takeBlock(row);
         result.placements[i].start = start;
         if (start < 0) {
-            result.lines << QStringLiteral("Cannot assign a subnet mask to subnet ") + segment
-                         << QString();
+            result.lines << Tr::tr("Cannot assign a subnet mask to subnet ") + segment << QString();
             continue;
         }
         const QString lower = prefix + plainNumber(qint64(start) + 1);
         const QString upper = prefix + plainNumber(qint64(start) + row.size - 2);
-        result.lines << QStringLiteral("Subnet ") + segment + QStringLiteral(" lower address is ")
-                        + lower;
-        result.lines << QStringLiteral("Subnet ") + segment + QStringLiteral(" upper address is ")
-                        + upper;
-        result.lines << QStringLiteral("Subnet mask for segment ") + segment
-                        + QStringLiteral(" is 255.255.255.") + plainNumber(qint64(row.maskOctet));
+        result.lines << Tr::tr("Subnet ") + segment + Tr::tr(" lower address is ") + lower;
+        result.lines << Tr::tr("Subnet ") + segment + Tr::tr(" upper address is ") + upper;
+        result.lines << Tr::tr("Subnet mask for segment ") + segment + Tr::tr(" is 255.255.255.")
+                        + plainNumber(qint64(row.maskOctet));
         result.lines << QString();
     }
     return result;

@@ -1,8 +1,16 @@
 #include "vlsm/vlsmlayout.h"
 
 #include "output/resultslayout.h"
+#include <QCoreApplication>
 
 namespace corvane::vlsm {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::vlsm::Vlsmlayout)
+};
+} // namespace
 
 using common::PrintLine;
 
@@ -13,16 +21,16 @@ QStringList fileLines(const QStringList &vlsmLines)
     QStringList lines{
             output::ResultsLayout::titleLine(),
             QString(),
-            QStringLiteral("Results of Class C VLSM Assistant"),
+            Tr::tr("Results of Class C VLSM Assistant"),
             QString(),
-            QStringLiteral("Suggested VLSM for the following subnets entered are:"),
+            Tr::tr("Suggested VLSM for the following subnets entered are:"),
             QString(),
             QString(),
     };
     lines += vlsmLines;
     lines += QStringList{
             QString(),
-            QStringLiteral("N.B. The VLSM details calculated are suggested figures only"),
+            Tr::tr("N.B. The VLSM details calculated are suggested figures only"),
             QString(),
             QString(),
     };
@@ -35,7 +43,7 @@ QList<PrintLine> printLines(const QStringList &vlsmLines)
             PrintLine{output::ResultsLayout::titleLine(), 12, true, false},
             PrintLine{QString(), 12, false, false},
             PrintLine{QString(), 12, false, false},
-            PrintLine{QStringLiteral("Results of Class C VLSM Assistant are:"), 10, false, true},
+            PrintLine{Tr::tr("Results of Class C VLSM Assistant are:"), 10, false, true},
             PrintLine{QString(), 10, false, false},
     };
     for (const QString &entry : vlsmLines)

@@ -11,6 +11,7 @@
 #include "vlsm/vlsmtable.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +20,13 @@
 #include <QPushButton>
 
 namespace corvane::vlsm {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::vlsm::VlsmWindow)
+};
+} // namespace
 
 using namespace common;
 using namespace VlsmWizard;
@@ -31,7 +39,7 @@ const QColor lastOctetBack(128, 128, 128);
 } // namespace
 
 VlsmWindow::VlsmWindow(QWidget *parent)
-    : ChildForm(QStringLiteral("Form10"), QStringLiteral("TCP/IP Class C VLSM Assistant"),
+    : ChildForm(QStringLiteral("Form10"), Tr::tr("TCP/IP Class C VLSM Assistant"),
             QSizeF(9405, 5190), Border::Fixed, parent)
 {
     setMinimizeButton(true);
@@ -41,16 +49,15 @@ VlsmWindow::VlsmWindow(QWidget *parent)
 void VlsmWindow::buildControls()
 {
     m_frame = addControl<QGroupBox>(this, QStringLiteral("SSFrame1"), 0, 0, 9375, 5175);
-    m_frame->setTitle(QStringLiteral("Please enter details as instructed below"));
-    HelpText::set(m_frame, QStringLiteral("Welcome to the Class C Variable Subnet Wizard"));
+    m_frame->setTitle(Tr::tr("Please enter details as instructed below"));
+    HelpText::set(m_frame, Tr::tr("Welcome to the Class C Variable Subnet Wizard"));
 
     m_prompt = addPanel(m_frame, QStringLiteral("SSPanel1"), 120, 240, 4815, 855,
-            QStringLiteral(
-                    "This subnet wizard will calculate variable subnet masks for your Class C "
-                    "address. Please enter your Class C address then click the continue button "
-                    "to continue."));
-    HelpText::set(m_prompt,
-            QStringLiteral("The wizard uses this area to question your subnet requirements"));
+            Tr::tr("This subnet wizard will calculate variable subnet masks for your Class C "
+                   "address. Please enter your Class C address then click the continue button "
+                   "to continue."));
+    HelpText::set(
+            m_prompt, Tr::tr("The wizard uses this area to question your subnet requirements"));
 
     const double octetLefts[] = {600, 1560, 2520};
     for (int i = 0; i < 3; ++i) {
@@ -58,7 +65,7 @@ void VlsmWindow::buildControls()
                 m_frame, controlName(QStringLiteral("Text1"), i), octetLefts[i], 1200, 615, 375);
         setTextColor(octet, octetText);
         octet->setKeyRule(
-                KeyCodes::OctetKeyStyle::Checked, QStringLiteral("Invalid Input - Numerics Only"));
+                KeyCodes::OctetKeyStyle::Checked, Tr::tr("Invalid Input - Numerics Only"));
         m_octets[i] = octet;
     }
     // A pasted address gives the first three octets; the fourth of the network is always 0.
@@ -87,7 +94,7 @@ void VlsmWindow::buildControls()
         m_hosts[i]->setMaxLength(2);
         // A third digit is refused aloud rather than dropped without a word.
         FieldEntry::of(m_hosts[i])
-                ->setTooLong(QStringLiteral("Too many digits - a segment has 1 to 62 hosts"));
+                ->setTooLong(Tr::tr("Too many digits - a segment has 1 to 62 hosts"));
         m_hosts[i]->hide();
         m_hostLabels[i] = addPanel(m_frame, controlName(QStringLiteral("SSPanel2"), i),
                 labelLefts[column], rowTops[row], 255, 375, QString::number(i + 1));
@@ -95,27 +102,24 @@ void VlsmWindow::buildControls()
     }
 
     m_note = addPanel(m_frame, QStringLiteral("SSPanel3"), 5040, 240, 4215, 975,
-            QStringLiteral(
-                    "The VLSM Assistant will variably subnet the Class C address based on the "
-                    "entered subnets only. It does not take future subnet expansion into account "
-                    "in its calculations. "));
+            Tr::tr("The VLSM Assistant will variably subnet the Class C address based on the "
+                   "entered subnets only. It does not take future subnet expansion into account "
+                   "in its calculations. "));
 
     m_results = addControl<QListWidget>(m_frame, QStringLiteral("List1"), 5040, 1320, 4215, 3570);
     m_results->setSortingEnabled(false);
-    HelpText::set(m_results,
-            QStringLiteral("This area displays the results of the wizards calculations"));
+    HelpText::set(m_results, Tr::tr("This area displays the results of the wizards calculations"));
 
-    m_continue = addButton(m_frame, QStringLiteral("SSCommand1"), 360, 4440, 1695, 615,
-            QStringLiteral("Continue"));
+    m_continue = addButton(
+            m_frame, QStringLiteral("SSCommand1"), 360, 4440, 1695, 615, Tr::tr("Continue"));
     connect(m_continue, &QPushButton::clicked, this, &VlsmWindow::continueClicked);
 
     m_clear = addButton(m_frame, QStringLiteral("SSCommand3"), 2880, 4440, 975, 615,
-            QStringLiteral("Clear Input"),
-            QStringLiteral("Click here to reset the wizard and start again"));
+            Tr::tr("Clear Input"), Tr::tr("Click here to reset the wizard and start again"));
     connect(m_clear, &QPushButton::clicked, this, &VlsmWindow::clearInput);
 
-    m_done = addButton(m_frame, QStringLiteral("SSCommand2"), 3960, 4440, 975, 615,
-            QStringLiteral("Done"), QStringLiteral("Click here to return to the previous window"));
+    m_done = addButton(m_frame, QStringLiteral("SSCommand2"), 3960, 4440, 975, 615, Tr::tr("Done"),
+            Tr::tr("Click here to return to the previous window"));
     connect(m_done, &QPushButton::clicked, this, &ChildForm::hideWindow);
 
     // Enter on a focused button presses it; anywhere else in the window it continues.
@@ -211,7 +215,7 @@ void VlsmWindow::continueAtAddress()
     m_segments->clear();
     m_segments->clearEditText();
     m_segments->show();
-    setPrompt(QStringLiteral("How many segments do you have?"));
+    setPrompt(Tr::tr("How many segments do you have?"));
     for (int i = 1; i <= HostBoxes; ++i)
         m_segments->addItem(QString::number(i));
     // Adding the items must not choose one: the text stays empty until the user picks or types.
@@ -236,7 +240,7 @@ void VlsmWindow::continueAtSegmentCount()
     m_segments->clear();
     m_segments->setEditText(typed);
     m_segments->hide();
-    setPrompt(QStringLiteral("Enter the number of hosts for each segment"));
+    setPrompt(Tr::tr("Enter the number of hosts for each segment"));
     showHostBoxes(check.boxes);
     m_step = HostCountStep;
 }
@@ -259,7 +263,7 @@ void VlsmWindow::continueAtHostCount()
     m_results->addItems(result.lines);
     m_tableRows = VlsmTable::rows(octetTexts(), result);
     m_step = Finished;
-    setPrompt(QStringLiteral("Click the Continue button below to use the wizard again"));
+    setPrompt(Tr::tr("Click the Continue button below to use the wizard again"));
 }
 
 void VlsmWindow::continueWhenFinished()
@@ -267,15 +271,14 @@ void VlsmWindow::continueWhenFinished()
     for (OctetField *octet : m_octets)
         octet->setEnabled(true);
     m_step = AddressStep;
-    setPrompt(QStringLiteral(
-            "Enter your Class C address then click the Continue button to continue"));
+    setPrompt(Tr::tr("Enter your Class C address then click the Continue button to continue"));
 }
 
 void VlsmWindow::clearInput()
 {
     m_step = AddressStep;
-    setPrompt(QStringLiteral("Enter your class C address and click the Continue button below to "
-                             "use the wizard again"));
+    setPrompt(Tr::tr("Enter your class C address and click the Continue button below to "
+                     "use the wizard again"));
     m_segments->hide();
     hideHostBoxes();
     for (OctetField *octet : m_octets)

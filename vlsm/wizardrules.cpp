@@ -2,9 +2,17 @@
 
 #include "common/numbertext.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace corvane::vlsm {
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(corvane::vlsm::AddressCheck)
+};
+} // namespace
 
 using namespace common;
 
@@ -31,7 +39,7 @@ AddressCheck checkAddress(const QStringList &octetTexts)
     const int first = octetValue(octetTexts[0]);
     if (first < 192 || first > 223) {
         check.outcome = AddressCheck::Refused;
-        check.message = QStringLiteral("Please enter a class C address");
+        check.message = Tr::tr("Please enter a class C address");
         check.focusField = 0;
         return check;
     }
@@ -39,7 +47,7 @@ AddressCheck checkAddress(const QStringList &octetTexts)
         const int value = octetValue(octetTexts[i]);
         if (value < 0 || value > 255) {
             check.outcome = AddressCheck::Refused;
-            check.message = QStringLiteral("Entered number must be between 0 and 255");
+            check.message = Tr::tr("Entered number must be between 0 and 255");
             check.focusField = i;
             return check;
         }
@@ -53,11 +61,11 @@ SegmentCountCheck checkSegmentCount(const QString &text)
     SegmentCountCheck check;
     check.count = leadingNumberValue(text);
     if (text.isEmpty()) {
-        check.message = QStringLiteral("Please choose a value");
+        check.message = Tr::tr("Please choose a value");
         return check;
     }
     if (check.count < 1 || check.count > 30) {
-        check.message = QStringLiteral("Number of subnets mudt be 1 to 30 - Try again");
+        check.message = Tr::tr("Number of subnets mudt be 1 to 30 - Try again");
         check.emptyText = true;
         return check;
     }
@@ -68,8 +76,7 @@ SegmentCountCheck checkSegmentCount(const QString &text)
 
 QStringList segmentCountLines(double count)
 {
-    return {QString(), QStringLiteral("Number of segments chosen is ") + plainNumber(count),
-            QString()};
+    return {QString(), Tr::tr("Number of segments chosen is ") + plainNumber(count), QString()};
 }
 
 Pass runPass(const QStringList &octetTexts, const QString &segmentCountText,
@@ -81,7 +88,7 @@ Pass runPass(const QStringList &octetTexts, const QString &segmentCountText,
         // An empty field makes the window wait without a word; here it is refused like a wrong one.
         pass.refusal = address.outcome == AddressCheck::Refused
                 ? address.message
-                : QStringLiteral("Please enter a class C address");
+                : Tr::tr("Please enter a class C address");
         return pass;
     }
     const SegmentCountCheck count = checkSegmentCount(segmentCountText);

@@ -1,0 +1,402 @@
+// Every text a window shows goes through the translator: with a translator that marks whatever it
+// is asked for, a visible text made of letters without the marks was never offered to it, and
+// would stay English in every language.
+#include "app/aboutwindow.h"
+#include "app/gettingstartedwindow.h"
+#include "app/language.h"
+#include "app/splashwindow.h"
+#include "app/tests/program.h"
+#include "common/formcontrols.h"
+#include "common/helptext.h"
+#include "common/messagebox.h"
+#include "testsupport/drive.h"
+#include "testsupport/layoutcheck.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTranslator>
+#include <QtTest>
+
+using namespace corvane;
+using namespace corvane::app;
+using namespace corvane::common;
+
+namespace {
+
+constexpr QChar openMark = u'\u27e6';
+constexpr QChar closeMark = u'\u27e7';
+
+// Gives back every text it is asked for between marks.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        if (!source || !*source)
+            return {};
+        return openMark + QString::fromUtf8(source) + closeMark;
+    }
+    bool isEmpty() const override { return false; }
+};
+
+bool hasLetters(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
+}
+
+// A text with letters that did not pass the translator. Texts without letters (numbers,
+// addresses, marks) need no translation.
+bool untranslated(const QString &text)
+{
+    QString plain = text;
+    plain.remove(QLatin1Char('&'));
+    return hasLetters(plain) && !plain.contains(openMark);
+}
+
+QString nameOf(const QObject *object)
+{
+    const QString name = object->objectName();
+    return QStringLiteral("%1 %2").arg(QString::fromLatin1(object->metaObject()->className()),
+            name.isEmpty() ? QStringLiteral("(unnamed)") : name);
+}
+
+// What a window shows in words: its widgets' captions, tool tips, help-panel texts, tab and
+// header labels, combo items and menu entries. Qt's own parts (named qt_...) are Qt's to translate.
+// Texts a user typed or the program worked out (field contents, list lines) are not looked at.
+class Walk
+{
+public:
+    explicit Walk(QString window)
+        : m_window(std::move(window))
+    {
+    }
+
+    void widget(QWidget *w)
+    {
+        if (w->objectName().startsWith(QLatin1String("qt_")))
+            return;
+        const QString who = nameOf(w);
+        check(who, QStringLiteral("tool tip"), w->toolTip());
+        check(who, QStringLiteral("help text"), HelpText::of(w));
+        check(who, QStringLiteral("accessible name"), w->accessibleName());
+        if (w->isWindow())
+            check(who, QStringLiteral("title"), w->windowTitle());
+        if (auto *label = qobject_cast<QLabel *>(w))
+            check(who, QStringLiteral("text"), label->text());
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            check(who, QStringLiteral("text"), button->text());
+        if (auto *box = qobject_cast<QGroupBox *>(w))
+            check(who, QStringLiteral("title"), box->title());
+        if (auto *field = qobject_cast<QLineEdit *>(w))
+            check(who, QStringLiteral("placeholder"), field->placeholderText());
+        if (auto *tabs = qobject_cast<QTabBar *>(w))
+            for (int i = 0; i < tabs->count(); ++i) {
+                check(who, QStringLiteral("tab"), tabs->tabText(i));
+                check(who, QStringLiteral("tab tip"), tabs->tabToolTip(i));
+            }
+        if (auto *combo = qobject_cast<QComboBox *>(w); combo && !combo->isEditable())
+            for (int i = 0; i < combo->count(); ++i)
+                check(who, QStringLiteral("item"), combo->itemText(i));
+        if (auto *view = qobject_cast<QAbstractItemView *>(w); view && view->model()) {
+            const QAbstractItemModel *model = view->model();
+            for (int c = 0; c < model->columnCount(); ++c)
+                check(who, QStringLiteral("header"),
+                        model->headerData(c, Qt::Horizontal).toString());
+        }
+        for (QAction *action : w->actions())
+            this->action(who, action);
+        for (QObject *child : w->children())
+            if (auto *cw = qobject_cast<QWidget *>(child); cw && !cw->isWindow())
+                widget(cw);
+    }
+
+    void action(const QString &where, QAction *action)
+    {
+        if (action->isSeparator() || action->objectName().startsWith(QLatin1String("qt_")))
+            return;
+        const QString who = where + QStringLiteral(" > ") + nameOf(action);
+        check(who, QStringLiteral("text"), action->text());
+        check(who, QStringLiteral("tool tip"), action->toolTip());
+        check(who, QStringLiteral("help text"), HelpText::of(action));
+        if (QMenu *menu = action->menu()) {
+            check(who, QStringLiteral("title"), menu->title());
+            for (QAction *entry : menu->actions())
+                this->action(who, entry);
+        }
+    }
+
+    void message(const Message &m)
+    {
+        check(QStringLiteral("message box"), QStringLiteral("text"), m.text);
+        check(QStringLiteral("message box"), QStringLiteral("title"), m.title);
+    }
+
+    QStringList faults;
+
+private:
+    void check(const QString &who, const QString &what, const QString &text)
+    {
+        if (untranslated(text))
+            faults << QStringLiteral("%1: %2 %3: \"%4\"").arg(m_window, who, what, text);
+    }
+    QString m_window;
+};
+
+// Captions of one line that their label cannot show whole (a label that wraps its words, or shows
+// rich text, lays itself out).
+QStringList clippedLabels(const QWidget *window)
+{
+    QStringList faults;
+    for (QWidget *w : testsupport::namedControls(window)) {
+        auto *label = qobject_cast<QLabel *>(w);
+        if (!label || !label->isVisibleTo(window) || label->wordWrap() || label->text().isEmpty()
+                || Qt::mightBeRichText(label->text()) || label->text().contains(u'\n'))
+            continue;
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        if (needed > label->contentsRect().width())
+            faults << QStringLiteral("%1: the caption does not fit (%2 of %3 pixels)")
+                              .arg(label->objectName())
+                              .arg(label->contentsRect().width())
+                              .arg(needed);
+    }
+    return faults;
+}
+
+// With CORVANE_SHOTS naming a folder, the window as drawn is saved there, for a look at it.
+void keepShot(QWidget *window, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("CORVANE_SHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    QString file = name;
+    file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
+    window->grab().save(QDir(folder).filePath(file + QStringLiteral(".png")));
+}
+
+} // namespace
+
+class TranslatableTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        applyApplicationLook(*qApp);
+        QVERIFY(m_german.load(QStringLiteral("corvane_de"), QStringLiteral(CORVANE_QM_DIR)));
+    }
+    // The German layout test speaks German; every other one marks what passes the translator.
+    void init()
+    {
+        const bool german = QTest::currentTestFunction() == QByteArrayView("germanCaptionsFit");
+        QCoreApplication::installTranslator(
+                german ? static_cast<QTranslator *>(&m_german) : &m_marks);
+    }
+    void cleanup()
+    {
+        QCoreApplication::removeTranslator(&m_marks);
+        QCoreApplication::removeTranslator(&m_german);
+    }
+    void languageChoice_data();
+    void languageChoice();
+    void translationsReplaced();
+    void markingCatchesPlainTexts();
+    void toolWindows_data();
+    void toolWindows();
+    void mainWindowAndItsOwnWindows();
+    void germanCaptionsFit_data() { toolWindows_data(); }
+    void germanCaptionsFit();
+
+private:
+    MarkingTranslator m_marks;
+    QTranslator m_german;
+};
+
+void TranslatableTest::languageChoice_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QStringList>("system");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("the system's") << "" << QStringList{"de-DE", "en-US"} << "de";
+    QTest::newRow("English before German") << "" << QStringList{"en-GB", "de-DE"} << "en";
+    QTest::newRow("first known one") << "" << QStringList{"ja-JP", "fr-CA", "de"} << "fr";
+    QTest::newRow("none known") << "" << QStringList{"ja-JP", "pt-BR"} << "en";
+    QTest::newRow("no system languages") << "" << QStringList{} << "en";
+    QTest::newRow("setting wins") << "es" << QStringList{"de-DE"} << "es";
+    QTest::newRow("setting English") << "en" << QStringList{"de-DE"} << "en";
+    QTest::newRow("setting with region") << "de_AT" << QStringList{"fr-FR"} << "de";
+    QTest::newRow("unknown setting") << "pt" << QStringList{"es-ES"} << "es";
+}
+
+void TranslatableTest::languageChoice()
+{
+    QFETCH(QString, setting);
+    QFETCH(QStringList, system);
+    QFETCH(QString, chosen);
+    QCOMPARE(chooseLanguage(setting, system), chosen);
+}
+
+// A second choice replaces the translators of the first: back to English, Qt's buttons are
+// English again.
+void TranslatableTest::translationsReplaced()
+{
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    QCOMPARE(installTranslations(*qApp, QStringLiteral("de")), QStringLiteral("de"));
+    if (cancel() == u"Cancel")
+        QSKIP("Qt's German translations (qt6-translations-l10n) are not installed");
+    QCOMPARE(cancel(), QStringLiteral("Abbrechen"));
+    QCOMPARE(installTranslations(*qApp, QStringLiteral("en")), QStringLiteral("en"));
+    QCOMPARE(cancel(), QStringLiteral("Cancel"));
+    QCOMPARE(qApp->findChildren<QTranslator *>(Qt::FindDirectChildrenOnly).size(), 0);
+}
+
+// The check itself: a text put in without tr() is caught, one through tr() is not, and texts
+// without letters pass.
+void TranslatableTest::markingCatchesPlainTexts()
+{
+    QWidget window;
+    auto *plain = new QLabel(QStringLiteral("Subnet Mask"), &window);
+    plain->setObjectName(QStringLiteral("Plain"));
+    auto *marked = new QLabel(QCoreApplication::translate("Test", "Subnet Mask"), &window);
+    marked->setObjectName(QStringLiteral("Marked"));
+    new QLabel(QStringLiteral("255.255.255.0"), &window);
+    auto *button = new QPushButton(QStringLiteral("&Done"), &window);
+    button->setObjectName(QStringLiteral("Button"));
+    auto *tip = new QLabel(&window);
+    tip->setObjectName(QStringLiteral("Tip"));
+    tip->setToolTip(QStringLiteral("Click here"));
+    auto *combo = new QComboBox(&window);
+    combo->setObjectName(QStringLiteral("Combo"));
+    combo->addItems({QStringLiteral("1"), QStringLiteral("Hosts")});
+    Walk walk(QStringLiteral("Test"));
+    walk.widget(&window);
+    QCOMPARE(walk.faults,
+            (QStringList{QStringLiteral("Test: QLabel Plain text: \"Subnet Mask\""),
+                    QStringLiteral("Test: QPushButton Button text: \"&Done\""),
+                    QStringLiteral("Test: QLabel Tip tool tip: \"Click here\""),
+                    QStringLiteral("Test: QComboBox Combo item: \"Hosts\"")}));
+}
+
+// Every tool window as it opens, and after a few steps that fill it with captions and messages.
+void TranslatableTest::toolWindows_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QStringList>("steps");
+    const auto row = [](const char *name, Command command, const QStringList &steps) {
+        QTest::newRow(name) << int(command) << steps;
+    };
+    QWidget host;
+    const Commands commands(&host);
+    for (Command command : Commands::tools()) {
+        QString name = commands.action(command)->iconText();
+        name.remove(openMark).remove(closeMark);
+        row(qPrintable(name), command, {});
+    }
+    // Each button's check says what is missing, in a message box.
+    row("Subnetter, empty", Command::Subnetter, {"click SSCommand1"});
+    row("Subnetter, listed", Command::Subnetter,
+            {"type Text1(0) 10", "type Text2 4", "click SSCommand1", "click SSCommand4"});
+    row("Calculator, empty", Command::Calculator, {"click SSCommand1"});
+    row("Calculator, checked", Command::Calculator,
+            {"type Text1(0) 172", "type Text1(1) 16", "type Text1(2) 5", "type Text1(3) 70",
+                    "type Text1(4) 255", "type Text1(5) 255", "type Text1(6) 255",
+                    "type Text1(7) 192", "click SSCommand1"});
+    row("VLSM Assistant, empty", Command::Vlsm, {"click SSCommand1"});
+    row("VLSM Assistant, segments", Command::Vlsm,
+            {"type Text1(0) 192", "type Text1(1) 168", "type Text1(2) 1", "click SSCommand1"});
+    row("MAC Converter, empty", Command::MacConverter, {"click SSCommand1"});
+    row("Bin/Dec/Hex, empty", Command::BinDecHex, {"click SSCommand4"});
+    row("Common Lists, ports", Command::CommonLists, {"click SSCommand2"});
+    row("Classless Calculator, wrong", Command::Classless, {"type prefixInput 10.0.0.300/8"});
+    row("Classless Calculator, read", Command::Classless, {"type prefixInput 2001:db8::1/48"});
+    row("Address Planner, parent", Command::Planner, {"type ParentPrefix 10.1.4.0/22"});
+}
+
+void TranslatableTest::toolWindows()
+{
+    QFETCH(int, command);
+    QFETCH(QStringList, steps);
+    Program program;
+    MessageRecorder rec;
+    program.main.action(Command(command))->trigger();
+    QWidget *window = program.main.activeChild();
+    QVERIFY(window);
+    testsupport::run(window, steps);
+    Walk walk(window->objectName());
+    if (QMdiSubWindow *sub = program.main.mdiArea()->activeSubWindow())
+        walk.widget(sub);
+    else
+        walk.widget(window);
+    for (const Message &m : rec.messages)
+        walk.message(m);
+    if (!walk.faults.isEmpty())
+        QFAIL(qPrintable(walk.faults.join(u'\n')));
+}
+
+// The main window's menus, toolbar and panel, and the windows it opens that are not tools: About,
+// Getting Started, the splash window and the help window.
+void TranslatableTest::mainWindowAndItsOwnWindows()
+{
+    Program program;
+    QStringList faults;
+    Walk main(QStringLiteral("MainWindow"));
+    main.widget(&program.main);
+    for (QAction *menu : program.main.menuBar()->actions())
+        main.action(QStringLiteral("menu bar"), menu);
+    faults << main.faults;
+
+    AboutWindow about;
+    GettingStartedWindow gettingStarted;
+    SplashWindow splash([] {});
+    for (QWidget *window : std::initializer_list<QWidget *>{&about, &gettingStarted, &splash}) {
+        Walk walk(nameOf(window));
+        walk.widget(window);
+        faults << walk.faults;
+    }
+
+    program.main.action(Command::Help)->trigger();
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows)
+        if (window->isVisible() && window != &program.main) {
+            Walk walk(nameOf(window));
+            walk.widget(window);
+            faults << walk.faults;
+        }
+    if (!faults.isEmpty())
+        QFAIL(qPrintable(faults.join(u'\n')));
+}
+
+// German captions are longer than English ones: every one still fits its control, in every tool
+// window, as it opens and with the captions and results the steps bring.
+void TranslatableTest::germanCaptionsFit()
+{
+    QFETCH(int, command);
+    QFETCH(QStringList, steps);
+    Program program;
+    MessageRecorder rec;
+    program.main.action(Command(command))->trigger();
+    QWidget *window = program.main.activeChild();
+    QVERIFY(window);
+    testsupport::run(window, steps);
+    QVERIFY(!window->windowTitle().isEmpty());
+    keepShot(program.main.mdiArea()->activeSubWindow(),
+            QStringLiteral("de ") + QString::fromUtf8(QTest::currentDataTag()));
+    const QStringList faults = testsupport::layoutFaults(window) + clippedLabels(window);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+QTEST_MAIN(TranslatableTest)
+#include "tst_translatable.moc"
