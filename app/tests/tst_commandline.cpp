@@ -16,7 +16,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -98,6 +100,7 @@ private slots:
     void programAnswersOnItsOwn();
     void laterStartHandsOver();
     void severalInstancesWhenTheSettingIsOff();
+    void manualPageAndCompletionNameEveryTool();
 
 private:
     // Starts the program in this process on the arguments; returns its main window once the
@@ -401,6 +404,58 @@ void CommandLineTest::severalInstancesWhenTheSettingIsOff()
     QTest::qWait(200);
     QCOMPARE(connected.size(), 0);
     QCOMPARE(received.size(), 0);
+}
+
+// The manual page renders without a warning and names every option and tool; bash completes the
+// options and, after --tool, every tool's name.
+void CommandLineTest::manualPageAndCompletionNameEveryTool()
+{
+    const QString folder = QStringLiteral(CORVANE_SOURCE_DIR "/app");
+    QStringList names;
+    for (const auto &[name, form] : formOfTool)
+        names << name;
+
+    const auto completed = [&folder](const QString &line) {
+        const QString script = QStringLiteral(
+                "source \"$1\"; read -ra COMP_WORDS <<< \"$2\"; [[ $2 == *' ' ]] && "
+                "COMP_WORDS+=(''); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _corvane; printf "
+                "'%s\\n' \"${COMPREPLY[@]}\"");
+        QProcess bash;
+        bash.start(QStringLiteral("bash"),
+                {QStringLiteral("-c"), script, QStringLiteral("bash"),
+                        folder + QStringLiteral("/corvane.bash"), line});
+        bash.waitForFinished(30000);
+        QStringList words =
+                QString::fromUtf8(bash.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        words.sort();
+        return words;
+    };
+    QStringList sorted = names;
+    sorted.sort();
+    QCOMPARE(completed(QStringLiteral("corvane --tool ")), sorted);
+    QCOMPARE(completed(QStringLiteral("corvane --tool pl")), QStringList{"planner"});
+    QCOMPARE(
+            completed(QStringLiteral("corvane -")), (QStringList{"--help", "--tool", "--version"}));
+
+    if (QStandardPaths::findExecutable(QStringLiteral("man")).isEmpty())
+        QSKIP("man is not installed");
+    QProcess man;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("100"));
+    man.setProcessEnvironment(env);
+    man.start(QStringLiteral("man"),
+            {QStringLiteral("--warnings"), QStringLiteral("--nh"), QStringLiteral("--nj"),
+                    QStringLiteral("-P"), QStringLiteral("cat"), QStringLiteral("-l"),
+                    folder + QStringLiteral("/corvane.1")});
+    QVERIFY(man.waitForFinished(30000));
+    QCOMPARE(man.readAllStandardError(), QByteArray());
+    QCOMPARE(man.exitCode(), 0);
+    const QString text = QString::fromUtf8(man.readAllStandardOutput());
+    for (const QString &word : names + QStringList{"--help", "--version", "--tool", "EXIT STATUS"})
+        QVERIFY2(text.contains(QRegularExpression(
+                         QStringLiteral("(^|\\s)%1(\\s|$)").arg(QRegularExpression::escape(word)),
+                         QRegularExpression::MultilineOption)),
+                qPrintable(word));
 }
 
 QTEST_MAIN(CommandLineTest)
