@@ -14,6 +14,7 @@
 #include "testsupport/drive.h"
 
 #include <QLineEdit>
+#include <QLocalServer>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
