@@ -270,6 +270,11 @@ QList<Command> Commands::tools()
     return commands;
 }
 
+QString Commands::label(Command command)
+{
+    return translated(lookOf(command).label);
+}
+
 void Commands::setHandler(Command command, std::function<void()> handler)
 {
     m_handlers[std::size_t(command)] = std::move(handler);

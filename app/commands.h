@@ -68,6 +68,8 @@ public:
     static QList<Command> toolbar();
     // Every command that opens a tool window, in the order of the toolbar.
     static QList<Command> tools();
+    // The command's label, as its toolbar button's tool tip names it.
+    static QString label(Command command);
 
     // Gives a command what it does, in place of what it did before.
     void setHandler(Command command, std::function<void()> handler);

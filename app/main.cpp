@@ -1,10 +1,11 @@
-#include "app/startup.h"
+#include "app/launch.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    corvane::app::start(app);
+    if (const std::optional<int> status = corvane::app::launch(app, QApplication::arguments()))
+        return *status;
     return app.exec();
 }

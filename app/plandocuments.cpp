@@ -102,15 +102,6 @@ bool openPlanFile(MainWindow &main, const QString &path)
     });
 }
 
-QStringList planArguments(const QStringList &arguments)
-{
-    QStringList plans;
-    for (const QString &argument : arguments)
-        if (argument.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive))
-            plans << argument;
-    return plans;
-}
-
 void plugInPlanDocuments(MainWindow &main)
 {
     main.setCommand(Command::SavePlanAs, [&main] {

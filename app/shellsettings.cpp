@@ -32,6 +32,16 @@ void ShellSettings::setShowGettingStarted(bool show)
     m_settings.setValue(gettingStartedKey, show);
 }
 
+bool ShellSettings::singleInstance() const
+{
+    return m_settings.value(QStringLiteral("Start/SingleInstance"), true).toBool();
+}
+
+void ShellSettings::setSingleInstance(bool on)
+{
+    m_settings.setValue(QStringLiteral("Start/SingleInstance"), on);
+}
+
 QByteArray ShellSettings::mainWindowGeometry() const
 {
     return m_settings.value(geometryKey).toByteArray();

@@ -18,6 +18,9 @@ public:
     bool showGettingStarted() const;
     void setShowGettingStarted(bool show);
 
+    bool singleInstance() const;
+    void setSingleInstance(bool on); // "Start/SingleInstance": default true
+
     // The main window's geometry as QWidget::saveGeometry() gives it; empty before the first run ends.
     QByteArray mainWindowGeometry() const;
     void setMainWindowGeometry(const QByteArray &geometry);

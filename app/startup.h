@@ -5,10 +5,16 @@ class QApplication;
 namespace corvane::app {
 
 class SplashWindow;
+struct StartRequest;
+
+// Names the application (its name, version and desktop entry), which its settings and its
+// single-instance socket are found by.
+void nameApplication();
 
 // The program's start: names the application, gives it its look and shows the splash window,
-// whose timer then makes the main window, plugs in every tool, loads and shows it. Returns the
-// splash window (it deletes itself when it closes).
+// whose timer then makes the main window, plugs in every tool, loads and shows it, and opens what
+// the command line asked for. Returns the splash window (it deletes itself when it closes).
 SplashWindow *start(QApplication &app);
+SplashWindow *start(QApplication &app, const StartRequest &request);
 
 } // namespace corvane::app

@@ -1,6 +1,6 @@
 // The ways a plan reaches the Address Planner through the whole program: File, Open Recent, a plan
-// file dropped on the main window, the command line; and the planner's saves and exports confirmed
-// in the status bar.
+// file dropped on the main window (the command line's are in tst_commandline); and the planner's
+// saves and exports confirmed in the status bar.
 #include "app/plandocuments.h"
 #include "common/commondialog.h"
 #include "common/formcontrols.h"
@@ -83,8 +83,6 @@ private slots:
     void openRecentKeepsEightPlans();
     void droppedFileOpens_data();
     void droppedFileOpens();
-    void planArgumentsOfTheCommandLine_data();
-    void planArgumentsOfTheCommandLine();
     void savesAndExportsConfirmInTheStatusBar();
 };
 
@@ -178,25 +176,6 @@ void PlanDocumentsTest::droppedFileOpens()
         QVERIFY(!program.main.opener().loaded(planner::PlanWindow::formName));
         QCOMPARE(rec.texts(), QStringList{QDir::toNativeSeparators(path) + u' ' + message});
     }
-}
-
-// `corvane PLAN.json` opens the plan; the toolkit's own options (-style, say) are left alone.
-void PlanDocumentsTest::planArgumentsOfTheCommandLine_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QStringList>("plans");
-    QTest::newRow("none") << QStringList() << QStringList();
-    QTest::newRow("one plan") << QStringList{"site.json"} << QStringList{"site.json"};
-    QTest::newRow("upper case, after an option") << QStringList{"-style", "fusion",
-            "/tmp/A PLAN.JSON"} << QStringList{"/tmp/A PLAN.JSON"};
-    QTest::newRow("not a plan file") << QStringList{"notes.txt", "json"} << QStringList();
-}
-
-void PlanDocumentsTest::planArgumentsOfTheCommandLine()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(QStringList, plans);
-    QCOMPARE(planArguments(arguments), plans);
 }
 
 // The planner's Save and its exports say in the status bar that the file was written, and show no

@@ -39,19 +39,25 @@ if [ ! -x "$cli" ] || ! head -c 4 "$cli" | grep -q ELF; then
 else
     [ "$("$cli" --version)" = "corvane-cli $version" ] || fail "corvane-cli --version does not say $version"
 fi
-manual=$root/share/man/man1/corvane-cli.1.gz
-if [ ! -f "$manual" ]; then
-    fail "no share/man/man1/corvane-cli.1.gz"
-else
-    zcat "$manual" | cmp -s - "$source/cli/corvane-cli.1" || fail "the installed manual page is not cli/corvane-cli.1"
-fi
-completion=$root/share/bash-completion/completions/corvane-cli
-if [ ! -f "$completion" ]; then
-    fail "no share/bash-completion/completions/corvane-cli"
-else
-    bash -c 'source "$1" && complete -p corvane-cli' _ "$completion" >/dev/null 2>&1 ||
-        fail "the installed completion does not complete corvane-cli"
-fi
+# The program's own manual page and completion, and its version, which it answers without a window.
+[ "$(QT_QPA_PLATFORM=offscreen "$link" --version)" = "corvane $version" ] || fail "corvane --version does not say $version"
+for command in corvane-cli corvane; do
+    page=$source/cli/corvane-cli
+    [ "$command" = corvane ] && page=$source/app/corvane
+    manual=$root/share/man/man1/$command.1.gz
+    if [ ! -f "$manual" ]; then
+        fail "no share/man/man1/$command.1.gz"
+    else
+        zcat "$manual" | cmp -s - "$page.1" || fail "the installed manual page is not ${page#"$source"/}.1"
+    fi
+    completion=$root/share/bash-completion/completions/$command
+    if [ ! -f "$completion" ]; then
+        fail "no share/bash-completion/completions/$command"
+    else
+        bash -c 'source "$1" && complete -p "$2"' _ "$completion" "$command" >/dev/null 2>&1 ||
+            fail "the installed completion does not complete $command"
+    fi
+done
 
 # The HTML help beside the program: frame.htm and every page and picture of the help folder.
 pages=$source/help/pages
@@ -75,7 +81,7 @@ else
         fail "desktop-file-validate complains"
     fi
     [ -n "$report" ] && echo "$report"
-    grep -qx 'Exec=corvane %f' "$desktop" || fail "the desktop entry does not start corvane with a file"
+    grep -qx 'Exec=corvane %F' "$desktop" || fail "the desktop entry does not start corvane with the files chosen"
     grep -qx 'Icon=corvane' "$desktop" || fail "the desktop entry does not show the corvane icon"
     grep -qx 'Categories=Network;Utility;' "$desktop" || fail "the desktop entry is not in Network and Utility"
     grep -qx 'MimeType=application/x-corvane-plan;' "$desktop" || fail "the desktop entry does not open plan files"
