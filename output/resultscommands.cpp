@@ -65,6 +65,8 @@ QString printResults(QPrinter &printer, const ResultsSource &source)
 {
     const QString heading = ResultsLayout::pageHeading(source.resultsTitle(),
             QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    if (const std::optional<PrintedTable> table = source.resultsPrintedTable())
+        return printTable(printer, *table, heading);
     return printDocument(printer, source.resultsPrintLines(), heading);
 }
 

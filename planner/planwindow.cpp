@@ -4,6 +4,7 @@
 #include "common/messagebox.h"
 #include "common/unsavedchanges.h"
 #include "ip/prefixinput.h"
+#include "planner/freespacepanel.h"
 #include "planner/planbar.h"
 #include "planner/plandocument.h"
 #include "planner/planresultsview.h"
@@ -81,6 +82,7 @@ void showAsError(QLabel *label)
 PlanWindow::PlanWindow(CommonDialog *dialog, QWidget *parent)
     : ChildForm(formName, QStringLiteral("Address Planner"), QSizeF(11250, 6600), Border::Sizable,
             parent)
+    , m_dialog(dialog)
     , m_file(new PlanDocumentFile(dialog, this))
 {
     buildControls();
@@ -118,6 +120,7 @@ void PlanWindow::buildControls()
     top->addWidget(m_parent, 1);
     top->addWidget(m_links);
     top->addWidget(buildHistoryButtons());
+    top->addWidget(buildDataButtons());
     column->addLayout(top);
 
     m_parentNote = noteLabel(this, "ParentNote",
@@ -127,10 +130,16 @@ void PlanWindow::buildControls()
     auto *split = new QSplitter(Qt::Horizontal, this);
     split->setObjectName(QStringLiteral("PlanSplitter"));
     split->setChildrenCollapsible(false);
-    m_segments = new SegmentEditor(split);
+    auto *left = new QSplitter(Qt::Vertical, split);
+    left->setObjectName(QStringLiteral("SegmentsSplitter"));
+    left->setChildrenCollapsible(false);
+    m_segments = new SegmentEditor(left);
     m_segments->setSizeHeader(sizeHeader(std::nullopt));
+    m_freeSpace = new FreeSpacePanel(left);
+    left->addWidget(m_segments);
+    left->addWidget(m_freeSpace);
     m_view = new PlanResultsView(split);
-    split->addWidget(m_segments);
+    split->addWidget(left);
     split->addWidget(m_view);
     split->setStretchFactor(0, 2);
     split->setStretchFactor(1, 5);
@@ -162,6 +171,7 @@ void PlanWindow::buildControls()
     connect(m_segments, &SegmentEditor::edited, this, &PlanWindow::changed);
     connect(m_segments, &SegmentEditor::pasteAsked, this, &PlanWindow::pasteFromClipboard);
     connect(m_view, &PlanResultsView::orderChanged, this, &PlanWindow::showResults);
+    connect(m_freeSpace, &FreeSpacePanel::takeAsked, this, &PlanWindow::takeFreeBlocks);
 }
 
 // Undo and redo, as buttons and as Ctrl+Z and Ctrl+Shift+Z anywhere in the window.
@@ -368,6 +378,7 @@ QList<ResultRow> PlanWindow::resultRows() const
 void PlanWindow::showResults()
 {
     m_view->showRows(resultRows(), m_plan ? freeBlockLines(*m_plan) : QStringList(), m_rowOf);
+    m_freeSpace->showPlan(m_plan ? &*m_plan : nullptr);
     QStringList names;
     if (m_plan) {
         for (const PlannedSegment &s : m_plan->segments)
