@@ -107,16 +107,16 @@ QStringList planArguments(const QStringList &arguments)
 void plugInPlanDocuments(MainWindow &main)
 {
     // Import and export work in the planner window, which they open when it is not open yet.
-    const auto planner = [&main] {
+    const auto plannerWindow = [&main] {
         return qobject_cast<planner::PlanWindow *>(
                 main.opener().open(planner::PlanWindow::formName));
     };
-    main.setCommand(Command::ImportPlanCsv, [planner] {
-        if (planner::PlanWindow *window = planner())
+    main.setCommand(Command::ImportPlanCsv, [plannerWindow] {
+        if (planner::PlanWindow *window = plannerWindow())
             window->importCsv();
     });
-    main.setCommand(Command::ExportNetBox, [planner] {
-        if (planner::PlanWindow *window = planner())
+    main.setCommand(Command::ExportNetBox, [plannerWindow] {
+        if (planner::PlanWindow *window = plannerWindow())
             window->exportNetBox();
     });
     main.setCommand(Command::SavePlanAs, [&main] {

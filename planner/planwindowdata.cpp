@@ -4,6 +4,7 @@
 #include "common/helptext.h"
 #include "common/messagebox.h"
 #include "common/statusnote.h"
+#include "ip/prefixinput.h"
 #include "output/resultsfile.h"
 #include "planner/importdialog.h"
 #include "planner/planwindow.h"
@@ -36,9 +37,9 @@ QWidget *PlanWindow::buildDataButtons()
     auto *box = new QWidget(this);
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
-    auto *import = new QPushButton(tr("&Import CSV..."), box);
-    import->setObjectName(QStringLiteral("ImportCsv"));
-    HelpText::set(import,
+    auto *importButton = new QPushButton(tr("&Import CSV..."), box);
+    importButton->setObjectName(QStringLiteral("ImportCsv"));
+    HelpText::set(importButton,
             tr("Click here to bring in prefixes from a CSV file, such as a NetBox or phpIPAM "
                "export, as prefixes in use or as segments"));
     auto *netBox = new QPushButton(tr("E&xport for NetBox..."), box);
@@ -46,9 +47,9 @@ QWidget *PlanWindow::buildDataButtons()
     HelpText::set(netBox,
             tr("Click here to write the placed segments and the prefixes in use as a CSV file "
                "that NetBox's prefix import takes"));
-    row->addWidget(import);
+    row->addWidget(importButton);
     row->addWidget(netBox);
-    connect(import, &QPushButton::clicked, this, &PlanWindow::importCsv);
+    connect(importButton, &QPushButton::clicked, this, &PlanWindow::importCsv);
     connect(netBox, &QPushButton::clicked, this, &PlanWindow::exportNetBox);
     return box;
 }
@@ -80,7 +81,7 @@ void PlanWindow::importCsv()
                 tr("%1 cannot be imported: %2").arg(QDir::toNativeSeparators(path), error)));
         return;
     }
-    const PrefixReading parent = readPrefix(m_parent->text());
+    const ip::PrefixReading parent = ip::readPrefix(m_parent->text());
     auto *dialog = new ImportDialog(bytes, QFileInfo(path).fileName(),
             parent.ok() ? std::optional<Prefix>(parent.prefix) : std::nullopt, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
