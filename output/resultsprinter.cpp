@@ -106,7 +106,8 @@ void addLines(QList<PaperLine> &paper, const QList<ResultsLayout::PrintLine> &li
         font.setItalic(line.italic);
         const QFontMetricsF metrics(font, &printer);
         for (const QString &piece : fitToWidth(line.text, metrics, width))
-            paper.append(PaperLine{piece, font, metrics.ascent(), metrics.lineSpacing()});
+            paper.append(
+                    PaperLine{piece, font, metrics.ascent(), metrics.lineSpacing(), {}, {}, false});
     }
 }
 
@@ -158,7 +159,8 @@ void addTable(QList<PaperLine> &paper, const common::ResultsTable &table, const 
             lines = qMax(lines, pieces.last().size());
         }
         for (qsizetype l = 0; l < lines; ++l) {
-            PaperLine line{QString(), rowFont, metrics.ascent(), metrics.lineSpacing()};
+            PaperLine line{
+                    QString(), rowFont, metrics.ascent(), metrics.lineSpacing(), {}, {}, false};
             for (const QStringList &cellPieces : pieces)
                 line.cells << cellPieces.value(l);
             line.columnLefts = lefts;
