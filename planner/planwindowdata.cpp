@@ -7,6 +7,7 @@
 #include "ip/prefixinput.h"
 #include "output/resultsfile.h"
 #include "planner/importdialog.h"
+#include "planner/plandocument.h"
 #include "planner/planwindow.h"
 
 #include <QDir>

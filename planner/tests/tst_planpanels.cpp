@@ -5,6 +5,7 @@
 #include "output/resultscommands.h"
 #include "planner/freespacepanel.h"
 #include "planner/importdialog.h"
+#include "planner/plandocument.h"
 #include "planner/planwindow.h"
 #include "testsupport/drive.h"
 #include "testsupport/layoutcheck.h"
