@@ -54,6 +54,8 @@ FreeSpacePanel::FreeSpacePanel(QWidget *parent)
     m_counts->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(m_counts);
 
+    // The search on the left, what it found on the right.
+    auto *row = new QHBoxLayout;
     auto *grid = new QGridLayout;
     m_length = named(new QSpinBox(this), "FreeLength",
             tr("Choose a prefix length: how many free blocks of it are left, and the length "
@@ -65,7 +67,7 @@ FreeSpacePanel::FreeSpacePanel(QWidget *parent)
     m_left->setTextFormat(Qt::PlainText);
     grid->addWidget(caption(tr("Len&gth:"), m_length, this), 0, 0);
     grid->addWidget(m_length, 0, 1);
-    grid->addWidget(m_left, 0, 2, 1, 3);
+    grid->addWidget(m_left, 1, 0, 1, 4);
 
     m_count = named(new QSpinBox(this), "FindCount",
             tr("How many free blocks of the chosen length to find"));
@@ -78,27 +80,26 @@ FreeSpacePanel::FreeSpacePanel(QWidget *parent)
     m_fit->setAccessibleName(tr("Fit"));
     m_find = named(new QPushButton(tr("Fin&d"), this), "FindFree",
             tr("Click here to find that many free blocks of the chosen length"));
-    grid->addWidget(caption(tr("Num&ber:"), m_count, this), 1, 0);
-    grid->addWidget(m_count, 1, 1);
-    grid->addWidget(m_fit, 1, 2);
-    grid->addWidget(m_find, 1, 3);
-    grid->setColumnStretch(4, 1);
-    column->addLayout(grid);
-
+    grid->addWidget(caption(tr("Num&ber:"), m_count, this), 2, 0);
+    grid->addWidget(m_count, 2, 1);
+    grid->addWidget(m_fit, 2, 2);
+    grid->addWidget(m_find, 2, 3);
     m_shortfall = named(
             new QLabel(this), "FindShortfall", tr("Why fewer blocks than asked for are free"));
     m_shortfall->setTextFormat(Qt::PlainText);
     m_shortfall->setWordWrap(true);
     m_shortfall->hide();
-    column->addWidget(m_shortfall);
+    grid->addWidget(m_shortfall, 3, 0, 1, 4);
+    grid->setRowStretch(4, 1);
+    row->addLayout(grid);
 
-    auto *foundRow = new QHBoxLayout;
     m_foundList = named(new QListWidget(this), "FoundBlocks",
             tr("The free blocks found; copy them, or add them to the plan as segments"));
     m_foundList->setAccessibleName(tr("Blocks found"));
     m_foundList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_foundList->setMinimumHeight(fontMetrics().height() * 4);
     HelpText::set(m_foundList->viewport(), HelpText::of(m_foundList));
-    foundRow->addWidget(m_foundList, 1);
+    row->addWidget(m_foundList, 1);
     auto *buttons = new QVBoxLayout;
     m_copy = named(new QPushButton(tr("&Copy"), this), "CopyFound",
             tr("Click here to copy the blocks found, one a line"));
@@ -108,8 +109,8 @@ FreeSpacePanel::FreeSpacePanel(QWidget *parent)
     buttons->addWidget(m_copy);
     buttons->addWidget(m_take);
     buttons->addStretch(1);
-    foundRow->addLayout(buttons);
-    column->addLayout(foundRow, 1);
+    row->addLayout(buttons);
+    column->addLayout(row, 1);
 
     connect(m_length, &QSpinBox::valueChanged, this, &FreeSpacePanel::lengthChanged);
     connect(m_find, &QPushButton::clicked, this, &FreeSpacePanel::find);
@@ -159,7 +160,7 @@ void FreeSpacePanel::lengthChanged()
         return;
     }
     const ExactCount left = blocksOfLength(m_free, m_length->value());
-    m_left->setText(tr("%1 free blocks of this length").arg(left.toText()));
+    m_left->setText(tr("Free blocks of this length: %1").arg(left.toText()));
 }
 
 void FreeSpacePanel::find()

@@ -120,7 +120,6 @@ void PlanWindow::buildControls()
     top->addWidget(m_parent, 1);
     top->addWidget(m_links);
     top->addWidget(buildHistoryButtons());
-    top->addWidget(buildDataButtons());
     column->addLayout(top);
 
     m_parentNote = noteLabel(this, "ParentNote",
@@ -130,17 +129,19 @@ void PlanWindow::buildControls()
     auto *split = new QSplitter(Qt::Horizontal, this);
     split->setObjectName(QStringLiteral("PlanSplitter"));
     split->setChildrenCollapsible(false);
-    auto *left = new QSplitter(Qt::Vertical, split);
-    left->setObjectName(QStringLiteral("SegmentsSplitter"));
-    left->setChildrenCollapsible(false);
-    m_segments = new SegmentEditor(left);
+    m_segments = new SegmentEditor(split);
     m_segments->setSizeHeader(sizeHeader(std::nullopt));
-    m_freeSpace = new FreeSpacePanel(left);
-    left->addWidget(m_segments);
-    left->addWidget(m_freeSpace);
-    m_view = new PlanResultsView(split);
-    split->addWidget(left);
-    split->addWidget(m_view);
+    auto *right = new QSplitter(Qt::Vertical, split);
+    right->setObjectName(QStringLiteral("ResultsSplitter"));
+    right->setChildrenCollapsible(false);
+    m_view = new PlanResultsView(right);
+    m_freeSpace = new FreeSpacePanel(right);
+    right->addWidget(m_view);
+    right->addWidget(m_freeSpace);
+    right->setStretchFactor(0, 3);
+    right->setStretchFactor(1, 1);
+    split->addWidget(m_segments);
+    split->addWidget(right);
     split->setStretchFactor(0, 2);
     split->setStretchFactor(1, 5);
     split->setSizes({250, 600});
@@ -152,7 +153,10 @@ void PlanWindow::buildControls()
     column->addWidget(m_problems);
     m_summary = noteLabel(this, "PlanSummary",
             QStringLiteral("How much of the parent prefix the plan uses, or what stops it"));
-    column->addWidget(m_summary);
+    auto *summaryRow = new QHBoxLayout;
+    summaryRow->addWidget(m_summary, 1);
+    summaryRow->addWidget(buildDataButtons(), 0, Qt::AlignTop);
+    column->addLayout(summaryRow);
     m_bar = new PlanBar(this);
     m_bar->setObjectName(QStringLiteral("PlanBar"));
     HelpText::set(m_bar,

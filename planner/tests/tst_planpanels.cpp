@@ -178,21 +178,21 @@ void PlanPanelsTest::freeSpace_data()
     QTest::addColumn<QString>("shortfall");
 
     QTest::newRow("first fit") << 27 << 2 << "First fit"
-                               << "5 free blocks of this length"
+                               << "Free blocks of this length: 5"
                                << QStringList{"10.0.0.0/27", "10.0.0.32/27"} << "";
     QTest::newRow("best fit: the smallest gap first")
             << 27 << 2 << "Best fit"
-            << "5 free blocks of this length" << QStringList{"10.0.0.128/27", "10.0.0.0/27"} << "";
+            << "Free blocks of this length: 5" << QStringList{"10.0.0.128/27", "10.0.0.0/27"} << "";
     QTest::newRow("best fit of a block no small gap holds")
             << 26 << 1 << "Best fit"
-            << "2 free blocks of this length" << QStringList{"10.0.0.0/26"} << "";
+            << "Free blocks of this length: 2" << QStringList{"10.0.0.0/26"} << "";
     QTest::newRow("more than is free")
             << 27 << 6 << "First fit"
-            << "5 free blocks of this length" << QStringList()
+            << "Free blocks of this length: 5" << QStringList()
             << "6 free /27 asked for, 5 free; the largest free block is 10.0.0.0/26";
     QTest::newRow("larger than any gap")
             << 25 << 1 << "Best fit"
-            << "0 free blocks of this length" << QStringList()
+            << "Free blocks of this length: 0" << QStringList()
             << "1 free /25 asked for, 0 free; the largest free block is 10.0.0.0/26";
 }
 
@@ -422,6 +422,8 @@ void PlanPanelsTest::printedAsTable()
     const QString pdf = p.answerDialogWith(QStringLiteral("plan.pdf"));
     output::ResultsOutput::exportPdf(p.window, p.dialog);
     QVERIFY(QFile::exists(pdf));
+    if (const QString shots = qEnvironmentVariable("CORVANE_SHOTS"); !shots.isEmpty())
+        QFile::copy(pdf, QDir(shots).filePath(QStringLiteral("planner-table.pdf")));
 
     const QString boxes = pdfToText({QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     static const QRegularExpression page(QStringLiteral(R"re(<page width="([\d.]+)")re"));
