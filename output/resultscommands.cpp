@@ -92,6 +92,14 @@ void tellWritten(const QPointer<QWidget> &window, const Message &message, const 
     showMessage(message);
 }
 
+// A printout that holds a table of many columns starts on landscape pages; the print dialog and
+// the preview still let the user turn them.
+void orientFor(QPrinter &printer, const ResultsSource &source)
+{
+    if (source.resultsPrintedTable())
+        printer.setPageOrientation(QPageLayout::Landscape);
+}
+
 bool choosePrinter(QPrinter &printer, QWidget *parent)
 {
     if (testPrinter.dialog)
@@ -143,6 +151,7 @@ std::optional<QByteArray> pdfOf(const ResultsSource &source, QString *error)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.filePath(QStringLiteral("printout.pdf")));
     setLocalePaper(printer);
+    orientFor(printer, source);
     printer.setDocName(source.resultsTitle().trimmed());
     *error = printResults(printer, source);
     if (!error->isEmpty())
@@ -186,6 +195,7 @@ void print(QWidget *activeWindow, QWidget *dialogParent)
     // What a window says about missing results is asked once, while it is surely there.
     const Message nothingToPrint = resultsOf(window)->nothingToPrint();
     QPrinter printer(QPrinter::HighResolution);
+    orientFor(printer, *resultsOf(window));
     if (!choosePrinter(printer, dialogParent))
         return;
     // Each copy is a job of its own, so the printer is asked for one copy at a time.
@@ -276,6 +286,7 @@ void printPreview(QWidget *activeWindow, QWidget *dialogParent)
     }
     QPrinter printer(QPrinter::HighResolution);
     setLocalePaper(printer);
+    orientFor(printer, *shown);
     printer.setDocName(shown->resultsTitle().trimmed());
     QPrintPreviewDialog preview(&printer, dialogParent);
     preview.setObjectName(QStringLiteral("PrintPreview"));

@@ -28,8 +28,10 @@ struct PaperLine
 constexpr int tablePoints = 9;
 constexpr int smallestTablePoints = 7;
 
-// Splits a text into pieces that each fit the width, breaking after a blank where one is near.
-QStringList fitToWidth(const QString &text, const QFontMetricsF &metrics, double width)
+// Splits a text into pieces that each fit the width, breaking after a blank where one is near,
+// or after one of the other characters given (an address breaks after its colons and dots).
+QStringList fitToWidth(const QString &text, const QFontMetricsF &metrics, double width,
+        QStringView breaksAfter = u" ")
 {
     QStringList pieces;
     QString rest = text;
@@ -45,7 +47,9 @@ QStringList fitToWidth(const QString &text, const QFontMetricsF &metrics, double
                 high = mid - 1;
         }
         qsizetype cut = low;
-        const qsizetype blank = rest.lastIndexOf(QLatin1Char(' '), low - 1);
+        qsizetype blank = -1;
+        for (const QChar c : breaksAfter)
+            blank = qMax(blank, rest.lastIndexOf(c, low - 1));
         if (blank > 0)
             cut = blank + 1;
         pieces.append(rest.left(cut));
@@ -155,7 +159,7 @@ void addTable(QList<PaperLine> &paper, const common::ResultsTable &table, const 
         QList<QStringList> pieces;
         qsizetype lines = 1;
         for (qsizetype c = 0; c < widths.size(); ++c) {
-            pieces << fitToWidth(cells.value(c), metrics, qMax(1.0, widths[c] - gap));
+            pieces << fitToWidth(cells.value(c), metrics, qMax(1.0, widths[c] - gap), u" :.-");
             lines = qMax(lines, pieces.last().size());
         }
         for (qsizetype l = 0; l < lines; ++l) {

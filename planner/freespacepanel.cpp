@@ -106,6 +106,9 @@ FreeSpacePanel::FreeSpacePanel(QWidget *parent)
     m_take = named(new QPushButton(tr("Add as seg&ments"), this), "TakeFound",
             tr("Click here to add the blocks found to the plan as new segments, each holding "
                "its block"));
+    // Buttons never narrower than their captions.
+    for (QPushButton *b : {m_find, m_copy, m_take})
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
     buttons->addWidget(m_copy);
     buttons->addWidget(m_take);
     buttons->addStretch(1);

@@ -80,7 +80,7 @@ void showAsError(QLabel *label)
 } // namespace
 
 PlanWindow::PlanWindow(CommonDialog *dialog, QWidget *parent)
-    : ChildForm(formName, QStringLiteral("Address Planner"), QSizeF(11250, 6600), Border::Sizable,
+    : ChildForm(formName, QStringLiteral("Address Planner"), QSizeF(12000, 7800), Border::Sizable,
             parent)
     , m_dialog(dialog)
     , m_file(new PlanDocumentFile(dialog, this))
@@ -132,7 +132,6 @@ void PlanWindow::buildControls()
     m_segments = new SegmentEditor(split);
     m_segments->setSizeHeader(sizeHeader(std::nullopt));
     auto *right = new QSplitter(Qt::Vertical, split);
-    right->setObjectName(QStringLiteral("ResultsSplitter"));
     right->setChildrenCollapsible(false);
     m_view = new PlanResultsView(right);
     m_freeSpace = new FreeSpacePanel(right);

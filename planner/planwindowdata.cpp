@@ -48,6 +48,8 @@ QWidget *PlanWindow::buildDataButtons()
     HelpText::set(netBox,
             tr("Click here to write the placed segments and the prefixes in use as a CSV file "
                "that NetBox's prefix import takes"));
+    for (QPushButton *b : {importButton, netBox})
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
     row->addWidget(importButton);
     row->addWidget(netBox);
     connect(importButton, &QPushButton::clicked, this, &PlanWindow::importCsv);
