@@ -138,7 +138,7 @@ ImportDialog::ImportDialog(const QByteArray &bytes, const QString &fileName,
     m_table->setHorizontalHeaderLabels(
             {tr("Line"), tr("Prefix"), tr("Name"), tr("Description"), tr("Status"), tr("VLAN")});
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     m_table->verticalHeader()->setVisible(false);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setAccessibleName(tr("What will be imported"));

@@ -443,9 +443,10 @@ void PlanPanelsTest::printedAsTable()
     QVERIFY(words > 100);
     // The header, and the first segment's name, block and size, each on one line.
     QCOMPARE(lineOf.value(QStringLiteral("network")), lineOf.value(QStringLiteral("name")));
-    QCOMPARE(lineOf.value(QStringLiteral("2001:db8:abcd::/64")),
+    QCOMPARE(lineOf.value(QStringLiteral("2001:db8:abcd::")),
             lineOf.value(QStringLiteral("Segment")));
-    QVERIFY(lineOf.contains(QStringLiteral("2001:db8:abcd:27::/64")));
+    QCOMPARE(lineOf.value(QStringLiteral("/64")), lineOf.value(QStringLiteral("Segment")));
+    QVERIFY(lineOf.contains(QStringLiteral("2001:db8:abcd:27::")));
 }
 
 // Every control of the panels has a help text and fits, at the window's designed size.
