@@ -80,7 +80,7 @@ void showAsError(QLabel *label)
 } // namespace
 
 PlanWindow::PlanWindow(CommonDialog *dialog, QWidget *parent)
-    : ChildForm(formName, QStringLiteral("Address Planner"), QSizeF(12000, 7800), Border::Sizable,
+    : ChildForm(formName, QStringLiteral("Address Planner"), QSizeF(12750, 7800), Border::Sizable,
             parent)
     , m_dialog(dialog)
     , m_file(new PlanDocumentFile(dialog, this))
@@ -139,6 +139,7 @@ void PlanWindow::buildControls()
     right->addWidget(m_freeSpace);
     right->setStretchFactor(0, 3);
     right->setStretchFactor(1, 1);
+    right->setSizes({330, 150});
     split->addWidget(m_segments);
     split->addWidget(right);
     split->setStretchFactor(0, 2);

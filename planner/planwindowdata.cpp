@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QTimer>
 #include <QUndoStack>
 
 namespace corvane::planner {
@@ -132,6 +133,9 @@ void PlanWindow::takeFreeBlocks(const QList<Prefix> &blocks)
 
 void PlanWindow::exportNetBox()
 {
+    // A plan waiting for a pause in typing is brought up to date: the file holds what was typed.
+    if (m_recomputeTimer->isActive())
+        recompute();
     if (!m_plan) {
         showMessage(plainMessage(tr("There is no plan to export: type a parent prefix and the "
                                     "segments")));

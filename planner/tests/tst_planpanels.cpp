@@ -205,7 +205,7 @@ void PlanPanelsTest::freeSpace()
     QVERIFY(p.host.ready());
     p.planAround(QStringLiteral("10.0.0.0/24"),
             "prefix,description\n10.0.0.64/26,Servers\n10.0.0.160/27,Lab\n");
-    QCOMPARE(p.text("FreeCounts"), QStringLiteral("Free: 2 × /26, 1 × /27"));
+    QTRY_COMPARE(p.text("FreeCounts"), QStringLiteral("Free: 2 × /26, 1 × /27"));
     p.find(length, count, fit);
     QTEST(p.text("BlocksLeft"), "left");
     QTEST(p.found(), "found");
@@ -223,7 +223,7 @@ void PlanPanelsTest::foundBlocksCopiedAndTaken()
     QVERIFY(p.host.ready());
     type(p.window, QStringLiteral("ParentPrefix"), QStringLiteral("192.0.2.0/24"));
     p.window->pasteLines(QStringLiteral("Office 50"));
-    QCOMPARE(p.placed(), QStringList{"Office 192.0.2.0/26"});
+    QTRY_COMPARE(p.placed(), QStringList{"Office 192.0.2.0/26"});
     p.find(28, 2, QStringLiteral("First fit"));
     QCOMPARE(p.found(), (QStringList{"192.0.2.64/28", "192.0.2.80/28"}));
 
@@ -243,7 +243,7 @@ void PlanPanelsTest::foundBlocksCopiedAndTaken()
 
     click(p.window, QStringLiteral("UndoEdit"));
     QCOMPARE(p.segmentRows(), before);
-    QCOMPARE(p.text("FreeCounts"), QStringLiteral("Free: 1 × /25, 1 × /26"));
+    QTRY_COMPARE(p.text("FreeCounts"), QStringLiteral("Free: 1 × /25, 1 × /26"));
     click(p.window, QStringLiteral("RedoEdit"));
     QCOMPARE(p.segmentRows().size(), 3);
 }
@@ -357,7 +357,8 @@ void PlanPanelsTest::imported()
     p.window->pasteLines(QStringLiteral("Users 200"));
 
     QTEST(p.segmentRows(), "segments");
-    QTEST(p.placed(), "placed");
+    QFETCH(QStringList, placed);
+    QTRY_COMPARE(p.placed(), placed);
     QFETCH(QString, inUse);
     QCOMPARE(p.text("PlanSummary").split(u'\n').value(1), inUse);
     QVERIFY2(p.text("PlanProblems").isEmpty(), qPrintable(p.text("PlanProblems")));
@@ -369,7 +370,7 @@ void PlanPanelsTest::imported()
     click(p.window, QStringLiteral("UndoEdit"));
     QCOMPARE(p.segmentRows(), empty);
     QVERIFY(p.window->document()->used.isEmpty());
-    QVERIFY(p.text("PlanSummary").split(u'\n').size() == 1);
+    QTRY_COMPARE(p.text("PlanSummary").split(u'\n').size(), 1);
 }
 
 // The export is the plan as NetBox's prefix import reads it, written whole through the shared
@@ -418,7 +419,7 @@ void PlanPanelsTest::printedAsTable()
     for (int i = 1; i <= 40; ++i)
         lines += QStringLiteral("Segment number %1 with a long name /64\n").arg(i);
     p.window->pasteLines(lines);
-    QCOMPARE(p.get<QTableWidget>("Results")->rowCount(), 40);
+    QTRY_COMPARE(p.get<QTableWidget>("Results")->rowCount(), 40);
     const QString pdf = p.answerDialogWith(QStringLiteral("plan.pdf"));
     output::ResultsOutput::exportPdf(p.window, p.dialog);
     QVERIFY(QFile::exists(pdf));
