@@ -144,7 +144,7 @@ void PlanWindow::buildControls()
     split->addWidget(right);
     split->setStretchFactor(0, 2);
     split->setStretchFactor(1, 5);
-    split->setSizes({300, 600});
+    split->setSizes({330, 520});
     column->addWidget(split, 1);
 
     m_problems = noteLabel(this, "PlanProblems",

@@ -457,6 +457,7 @@ void PlanPanelsTest::layout()
     QVERIFY(p.host.ready());
     type(p.window, QStringLiteral("ParentPrefix"), QStringLiteral("10.0.0.0/22"));
     p.window->pasteLines(QStringLiteral("Users 500\nPrinters 60"));
+    QTRY_COMPARE(p.get<QTableWidget>("Results")->rowCount(), 2);
     QStringList faults = layoutFaults(p.window);
     saveShot(p.window->window(), QStringLiteral("planner-panels"));
     p.writeFile(QStringLiteral("netbox.csv"), netBoxExport);
