@@ -4,7 +4,6 @@
 #include "common/messagebox.h"
 #include "common/unsavedchanges.h"
 #include "ip/prefixinput.h"
-#include "planner/freespacepanel.h"
 #include "planner/planbar.h"
 #include "planner/plandocument.h"
 #include "planner/planresultsview.h"
@@ -131,17 +130,8 @@ void PlanWindow::buildControls()
     split->setChildrenCollapsible(false);
     m_segments = new SegmentEditor(split);
     m_segments->setSizeHeader(sizeHeader(std::nullopt));
-    auto *right = new QSplitter(Qt::Vertical, split);
-    right->setChildrenCollapsible(false);
-    m_view = new PlanResultsView(right);
-    m_freeSpace = new FreeSpacePanel(right);
-    right->addWidget(m_view);
-    right->addWidget(m_freeSpace);
-    right->setStretchFactor(0, 3);
-    right->setStretchFactor(1, 1);
-    right->setSizes({330, 150});
     split->addWidget(m_segments);
-    split->addWidget(right);
+    split->addWidget(buildResultsPane(split));
     split->setStretchFactor(0, 2);
     split->setStretchFactor(1, 5);
     split->setSizes({330, 520});
@@ -153,10 +143,7 @@ void PlanWindow::buildControls()
     column->addWidget(m_problems);
     m_summary = noteLabel(this, "PlanSummary",
             QStringLiteral("How much of the parent prefix the plan uses, or what stops it"));
-    auto *summaryRow = new QHBoxLayout;
-    summaryRow->addWidget(m_summary, 1);
-    summaryRow->addWidget(buildDataButtons(), 0, Qt::AlignTop);
-    column->addLayout(summaryRow);
+    column->addLayout(summaryRow());
     m_bar = new PlanBar(this);
     m_bar->setObjectName(QStringLiteral("PlanBar"));
     HelpText::set(m_bar,
@@ -175,7 +162,6 @@ void PlanWindow::buildControls()
     connect(m_segments, &SegmentEditor::edited, this, &PlanWindow::changed);
     connect(m_segments, &SegmentEditor::pasteAsked, this, &PlanWindow::pasteFromClipboard);
     connect(m_view, &PlanResultsView::orderChanged, this, &PlanWindow::showResults);
-    connect(m_freeSpace, &FreeSpacePanel::takeAsked, this, &PlanWindow::takeFreeBlocks);
 }
 
 // Undo and redo, as buttons and as Ctrl+Z and Ctrl+Shift+Z anywhere in the window.

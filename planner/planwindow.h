@@ -14,6 +14,7 @@
 
 class QCheckBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QTimer;
@@ -110,7 +111,10 @@ protected:
 private:
     void buildControls();
     QWidget *buildHistoryButtons();
-    QWidget *buildDataButtons();
+    // The plan above the free space panel.
+    QWidget *buildResultsPane(QWidget *parent);
+    // The summary with the import and export buttons beside it.
+    QLayout *summaryRow();
     // Shows the state and puts it on the history as one edit.
     void commitEdit(const QString &text, const PlanState &after);
     void pasteFromClipboard();

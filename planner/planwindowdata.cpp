@@ -6,15 +6,19 @@
 #include "common/statusnote.h"
 #include "ip/prefixinput.h"
 #include "output/resultsfile.h"
+#include "planner/freespacepanel.h"
 #include "planner/importdialog.h"
 #include "planner/plandocument.h"
+#include "planner/planresultsview.h"
 #include "planner/planwindow.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -34,28 +38,42 @@ Message plainMessage(const QString &text)
 
 } // namespace
 
-QWidget *PlanWindow::buildDataButtons()
+QWidget *PlanWindow::buildResultsPane(QWidget *parent)
 {
-    auto *box = new QWidget(this);
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto *importButton = new QPushButton(tr("&Import CSV..."), box);
+    auto *pane = new QSplitter(Qt::Vertical, parent);
+    pane->setChildrenCollapsible(false);
+    m_view = new PlanResultsView(pane);
+    m_freeSpace = new FreeSpacePanel(pane);
+    pane->addWidget(m_view);
+    pane->addWidget(m_freeSpace);
+    pane->setStretchFactor(0, 3);
+    pane->setStretchFactor(1, 1);
+    pane->setSizes({330, 150});
+    connect(m_freeSpace, &FreeSpacePanel::takeAsked, this, &PlanWindow::takeFreeBlocks);
+    return pane;
+}
+
+QLayout *PlanWindow::summaryRow()
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(m_summary, 1);
+    auto *importButton = new QPushButton(tr("&Import CSV..."), this);
     importButton->setObjectName(QStringLiteral("ImportCsv"));
     HelpText::set(importButton,
             tr("Click here to bring in prefixes from a CSV file, such as a NetBox or phpIPAM "
                "export, as prefixes in use or as segments"));
-    auto *netBox = new QPushButton(tr("E&xport for NetBox..."), box);
+    auto *netBox = new QPushButton(tr("E&xport for NetBox..."), this);
     netBox->setObjectName(QStringLiteral("ExportNetBox"));
     HelpText::set(netBox,
             tr("Click here to write the placed segments and the prefixes in use as a CSV file "
                "that NetBox's prefix import takes"));
     for (QPushButton *b : {importButton, netBox})
         b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
-    row->addWidget(importButton);
-    row->addWidget(netBox);
+    row->addWidget(importButton, 0, Qt::AlignTop);
+    row->addWidget(netBox, 0, Qt::AlignTop);
     connect(importButton, &QPushButton::clicked, this, &PlanWindow::importCsv);
     connect(netBox, &QPushButton::clicked, this, &PlanWindow::exportNetBox);
-    return box;
+    return row;
 }
 
 void PlanWindow::commitEdit(const QString &text, const PlanState &after)
