@@ -4,6 +4,7 @@
 #include "common/messagebox.h"
 #include "common/unsavedchanges.h"
 #include "ip/prefixinput.h"
+#include "planner/freespacepanel.h"
 #include "planner/planbar.h"
 #include "planner/plandocument.h"
 #include "planner/planresultsview.h"
