@@ -190,6 +190,20 @@ const CommandLook looks[] = {
                 QT_TRANSLATE_NOOP("corvane::app::Commands",
                         "Click here to save the address plan under a new name"),
                 nullptr, QKeySequence::UnknownKey, "SavePlanAs"},
+        {Command::ImportPlanCsv,
+                QT_TRANSLATE_NOOP("corvane::app::Commands", "&Import CSV into Plan..."),
+                QT_TRANSLATE_NOOP("corvane::app::Commands", "Import CSV into Plan"), nullptr,
+                QT_TRANSLATE_NOOP("corvane::app::Commands",
+                        "Click here to bring prefixes from a CSV file, such as a NetBox or "
+                        "phpIPAM export, into the Address Planner"),
+                nullptr, QKeySequence::UnknownKey, "ImportPlanCsv"},
+        {Command::ExportNetBox,
+                QT_TRANSLATE_NOOP("corvane::app::Commands", "Export Plan for &NetBox..."),
+                QT_TRANSLATE_NOOP("corvane::app::Commands", "Export Plan for NetBox"), nullptr,
+                QT_TRANSLATE_NOOP("corvane::app::Commands",
+                        "Click here to write the address plan as a CSV file that NetBox's prefix "
+                        "import takes"),
+                nullptr, QKeySequence::UnknownKey, "ExportNetBox"},
 };
 
 QString translated(const char *text)

@@ -39,8 +39,10 @@ enum class Command {
     PrintPreview,
     ExportPdf,
     SavePlanAs,
+    ImportPlanCsv,
+    ExportNetBox,
 };
-inline constexpr int commandCount = int(Command::SavePlanAs) + 1;
+inline constexpr int commandCount = int(Command::ExportNetBox) + 1;
 
 // Where a command's toolbar button sits on the strip, in twips; the button is 375 twips wide.
 struct ToolbarPlace

@@ -104,6 +104,19 @@ bool openPlanFile(MainWindow &main, const QString &path)
 
 void plugInPlanDocuments(MainWindow &main)
 {
+    // Import and export work in the planner window, which they open when it is not open yet.
+    const auto plannerWindow = [&main] {
+        return qobject_cast<planner::PlanWindow *>(
+                main.opener().open(planner::PlanWindow::formName));
+    };
+    main.setCommand(Command::ImportPlanCsv, [plannerWindow] {
+        if (planner::PlanWindow *window = plannerWindow())
+            window->importCsv();
+    });
+    main.setCommand(Command::ExportNetBox, [plannerWindow] {
+        if (planner::PlanWindow *window = plannerWindow())
+            window->exportNetBox();
+    });
     main.setCommand(Command::SavePlanAs, [&main] {
         if (auto *document = dynamic_cast<common::DocumentWindow *>(main.activeChild()))
             document->saveDocumentAs();
@@ -119,6 +132,14 @@ void plugInPlanDocuments(MainWindow &main)
                 recent, &QMenu::aboutToShow, recent, [&main, recent] { fillRecent(main, recent); });
         fillRecent(main, recent);
         file->insertAction(main.action(Command::ExportCsv), main.action(Command::SavePlanAs));
+        // The planner's own import and export, after the exports of every tool.
+        QAction *exit = main.action(Command::Exit);
+        QAction *before = exit;
+        const QList<QAction *> entries = file->actions();
+        if (const qsizetype at = entries.indexOf(exit); at > 0 && entries[at - 1]->isSeparator())
+            before = entries[at - 1];
+        file->insertActions(
+                before, {main.action(Command::ImportPlanCsv), main.action(Command::ExportNetBox)});
     }
     auto *drops = new PlanDropTarget(main);
     main.setAcceptDrops(true);

@@ -31,6 +31,16 @@ struct ResultsTable
     bool operator==(const ResultsTable &) const = default;
 };
 
+// A printout whose results are a table: lines above it, the table in columns, lines under it.
+struct PrintedTable
+{
+    QList<PrintLine> before;
+    ResultsTable table;
+    QList<PrintLine> after;
+
+    bool operator==(const PrintedTable &) const = default;
+};
+
 // A table of results made a row at a time, in order, as it is written: a table too large to hold
 // at once (millions of rows) comes this way. A table that cannot be written says why in `refusal`
 // and has no rows.
@@ -61,6 +71,10 @@ public:
     virtual QStringList resultsFileLines() const = 0;
     // The lines that Print prints.
     virtual QList<PrintLine> resultsPrintLines() const = 0;
+    // The printout as a table in columns, for a window whose results are rows of columns; Print,
+    // Print Preview and the PDF export print it in place of resultsPrintLines(). Nothing for a
+    // window whose printout is lines of text.
+    virtual std::optional<PrintedTable> resultsPrintedTable() const { return std::nullopt; }
     // What Print says when the window has no results.
     virtual Message nothingToPrint() const = 0;
     // The results as a table, for the exports that write tables (CSV): the columns, and a row for

@@ -72,6 +72,8 @@ QString printResults(QPrinter &printer, const ResultsSource &source)
 {
     const QString heading = ResultsLayout::pageHeading(source.resultsTitle(),
             QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    if (const std::optional<PrintedTable> table = source.resultsPrintedTable())
+        return printTable(printer, *table, heading);
     return printDocument(printer, source.resultsPrintLines(), heading);
 }
 
@@ -95,6 +97,14 @@ void tellWritten(const QPointer<QWidget> &window, const Message &message, const 
         return;
     }
     showMessage(message);
+}
+
+// A printout that holds a table of many columns starts on landscape pages; the print dialog and
+// the preview still let the user turn them.
+void orientFor(QPrinter &printer, const ResultsSource &source)
+{
+    if (source.resultsPrintedTable())
+        printer.setPageOrientation(QPageLayout::Landscape);
 }
 
 bool choosePrinter(QPrinter &printer, QWidget *parent)
@@ -147,6 +157,7 @@ std::optional<QByteArray> pdfOf(const ResultsSource &source, QString *error)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.filePath(QStringLiteral("printout.pdf")));
     setLocalePaper(printer);
+    orientFor(printer, source);
     printer.setDocName(source.resultsTitle().trimmed());
     *error = printResults(printer, source);
     if (!error->isEmpty())
@@ -190,6 +201,7 @@ void print(QWidget *activeWindow, QWidget *dialogParent)
     // What a window says about missing results is asked once, while it is surely there.
     const Message nothingToPrint = resultsOf(window)->nothingToPrint();
     QPrinter printer(QPrinter::HighResolution);
+    orientFor(printer, *resultsOf(window));
     if (!choosePrinter(printer, dialogParent))
         return;
     // Each copy is a job of its own, so the printer is asked for one copy at a time.
@@ -280,6 +292,7 @@ void printPreview(QWidget *activeWindow, QWidget *dialogParent)
     }
     QPrinter printer(QPrinter::HighResolution);
     setLocalePaper(printer);
+    orientFor(printer, *shown);
     printer.setDocName(shown->resultsTitle().trimmed());
     QPrintPreviewDialog preview(&printer, dialogParent);
     preview.setObjectName(QStringLiteral("PrintPreview"));

@@ -48,6 +48,39 @@ QList<Placement> paginate(const QList<double> &heights, double top, double botto
     return placements;
 }
 
+QList<double> fitColumns(const QList<double> &needed, double width)
+{
+    double total = 0;
+    for (double w : needed)
+        total += w;
+    if (total <= width)
+        return needed;
+    // The narrow columns keep what they need; the rest share what is left, each one share, and a
+    // column that needs less than its share gives the difference to the others.
+    QList<double> widths = needed;
+    QList<qsizetype> wide;
+    for (qsizetype i = 0; i < needed.size(); ++i)
+        wide << i;
+    double left = width;
+    bool settled = false;
+    while (!settled && !wide.isEmpty()) {
+        settled = true;
+        const double share = left / double(wide.size());
+        for (qsizetype k = 0; k < wide.size(); ++k) {
+            if (needed[wide[k]] <= share) {
+                left -= needed[wide[k]];
+                wide.removeAt(k);
+                settled = false;
+                break;
+            }
+        }
+    }
+    const double share = wide.isEmpty() ? 0 : qMax(0.0, left) / double(wide.size());
+    for (qsizetype i : wide)
+        widths[i] = share;
+    return widths;
+}
+
 QString pageHeading(const QString &windowTitle, const QString &date)
 {
     return programCaption() + QStringLiteral(" - ") + windowTitle.trimmed() + QStringLiteral(" - ")

@@ -40,6 +40,11 @@ struct Placement
 // gets a page of its own, so no line is ever dropped.
 QList<Placement> paginate(const QList<double> &heights, double top, double bottom);
 
+// The widths of a table's columns on a page of the given width, from the width each column's
+// widest cell needs: each keeps what it needs when all fit; otherwise the narrow ones keep theirs
+// and the wide ones share what is left evenly, as far as it goes (their cells then wrap).
+QList<double> fitColumns(const QList<double> &needed, double width);
+
 // What every printed page carries besides its lines: a heading at the top of the printable area
 // with the program, the window's title and the date, and the page's number at the foot.
 QString pageHeading(const QString &windowTitle, const QString &date);

@@ -20,4 +20,10 @@ namespace corvane::output {
 QString printDocument(
         QPrinter &printer, const QList<ResultsLayout::PrintLine> &lines, const QString &heading);
 
+// Prints a table in columns between lines, on the pages printDocument() makes: each column as
+// wide as its widest cell, in a smaller type where the page is too narrow for them, and where
+// even the smallest is too wide, the widest columns narrowed to share the page with their cells
+// wrapped. The header row is bold, with a rule under it.
+QString printTable(QPrinter &printer, const common::PrintedTable &document, const QString &heading);
+
 } // namespace corvane::output

@@ -57,7 +57,8 @@ private:
     bool onlyParent() const
     {
         return m_before.rows == m_after.rows
-                && m_before.pointToPointLinks == m_after.pointToPointLinks;
+                && m_before.pointToPointLinks == m_after.pointToPointLinks
+                && m_before.used == m_after.used;
     }
 
     PlanState m_before;

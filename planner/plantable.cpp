@@ -133,8 +133,10 @@ QByteArray resultsCsv(const QList<ResultRow> &rows)
     return output::Csv::document(resultsTable(rows));
 }
 
-QList<common::PrintLine> planPrintLines(
-        const SegmentPlan &plan, PlanOptions options, ResultOrder order)
+namespace {
+
+// The printout's lines above the segments: the title, the parent and the option.
+QList<common::PrintLine> printHead(const SegmentPlan &plan, PlanOptions options)
 {
     using common::PrintLine;
     QList<PrintLine> lines;
@@ -146,6 +148,33 @@ QList<common::PrintLine> planPrintLines(
                         : Tr::tr("Every block keeps its network and broadcast address")};
     lines << PrintLine{};
     lines << PrintLine{Tr::tr("Segments"), 12, true};
+    return lines;
+}
+
+// The printout's lines under the segments: the free blocks and the summary.
+QList<common::PrintLine> printTail(const SegmentPlan &plan)
+{
+    using common::PrintLine;
+    QList<PrintLine> lines;
+    lines << PrintLine{};
+    lines << PrintLine{Tr::tr("Free blocks"), 12, true};
+    const QStringList free = freeBlockLines(plan);
+    if (free.isEmpty())
+        lines << PrintLine{QStringLiteral("none")};
+    for (const QString &line : free)
+        lines << PrintLine{line};
+    lines << PrintLine{};
+    lines << PrintLine{planSummary(plan), 10, false, true};
+    return lines;
+}
+
+} // namespace
+
+QList<common::PrintLine> planPrintLines(
+        const SegmentPlan &plan, PlanOptions options, ResultOrder order)
+{
+    using common::PrintLine;
+    QList<PrintLine> lines = printHead(plan, options);
     for (const ResultRow &r : resultRows(plan, options, order)) {
         QString text = segmentLabel(r) + QStringLiteral(": ");
         if (!r.placed) {
@@ -162,16 +191,18 @@ QList<common::PrintLine> planPrintLines(
         }
         lines << PrintLine{text};
     }
-    lines << PrintLine{};
-    lines << PrintLine{Tr::tr("Free blocks"), 12, true};
-    const QStringList free = freeBlockLines(plan);
-    if (free.isEmpty())
-        lines << PrintLine{QStringLiteral("none")};
-    for (const QString &line : free)
-        lines << PrintLine{line};
-    lines << PrintLine{};
-    lines << PrintLine{planSummary(plan), 10, false, true};
-    return lines;
+    return lines + printTail(plan);
+}
+
+common::PrintedTable planPrintedTable(
+        const SegmentPlan &plan, PlanOptions options, ResultOrder order)
+{
+    common::PrintedTable printed{printHead(plan, options),
+            resultsTable(resultRows(plan, options, order)), printTail(plan)};
+    // On paper the column names wrap at their blanks.
+    for (QString &column : printed.table.columns)
+        column.replace(u'_', u' ');
+    return printed;
 }
 
 QList<BarShare> barShares(const SegmentPlan &plan)

@@ -70,6 +70,10 @@ QByteArray resultsCsv(const QList<ResultRow> &rows);
 QList<common::PrintLine> planPrintLines(
         const planner::SegmentPlan &plan, planner::PlanOptions options, ResultOrder order);
 
+// The same printout with the segments as the table of resultsTable(), in columns.
+common::PrintedTable planPrintedTable(
+        const planner::SegmentPlan &plan, planner::PlanOptions options, ResultOrder order);
+
 // One stretch of the bar that draws the parent block: a segment's block (its index) or a free
 // block (index -1), as fractions of the parent from 0 to 1.
 struct BarShare

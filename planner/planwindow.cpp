@@ -4,6 +4,7 @@
 #include "common/messagebox.h"
 #include "common/unsavedchanges.h"
 #include "ip/prefixinput.h"
+#include "planner/freespacepanel.h"
 #include "planner/planbar.h"
 #include "planner/plandocument.h"
 #include "planner/planresultsview.h"
@@ -86,7 +87,9 @@ void showAsError(QLabel *label)
 } // namespace
 
 PlanWindow::PlanWindow(CommonDialog *dialog, QWidget *parent)
-    : ChildForm(formName, Tr::tr("Address Planner"), QSizeF(11250, 6600), Border::Sizable, parent)
+    : ChildForm(formName, Tr::tr("Address Planner"), QSizeF(12750, 7800), Border::Sizable,
+            parent)
+    , m_dialog(dialog)
     , m_file(new PlanDocumentFile(dialog, this))
 {
     buildControls();
@@ -134,12 +137,11 @@ void PlanWindow::buildControls()
     split->setChildrenCollapsible(false);
     m_segments = new SegmentEditor(split);
     m_segments->setSizeHeader(sizeHeader(std::nullopt));
-    m_view = new PlanResultsView(split);
     split->addWidget(m_segments);
-    split->addWidget(m_view);
+    split->addWidget(buildResultsPane(split));
     split->setStretchFactor(0, 2);
     split->setStretchFactor(1, 5);
-    split->setSizes({250, 600});
+    split->setSizes({330, 520});
     column->addWidget(split, 1);
 
     m_problems = noteLabel(this, "PlanProblems",
@@ -148,7 +150,7 @@ void PlanWindow::buildControls()
     column->addWidget(m_problems);
     m_summary = noteLabel(this, "PlanSummary",
             Tr::tr("How much of the parent prefix the plan uses, or what stops it"));
-    column->addWidget(m_summary);
+    column->addLayout(summaryRow());
     m_bar = new PlanBar(this);
     m_bar->setObjectName(QStringLiteral("PlanBar"));
     HelpText::set(m_bar,
@@ -370,6 +372,7 @@ QList<ResultRow> PlanWindow::resultRows() const
 void PlanWindow::showResults()
 {
     m_view->showRows(resultRows(), m_plan ? freeBlockLines(*m_plan) : QStringList(), m_rowOf);
+    m_freeSpace->showPlan(m_plan ? &*m_plan : nullptr);
     QStringList names;
     if (m_plan) {
         for (const PlannedSegment &s : m_plan->segments)

@@ -5,6 +5,7 @@
 #include "common/resultssource.h"
 #include "planner/planedit.h"
 #include "planner/planfile.h"
+#include "planner/planimport.h"
 #include "planner/plantable.h"
 #include "planner/segmentplan.h"
 
@@ -13,6 +14,7 @@
 
 class QCheckBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QTimer;
@@ -23,6 +25,7 @@ class CommonDialog;
 
 namespace corvane::planner {
 
+class FreeSpacePanel;
 class PlanBar;
 class PlanDocumentFile;
 class PlanResultsView;
@@ -83,12 +86,22 @@ public:
     // The results, for export as comma-separated values.
     QByteArray resultsCsv() const;
 
+    // Import CSV: a CSV file of prefixes, previewed in a dialog and taken in as one edit.
+    void importCsv();
+    // Takes in what an import previewed: as prefixes in use, or as segments with pinned blocks.
+    void takeImport(const ImportPreview &preview, bool asSegments);
+    // Export for NetBox: the placed segments and the prefixes in use, for NetBox's prefix import.
+    void exportNetBox();
+    // Adds the blocks as new segments, each pinned to its block, as one edit.
+    void takeFreeBlocks(const QList<Prefix> &blocks);
+
     bool hasResults() const override;
     QString resultsTitle() const override;
     QStringList resultsFileLines() const override;
     QList<common::PrintLine> resultsPrintLines() const override;
     common::Message nothingToPrint() const override;
     std::optional<common::ResultsTable> resultsTable() const override;
+    std::optional<common::PrintedTable> resultsPrintedTable() const override;
     bool confirmsInStatusBar() const override { return true; }
 
 protected:
@@ -98,6 +111,12 @@ protected:
 private:
     void buildControls();
     QWidget *buildHistoryButtons();
+    // The plan above the free space panel.
+    QWidget *buildResultsPane(QWidget *parent);
+    // The summary with the import and export buttons beside it.
+    QLayout *summaryRow();
+    // Shows the state and puts it on the history as one edit.
+    void commitEdit(const QString &text, const PlanState &after);
     void pasteFromClipboard();
     PlanState state() const;
     void applyState(const PlanState &state);
@@ -113,6 +132,7 @@ private:
     void updateTitle();
     std::optional<ip::Family> family() const;
 
+    common::CommonDialog *m_dialog = nullptr;
     PlanDocumentFile *m_file = nullptr;
     QLineEdit *m_parent = nullptr;
     QLabel *m_parentNote = nullptr;
@@ -124,6 +144,7 @@ private:
     QLabel *m_summary = nullptr;
     QLabel *m_problems = nullptr;
     PlanBar *m_bar = nullptr;
+    FreeSpacePanel *m_freeSpace = nullptr;
     QTimer *m_recomputeTimer = nullptr;
 
     std::optional<planner::SegmentPlan> m_plan;

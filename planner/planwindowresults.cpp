@@ -50,6 +50,14 @@ QList<PrintLine> PlanWindow::resultsPrintLines() const
     return planPrintLines(*m_plan, options(), order());
 }
 
+// Print, Print Preview and the PDF export print the segments as the table of resultsTable().
+std::optional<PrintedTable> PlanWindow::resultsPrintedTable() const
+{
+    if (!m_plan)
+        return std::nullopt;
+    return planPrintedTable(*m_plan, options(), order());
+}
+
 Message PlanWindow::nothingToPrint() const
 {
     return Message{Tr::tr("There is no plan to print: type a parent prefix and the segments"),

@@ -10,6 +10,7 @@
 #include "program.h"
 #include "testsupport/drive.h"
 
+#include <QDialog>
 #include <QDropEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -206,8 +207,19 @@ void PlanDocumentsTest::savesAndExportsConfirmInTheStatusBar()
             QStringLiteral("Written to ") + QDir::toNativeSeparators(dir.filePath("site.csv")));
     QCOMPARE(written("ExportPdf", "site.pdf"),
             QStringLiteral("Written to ") + QDir::toNativeSeparators(dir.filePath("site.pdf")));
+    QCOMPARE(written("ExportNetBox", "netbox.csv"),
+            QStringLiteral("Prefixes for NetBox written to ")
+                    + QDir::toNativeSeparators(dir.filePath("netbox.csv")));
     QVERIFY(QFile::exists(dir.filePath("site.csv")) && QFile::exists(dir.filePath("site.pdf")));
     QVERIFY(rec.messages.isEmpty());
+
+    // The File menu's import opens the planner's import dialog over the file chosen.
+    writeFile(dir, QStringLiteral("prefixes.csv"), "prefix\n10.1.8.0/24\n");
+    answer = dir.filePath("prefixes.csv");
+    program.main.findChild<QAction *>(QStringLiteral("ImportPlanCsv"))->trigger();
+    QDialog *import = window->findChild<QDialog *>(QStringLiteral("ImportCsvDialog"));
+    QVERIFY(import && import->isVisible());
+    import->reject();
 
     // The Subnetter's export keeps its box.
     program.main.statusBar()->clearMessage();

@@ -29,6 +29,8 @@ private slots:
     void latin1AndCrLf();
     void paginate_data();
     void paginate();
+    void fitColumns_data();
+    void fitColumns();
     void unsupportedWindows_data();
     void unsupportedWindows();
     void saveWritesAndReplaces();
@@ -77,6 +79,34 @@ void OutputLogicTest::paginate()
     QFETCH(double, bottom);
     QFETCH(QList<Placement>, expected);
     QCOMPARE(ResultsLayout::paginate(heights, 20, bottom), expected);
+}
+
+void OutputLogicTest::fitColumns_data()
+{
+    QTest::addColumn<QList<double>>("needed");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<QList<double>>("expected");
+
+    QTest::newRow("all fit") << QList<double>{10, 30, 20} << 60.0 << QList<double>{10, 30, 20};
+    // The narrow ones keep theirs; the two wide ones share the 80 left.
+    QTest::newRow("wide ones share")
+            << QList<double>{10, 100, 10, 60} << 100.0 << QList<double>{10, 40, 10, 40};
+    // A column over the first share (27.5) keeps its width when it is under the share left once
+    // a narrower one kept its own: 90 for three.
+    QTest::newRow("shares settle")
+            << QList<double>{20, 30, 200, 200} << 110.0 << QList<double>{20, 30, 30, 30};
+    QTest::newRow("every column wide")
+            << QList<double>{50, 50, 50} << 90.0 << QList<double>{30, 30, 30};
+    QTest::newRow("no columns") << QList<double>{} << 90.0 << QList<double>{};
+}
+
+void OutputLogicTest::fitColumns()
+{
+    QFETCH(QList<double>, needed);
+    QFETCH(double, width);
+    QFETCH(QList<double>, expected);
+    const QList<double> widths = ResultsLayout::fitColumns(needed, width);
+    QCOMPARE(widths, expected);
 }
 
 // A child window without results to offer is named in the message by the name it gives itself,
