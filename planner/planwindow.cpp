@@ -5,10 +5,12 @@
 #include "common/unsavedchanges.h"
 #include "ip/prefixinput.h"
 #include "planner/planbar.h"
+#include "planner/planbartext.h"
 #include "planner/plandocument.h"
 #include "planner/planresultsview.h"
 #include "planner/segmenteditor.h"
 #include "planner/segmentlines.h"
+#include "planner/usedprefixeditor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +26,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QUndoStack>
@@ -79,7 +82,7 @@ void showAsError(QLabel *label)
 } // namespace
 
 PlanWindow::PlanWindow(CommonDialog *dialog, QWidget *parent)
-    : ChildForm(formName, QStringLiteral("Address Planner"), QSizeF(11250, 6600), Border::Sizable,
+    : ChildForm(formName, QStringLiteral("Address Planner"), QSizeF(12600, 8400), Border::Sizable,
             parent)
     , m_file(new PlanDocumentFile(dialog, this))
 {
@@ -127,15 +130,23 @@ void PlanWindow::buildControls()
     auto *split = new QSplitter(Qt::Horizontal, this);
     split->setObjectName(QStringLiteral("PlanSplitter"));
     split->setChildrenCollapsible(false);
-    m_segments = new SegmentEditor(split);
+    // The segments and the prefixes in use, one list at a time beside the plan.
+    m_lists = new QTabWidget(split);
+    m_lists->setObjectName(QStringLiteral("PlanLists"));
+    HelpText::set(m_lists, tr("The segments to place, and the prefixes already in use"));
+    m_segments = new SegmentEditor(m_lists);
     m_segments->setSizeHeader(sizeHeader(std::nullopt));
+    m_usedEditor = new UsedPrefixEditor(m_lists);
+    m_lists->addTab(m_segments, tr("Se&gments"));
+    m_lists->addTab(m_usedEditor, tr("&In use"));
     m_view = new PlanResultsView(split);
-    split->addWidget(m_segments);
+    split->addWidget(m_lists);
     split->addWidget(m_view);
     split->setStretchFactor(0, 2);
     split->setStretchFactor(1, 5);
-    split->setSizes({250, 600});
+    split->setSizes({330, 500});
     column->addWidget(split, 1);
+    column->addWidget(buildConflictList());
 
     m_problems = noteLabel(this, "PlanProblems",
             tr("What stops the plan, or the segment rows that cannot be planned and why"));
@@ -161,6 +172,10 @@ void PlanWindow::buildControls()
     connect(m_links, &QCheckBox::toggled, this, &PlanWindow::changed);
     connect(m_segments, &SegmentEditor::edited, this, &PlanWindow::changed);
     connect(m_segments, &SegmentEditor::pasteAsked, this, &PlanWindow::pasteFromClipboard);
+    connect(m_segments, &SegmentEditor::repackAsked, this, &PlanWindow::repack);
+    connect(m_usedEditor, &UsedPrefixEditor::edited, this, &PlanWindow::changed);
+    connect(m_usedEditor, &UsedPrefixEditor::pasteAsked, this,
+            [this] { pasteUsedLines(QApplication::clipboard()->text()); });
     connect(m_view, &PlanResultsView::orderChanged, this, &PlanWindow::showResults);
 }
 
@@ -258,7 +273,8 @@ std::optional<PlanDocument> PlanWindow::document(QStringList *errors) const
 
 PlanState PlanWindow::state() const
 {
-    return PlanState{m_parent->text(), m_links->isChecked(), m_segments->rows(), m_used};
+    return PlanState{
+            m_parent->text(), m_links->isChecked(), m_segments->rows(), m_usedEditor->used()};
 }
 
 void PlanWindow::applyState(const PlanState &state)
@@ -268,6 +284,7 @@ void PlanWindow::applyState(const PlanState &state)
     m_links->setChecked(state.pointToPointLinks);
     m_segments->setRows(state.rows);
     m_used = state.used;
+    m_usedEditor->setUsed(state.used);
     m_filling = false;
     m_shown = state;
     recompute();
@@ -279,6 +296,7 @@ void PlanWindow::changed()
     if (m_filling)
         return;
     const PlanState now = state();
+    m_used = now.used;
     if (now == m_shown)
         return;
     auto *edit = new PlanEdit(tr("edit the plan"), m_shown, now,
@@ -333,8 +351,7 @@ void PlanWindow::recompute()
                             + it.value();
         }
     }
-    m_segments->markRows(m_badRows);
-    problems << conflictProblems();
+    showConflicts();
     m_problems->setText(problems.join(u'\n'));
     m_problems->setVisible(!problems.isEmpty());
     m_summary->setText(summaryText());
@@ -372,31 +389,10 @@ void PlanWindow::showResults()
     if (m_plan) {
         for (const PlannedSegment &s : m_plan->segments)
             names << s.request.name;
-        m_bar->setShares(barShares(*m_plan), names);
+        m_bar->setShares(barShares(*m_plan), names, barShareTexts(*m_plan));
     } else {
         m_bar->setShares({}, {});
     }
-}
-
-void PlanWindow::pasteFromClipboard()
-{
-    pasteLines(QApplication::clipboard()->text());
-}
-
-void PlanWindow::pasteLines(const QString &text)
-{
-    const SegmentLines lines = readSegmentLines(text, family().value_or(Family::IPv4));
-    if (!lines.ok()) {
-        showMessage(planMessage(QStringLiteral("These lines are not segments; nothing was added:")
-                + QString::fromUtf16(crlf) + lines.errors.join(QString::fromUtf16(crlf))));
-        return;
-    }
-    if (lines.requests.isEmpty())
-        return;
-    QList<SegmentRowText> rows;
-    for (const SegmentRequest &r : lines.requests)
-        rows << SegmentRowText{r.name, sizeText(r), std::nullopt, false, r.details};
-    m_segments->appendRows(rows);
 }
 
 bool PlanWindow::eventFilter(QObject *watched, QEvent *event)
