@@ -11,6 +11,18 @@ namespace corvane::planner {
 // plan says of the segment beyond its size.
 struct SegmentRowText
 {
+    SegmentRowText() = default;
+    SegmentRowText(QString name_, QString size_, std::optional<Prefix> block_ = {},
+            bool pinned_ = false, SegmentDetails details_ = {}, QString pinText_ = {})
+        : name(std::move(name_))
+        , size(std::move(size_))
+        , block(block_)
+        , pinned(pinned_)
+        , details(std::move(details_))
+        , pinText(std::move(pinText_))
+    {
+    }
+
     QString name;
     QString size;
     std::optional<Prefix> block;

@@ -134,7 +134,7 @@ void UsedPrefixEditor::setRow(
     UsedPrefix rest = kept;
     rest.prefix = Prefix();
     rest.name.clear();
-    if (rest != UsedPrefix{Prefix(), QString()})
+    if (rest != UsedPrefix())
         prefixCell->setData(keptRole, QVariant::fromValue(kept));
     m_table->setItem(row, PrefixColumn, prefixCell);
     m_table->setItem(row, NameColumn, new QTableWidgetItem(name));
