@@ -262,6 +262,12 @@ std::optional<PlanDocument> PlanWindow::document(QStringList *errors) const
             reasons << QStringLiteral("segment %1: ").arg(row + 1) + reading.error;
             continue;
         }
+        // A plan file holds a pin only with its block.
+        if (reading.request->pinned && !reading.request->block) {
+            reasons << QStringLiteral("segment %1: ").arg(row + 1)
+                            + tr("block: %1").arg(readBlock(rows[row].pinText).error);
+            continue;
+        }
         doc.requests << *reading.request;
     }
     if (errors)

@@ -58,18 +58,18 @@ SegmentDetailsEditor::SegmentDetailsEditor(QWidget *parent)
     m_vlan->setRange(0, 4094);
     m_vlan->setSpecialValueText(tr("none"));
     m_vlan->setKeyboardTracking(false);
-    QLabel *reservedCaption = caption(this, tr("Reser&ved at start:"), "ReservedCaption");
+    QLabel *reservedCaption = caption(this, tr("Reserve&d at start:"), "ReservedCaption");
     m_reserved = named<QSpinBox>(this, "SegmentReserved", reservedCaption,
             tr("Type how many addresses after the network address are kept for the gateway and "
                "the like; they are not usable hosts"));
     m_reserved->setRange(0, 1000000);
     m_reserved->setKeyboardTracking(false);
-    QLabel *cloudCaption = caption(this, tr("Clo&ud:"), "CloudCaption");
+    QLabel *cloudCaption = caption(this, tr("Cloud:"), "CloudCaption");
     m_cloud = named<QComboBox>(this, "SegmentCloud", cloudCaption,
             tr("Choose a cloud provider to keep the addresses it reserves in every subnet "
                "(IPv4 only); it replaces the addresses reserved at the start"));
     m_cloud->addItems({tr("none"), tr("AWS"), tr("Azure"), tr("Google Cloud")});
-    QLabel *descriptionCaption = caption(this, tr("Descr&iption:"), "DescriptionCaption");
+    QLabel *descriptionCaption = caption(this, tr("Des&cription:"), "DescriptionCaption");
     m_description = named<QLineEdit>(this, "SegmentDescription", descriptionCaption,
             tr("Type what the segment is for; Enter or leaving the field keeps it"));
     m_description->setMaxLength(200);

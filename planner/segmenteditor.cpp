@@ -1,5 +1,6 @@
 #include "planner/segmenteditor.h"
 
+#include "common/copysupport.h"
 #include "common/helptext.h"
 #include "ip/prefixinput.h"
 #include "planner/segmentdetailseditor.h"
@@ -382,7 +383,11 @@ void SegmentEditor::detailsEdited(const SegmentDetails &details)
 // table has the focus.
 void SegmentEditor::buildCommands()
 {
-    m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // Copy and Copy All first, as every list of the program has them.
+    common::CopySupport::makeListCopyable(m_table, [this](bool selectedOnly) {
+        return selectedOnly ? common::CopySupport::selectedLines(m_table)
+                            : common::CopySupport::allLines(m_table);
+    });
     const auto add = [this](const QString &text, const char *name, const QKeySequence &keys,
                              const QString &help, auto handler) {
         auto *action = new QAction(text, m_table);

@@ -1,5 +1,6 @@
 #include "planner/usedprefixeditor.h"
 
+#include "common/copysupport.h"
 #include "common/helptext.h"
 #include "ip/prefixinput.h"
 
@@ -77,7 +78,10 @@ UsedPrefixEditor::UsedPrefixEditor(QWidget *parent)
     buttons->addStretch(1);
     column->addLayout(buttons);
 
-    m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
+    common::CopySupport::makeListCopyable(m_table, [this](bool selectedOnly) {
+        return selectedOnly ? common::CopySupport::selectedLines(m_table)
+                            : common::CopySupport::allLines(m_table);
+    });
     auto *remove = new QAction(tr("Remove"), m_table);
     remove->setObjectName(QStringLiteral("RemoveUsedCommand"));
     remove->setShortcut(QKeySequence(Qt::Key_Delete));

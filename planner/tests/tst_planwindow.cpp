@@ -1,4 +1,5 @@
 #include "common/commondialog.h"
+#include "common/copysupport.h"
 #include "common/formcontrols.h"
 #include "common/helptext.h"
 #include "common/messagebox.h"
@@ -139,6 +140,7 @@ struct Planner
     // Types a segment into a new row of the table, as a user does: Add, the name, Tab, the size, Enter.
     void typeSegment(const QString &name, const QString &size)
     {
+        showList("SegmentsFrame");
         click(window, QStringLiteral("AddSegment"));
         QTest::keyClicks(QApplication::focusWidget(), name);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -153,8 +155,15 @@ struct Planner
         QCoreApplication::processEvents();
     }
 
+    // Brings the tab of a list to the front: "SegmentsFrame" or "UsedFrame".
+    void showList(const char *frame) const
+    {
+        get<QTabWidget>("PlanLists")->setCurrentWidget(get<QWidget>(frame));
+    }
+
     void pasteIntoTable(const QString &text)
     {
+        showList("SegmentsFrame");
         QApplication::clipboard()->setText(text);
         segments()->setFocus();
         QTest::keyClick(segments(), Qt::Key_V, Qt::ControlModifier);
@@ -163,15 +172,16 @@ struct Planner
     // Ctrl+V in the list of prefixes in use, on its tab.
     void pasteUsed(const QString &text)
     {
-        get<QTabWidget>("PlanLists")->setCurrentWidget(get<QWidget>("UsedFrame"));
+        showList("UsedFrame");
         QApplication::clipboard()->setText(text);
         usedTable()->setFocus();
         QTest::keyClick(usedTable(), Qt::Key_V, Qt::ControlModifier);
     }
 
     // Types over a cell of a table as a user does: F2, select all, the text, Enter.
-    static void typeInCell(QTableWidget *table, int row, int column, const QString &text)
+    void typeInCell(QTableWidget *table, int row, int column, const QString &text)
     {
+        showList(table == segments() ? "SegmentsFrame" : "UsedFrame");
         table->setCurrentCell(row, column);
         table->setFocus();
         QTest::keyClick(table, Qt::Key_F2);
@@ -186,6 +196,7 @@ struct Planner
     // A key on the segment table with a row selected, as a user presses it there.
     void keyOnSegment(int row, QKeyCombination key)
     {
+        showList("SegmentsFrame");
         segments()->setCurrentCell(row, 0);
         segments()->setFocus();
         QTest::keyClick(segments(), key.key(), key.keyboardModifiers());
@@ -887,12 +898,12 @@ void PlanWindowTest::helpTextsAndLayout()
     p.keyOnSegment(2, Qt::CTRL | Qt::Key_B);
     p.get<QSpinBox>("SegmentVlan")->setValue(120);
     p.pasteUsed(QStringLiteral("10.1.7.96/27 Lab\n10.1.7.96/28 Bench\n10.1.9.0/24 Far"));
-    p.get<QTabWidget>("PlanLists")->setCurrentWidget(p.get<QWidget>("SegmentsFrame"));
+    p.showList("SegmentsFrame");
     QCoreApplication::processEvents();
     saveShot(&p.host.area, QStringLiteral("planner-details"));
     faults = layoutFaults(p.window);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
-    p.get<QTabWidget>("PlanLists")->setCurrentWidget(p.get<QWidget>("UsedFrame"));
+    p.showList("UsedFrame");
     QCoreApplication::processEvents();
     saveShot(&p.host.area, QStringLiteral("planner-used"));
     faults = layoutFaults(p.window);
@@ -940,7 +951,7 @@ void PlanWindowTest::pinnedByTyping()
     const QStringList before = p.state();
     QCOMPARE(p.blockColumn(), (QStringList{"10.40.0.0/25", "10.40.0.128/25", "10.40.1.0/26"}));
 
-    Planner::typeInCell(p.segments(), 1, 2, typed);
+    p.typeInCell(p.segments(), 1, 2, typed);
     QTableWidgetItem *cell = p.segments()->item(1, 2);
     QCOMPARE(cell->text(), typed);
     QCOMPARE(cell->toolTip(), reason);
@@ -951,6 +962,12 @@ void PlanWindowTest::pinnedByTyping()
     QCOMPARE(blocks, (QMap<QString, QString>{{"A", "10.40.0.0/25"}, {"C", "10.40.1.0/26"}}));
     QCOMPARE(p.get<QLabel>("PlanProblems")->text(),
             reason.isEmpty() ? QString() : QStringLiteral("segment 2 \"B\": ") + reason);
+    // A plan file holds a pin only as a block; any other pin is kept with the plan.
+    QStringList unsaved;
+    const bool readsAsBlock = !reason.startsWith(QStringLiteral("block: "));
+    QCOMPARE(p.window->document(&unsaved).has_value(), readsAsBlock);
+    QCOMPARE(unsaved,
+            readsAsBlock ? QStringList() : QStringList{QStringLiteral("segment 2: ") + reason});
 
     // A pinned block stays through a new segment and a re-pack.
     if (reason.isEmpty()) {
@@ -992,7 +1009,9 @@ void PlanWindowTest::placedAgainAndRepacked()
     QCOMPARE(table->contextMenuPolicy(), Qt::ActionsContextMenu);
     QStringList commands;
     for (const QAction *action : table->actions())
-        commands << action->objectName() + u' ' + action->shortcut().toString();
+        if (action->objectName().endsWith(u"Command"))
+            commands << action->objectName() + u' ' + action->shortcut().toString();
+    QVERIFY(table->findChild<QAction *>(QLatin1String(CopySupport::copyName)));
     QCOMPARE(commands,
             (QStringList{"PlaceAgainCommand Ctrl+R", "PinCommand Ctrl+B", "RepackCommand ",
                     "RemoveCommand Del"}));
@@ -1038,26 +1057,25 @@ void PlanWindowTest::usedPrefixesEdited()
     // What the window showed after an edit, and where the history stood then.
     QList<QPair<int, QStringList>> states{{history->index(), p.state()}};
     const auto keep = [&] { states.append({history->index(), p.state()}); };
-    p.get<QTabWidget>("PlanLists")->setCurrentWidget(p.get<QWidget>("UsedFrame"));
+    p.showList("UsedFrame");
     click(p.window, QStringLiteral("AddUsed"));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10.0.0.0/26"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Lab"));
     Planner::pressReturn();
     QCOMPARE(p.usedRows(), QStringList{"10.0.0.0/26 | Lab"});
-    p.get<QTabWidget>("PlanLists")->setCurrentWidget(p.get<QWidget>("SegmentsFrame"));
     p.typeSegment(QStringLiteral("Users"), QStringLiteral("50"));
     QCOMPARE(p.blocksByName().value(QStringLiteral("Users")), QStringLiteral("10.0.0.64/26"));
     QCOMPARE(p.freeBlocks(), QStringList{"10.0.0.128/25 (128 addresses)"});
     keep();
 
     // A prefix that does not read is marked and left out until it is put right.
-    Planner::typeInCell(p.usedTable(), 0, 0, QStringLiteral("10.0.0.300/26"));
+    p.typeInCell(p.usedTable(), 0, 0, QStringLiteral("10.0.0.300/26"));
     QCOMPARE(p.usedTable()->item(0, 0)->toolTip(), readBlock(u"10.0.0.300/26").error);
     QVERIFY(!p.usedTable()->item(0, 0)->toolTip().isEmpty());
     QCOMPARE(p.freeBlocks(),
             (QStringList{"10.0.0.0/26 (64 addresses)", "10.0.0.128/25 (128 addresses)"}));
-    Planner::typeInCell(p.usedTable(), 0, 0, QStringLiteral("10.0.0.128/26"));
+    p.typeInCell(p.usedTable(), 0, 0, QStringLiteral("10.0.0.128/26"));
     QVERIFY(p.usedTable()->item(0, 0)->toolTip().isEmpty());
     QCOMPARE(p.freeBlocks(),
             (QStringList{"10.0.0.0/26 (64 addresses)", "10.0.0.192/26 (64 addresses)"}));
@@ -1165,8 +1183,8 @@ void PlanWindowTest::detailsCountUsableHosts_data()
     QTest::newRow("13 reserved: a larger block")
             << "SegmentReserved"
             << "13"
-            << "Web | 192.0.2.0/25 | 255.255.255.128 | 192.0.2.14 | 192.0.2.126 | 192.0.2.127 | "
-               "113 | 63 | placed"
+            << "Web | 192.0.2.128/25 | 255.255.255.128 | 192.0.2.142 | 192.0.2.254 | "
+               "192.0.2.255 | 113 | 63 | placed"
             << QByteArray(",planned,,");
     QTest::newRow("AWS") << "SegmentCloud"
                          << "AWS"
