@@ -16,7 +16,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -26,11 +25,13 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <ctime>
 
 namespace corvane::planner {
 
@@ -139,6 +140,8 @@ void PlanWindow::buildControls()
     m_usedEditor = new UsedPrefixEditor(m_lists);
     m_lists->addTab(m_segments, tr("Se&gments"));
     m_lists->addTab(m_usedEditor, tr("&In use"));
+    for (QWidget *scroll : m_lists->tabBar()->findChildren<QWidget *>())
+        HelpText::set(scroll, HelpText::of(m_lists));
     m_view = new PlanResultsView(split);
     split->addWidget(m_lists);
     split->addWidget(m_view);
@@ -323,8 +326,9 @@ void PlanWindow::scheduleRecompute()
 
 void PlanWindow::recompute()
 {
-    QElapsedTimer clock;
-    clock.start();
+    // The processor time the plan takes, not the time on the clock: other programs that keep the
+    // machine busy do not make each key wait for a pause.
+    const std::clock_t started = std::clock();
     m_recomputeTimer->stop();
     const PrefixReading parent = readPrefix(m_parent->text());
     m_parentNote->setText(m_parent->text().trimmed().isEmpty() ? QString()
@@ -362,7 +366,7 @@ void PlanWindow::recompute()
     m_problems->setVisible(!problems.isEmpty());
     m_summary->setText(summaryText());
     showResults();
-    m_lastRecomputeMs = clock.elapsed();
+    m_lastRecomputeMs = qint64(std::clock() - started) * 1000 / CLOCKS_PER_SEC;
 }
 
 // Each row holds the block the plan gave it, so that the next change leaves it where it is. The

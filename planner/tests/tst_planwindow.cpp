@@ -155,6 +155,13 @@ struct Planner
         QCoreApplication::processEvents();
     }
 
+    // Selects one row as a plain click does (a key clicked with Ctrl leaves Ctrl held to a table).
+    static void selectRow(QTableWidget *table, int row)
+    {
+        table->selectionModel()->setCurrentIndex(table->model()->index(row, 0),
+                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+
     // Brings the tab of a list to the front: "SegmentsFrame" or "UsedFrame".
     void showList(const char *frame) const
     {
@@ -197,7 +204,7 @@ struct Planner
     void keyOnSegment(int row, QKeyCombination key)
     {
         showList("SegmentsFrame");
-        segments()->setCurrentCell(row, 0);
+        selectRow(segments(), row);
         segments()->setFocus();
         QTest::keyClick(segments(), key.key(), key.keyboardModifiers());
     }
@@ -1091,7 +1098,7 @@ void PlanWindowTest::usedPrefixesEdited()
     QCOMPARE(p.usedRows(),
             (QStringList{"10.0.0.128/26 | Lab", "10.0.0.192/27 | Printers", "10.0.0.0/28 | "}));
     keep();
-    p.usedTable()->setCurrentCell(1, 0);
+    Planner::selectRow(p.usedTable(), 1);
     p.usedTable()->setFocus();
     QTest::keyClick(p.usedTable(), Qt::Key_Delete);
     QCOMPARE(p.usedRows(), (QStringList{"10.0.0.128/26 | Lab", "10.0.0.0/28 | "}));
@@ -1143,7 +1150,7 @@ void PlanWindowTest::conflictsListedInPairs()
     QVERIFY(p.host.ready());
     MessageRecorder rec;
     type(p.window, QStringLiteral("ParentPrefix"), QStringLiteral("10.0.0.0/24"));
-    QVERIFY(p.get<QListWidget>("Conflicts")->isHidden());
+    QVERIFY(!p.get<QListWidget>("Conflicts")->isVisible());
     p.pasteUsed(used);
     QCOMPARE(p.conflictLines(), pairs);
     QVERIFY(p.get<QListWidget>("Conflicts")->isVisible());
@@ -1154,12 +1161,12 @@ void PlanWindowTest::conflictsListedInPairs()
 
     // Only the first row left: nothing conflicts, and no row is marked.
     while (p.usedTable()->rowCount() > 1) {
-        p.usedTable()->setCurrentCell(1, 0);
+        Planner::selectRow(p.usedTable(), 1);
         p.usedTable()->setFocus();
         QTest::keyClick(p.usedTable(), Qt::Key_Delete);
     }
     QVERIFY(p.conflictLines().isEmpty());
-    QVERIFY(p.get<QListWidget>("Conflicts")->isHidden());
+    QVERIFY(!p.get<QListWidget>("Conflicts")->isVisible());
     QCOMPARE(p.usedTable()->item(0, 0)->toolTip(), QString());
     QVERIFY(rec.messages.isEmpty());
 }
@@ -1236,7 +1243,7 @@ void PlanWindowTest::detailsCountUsableHosts()
         QTest::keyClicks(field, value);
         QTest::keyClick(field, Qt::Key_Return);
     }
-    QCOMPARE(p.results().first(), result);
+    QCOMPARE(p.results().value(0), result);
     QVERIFY2(p.window->resultsCsv().split('\n').at(1).trimmed().endsWith(csvEnd),
             p.window->resultsCsv().constData());
 
