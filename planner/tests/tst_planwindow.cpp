@@ -902,8 +902,10 @@ void PlanWindowTest::helpTextsAndLayout()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 
     // With a pinned block, prefixes in use, a conflict and a segment's details; then the other list.
-    p.keyOnSegment(2, Qt::CTRL | Qt::Key_B);
+    p.keyOnSegment(0, Qt::CTRL | Qt::Key_B);
+    QVERIFY(p.segments()->item(0, 2)->font().bold());
     p.get<QSpinBox>("SegmentVlan")->setValue(120);
+    p.get<QSpinBox>("SegmentReserved")->setValue(3);
     p.pasteUsed(QStringLiteral("10.1.7.96/27 Lab\n10.1.7.96/28 Bench\n10.1.9.0/24 Far"));
     p.showList("SegmentsFrame");
     QCoreApplication::processEvents();
