@@ -134,6 +134,7 @@ void PlanWindow::buildControls()
     // The segments and the prefixes in use, one list at a time beside the plan.
     m_lists = new QTabWidget(split);
     m_lists->setObjectName(QStringLiteral("PlanLists"));
+    m_lists->setAccessibleName(tr("Segments and prefixes in use"));
     HelpText::set(m_lists, tr("The segments to place, and the prefixes already in use"));
     m_segments = new SegmentEditor(m_lists);
     m_segments->setSizeHeader(sizeHeader(std::nullopt));

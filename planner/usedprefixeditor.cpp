@@ -51,6 +51,7 @@ UsedPrefixEditor::UsedPrefixEditor(QWidget *parent)
     auto *column = new QVBoxLayout(this);
     m_table = new QTableWidget(0, Columns, this);
     m_table->setObjectName(QStringLiteral("UsedPrefixes"));
+    m_table->setAccessibleName(tr("Prefixes in use"));
     m_table->setHorizontalHeaderLabels({tr("Prefix"), tr("Name")});
     m_table->horizontalHeader()->setSectionResizeMode(PrefixColumn, QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
