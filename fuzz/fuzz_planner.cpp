@@ -8,6 +8,7 @@
 #include "planner/planfile.h"
 #include "planner/planimport.h"
 #include "planner/plantable.h"
+#include "planner/rowplan.h"
 
 #include <algorithm>
 #include <cmath>
@@ -169,6 +170,54 @@ void usedList(const Input &in)
     checkSpace(doc, planSegments(doc));
 }
 
+// The segment table as typed, with blocks to pin: the parent and the rows ("name", tab, size, tab,
+// the block typed), then the list of used prefixes. Every row is planned or says why not, and the
+// pins that are planned sit where they were typed, clear of each other and of the used prefixes.
+void typedRows(const Input &in)
+{
+    const QList<QByteArray> fields = in.byteFields(2);
+    const QStringList lines = QString::fromUtf8(fields[0]).split(u'\n');
+    const PrefixReading parent = readPrefix(lines.value(0));
+    if (!parent.ok() || lines.size() > 200)
+        return;
+    const ImportPreview used = readUsedPrefixes(fields[1]);
+    QList<SegmentRowText> rows;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        SegmentRowText row{lines[i].section(u'\t', 0, 0), lines[i].section(u'\t', 1, 1)};
+        const QString typed = lines[i].section(u'\t', 2).trimmed();
+        if (!typed.isEmpty()) {
+            const BlockReading pin = readBlock(typed);
+            expect(pin.block.has_value() != !pin.error.isEmpty(),
+                    "a typed block is a block, or says why it is not");
+            row.pinned = true;
+            row.block = pin.block;
+            row.pinText = pin.block ? QString() : typed;
+        }
+        rows << row;
+    }
+    const RowPlan result = planRows(parent.prefix, rows, {}, used.prefixes);
+    QList<Prefix> pins;
+    for (const UsedPrefix &u : used.prefixes)
+        pins << u.prefix;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const bool planned = result.rowOf.contains(int(i));
+        expect(rows[i].isEmpty() ? !planned && !result.badRows.contains(int(i))
+                                 : planned != result.badRows.contains(int(i)),
+                "a row is planned or says why it is not");
+    }
+    for (const PlannedSegment &s : result.plan.segments) {
+        const SegmentRowText &row = rows[result.rowOf[s.index]];
+        if (!row.pinned)
+            continue;
+        expect(s.block && s.block == row.block, "a pinned row's block is the one typed");
+        for (const Prefix &other : std::as_const(pins))
+            expect(other.family() != s.block->family()
+                            || !(other.contains(*s.block) || s.block->contains(other)),
+                    "a pin is clear of the used prefixes and of the pins before it");
+        pins << *s.block;
+    }
+}
+
 // A plan file: read, planned, written and read back the same.
 void planFile(const Input &in)
 {
@@ -199,5 +248,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                     importCsv,
                     usedList,
                     planFile,
+                    typedRows,
             });
 }

@@ -7,8 +7,8 @@
 
 namespace corvane::planner {
 
-// What the user has typed into the planner window: the parent, the option and the segment rows;
-// and the prefixes in use that the plan file holds, which the window keeps as they were read.
+// What the user has typed into the planner window: the parent, the option, the segment rows and
+// the prefixes in use.
 // An edit is the state before it and after it, so every kind of change undoes the same way.
 struct PlanState
 {

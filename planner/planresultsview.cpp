@@ -114,7 +114,7 @@ void PlanResultsView::showRows(
                 item->setForeground(missed);
             // A placed segment's name carries its colour in the bar.
             if (c == NameColumn && r.placed)
-                item->setBackground(PlanBar::segmentColor(r.index));
+                item->setBackground(PlanBar::segmentColor(r.index, palette()));
             m_results->setItem(i, c, item);
         }
     }

@@ -6,10 +6,12 @@
 #include "ip/prefixinput.h"
 #include "planner/freespacepanel.h"
 #include "planner/planbar.h"
+#include "planner/planbartext.h"
 #include "planner/plandocument.h"
 #include "planner/planresultsview.h"
 #include "planner/segmenteditor.h"
 #include "planner/segmentlines.h"
+#include "planner/usedprefixeditor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,10 +28,13 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <ctime>
 
 namespace corvane::planner {
 
@@ -87,7 +92,7 @@ void showAsError(QLabel *label)
 } // namespace
 
 PlanWindow::PlanWindow(CommonDialog *dialog, QWidget *parent)
-    : ChildForm(formName, Tr::tr("Address Planner"), QSizeF(12750, 7800), Border::Sizable,
+    : ChildForm(formName, Tr::tr("Address Planner"), QSizeF(12750, 8400), Border::Sizable,
             parent)
     , m_dialog(dialog)
     , m_file(new PlanDocumentFile(dialog, this))
@@ -135,14 +140,25 @@ void PlanWindow::buildControls()
     auto *split = new QSplitter(Qt::Horizontal, this);
     split->setObjectName(QStringLiteral("PlanSplitter"));
     split->setChildrenCollapsible(false);
-    m_segments = new SegmentEditor(split);
+    // The segments and the prefixes in use, one list at a time beside the plan.
+    m_lists = new QTabWidget(split);
+    m_lists->setObjectName(QStringLiteral("PlanLists"));
+    m_lists->setAccessibleName(tr("Segments and prefixes in use"));
+    HelpText::set(m_lists, tr("The segments to place, and the prefixes already in use"));
+    m_segments = new SegmentEditor(m_lists);
     m_segments->setSizeHeader(sizeHeader(std::nullopt));
-    split->addWidget(m_segments);
+    m_usedEditor = new UsedPrefixEditor(m_lists);
+    m_lists->addTab(m_segments, tr("Se&gments"));
+    m_lists->addTab(m_usedEditor, tr("&In use"));
+    for (QWidget *scroll : m_lists->tabBar()->findChildren<QWidget *>())
+        HelpText::set(scroll, HelpText::of(m_lists));
+    split->addWidget(m_lists);
     split->addWidget(buildResultsPane(split));
     split->setStretchFactor(0, 2);
     split->setStretchFactor(1, 5);
     split->setSizes({330, 520});
     column->addWidget(split, 1);
+    column->addWidget(buildConflictList());
 
     m_problems = noteLabel(this, "PlanProblems",
             tr("What stops the plan, or the segment rows that cannot be planned and why"));
@@ -167,6 +183,10 @@ void PlanWindow::buildControls()
     connect(m_links, &QCheckBox::toggled, this, &PlanWindow::changed);
     connect(m_segments, &SegmentEditor::edited, this, &PlanWindow::changed);
     connect(m_segments, &SegmentEditor::pasteAsked, this, &PlanWindow::pasteFromClipboard);
+    connect(m_segments, &SegmentEditor::repackAsked, this, &PlanWindow::repack);
+    connect(m_usedEditor, &UsedPrefixEditor::edited, this, &PlanWindow::changed);
+    connect(m_usedEditor, &UsedPrefixEditor::pasteAsked, this,
+            [this] { pasteUsedLines(QApplication::clipboard()->text()); });
     connect(m_view, &PlanResultsView::orderChanged, this, &PlanWindow::showResults);
 }
 
@@ -253,6 +273,12 @@ std::optional<PlanDocument> PlanWindow::document(QStringList *errors) const
             reasons << Tr::tr("segment %1: ").arg(row + 1) + reading.error;
             continue;
         }
+        // A plan file holds a pin only with its block.
+        if (reading.request->pinned && !reading.request->block) {
+            reasons << Tr::tr("segment %1: ").arg(row + 1)
+                            + tr("block: %1").arg(readBlock(rows[row].pinText).error);
+            continue;
+        }
         doc.requests << *reading.request;
     }
     if (errors)
@@ -264,7 +290,8 @@ std::optional<PlanDocument> PlanWindow::document(QStringList *errors) const
 
 PlanState PlanWindow::state() const
 {
-    return PlanState{m_parent->text(), m_links->isChecked(), m_segments->rows(), m_used};
+    return PlanState{
+            m_parent->text(), m_links->isChecked(), m_segments->rows(), m_usedEditor->used()};
 }
 
 void PlanWindow::applyState(const PlanState &state)
@@ -274,6 +301,7 @@ void PlanWindow::applyState(const PlanState &state)
     m_links->setChecked(state.pointToPointLinks);
     m_segments->setRows(state.rows);
     m_used = state.used;
+    m_usedEditor->setUsed(state.used);
     m_filling = false;
     m_shown = state;
     recompute();
@@ -285,6 +313,7 @@ void PlanWindow::changed()
     if (m_filling)
         return;
     const PlanState now = state();
+    m_used = now.used;
     if (now == m_shown)
         return;
     auto *edit = new PlanEdit(tr("edit the plan"), m_shown, now,
@@ -305,8 +334,9 @@ void PlanWindow::scheduleRecompute()
 
 void PlanWindow::recompute()
 {
-    QElapsedTimer clock;
-    clock.start();
+    // The processor time the plan takes, not the time on the clock: other programs that keep the
+    // machine busy do not make each key wait for a pause.
+    const std::clock_t started = std::clock();
     m_recomputeTimer->stop();
     const PrefixReading parent = readPrefix(m_parent->text());
     m_parentNote->setText(m_parent->text().trimmed().isEmpty() ? QString()
@@ -337,13 +367,12 @@ void PlanWindow::recompute()
                             + it.value();
         }
     }
-    m_segments->markRows(m_badRows);
-    problems << conflictProblems();
+    showConflicts();
     m_problems->setText(problems.join(u'\n'));
     m_problems->setVisible(!problems.isEmpty());
     m_summary->setText(summaryText());
     showResults();
-    m_lastRecomputeMs = clock.elapsed();
+    m_lastRecomputeMs = qint64(std::clock() - started) * 1000 / CLOCKS_PER_SEC;
 }
 
 // Each row holds the block the plan gave it, so that the next change leaves it where it is. The
@@ -377,31 +406,10 @@ void PlanWindow::showResults()
     if (m_plan) {
         for (const PlannedSegment &s : m_plan->segments)
             names << s.request.name;
-        m_bar->setShares(barShares(*m_plan), names);
+        m_bar->setShares(barShares(*m_plan), names, barShareTexts(*m_plan));
     } else {
         m_bar->setShares({}, {});
     }
-}
-
-void PlanWindow::pasteFromClipboard()
-{
-    pasteLines(QApplication::clipboard()->text());
-}
-
-void PlanWindow::pasteLines(const QString &text)
-{
-    const SegmentLines lines = readSegmentLines(text, family().value_or(Family::IPv4));
-    if (!lines.ok()) {
-        showMessage(planMessage(Tr::tr("These lines are not segments; nothing was added:")
-                + QString::fromUtf16(crlf) + lines.errors.join(QString::fromUtf16(crlf))));
-        return;
-    }
-    if (lines.requests.isEmpty())
-        return;
-    QList<SegmentRowText> rows;
-    for (const SegmentRequest &r : lines.requests)
-        rows << SegmentRowText{r.name, sizeText(r), std::nullopt, false, r.details};
-    m_segments->appendRows(rows);
 }
 
 bool PlanWindow::eventFilter(QObject *watched, QEvent *event)

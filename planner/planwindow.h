@@ -16,7 +16,9 @@ class QCheckBox;
 class QLabel;
 class QLayout;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
+class QTabWidget;
 class QTimer;
 
 namespace corvane::common {
@@ -30,12 +32,15 @@ class PlanBar;
 class PlanDocumentFile;
 class PlanResultsView;
 class SegmentEditor;
+class UsedPrefixEditor;
 
 // The Address Planner: named segments in a parent prefix of either family. The user types the
-// parent, lists the segments (name and hosts or prefix length) in a table, and the plan beside it
-// follows every change: each segment's block, the free blocks and a bar that draws the parent
-// with each segment's share. A segment row that cannot be planned is marked with its reason, and
-// the plan shows the others. A plan is a document (plandocument.h): Save writes its file, Save As
+// parent, lists the segments (name and hosts or prefix length, a block to pin, details) in a
+// table and the prefixes already in use in another, and the plan beside them follows every
+// change: each segment's block, the free blocks and a bar that draws the parent with each
+// segment's share and the prefixes in use. A segment row that cannot be planned is marked with its
+// reason, and the plan shows the others; prefixes that cannot stand together are listed in pairs
+// under the plan, and their rows are marked. Re-pack places every segment afresh after asking. A plan is a document (plandocument.h): Save writes its file, Save As
 // asks for one, Open Plan reads one back, every edit can be undone, the title names the file and
 // marks changes, and closing a changed plan asks to save it. Print prints the plan as the window
 // shows it.
@@ -70,6 +75,11 @@ public:
     // Adds segments from lines of "name hosts" (see readSegmentLines); a line that is not a
     // segment is named in a message and nothing is added.
     void pasteLines(const QString &text);
+    // Adds prefixes in use from lines of "prefix name" (see readUsedPrefixes); a line that is not
+    // one is named in a message and nothing is added.
+    void pasteUsedLines(const QString &text);
+    // Places every segment that is not pinned afresh, after asking; one edit.
+    void repack();
 
     bool saveDocument() override;
     bool saveDocumentAs() override;
@@ -127,8 +137,10 @@ private:
     void showResults();
     // The summary of the plan, with the prefixes in use named under it.
     QString summaryText() const;
-    // The pairs of used prefixes and blocks that overlap, or lie outside the parent.
-    QStringList conflictProblems() const;
+    // Lists the pairs of used prefixes and blocks that cannot stand together, and marks their rows
+    // in both tables along with the segment rows that cannot be planned.
+    void showConflicts();
+    QWidget *buildConflictList();
     void updateTitle();
     std::optional<ip::Family> family() const;
 
@@ -138,6 +150,10 @@ private:
     QLabel *m_parentNote = nullptr;
     QCheckBox *m_links = nullptr;
     SegmentEditor *m_segments = nullptr;
+    UsedPrefixEditor *m_usedEditor = nullptr;
+    QTabWidget *m_lists = nullptr;
+    QListWidget *m_conflicts = nullptr;
+    QWidget *m_conflictBox = nullptr;
     PlanResultsView *m_view = nullptr;
     QPushButton *m_undo = nullptr;
     QPushButton *m_redo = nullptr;
@@ -150,7 +166,7 @@ private:
     std::optional<planner::SegmentPlan> m_plan;
     QList<int> m_rowOf; // each planned segment's row in the segment table
     QMap<int, QString> m_badRows;
-    QList<planner::UsedPrefix> m_used; // as the plan file gave them
+    QList<planner::UsedPrefix> m_used; // as the list of prefixes in use holds them
     PlanState m_shown; // the state the history last saw
     bool m_filling = false; // the window fills its own controls: no change of the user's
     qint64 m_lastRecomputeMs = 0;

@@ -242,17 +242,26 @@ QString pinBlock(PlanDocument &document, int index, QStringView text)
 {
     if (index < 0 || index >= document.requests.size())
         return Tr::tr("no such segment");
-    const ip::PrefixReading reading = ip::readPrefix(text);
-    if (!reading.ok())
+    const BlockReading reading = readBlock(text);
+    if (!reading.block)
         return reading.error;
-    if (reading.address != reading.prefix.network())
-        return Tr::tr("host bits are set; the block is %1").arg(reading.prefix.toText());
-    if (!holds(reading.prefix, document.parent))
+    if (!holds(reading.block, document.parent))
         return Tr::tr("%1 is not in the parent %2")
-                .arg(reading.prefix.toText(), document.parent.toText());
-    document.requests[index].block = reading.prefix;
+                .arg(reading.block->toText(), document.parent.toText());
+    document.requests[index].block = reading.block;
     document.requests[index].pinned = true;
     return {};
+}
+
+BlockReading readBlock(QStringView text)
+{
+    const ip::PrefixReading reading = ip::readPrefix(text);
+    if (!reading.ok())
+        return {std::nullopt, reading.error};
+    if (reading.address != reading.prefix.network())
+        return {std::nullopt,
+                Tr::tr("host bits are set; the block is %1").arg(reading.prefix.toText())};
+    return {reading.prefix, QString()};
 }
 
 } // namespace corvane::planner

@@ -133,4 +133,13 @@ void placeAgain(PlanDocument &document, int index);
 // host bits set. The reason when it is not one, or an empty text.
 QString pinBlock(PlanDocument &document, int index, QStringView text);
 
+// A block typed by hand, such as 10.40.2.0/25: the prefix, or the reason the text is not one (it
+// does not read as a prefix, or it has host bits set).
+struct BlockReading
+{
+    std::optional<Prefix> block;
+    QString error;
+};
+BlockReading readBlock(QStringView text);
+
 } // namespace corvane::planner

@@ -1,4 +1,5 @@
 #include "common/commondialog.h"
+#include "common/copysupport.h"
 #include "common/formcontrols.h"
 #include "common/helptext.h"
 #include "common/messagebox.h"
@@ -7,6 +8,7 @@
 #include "output/csv.h"
 #include "planner/planbar.h"
 #include "planner/plandocument.h"
+#include "planner/planquestion.h"
 #include "planner/planwindow.h"
 #include "testsupport/drive.h"
 #include "testsupport/layoutcheck.h"
@@ -20,8 +22,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QtTest>
 
 using namespace corvane;
@@ -56,6 +61,7 @@ struct Planner
     ~Planner()
     {
         setTestUnsavedChangesAnswer({});
+        setTestPlanQuestionAnswer({});
         CommonDialog::setTestAnswer({});
     }
     Planner(const Planner &) = delete;
@@ -78,9 +84,29 @@ struct Planner
     }
     QTableWidget *segments() const { return get<QTableWidget>("Segments"); }
 
+    QTableWidget *usedTable() const { return get<QTableWidget>("UsedPrefixes"); }
+
     // The results table, one "cell | cell | ..." line a row.
     QStringList results() const { return rowsOf(get<QTableWidget>("Results")); }
-    QStringList segmentRows() const { return rowsOf(segments()); }
+    // The segment table's names and sizes as typed.
+    QStringList segmentRows() const { return rowsOf(segments(), 2); }
+    // The segment table's block column.
+    QStringList blockColumn() const
+    {
+        QStringList blocks;
+        for (int r = 0; r < segments()->rowCount(); ++r)
+            blocks << (segments()->item(r, 2) ? segments()->item(r, 2)->text() : QString());
+        return blocks;
+    }
+    QStringList usedRows() const { return rowsOf(usedTable()); }
+    QStringList conflictLines() const
+    {
+        QStringList lines;
+        auto *list = get<QListWidget>("Conflicts");
+        for (int i = 0; i < list->count(); ++i)
+            lines << list->item(i)->text();
+        return lines;
+    }
     QStringList freeBlocks() const
     {
         QStringList lines;
@@ -89,12 +115,12 @@ struct Planner
             lines << list->item(i)->text();
         return lines;
     }
-    static QStringList rowsOf(const QTableWidget *table)
+    static QStringList rowsOf(const QTableWidget *table, int columns = -1)
     {
         QStringList rows;
         for (int r = 0; r < table->rowCount(); ++r) {
             QStringList cells;
-            for (int c = 0; c < table->columnCount(); ++c)
+            for (int c = 0; c < (columns < 0 ? table->columnCount() : columns); ++c)
                 cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
             rows << cells.join(QStringLiteral(" | "));
         }
@@ -114,6 +140,7 @@ struct Planner
     // Types a segment into a new row of the table, as a user does: Add, the name, Tab, the size, Enter.
     void typeSegment(const QString &name, const QString &size)
     {
+        showList("SegmentsFrame");
         click(window, QStringLiteral("AddSegment"));
         QTest::keyClicks(QApplication::focusWidget(), name);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -128,11 +155,68 @@ struct Planner
         QCoreApplication::processEvents();
     }
 
+    // Selects one row as a plain click does (a key clicked with Ctrl leaves Ctrl held to a table).
+    static void selectRow(QTableWidget *table, int row)
+    {
+        table->selectionModel()->setCurrentIndex(table->model()->index(row, 0),
+                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+
+    // Brings the tab of a list to the front: "SegmentsFrame" or "UsedFrame".
+    void showList(const char *frame) const
+    {
+        get<QTabWidget>("PlanLists")->setCurrentWidget(get<QWidget>(frame));
+    }
+
     void pasteIntoTable(const QString &text)
     {
+        showList("SegmentsFrame");
         QApplication::clipboard()->setText(text);
         segments()->setFocus();
         QTest::keyClick(segments(), Qt::Key_V, Qt::ControlModifier);
+    }
+
+    // Ctrl+V in the list of prefixes in use, on its tab.
+    void pasteUsed(const QString &text)
+    {
+        showList("UsedFrame");
+        QApplication::clipboard()->setText(text);
+        usedTable()->setFocus();
+        QTest::keyClick(usedTable(), Qt::Key_V, Qt::ControlModifier);
+    }
+
+    // Types over a cell of a table as a user does: F2, select all, the text, Enter.
+    void typeInCell(QTableWidget *table, int row, int column, const QString &text)
+    {
+        showList(table == segments() ? "SegmentsFrame" : "UsedFrame");
+        table->setCurrentCell(row, column);
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_F2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        else
+            QTest::keyClicks(QApplication::focusWidget(), text);
+        pressReturn();
+    }
+
+    // A key on the segment table with a row selected, as a user presses it there.
+    void keyOnSegment(int row, QKeyCombination key)
+    {
+        showList("SegmentsFrame");
+        selectRow(segments(), row);
+        segments()->setFocus();
+        QTest::keyClick(segments(), key.key(), key.keyboardModifiers());
+    }
+
+    // Each segment's block in the results, by name.
+    QMap<QString, QString> blocksByName() const
+    {
+        QMap<QString, QString> byName;
+        for (const QString &row : results())
+            byName.insert(row.section(QStringLiteral(" | "), 0, 0),
+                    row.section(QStringLiteral(" | "), 1, 1));
+        return byName;
     }
 };
 
@@ -165,6 +249,15 @@ private slots:
     void closingAChangedPlan();
     void printsWhatItShows();
     void helpTextsAndLayout();
+    void pinnedByTyping_data();
+    void pinnedByTyping();
+    void placedAgainAndRepacked();
+    void usedPrefixesEdited();
+    void conflictsListedInPairs_data();
+    void conflictsListedInPairs();
+    void detailsCountUsableHosts_data();
+    void detailsCountUsableHosts();
+    void barShowsWhatIsInUse();
 };
 
 // Segments typed into the table, changed and removed: the plan, the free blocks and the bar follow.
@@ -514,8 +607,9 @@ void PlanWindowTest::everyEditUndone()
     QVERIFY(rec.messages.isEmpty());
 }
 
-// A saved plan opened again keeps its blocks while segments are added, removed and moved: only
-// the new segment is placed, in the free space; taking the edits back brings back the blocks.
+// A saved plan opened again keeps its blocks, its pin and its prefixes in use while segments are
+// added, removed and moved: only the new segment is placed, in the free space; taking the edits
+// back brings back the blocks.
 void PlanWindowTest::placedBlocksStay()
 {
     Planner p;
@@ -523,6 +617,8 @@ void PlanWindowTest::placedBlocksStay()
     MessageRecorder rec;
     type(p.window, QStringLiteral("ParentPrefix"), QStringLiteral("10.1.4.0/22"));
     p.pasteIntoTable(site);
+    p.pasteUsed(QStringLiteral("10.1.7.96/27 Lab"));
+    p.keyOnSegment(2, Qt::CTRL | Qt::Key_B); // Printers pinned where it is
     // Each segment's block, by name.
     const auto blocks = [](const Planner &planner) {
         QMap<QString, QString> byName;
@@ -539,6 +635,9 @@ void PlanWindowTest::placedBlocksStay()
     QVERIFY(again.host.ready());
     QVERIFY(again.window->openFile(path));
     QCOMPARE(blocks(again), placed);
+    QCOMPARE(again.usedRows(), QStringList{"10.1.7.96/27 | Lab"});
+    QVERIFY(again.segments()->item(2, 2)->font().bold());
+    QVERIFY(!again.segments()->item(0, 2)->font().bold());
     again.pasteIntoTable(QStringLiteral("Guests 100"));
     again.segments()->selectionModel()->select(again.segments()->model()->index(1, 0),
             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -580,8 +679,8 @@ void PlanWindowTest::placedBlocksStay()
 
 // A plan file with prefixes in use and a segment's details, opened, added to and saved: the used
 // prefixes and the details are written back as read, and the new segment goes around the used
-// prefixes (the lowest free /26 of the parent would be a used one). The window names the used
-// prefixes, and the one that overlaps a segment's block among the problems.
+// prefixes (the lowest free /26 of the parent would be a used one). The window lists the used
+// prefixes, and the one that overlaps a segment's block among the conflicts.
 void PlanWindowTest::keepsWhatTheFileHolds()
 {
     Planner p;
@@ -601,11 +700,15 @@ void PlanWindowTest::keepsWhatTheFileHolds()
     const std::optional<PlanDocument> fixture = readPlanFile(path);
     QVERIFY(fixture);
     QVERIFY(p.window->openFile(path));
-    QVERIFY(p.get<QLabel>("PlanSummary")
-                    ->text()
-                    .endsWith(QStringLiteral("\nIn use: 10.0.0.0/26 Lab, 10.0.0.96/27 Old")));
-    QCOMPARE(p.get<QLabel>("PlanProblems")->text(),
-            QStringLiteral("10.0.0.64/26 (Users) holds 10.0.0.96/27 (Old)"));
+    QCOMPARE(p.usedRows(), (QStringList{"10.0.0.0/26 | Lab", "10.0.0.96/27 | Old"}));
+    // The pair is listed, and both of its rows say so; the others are not marked.
+    const QString pair = QStringLiteral("10.0.0.64/26 (Users) holds 10.0.0.96/27 (Old)");
+    QCOMPARE(p.conflictLines(), QStringList{pair});
+    QVERIFY(p.get<QListWidget>("Conflicts")->isVisible());
+    QVERIFY(p.get<QLabel>("PlanProblems")->isHidden());
+    QCOMPARE(p.segments()->item(0, 0)->toolTip(), pair);
+    QCOMPARE(p.usedTable()->item(1, 0)->toolTip(), pair);
+    QCOMPARE(p.usedTable()->item(0, 0)->toolTip(), QString());
 
     // Saved untouched, the file says what it said.
     const QString same = p.dir.filePath(QStringLiteral("same.json"));
@@ -795,8 +898,410 @@ void PlanWindowTest::helpTextsAndLayout()
     QCoreApplication::processEvents();
     QTest::mouseMove(p.get<QPushButton>("PasteSegments"));
     QTRY_COMPARE(p.host.helpPanel.text(), HelpText::of(p.get<QPushButton>("PasteSegments")));
-    const QStringList faults = layoutFaults(p.window);
+    QStringList faults = layoutFaults(p.window);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+
+    // With a pinned block, prefixes in use, a conflict and a segment's details; then the other list.
+    p.keyOnSegment(0, Qt::CTRL | Qt::Key_B);
+    QVERIFY(p.segments()->item(0, 2)->font().bold());
+    p.get<QSpinBox>("SegmentVlan")->setValue(120);
+    p.get<QSpinBox>("SegmentReserved")->setValue(3);
+    p.pasteUsed(QStringLiteral("10.1.7.96/27 Lab\n10.1.7.96/28 Bench\n10.1.9.0/24 Far"));
+    p.showList("SegmentsFrame");
+    QCoreApplication::processEvents();
+    saveShot(&p.host.area, QStringLiteral("planner-details"));
+    faults = layoutFaults(p.window);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    p.showList("UsedFrame");
+    QCoreApplication::processEvents();
+    saveShot(&p.host.area, QStringLiteral("planner-used"));
+    faults = layoutFaults(p.window);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+// A block typed into a segment's row pins it there when it is a free block of the parent that holds
+// the segment; otherwise the row says why and takes no space. One Ctrl+Z takes the pin back.
+void PlanWindowTest::pinnedByTyping_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason"); // empty: pinned
+    QTest::newRow("free block") << "10.40.2.0/25"
+                                << "";
+    QTest::newRow("host bits") << "10.40.2.1/25"
+                               << "block: host bits are set; the block is 10.40.2.0/25";
+    QTest::newRow("not a prefix")
+            << "10.40.2/25"
+            << "block: \"10.40.2\" has 3 octets; an IPv4 address has 4 (shorthand is not read)";
+    QTest::newRow("outside the parent")
+            << "10.41.0.0/25"
+            << "the pinned block 10.41.0.0/25 is not in the parent 10.40.0.0/22";
+    QTest::newRow("other family")
+            << "2001:db8::/64"
+            << "the pinned block 2001:db8::/64 is not in the parent 10.40.0.0/22";
+    QTest::newRow("a prefix in use") << "10.40.3.0/25"
+                                     << "the block 10.40.3.0/25 overlaps 10.40.3.0/26 (Lab)";
+    QTest::newRow("another segment's block") << "10.40.0.0/24"
+                                             << "the block 10.40.0.0/24 overlaps 10.40.0.0/25 (A)";
+    QTest::newRow("too small")
+            << "10.40.2.0/28"
+            << "the pinned block 10.40.2.0/28 is smaller than the /25 the segment needs";
+}
+
+void PlanWindowTest::pinnedByTyping()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+    Planner p;
+    QVERIFY(p.host.ready());
+    MessageRecorder rec;
+    type(p.window, QStringLiteral("ParentPrefix"), QStringLiteral("10.40.0.0/22"));
+    p.pasteUsed(QStringLiteral("10.40.3.0/26 Lab"));
+    p.pasteIntoTable(QStringLiteral("A 100\nB 100\nC 50"));
+    const QStringList before = p.state();
+    QCOMPARE(p.blockColumn(), (QStringList{"10.40.0.0/25", "10.40.0.128/25", "10.40.1.0/26"}));
+
+    p.typeInCell(p.segments(), 1, 2, typed);
+    QTableWidgetItem *cell = p.segments()->item(1, 2);
+    QCOMPARE(cell->text(), typed);
+    QCOMPARE(cell->toolTip(), reason);
+    QCOMPARE(cell->foreground().color() == QColor(192, 0, 0), !reason.isEmpty());
+    QMap<QString, QString> blocks = p.blocksByName();
+    QCOMPARE(blocks.take(QStringLiteral("B")), reason.isEmpty() ? typed : QString());
+    // The other segments stay where they were.
+    QCOMPARE(blocks, (QMap<QString, QString>{{"A", "10.40.0.0/25"}, {"C", "10.40.1.0/26"}}));
+    QCOMPARE(p.get<QLabel>("PlanProblems")->text(),
+            reason.isEmpty() ? QString() : QStringLiteral("segment 2 \"B\": ") + reason);
+    // A plan file holds a pin only as a block; any other pin is kept with the plan.
+    QStringList unsaved;
+    const bool readsAsBlock = !reason.startsWith(QStringLiteral("block: "));
+    QCOMPARE(p.window->document(&unsaved).has_value(), readsAsBlock);
+    QCOMPARE(unsaved,
+            readsAsBlock ? QStringList() : QStringList{QStringLiteral("segment 2: ") + reason});
+
+    // A pinned block stays through a new segment and a re-pack.
+    if (reason.isEmpty()) {
+        QVERIFY(cell->font().bold());
+        setTestPlanQuestionAnswer([](const QString &) { return true; });
+        p.pasteIntoTable(QStringLiteral("D 20"));
+        click(p.window, QStringLiteral("RepackPlan"));
+        QCOMPARE(p.blocksByName().value(QStringLiteral("B")), typed);
+        QTest::keyClick(p.segments(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(p.segments(), Qt::Key_Z, Qt::ControlModifier);
+    }
+    QTest::keyClick(p.segments(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(p.state(), before);
+    QVERIFY(rec.messages.isEmpty());
+}
+
+// Re-place gives one segment a block anew (Ctrl+R, or the context menu); Re-pack asks first and then
+// places every segment that is not pinned afresh, as one edit.
+void PlanWindowTest::placedAgainAndRepacked()
+{
+    Planner p;
+    QVERIFY(p.host.ready());
+    MessageRecorder rec;
+    QStringList asked;
+    bool yes = false;
+    setTestPlanQuestionAnswer([&](const QString &question) {
+        asked << question;
+        return yes;
+    });
+    type(p.window, QStringLiteral("ParentPrefix"), QStringLiteral("192.0.2.0/24"));
+    p.pasteIntoTable(QStringLiteral("Office 50\nLab 20\nPrinters 10"));
+    p.keyOnSegment(0, Qt::Key_Delete);
+    using Blocks = QMap<QString, QString>;
+    const Blocks left{{"Lab", "192.0.2.64/27"}, {"Printers", "192.0.2.96/28"}};
+    QCOMPARE(p.blocksByName(), left);
+
+    // The commands are in the table's context menu, on their keys.
+    QTableWidget *table = p.segments();
+    QCOMPARE(table->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QStringList commands;
+    for (const QAction *action : table->actions())
+        if (action->objectName().endsWith(u"Command"))
+            commands << action->objectName() + u' ' + action->shortcut().toString();
+    QVERIFY(table->findChild<QAction *>(QLatin1String(CopySupport::copyName)));
+    QCOMPARE(commands,
+            (QStringList{"PlaceAgainCommand Ctrl+R", "PinCommand Ctrl+B", "RepackCommand ",
+                    "RemoveCommand Del"}));
+
+    p.keyOnSegment(0, Qt::CTRL | Qt::Key_R);
+    QCOMPARE(p.blocksByName(), (Blocks{{"Lab", "192.0.2.0/27"}, {"Printers", "192.0.2.96/28"}}));
+    QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(p.blocksByName(), left);
+
+    // Printers pinned; Guests goes to the bottom, then Re-pack, refused and then agreed to.
+    p.keyOnSegment(1, Qt::CTRL | Qt::Key_B);
+    p.typeSegment(QStringLiteral("Guests"), QStringLiteral("5"));
+    const Blocks before{
+            {"Lab", "192.0.2.64/27"}, {"Printers", "192.0.2.96/28"}, {"Guests", "192.0.2.0/29"}};
+    QCOMPARE(p.blocksByName(), before);
+    const QStringList state = p.state();
+    const int edits = p.window->documentFile().history()->count();
+    click(p.window, QStringLiteral("RepackPlan"));
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(
+            asked[0].contains(QStringLiteral("every placed block may move")), qPrintable(asked[0]));
+    QCOMPARE(p.state(), state);
+    QCOMPARE(p.window->documentFile().history()->count(), edits);
+    yes = true;
+    click(p.window, QStringLiteral("RepackPlan"));
+    QCOMPARE(p.blocksByName(),
+            (Blocks{{"Lab", "192.0.2.0/27"}, {"Printers", "192.0.2.96/28"},
+                    {"Guests", "192.0.2.32/29"}}));
+    QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(p.state(), state);
+    QVERIFY(rec.messages.isEmpty());
+}
+
+// Prefixes in use typed, changed, pasted and removed in their own list: new segments go around
+// them, a line that is not one adds nothing, and every edit goes back with Ctrl+Z.
+void PlanWindowTest::usedPrefixesEdited()
+{
+    Planner p;
+    QVERIFY(p.host.ready());
+    MessageRecorder rec;
+    type(p.window, QStringLiteral("ParentPrefix"), QStringLiteral("10.0.0.0/24"));
+    QUndoStack *history = p.window->documentFile().history();
+    // What the window showed after an edit, and where the history stood then.
+    QList<QPair<int, QStringList>> states{{history->index(), p.state()}};
+    const auto keep = [&] { states.append({history->index(), p.state()}); };
+    p.showList("UsedFrame");
+    click(p.window, QStringLiteral("AddUsed"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10.0.0.0/26"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Lab"));
+    Planner::pressReturn();
+    QCOMPARE(p.usedRows(), QStringList{"10.0.0.0/26 | Lab"});
+    p.typeSegment(QStringLiteral("Users"), QStringLiteral("50"));
+    QCOMPARE(p.blocksByName().value(QStringLiteral("Users")), QStringLiteral("10.0.0.64/26"));
+    QCOMPARE(p.freeBlocks(), QStringList{"10.0.0.128/25 (128 addresses)"});
+    keep();
+
+    // A prefix that does not read is marked and left out until it is put right.
+    p.typeInCell(p.usedTable(), 0, 0, QStringLiteral("10.0.0.300/26"));
+    QCOMPARE(p.usedTable()->item(0, 0)->toolTip(), readBlock(u"10.0.0.300/26").error);
+    QVERIFY(!p.usedTable()->item(0, 0)->toolTip().isEmpty());
+    QCOMPARE(p.freeBlocks(),
+            (QStringList{"10.0.0.0/26 (64 addresses)", "10.0.0.128/25 (128 addresses)"}));
+    p.typeInCell(p.usedTable(), 0, 0, QStringLiteral("10.0.0.128/26"));
+    QVERIFY(p.usedTable()->item(0, 0)->toolTip().isEmpty());
+    QCOMPARE(p.freeBlocks(),
+            (QStringList{"10.0.0.0/26 (64 addresses)", "10.0.0.192/26 (64 addresses)"}));
+    keep();
+
+    // Pasted lines: one bad line adds nothing; good ones come after the rows there, as one edit.
+    p.pasteUsed(QStringLiteral("10.0.0.192/27 Printers\nnot a prefix"));
+    QVERIFY2(rec.lastText().startsWith(QStringLiteral(
+                     "These lines are not prefixes in use; nothing was added:\r\nline 2: ")),
+            qPrintable(rec.lastText()));
+    QCOMPARE(p.state(), states.last().second);
+    p.pasteUsed(QStringLiteral("# racks\n10.0.0.192/27 Printers\n10.0.0.0/28\n"));
+    QCOMPARE(p.usedRows(),
+            (QStringList{"10.0.0.128/26 | Lab", "10.0.0.192/27 | Printers", "10.0.0.0/28 | "}));
+    keep();
+    Planner::selectRow(p.usedTable(), 1);
+    p.usedTable()->setFocus();
+    QTest::keyClick(p.usedTable(), Qt::Key_Delete);
+    QCOMPARE(p.usedRows(), (QStringList{"10.0.0.128/26 | Lab", "10.0.0.0/28 | "}));
+    keep();
+
+    // Back with Ctrl+Z, through every state on the way.
+    for (qsizetype i = states.size() - 2; i >= 0; --i) {
+        while (history->index() > states[i].first)
+            QTest::keyClick(p.usedTable(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(p.state(), states[i].second);
+    }
+    QVERIFY(p.usedRows().isEmpty());
+}
+
+// Prefixes that cannot stand together are listed in pairs that name both, and their rows say so;
+// put right, the list goes.
+void PlanWindowTest::conflictsListedInPairs_data()
+{
+    QTest::addColumn<QString>("used");
+    QTest::addColumn<QStringList>("pairs");
+    QTest::addColumn<QStringList>("marks"); // the tool tip of each used row
+    QTest::newRow("the same prefix twice")
+            << "10.0.0.0/26 Lab\n10.0.0.0/26 Office\n10.0.0.64/26 Core"
+            << QStringList{"10.0.0.0/26 (Lab) and 10.0.0.0/26 (Office) are the same prefix"}
+            << QStringList{"10.0.0.0/26 (Lab) and 10.0.0.0/26 (Office) are the same prefix",
+                       "10.0.0.0/26 (Lab) and 10.0.0.0/26 (Office) are the same prefix", ""};
+    QTest::newRow("one holds two") << "10.0.0.64/26 Lab\n10.0.0.0/25 Core\n10.0.0.80/28 Rack"
+                                   << QStringList{"10.0.0.0/25 (Core) holds 10.0.0.64/26 (Lab)",
+                                              "10.0.0.0/25 (Core) holds 10.0.0.80/28 (Rack)",
+                                              "10.0.0.64/26 (Lab) holds 10.0.0.80/28 (Rack)"}
+                                   << QStringList{"10.0.0.0/25 (Core) holds 10.0.0.64/26 (Lab)\n"
+                                                  "10.0.0.64/26 (Lab) holds 10.0.0.80/28 (Rack)",
+                                              "10.0.0.0/25 (Core) holds 10.0.0.64/26 (Lab)\n"
+                                              "10.0.0.0/25 (Core) holds 10.0.0.80/28 (Rack)",
+                                              "10.0.0.0/25 (Core) holds 10.0.0.80/28 (Rack)\n"
+                                              "10.0.0.64/26 (Lab) holds 10.0.0.80/28 (Rack)"};
+    QTest::newRow("outside the parent")
+            << "10.0.0.0/26 Lab\n10.0.1.0/24 Far"
+            << QStringList{"10.0.1.0/24 (Far) is outside the parent 10.0.0.0/24"}
+            << QStringList{"", "10.0.1.0/24 (Far) is outside the parent 10.0.0.0/24"};
+}
+
+void PlanWindowTest::conflictsListedInPairs()
+{
+    QFETCH(QString, used);
+    QFETCH(QStringList, pairs);
+    QFETCH(QStringList, marks);
+    Planner p;
+    QVERIFY(p.host.ready());
+    MessageRecorder rec;
+    type(p.window, QStringLiteral("ParentPrefix"), QStringLiteral("10.0.0.0/24"));
+    QVERIFY(!p.get<QListWidget>("Conflicts")->isVisible());
+    p.pasteUsed(used);
+    QCOMPARE(p.conflictLines(), pairs);
+    QVERIFY(p.get<QListWidget>("Conflicts")->isVisible());
+    QStringList tips;
+    for (int row = 0; row < p.usedTable()->rowCount(); ++row)
+        tips << p.usedTable()->item(row, 1)->toolTip();
+    QCOMPARE(tips, marks);
+
+    // Only the first row left: nothing conflicts, and no row is marked.
+    while (p.usedTable()->rowCount() > 1) {
+        Planner::selectRow(p.usedTable(), 1);
+        p.usedTable()->setFocus();
+        QTest::keyClick(p.usedTable(), Qt::Key_Delete);
+    }
+    QVERIFY(p.conflictLines().isEmpty());
+    QVERIFY(!p.get<QListWidget>("Conflicts")->isVisible());
+    QCOMPARE(p.usedTable()->item(0, 0)->toolTip(), QString());
+    QVERIFY(rec.messages.isEmpty());
+}
+
+// The details of the selected segment: reserved addresses and a cloud provider's rule take hosts
+// off its usable hosts (a segment that then needs more gets a larger block); status, VLAN and
+// description go with it into the results table's CSV. One Ctrl+Z takes a change back.
+void PlanWindowTest::detailsCountUsableHosts_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QByteArray>("csvEnd");
+    const QString plain = QStringLiteral("Web | 192.0.2.0/26 | 255.255.255.192 | 192.0.2.1 | "
+                                         "192.0.2.62 | 192.0.2.63 | 62 | 12 | placed");
+    QTest::newRow("3 reserved") << "SegmentReserved"
+                                << "3"
+                                << "Web | 192.0.2.0/26 | 255.255.255.192 | 192.0.2.4 | "
+                                   "192.0.2.62 | 192.0.2.63 | 59 | 9 | placed"
+                                << QByteArray(",planned,,");
+    QTest::newRow("13 reserved: a larger block")
+            << "SegmentReserved"
+            << "13"
+            << "Web | 192.0.2.128/25 | 255.255.255.128 | 192.0.2.142 | 192.0.2.254 | "
+               "192.0.2.255 | 113 | 63 | placed"
+            << QByteArray(",planned,,");
+    QTest::newRow("AWS") << "SegmentCloud"
+                         << "AWS"
+                         << "Web | 192.0.2.0/26 | 255.255.255.192 | 192.0.2.4 | 192.0.2.62 | "
+                            "192.0.2.63 | 59 | 9 | placed"
+                         << QByteArray(",planned,,");
+    QTest::newRow("Google Cloud") << "SegmentCloud"
+                                  << "Google Cloud"
+                                  << "Web | 192.0.2.0/26 | 255.255.255.192 | 192.0.2.2 | "
+                                     "192.0.2.61 | 192.0.2.63 | 60 | 10 | placed"
+                                  << QByteArray(",planned,,");
+    QTest::newRow("status") << "SegmentStatus"
+                            << "deprecated" << plain << QByteArray(",deprecated,,");
+    QTest::newRow("VLAN") << "SegmentVlan"
+                          << "120" << plain << QByteArray(",planned,120,");
+    QTest::newRow("description") << "SegmentDescription"
+                                 << "front end" << plain << QByteArray(",planned,,front end");
+}
+
+void PlanWindowTest::detailsCountUsableHosts()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, value);
+    QFETCH(QString, result);
+    QFETCH(QByteArray, csvEnd);
+    Planner p;
+    QVERIFY(p.host.ready());
+    MessageRecorder rec;
+    type(p.window, QStringLiteral("ParentPrefix"), QStringLiteral("192.0.2.0/24"));
+    p.pasteIntoTable(QStringLiteral("Web 50\nDb 10"));
+    const QStringList before = p.state();
+    p.segments()->setCurrentCell(0, 0);
+    QVERIFY(p.get<QWidget>("SegmentDetails")->isEnabled());
+
+    QWidget *field = p.get<QWidget>(qPrintable(control));
+    const auto shownIn = [](QWidget *w) {
+        if (auto *box = qobject_cast<QComboBox *>(w))
+            return box->currentText();
+        if (auto *spin = qobject_cast<QSpinBox *>(w))
+            return spin->text();
+        return qobject_cast<QLineEdit *>(w)->text();
+    };
+    if (auto *box = qobject_cast<QComboBox *>(field)) {
+        QVERIFY(box->findText(value) >= 0);
+        box->setCurrentIndex(box->findText(value)); // chosen from the list
+    } else {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, value);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    QCOMPARE(p.results().value(0), result);
+    QVERIFY2(p.window->resultsCsv().split('\n').at(1).trimmed().endsWith(csvEnd),
+            p.window->resultsCsv().constData());
+
+    // The details go with the segment: another row shows its own, and this one's come back.
+    p.segments()->setCurrentCell(1, 0);
+    QCOMPARE(p.get<QSpinBox>("SegmentReserved")->value(), 0);
+    p.segments()->setCurrentCell(0, 0);
+    QCOMPARE(shownIn(field), value);
+
+    p.segments()->setFocus();
+    QTest::keyClick(p.segments(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(p.state(), before);
+    QVERIFY(rec.messages.isEmpty());
+}
+
+// The bar draws the segments, the prefixes in use and the free space each in its own way, names
+// the part under the pointer, and says all of it to a screen reader, by address.
+void PlanWindowTest::barShowsWhatIsInUse()
+{
+    Planner p;
+    QVERIFY(p.host.ready());
+    MessageRecorder rec;
+    type(p.window, QStringLiteral("ParentPrefix"), QStringLiteral("10.0.0.0/24"));
+    p.pasteUsed(QStringLiteral("10.0.0.128/25 Lab"));
+    p.pasteIntoTable(QStringLiteral("Users 50"));
+    auto *bar = p.get<PlanBar>("PlanBar");
+    QCOMPARE(bar->shares(), (QList<BarShare>{{0, 0, 0.25}, {-2, 0.5, 1}, {-1, 0.25, 0.5}}));
+    QCOMPARE(bar->accessibleDescription(),
+            QStringLiteral("Users 10.0.0.0/26; free 10.0.0.64/26; in use 10.0.0.128/25"));
+    const int middle = bar->fontMetrics().height();
+    const auto at = [bar, middle](double fraction) {
+        return QPoint(int(bar->width() * fraction), middle);
+    };
+    QCOMPARE(bar->textAt(at(0.1)), QStringLiteral("Users 10.0.0.0/26"));
+    QCOMPARE(bar->textAt(at(0.4)), QStringLiteral("free 10.0.0.64/26"));
+    QCOMPARE(bar->textAt(at(0.8)), QStringLiteral("in use 10.0.0.128/25"));
+
+    // Three kinds of share, three looks; with a dark palette too.
+    for (const bool dark : {false, true}) {
+        if (dark) {
+            QPalette palette = bar->palette();
+            palette.setColor(QPalette::Base, QColor(30, 30, 30));
+            palette.setColor(QPalette::Text, QColor(230, 230, 230));
+            palette.setColor(QPalette::Mid, QColor(90, 90, 90));
+            bar->setPalette(palette);
+        }
+        const QImage image = bar->grab().toImage();
+        const auto patch = [&image, &at](double fraction) {
+            return image.copy(QRect(at(fraction) - QPoint(8, 4), QSize(16, 8)));
+        };
+        QVERIFY(patch(0.1) != patch(0.4));
+        QVERIFY(patch(0.4) != patch(0.8));
+        QVERIFY(patch(0.1) != patch(0.8));
+        QCOMPARE(PlanBar::segmentColor(0, bar->palette()).lightness() > 128, !dark);
+    }
+    QVERIFY(rec.messages.isEmpty());
 }
 
 QTEST_MAIN(PlanWindowTest)
