@@ -2,6 +2,7 @@
 
 #include "common/helptext.h"
 #include "common/messagebox.h"
+#include "prefixlists/resultrows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -465,26 +466,16 @@ std::optional<common::ResultsRows> PrefixListsWindow::resultsRows() const
 {
     if (!m_result)
         return std::nullopt;
-    auto rows = std::make_shared<QList<QStringList>>();
-    for (const auto &[caption, set] : parts()) {
-        if (asRanges()) {
-            for (const auto &[first, last] : set->ranges())
-                rows->append({caption, first.toText(), last.toText(),
-                        (ip::ExactCount(last.value() - first.value()) + ip::ExactCount(1))
-                                .toText()});
-        } else {
-            set->forEachPrefix([&](const ip::Prefix &p) {
-                rows->append({caption, p.toText(), p.network().toText(), p.last().toText(),
-                        p.size().toText()});
-            });
-        }
-    }
+    QList<ResultRowSource::Part> held;
+    for (const auto &[caption, set] : parts())
+        held.append({caption, *set});
+    auto rows = std::make_shared<const ResultRowSource>(held, asRanges());
     QStringList columns{tr("List")};
     if (!asRanges())
         columns << tr("Prefix");
     columns << tr("First address") << tr("Last address") << tr("Addresses");
     return common::ResultsRows{
-            columns, rows->size(), [rows](qint64 row) { return rows->at(row); }, {}};
+            columns, rows->count(), [rows](qint64 row) { return rows->row(row); }, {}};
 }
 
 } // namespace corvane::prefixlists
