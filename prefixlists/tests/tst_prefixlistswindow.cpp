@@ -112,6 +112,10 @@ void PrefixListsWindowTest::compareByKeyboard()
     const auto rows = f.window->resultsRows();
     QVERIFY(rows);
     QCOMPARE(rows->count, 4);
+    QCOMPARE(rows->columns,
+            (QStringList{QStringLiteral("List"), QStringLiteral("Prefix"),
+                    QStringLiteral("First address"), QStringLiteral("Last address"),
+                    QStringLiteral("Addresses")}));
     QCOMPARE(rows->row(3),
             (QStringList{QStringLiteral("In both"), QStringLiteral("10.0.1.0/24"),
                     QStringLiteral("10.0.1.0"), QStringLiteral("10.0.1.255"),
