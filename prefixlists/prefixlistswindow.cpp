@@ -2,6 +2,8 @@
 
 #include "common/helptext.h"
 #include "common/messagebox.h"
+#include "prefixlists/listeditor.h"
+#include "prefixlists/resultrows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,9 +23,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTextCursor>
 #include <QThread>
 #include <QTimer>
+
 #include <QVBoxLayout>
+#include <utility>
 
 namespace corvane::prefixlists {
 
@@ -33,6 +38,8 @@ namespace {
 
 // A result list shows at most this many lines; Save, Copy and the exports take them all.
 constexpr qsizetype kShownLines = 100000;
+// A result list shows this many lines at once, and as many more on each turn of the event loop.
+constexpr qsizetype kChunkLines = 2000;
 
 } // namespace
 
@@ -180,6 +187,9 @@ PrefixListsWindow::PrefixListsWindow(QWidget *parent)
     m_poll->setInterval(50);
     connect(m_poll, &QTimer::timeout, this,
             [this] { m_progress->setValue(m_job ? m_job->permille.load() : 0); });
+    m_feed = new QTimer(this);
+    m_feed->setInterval(0);
+    connect(m_feed, &QTimer::timeout, this, &PrefixListsWindow::feedResults);
     connect(m_compute, &QPushButton::clicked, this, &PrefixListsWindow::compute);
     connect(m_cancel, &QPushButton::clicked, this, &PrefixListsWindow::cancel);
     connect(m_copy, &QPushButton::clicked, this, &PrefixListsWindow::copyResult);
@@ -203,7 +213,7 @@ QWidget *PrefixListsWindow::buildList(int list)
     auto *box = new QGroupBox(tr("List %1").arg(name), this);
     box->setObjectName(QStringLiteral("list%1Box").arg(name));
     auto *layout = new QVBoxLayout(box);
-    auto *editor = new QPlainTextEdit(box);
+    auto *editor = new ListEditor(box);
     editor->setObjectName(QStringLiteral("list%1").arg(name));
     editor->setAccessibleName(tr("List %1").arg(name));
     editor->setPlaceholderText(tr("10.0.0.0/8\n192.168.1.0 255.255.255.0\n10.1.0.5-10.1.0.9\n"
@@ -286,12 +296,16 @@ void PrefixListsWindow::compute()
     if (m_thread)
         return;
     m_job = std::make_shared<Job>();
-    m_job->request.listA = m_lists[0]->toPlainText().toUtf8();
-    m_job->request.listB = m_lists[1]->toPlainText().toUtf8();
+    // The editors' text is taken here, where the editors live; turning it into UTF-8 is left to
+    // the computing thread, which is a copy of a million lines fewer on this one.
+    QString textA = m_lists[0]->toPlainText();
+    QString textB = m_lists[1]->toPlainText();
     m_job->request.operation = Operation(m_operation->currentData().toInt());
     m_job->request.limits = {m_maxEntries->value(), m_maxLength4->value(), m_maxLength6->value()};
     std::shared_ptr<Job> job = m_job;
-    m_thread = QThread::create([job] {
+    m_thread = QThread::create([job, textA = std::move(textA), textB = std::move(textB)]() mutable {
+        job->request.listA = std::exchange(textA, QString()).toUtf8();
+        job->request.listB = std::exchange(textB, QString()).toUtf8();
         job->result = computeLists(job->request, &job->cancel,
                 [&job](double done) { job->permille = int(done * 1000); });
     });
@@ -398,8 +412,13 @@ void PrefixListsWindow::showResult()
                                                                   .arg(all)
                                                         : shown[i].first);
         m_results[i]->setAccessibleName(shown[i].first);
-        m_results[i]->setPlainText(lines.join(u'\n'));
+        // The first lines show at once; the rest follow a chunk at a time, so that showing a
+        // hundred thousand lines never holds the window still.
+        m_results[i]->setPlainText(lines.mid(0, kChunkLines).join(u'\n'));
+        m_pending[i] = lines.size() > kChunkLines ? lines.mid(kChunkLines) : QStringList();
+        m_pendingAt[i] = 0;
     }
+    m_feed->start();
 
     QStringList problems;
     const auto addNotes = [&](const QString &name, const ListReading &l) {
@@ -416,6 +435,26 @@ void PrefixListsWindow::showResult()
     m_problems->setPlainText(problems.join(u'\n'));
     m_problems->setVisible(!problems.isEmpty());
     m_copy->setEnabled(true);
+}
+
+void PrefixListsWindow::feedResults()
+{
+    bool more = false;
+    for (int i = 0; i < 3; ++i) {
+        if (m_pendingAt[i] >= m_pending[i].size())
+            continue;
+        const QStringList chunk = m_pending[i].mid(m_pendingAt[i], kChunkLines);
+        m_pendingAt[i] += chunk.size();
+        QTextCursor end(m_results[i]->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(u'\n' + chunk.join(u'\n'));
+        more = more || m_pendingAt[i] < m_pending[i].size();
+    }
+    if (!more) {
+        m_feed->stop();
+        for (QStringList &pending : m_pending)
+            pending.clear();
+    }
 }
 
 void PrefixListsWindow::copyResult()
@@ -465,26 +504,16 @@ std::optional<common::ResultsRows> PrefixListsWindow::resultsRows() const
 {
     if (!m_result)
         return std::nullopt;
-    auto rows = std::make_shared<QList<QStringList>>();
-    for (const auto &[caption, set] : parts()) {
-        if (asRanges()) {
-            for (const auto &[first, last] : set->ranges())
-                rows->append({caption, first.toText(), last.toText(),
-                        (ip::ExactCount(last.value() - first.value()) + ip::ExactCount(1))
-                                .toText()});
-        } else {
-            set->forEachPrefix([&](const ip::Prefix &p) {
-                rows->append({caption, p.toText(), p.network().toText(), p.last().toText(),
-                        p.size().toText()});
-            });
-        }
-    }
+    QList<ResultRowSource::Part> held;
+    for (const auto &[caption, set] : parts())
+        held.append({caption, *set});
+    auto rows = std::make_shared<const ResultRowSource>(held, asRanges());
     QStringList columns{tr("List")};
     if (!asRanges())
         columns << tr("Prefix");
     columns << tr("First address") << tr("Last address") << tr("Addresses");
     return common::ResultsRows{
-            columns, rows->size(), [rows](qint64 row) { return rows->at(row); }, {}};
+            columns, rows->count(), [rows](qint64 row) { return rows->row(row); }, {}};
 }
 
 } // namespace corvane::prefixlists

@@ -61,6 +61,8 @@ private:
     void chooseFile(int list);
     void finish();
     void showResult();
+    // Adds the next chunk of each result list's lines still to show.
+    void feedResults();
     void operationChosen();
     void copyResult();
     bool asRanges() const;
@@ -83,6 +85,9 @@ private:
     QPlainTextEdit *m_results[3] = {};
     QPlainTextEdit *m_problems = nullptr;
     QTimer *m_poll = nullptr;
+    QTimer *m_feed = nullptr;
+    QStringList m_pending[3]; // the lines of each result list still to show, from m_pendingAt
+    qsizetype m_pendingAt[3] = {};
 
     std::shared_ptr<Job> m_job;
     QThread *m_thread = nullptr;

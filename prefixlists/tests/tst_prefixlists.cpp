@@ -3,6 +3,7 @@
 #include "prefixlists/approximation.h"
 #include "prefixlists/listcomputation.h"
 #include "prefixlists/listreader.h"
+#include "prefixlists/resultrows.h"
 
 #include <QTest>
 
@@ -45,6 +46,8 @@ private slots:
     void approximation_data();
     void approximation();
     void cancelStopsReading();
+    void tableRows_data();
+    void tableRows();
 };
 
 void tst_PrefixLists::operations_data()
@@ -278,6 +281,44 @@ void tst_PrefixLists::cancelStopsReading()
     QVERIFY(!done.cancelled);
     QCOMPARE(joined(done.result), QStringLiteral("10.0.0.0/24"));
     QCOMPARE(last, 1.0);
+}
+
+// The exported table's rows, made one at a time from the parts: every part in order, IPv4 before
+// IPv6 within each, prefixes with their first and last address, or ranges with their size.
+void tst_PrefixLists::tableRows_data()
+{
+    QTest::addColumn<bool>("asRanges");
+    QTest::addColumn<QStringList>("rows"); // cells joined by '|'
+
+    QTest::newRow("prefixes") << false
+                              << QStringList{
+                                         "Only in A|10.0.0.0/31|10.0.0.0|10.0.0.1|2",
+                                         "Only in A|10.0.0.2/32|10.0.0.2|10.0.0.2|1",
+                                         "Only in A|2001:db8::/126|2001:db8::|2001:db8::3|4",
+                                         "In both|::/0|::|ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff|"
+                                         "340282366920938463463374607431768211456",
+                                 };
+    QTest::newRow("ranges") << true
+                            << QStringList{
+                                       "Only in A|10.0.0.0|10.0.0.2|3",
+                                       "Only in A|2001:db8::|2001:db8::3|4",
+                                       "In both|::|ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff|"
+                                       "340282366920938463463374607431768211456",
+                               };
+}
+
+void tst_PrefixLists::tableRows()
+{
+    QFETCH(bool, asRanges);
+    QFETCH(QStringList, rows);
+    const ResultRowSource source({{QStringLiteral("Only in A"),
+                                          read(QStringLiteral("2001:db8::/126 10.0.0.0-10.0.0.2"))},
+                                         {QStringLiteral("Empty"), AddressSet()},
+                                         {QStringLiteral("In both"), read(QStringLiteral("::/0"))}},
+            asRanges);
+    QCOMPARE(source.count(), rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        QCOMPARE(source.row(i).join(u'|'), rows[i]);
 }
 
 QTEST_GUILESS_MAIN(tst_PrefixLists)

@@ -2,11 +2,14 @@
 // and its counts, the results commands' lines, and a layout where every caption fits.
 #include "prefixlists/prefixlistswindow.h"
 
+#include "prefixlists/listeditor.h"
+
 #include "common/helptext.h"
 #include "testsupport/layoutcheck.h"
 #include "testsupport/testsupport.h"
 #include "testsupport/toolhost.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QMimeData>
@@ -65,6 +68,7 @@ private slots:
     void compareByKeyboard();
     void droppedFileAndLimits();
     void layoutFits();
+    void largeListsPasteAndShowWhole();
 };
 
 void PrefixListsWindowTest::compareByKeyboard()
@@ -108,6 +112,10 @@ void PrefixListsWindowTest::compareByKeyboard()
     const auto rows = f.window->resultsRows();
     QVERIFY(rows);
     QCOMPARE(rows->count, 4);
+    QCOMPARE(rows->columns,
+            (QStringList{QStringLiteral("List"), QStringLiteral("Prefix"),
+                    QStringLiteral("First address"), QStringLiteral("Last address"),
+                    QStringLiteral("Addresses")}));
     QCOMPARE(rows->row(3),
             (QStringList{QStringLiteral("In both"), QStringLiteral("10.0.1.0/24"),
                     QStringLiteral("10.0.1.0"), QStringLiteral("10.0.1.255"),
@@ -169,6 +177,32 @@ void PrefixListsWindowTest::layoutFits()
             faults << w->objectName() + QStringLiteral(" has no help text");
     saveShot(f.window->frame(), QStringLiteral("prefixlists-compare"));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+// A paste large enough to go in as the editor's whole text keeps what stood around the selection;
+// a result longer than the first chunk shown comes out whole, line for line, in order.
+void PrefixListsWindowTest::largeListsPasteAndShowWhole()
+{
+    Fixture f;
+    QVERIFY(f.host.ready());
+    QStringList entries;
+    for (int i = 0; entries.join(u'\n').size() < ListEditor::largePaste; ++i)
+        entries << QStringLiteral("10.%1.%2.0/32").arg(i / 128).arg(i % 128 * 2);
+    auto *a = f.get<QPlainTextEdit>("listA");
+    a->setFocus();
+    QTest::keyClicks(a, QStringLiteral("1.1.1.1 2.2.2.2"));
+    QTest::keyClick(a, Qt::Key_Home);
+    for (int i = 0; i < 7; ++i)
+        QTest::keyClick(a, Qt::Key_Right, Qt::ShiftModifier); // "1.1.1.1" selected
+    auto *mime = new QMimeData;
+    mime->setText(entries.join(u'\n') + u'\n');
+    QApplication::clipboard()->setMimeData(mime);
+    a->paste();
+    QCOMPARE(a->toPlainText(), entries.join(u'\n') + QStringLiteral("\n 2.2.2.2"));
+
+    QVERIFY(f.computeByKey());
+    const QStringList expected = QStringList{QStringLiteral("2.2.2.2/32")} + entries;
+    QTRY_COMPARE(f.result(0), expected.join(u'\n'));
 }
 
 QTEST_MAIN(PrefixListsWindowTest)
