@@ -760,7 +760,7 @@
     <message>
         <location line="+2"/>
         <source>In Subnet Address Range</source>
-        <translation>Im Adressbereich des Subnetzes</translation>
+        <translation>Bereich des Subnetzes</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4637,7 +4637,7 @@
         <translation>sie ist NICHT VOLLSTÄNDIG</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Phew,..That was hard work,..I&apos;ll stop here now thanks!!!</source>
         <translation>Puh,..das war harte Arbeit,..ich höre jetzt hier auf, danke!!!</translation>
     </message>
@@ -5130,7 +5130,7 @@
     <message>
         <location line="+4"/>
         <source>Clear Input</source>
-        <translation>Eingabe löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+0"/>

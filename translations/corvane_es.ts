@@ -4632,7 +4632,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Phew,..That was hard work,..I&apos;ll stop here now thanks!!!</source>
         <translation type="unfinished"></translation>
     </message>

@@ -7,6 +7,7 @@
 #include "app/splashwindow.h"
 #include "app/tests/program.h"
 #include "common/formcontrols.h"
+#include "common/version.h"
 #include "common/helptext.h"
 #include "common/messagebox.h"
 #include "testsupport/drive.h"
@@ -57,10 +58,11 @@ bool hasLetters(const QString &text)
 }
 
 // A text with letters that did not pass the translator. Texts without letters (numbers,
-// addresses, marks) need no translation.
+// addresses, marks) need no translation, nor does the program's name with its version.
 bool untranslated(const QString &text)
 {
     QString plain = text;
+    plain.remove(common::programCaption());
     plain.remove(QLatin1Char('&'));
     return hasLetters(plain) && !plain.contains(openMark);
 }
