@@ -433,7 +433,12 @@
         <translation>Dieses Fenster schließt sich in</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Close This Window</source>
         <translation>Fenster schließen</translation>
     </message>
@@ -745,7 +750,7 @@
     <message>
         <location line="+23"/>
         <source>4. IP Address Subnet Details</source>
-        <translation>4. Subnetzangaben der IP-Adresse</translation>
+        <translation>4. Angaben zum Subnetz</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1233,7 +1238,7 @@
     <message>
         <location line="+3"/>
         <source>Private IPv4 len&amp;gth:</source>
-        <translation>Private IPv4-&amp;Länge:</translation>
+        <translation>Private &amp;Länge:</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1342,7 +1347,17 @@
         <translation>Die Präfixe, die den Bereich genau abdecken, niedrigstes zuerst; zum Kopieren rechts klicken</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+26"/>
+        <source>prefix</source>
+        <translation>Präfix</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>prefixes</source>
+        <translation>Präfixe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Range %1:</source>
         <translation>Bereich %1:</translation>
     </message>
@@ -1546,7 +1561,27 @@
         <translation>Insgesamt: %1 %2, %3 nutzbare %4</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+2"/>
+        <source>address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>addresses</source>
+        <translation>Adressen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>hosts</source>
+        <translation>Hosts</translation>
+    </message>
+    <message>
+        <location line="+81"/>
         <source>The split has %1 subnets; a CSV file takes at most %2. Split a smaller prefix, or split this one into fewer subnets.</source>
         <translation>Die Aufteilung hat %1 Subnetze; eine CSV-Datei nimmt höchstens %2 auf. Ein kleineres Präfix aufteilen oder dieses in weniger Subnetze.</translation>
     </message>
@@ -1666,7 +1701,27 @@
         <translation>%1 %2 gelesen, genau abgedeckt durch %3 %4.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+2"/>
+        <source>item</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>items</source>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>prefix</source>
+        <translation>Präfix</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>prefixes</source>
+        <translation>Präfixe</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>The supernet %1 also covers 1 address that is not in the list.</source>
         <translation>Das Supernetz %1 deckt auch 1 Adresse ab, die nicht in der Liste steht.</translation>
     </message>
@@ -1713,17 +1768,37 @@
         <translation>%1 Ziffern</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>A MAC address has %1 groups between &quot;%2&quot;; this text has %3.</source>
         <translation>Eine MAC-Adresse hat %1 Gruppen zwischen &quot;%2&quot;; dieser Text hat %3.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+1"/>
+        <source>three</source>
+        <translation>drei</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>six</source>
+        <translation>sechs</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>The group &quot;%1&quot; has %2; groups between &quot;%3&quot; have %4.</source>
         <translation>Die Gruppe &quot;%1&quot; hat %2; Gruppen zwischen &quot;%3&quot; haben %4.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+2"/>
+        <source>four</source>
+        <translation>vier</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>two</source>
+        <translation>zwei</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>Type a MAC address (00:00:0C:12:34:56) or its first six digits (00:00:0C).</source>
         <translation>Eine MAC-Adresse (00:00:0C:12:34:56) oder ihre ersten sechs Ziffern (00:00:0C) eingeben.</translation>
     </message>
@@ -1965,7 +2040,7 @@
     <message>
         <location line="+10"/>
         <source>Convert MAC</source>
-        <translation>MAC umrechnen</translation>
+        <translation>Umrechnen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2483,17 +2558,27 @@
     </message>
     <message>
         <location line="+13"/>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>the address is empty</source>
         <translation>die Adresse ist leer</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-18"/>
         <source> has %1 %2; an IPv4 address has 4 (shorthand is not read)</source>
         <translation> hat %1 %2; eine IPv4-Adresse hat 4 (Kurzschreibweisen werden nicht gelesen)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+2"/>
+        <source>octet</source>
+        <translation>Oktett</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>octets</source>
+        <translation>Oktette</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>the zone id </source>
         <translation>die Zonen-ID </translation>
     </message>
@@ -2997,7 +3082,7 @@
         <location line="+23"/>
         <location line="+8"/>
         <source>Look Up</source>
-        <translation>Nachschlagen</translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <location line="-13"/>
@@ -3578,7 +3663,7 @@
     <message>
         <location line="+3"/>
         <source>&amp;Order:</source>
-        <translation>&amp;Reihenfolge:</translation>
+        <translation>&amp;Sortiert:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3827,7 +3912,7 @@
     <message>
         <location line="+5"/>
         <source>&amp;Parent prefix:</source>
-        <translation>&amp;Übergeordnetes Präfix:</translation>
+        <translation>Eltern&amp;präfix:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3872,7 +3957,7 @@
     <message>
         <location line="+37"/>
         <source>U&amp;ndo</source>
-        <translation>Rückgän&amp;gig</translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4034,7 +4119,7 @@
     <message>
         <location line="+1"/>
         <source>Pa&amp;ste lines</source>
-        <translation>Zeilen ein&amp;fügen</translation>
+        <translation>Ein&amp;fügen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4044,7 +4129,7 @@
     <message>
         <location line="+5"/>
         <source>Re-p&amp;lace</source>
-        <translation>Neu &amp;platzieren</translation>
+        <translation>Ver&amp;legen</translation>
     </message>
     <message>
         <location line="+1"/>
