@@ -164,7 +164,11 @@ QStringList clippedLabels(const QWidget *window)
         if (!label || !label->isVisibleTo(window) || label->wordWrap() || label->text().isEmpty()
                 || Qt::mightBeRichText(label->text()) || label->text().contains(u'\n'))
             continue;
-        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        // A buddy's access letter is underlined, not written with its "&".
+        QString shown = label->text();
+        if (label->buddy())
+            shown.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+        const int needed = label->fontMetrics().horizontalAdvance(shown);
         if (needed > label->contentsRect().width())
             faults << QStringLiteral("%1: the caption does not fit (%2 of %3 pixels)")
                               .arg(label->objectName())
