@@ -2487,6 +2487,224 @@
         <source>a private IPv4 network is 8 to 32 bits long, not %1: the largest RFC 1918 block is 10.0.0.0/8</source>
         <translation>ein privates IPv4-Netz ist 8 bis 32 Bit lang, nicht %1: Der größte RFC-1918-Block ist 10.0.0.0/8</translation>
     </message>
+    <message>
+        <location filename="../ip/addresskind.cpp" line="+37"/>
+        <source>This network</source>
+        <translation>Dieses Netz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This host on this network</source>
+        <translation>Dieser Host in diesem Netz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Private (RFC 1918)</source>
+        <translation>Privat (RFC 1918)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shared address space (RFC 6598)</source>
+        <translation>Gemeinsamer Adressraum (RFC 6598)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+38"/>
+        <source>Loopback</source>
+        <translation>Loopback</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <location line="+81"/>
+        <source>Link-local</source>
+        <translation>Link-Local</translation>
+    </message>
+    <message>
+        <location line="-79"/>
+        <source>IETF protocol assignments</source>
+        <translation>IETF-Protokollzuweisungen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IPv4 service continuity (RFC 7335)</source>
+        <translation>IPv4-Service-Continuity (RFC 7335)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IPv4 dummy address (RFC 7600)</source>
+        <translation>IPv4-Dummy-Adresse (RFC 7600)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+45"/>
+        <source>Port Control Protocol anycast (RFC 7723)</source>
+        <translation>Port Control Protocol, Anycast (RFC 7723)</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <location line="+45"/>
+        <source>TURN anycast (RFC 8155)</source>
+        <translation>TURN-Anycast (RFC 8155)</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <location line="+2"/>
+        <source>NAT64/DNS64 discovery (RFC 8880)</source>
+        <translation>NAT64/DNS64-Erkennung (RFC 8880)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+47"/>
+        <source>AS112 (RFC 7535)</source>
+        <translation>AS112 (RFC 7535)</translation>
+    </message>
+    <message>
+        <location line="-46"/>
+        <location line="+44"/>
+        <source>AMT (RFC 7450)</source>
+        <translation>AMT (RFC 7450)</translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <source>Deprecated 6to4 relay anycast (RFC 7526)</source>
+        <translation>Veraltetes 6to4-Relay-Anycast (RFC 7526)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>6a44 relay anycast (RFC 6751)</source>
+        <translation>6a44-Relay-Anycast (RFC 6751)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+48"/>
+        <source>AS112 direct delegation (RFC 7534)</source>
+        <translation>AS112, direkte Delegation (RFC 7534)</translation>
+    </message>
+    <message>
+        <location line="-46"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Documentation (RFC 5737)</source>
+        <translation>Dokumentation (RFC 5737)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Benchmarking (RFC 2544)</source>
+        <translation>Benchmarking (RFC 2544)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+50"/>
+        <source>Multicast</source>
+        <translation>Multicast</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <source>Reserved</source>
+        <translation>Reserviert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Limited broadcast</source>
+        <translation>Limited Broadcast</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unspecified</source>
+        <translation>Unspezifiziert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IPv4-mapped</source>
+        <translation>IPv4-mapped</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IPv4/IPv6 translation (RFC 6052)</source>
+        <translation>IPv4/IPv6-Übersetzung (RFC 6052)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Local-use IPv4/IPv6 translation (RFC 8215)</source>
+        <translation>Lokale IPv4/IPv6-Übersetzung (RFC 8215)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Discard-only (RFC 6666)</source>
+        <translation>Nur zum Verwerfen (RFC 6666)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dummy IPv6 prefix (RFC 9780)</source>
+        <translation>Dummy-IPv6-Präfix (RFC 9780)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Global unicast</source>
+        <translation>Global Unicast</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IETF protocol assignments (RFC 2928)</source>
+        <translation>IETF-Protokollzuweisungen (RFC 2928)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Teredo</source>
+        <translation>Teredo</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>DNS-SD service registration anycast (RFC 9665)</source>
+        <translation>DNS-SD-Dienstregistrierung, Anycast (RFC 9665)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Benchmarking (RFC 5180)</source>
+        <translation>Benchmarking (RFC 5180)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Deprecated, formerly ORCHID (RFC 4843)</source>
+        <translation>Veraltet, früher ORCHID (RFC 4843)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ORCHIDv2 (RFC 7343)</source>
+        <translation>ORCHIDv2 (RFC 7343)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drone remote ID entity tags (RFC 9374)</source>
+        <translation>Drohnen-Remote-ID-Entity-Tags (RFC 9374)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Segment routing SIDs (RFC 9602)</source>
+        <translation>Segment-Routing-SIDs (RFC 9602)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Documentation (RFC 3849)</source>
+        <translation>Dokumentation (RFC 3849)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Documentation (RFC 9637)</source>
+        <translation>Dokumentation (RFC 9637)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>6to4</source>
+        <translation>6to4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unique local (RFC 4193)</source>
+        <translation>Unique Local (RFC 4193)</translation>
+    </message>
 </context>
 <context>
     <name>corvane::ip::AddressReading</name>
@@ -2621,7 +2839,7 @@
 <context>
     <name>corvane::ip::KindInfo</name>
     <message>
-        <location filename="../ip/addresskind.cpp" line="+98"/>
+        <location filename="../ip/addresskind.cpp" line="+10"/>
         <source>Global</source>
         <translation>Global</translation>
     </message>
