@@ -55,7 +55,7 @@ GettingStartedWindow::GettingStartedWindow(QWidget *parent)
             Tr::tr("This window will self destruct in"));
     m_countdown =
             addPanel(this, QStringLiteral("SSPanel5"), 2400, 2520, 255, 375, QStringLiteral("45"));
-    addPanel(this, QStringLiteral("SSPanel6"), 2640, 2520, 615, 375, QStringLiteral("seconds"));
+    addPanel(this, QStringLiteral("SSPanel6"), 2640, 2520, 615, 375, Tr::tr("seconds"));
     addPanel(this, QStringLiteral("SSPanel3"), 4560, 3120, 2415, 240, programCaption());
 
     QPushButton *close = addButton(

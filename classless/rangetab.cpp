@@ -84,8 +84,7 @@ void RangeTab::convertRange()
             QStringLiteral("%1: %2 %3")
                     .arg(head)
                     .arg(prefixes.size())
-                    .arg(prefixes.size() == 1 ? QStringLiteral("prefix")
-                                              : QStringLiteral("prefixes")));
+                    .arg(prefixes.size() == 1 ? Tr::tr("prefix") : Tr::tr("prefixes")));
     m_rangeLines << Tr::tr("Range %1:").arg(head) << prefixes;
 }
 

@@ -32,11 +32,9 @@ QString totalsText(const SubnetSplit &split)
     const SplitTotals totals = totalsOf(split);
     return Tr::tr("In all: %1 %2, %3 usable %4")
             .arg(totals.addresses.toText(),
-                    totals.addresses == ExactCount(1) ? QStringLiteral("address")
-                                                      : QStringLiteral("addresses"),
+                    totals.addresses == ExactCount(1) ? Tr::tr("address") : Tr::tr("addresses"),
                     totals.usableHosts.toText(),
-                    totals.usableHosts == ExactCount(1) ? QStringLiteral("host")
-                                                        : QStringLiteral("hosts"));
+                    totals.usableHosts == ExactCount(1) ? Tr::tr("host") : Tr::tr("hosts"));
 }
 
 QStringList splitColumns()

@@ -125,10 +125,9 @@ void SummariseTab::summarise()
     const qsizetype items = summary.itemCount;
     QString message = Tr::tr("%1 %2 read, covered exactly by %3 %4.")
                               .arg(items)
-                              .arg(items == 1 ? QStringLiteral("item") : QStringLiteral("items"))
+                              .arg(items == 1 ? Tr::tr("item") : Tr::tr("items"))
                               .arg(prefixes.size())
-                              .arg(prefixes.size() == 1 ? QStringLiteral("prefix")
-                                                        : QStringLiteral("prefixes"));
+                              .arg(prefixes.size() == 1 ? Tr::tr("prefix") : Tr::tr("prefixes"));
     // A supernet that holds more than the list says how much more.
     for (qsizetype i = 0; i < summary.supernets.size(); ++i) {
         const ExactCount extra = summary.supernetExtras.value(i);

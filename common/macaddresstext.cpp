@@ -62,10 +62,9 @@ QString joinGroups(
     const qsizetype width = dot ? 4 : 2;
     const qsizetype mostGroups = AddressDigits / width;
     if (groups.size() > mostGroups) {
-        *refusal =
-                Tr::tr("A MAC address has %1 groups between \"%2\"; this text has %3.")
-                        .arg(dot ? QStringLiteral("three") : QStringLiteral("six"), QString(mark))
-                        .arg(groups.size());
+        *refusal = Tr::tr("A MAC address has %1 groups between \"%2\"; this text has %3.")
+                           .arg(dot ? Tr::tr("three") : Tr::tr("six"), QString(mark))
+                           .arg(groups.size());
         return {};
     }
     // Six groups make a whole address, where a dropped leading zero is common (0:0:c:12:34:56).
@@ -79,7 +78,7 @@ QString joinGroups(
         if (!fits) {
             *refusal = Tr::tr("The group \"%1\" has %2; groups between \"%3\" have %4.")
                                .arg(group, digitsCount(group.size()), QString(mark),
-                                       dot ? QStringLiteral("four") : QStringLiteral("two"));
+                                       dot ? Tr::tr("four") : Tr::tr("two"));
             return {};
         }
         if (wholeWithShortGroups)

@@ -148,8 +148,7 @@ AddressReading readIPv4Address(QStringView text)
         return failure(quoted(text)
                 + Tr::tr(" has %1 %2; an IPv4 address has 4 (shorthand is not read)")
                           .arg(parts.size())
-                          .arg(parts.size() == 1 ? QStringLiteral("octet")
-                                                 : QStringLiteral("octets")));
+                          .arg(parts.size() == 1 ? Tr::tr("octet") : Tr::tr("octets")));
     }
     quint32 value = 0;
     QString error;

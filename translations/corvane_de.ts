@@ -433,7 +433,12 @@
         <translation>Dieses Fenster schließt sich in</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Close This Window</source>
         <translation>Fenster schließen</translation>
     </message>
@@ -745,7 +750,7 @@
     <message>
         <location line="+23"/>
         <source>4. IP Address Subnet Details</source>
-        <translation>4. Subnetzangaben der IP-Adresse</translation>
+        <translation>4. Angaben zum Subnetz</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -760,7 +765,7 @@
     <message>
         <location line="+2"/>
         <source>In Subnet Address Range</source>
-        <translation>Im Adressbereich des Subnetzes</translation>
+        <translation>Bereich des Subnetzes</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1233,7 +1238,7 @@
     <message>
         <location line="+3"/>
         <source>Private IPv4 len&amp;gth:</source>
-        <translation>Private IPv4-&amp;Länge:</translation>
+        <translation>Private &amp;Länge:</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1342,7 +1347,17 @@
         <translation>Die Präfixe, die den Bereich genau abdecken, niedrigstes zuerst; zum Kopieren rechts klicken</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+26"/>
+        <source>prefix</source>
+        <translation>Präfix</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>prefixes</source>
+        <translation>Präfixe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Range %1:</source>
         <translation>Bereich %1:</translation>
     </message>
@@ -1546,7 +1561,27 @@
         <translation>Insgesamt: %1 %2, %3 nutzbare %4</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+2"/>
+        <source>address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>addresses</source>
+        <translation>Adressen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>hosts</source>
+        <translation>Hosts</translation>
+    </message>
+    <message>
+        <location line="+81"/>
         <source>The split has %1 subnets; a CSV file takes at most %2. Split a smaller prefix, or split this one into fewer subnets.</source>
         <translation>Die Aufteilung hat %1 Subnetze; eine CSV-Datei nimmt höchstens %2 auf. Ein kleineres Präfix aufteilen oder dieses in weniger Subnetze.</translation>
     </message>
@@ -1666,7 +1701,27 @@
         <translation>%1 %2 gelesen, genau abgedeckt durch %3 %4.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+2"/>
+        <source>item</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>items</source>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>prefix</source>
+        <translation>Präfix</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>prefixes</source>
+        <translation>Präfixe</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>The supernet %1 also covers 1 address that is not in the list.</source>
         <translation>Das Supernetz %1 deckt auch 1 Adresse ab, die nicht in der Liste steht.</translation>
     </message>
@@ -1713,17 +1768,37 @@
         <translation>%1 Ziffern</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>A MAC address has %1 groups between &quot;%2&quot;; this text has %3.</source>
         <translation>Eine MAC-Adresse hat %1 Gruppen zwischen &quot;%2&quot;; dieser Text hat %3.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+1"/>
+        <source>three</source>
+        <translation>drei</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>six</source>
+        <translation>sechs</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>The group &quot;%1&quot; has %2; groups between &quot;%3&quot; have %4.</source>
         <translation>Die Gruppe &quot;%1&quot; hat %2; Gruppen zwischen &quot;%3&quot; haben %4.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+2"/>
+        <source>four</source>
+        <translation>vier</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>two</source>
+        <translation>zwei</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>Type a MAC address (00:00:0C:12:34:56) or its first six digits (00:00:0C).</source>
         <translation>Eine MAC-Adresse (00:00:0C:12:34:56) oder ihre ersten sechs Ziffern (00:00:0C) eingeben.</translation>
     </message>
@@ -1965,7 +2040,7 @@
     <message>
         <location line="+10"/>
         <source>Convert MAC</source>
-        <translation>MAC umrechnen</translation>
+        <translation>Umrechnen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2412,6 +2487,224 @@
         <source>a private IPv4 network is 8 to 32 bits long, not %1: the largest RFC 1918 block is 10.0.0.0/8</source>
         <translation>ein privates IPv4-Netz ist 8 bis 32 Bit lang, nicht %1: Der größte RFC-1918-Block ist 10.0.0.0/8</translation>
     </message>
+    <message>
+        <location filename="../ip/addresskind.cpp" line="+37"/>
+        <source>This network</source>
+        <translation>Dieses Netz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This host on this network</source>
+        <translation>Dieser Host in diesem Netz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Private (RFC 1918)</source>
+        <translation>Privat (RFC 1918)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shared address space (RFC 6598)</source>
+        <translation>Gemeinsamer Adressraum (RFC 6598)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+38"/>
+        <source>Loopback</source>
+        <translation>Loopback</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <location line="+81"/>
+        <source>Link-local</source>
+        <translation>Link-Local</translation>
+    </message>
+    <message>
+        <location line="-79"/>
+        <source>IETF protocol assignments</source>
+        <translation>IETF-Protokollzuweisungen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IPv4 service continuity (RFC 7335)</source>
+        <translation>IPv4-Service-Continuity (RFC 7335)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IPv4 dummy address (RFC 7600)</source>
+        <translation>IPv4-Dummy-Adresse (RFC 7600)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+45"/>
+        <source>Port Control Protocol anycast (RFC 7723)</source>
+        <translation>Port Control Protocol, Anycast (RFC 7723)</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <location line="+45"/>
+        <source>TURN anycast (RFC 8155)</source>
+        <translation>TURN-Anycast (RFC 8155)</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <location line="+2"/>
+        <source>NAT64/DNS64 discovery (RFC 8880)</source>
+        <translation>NAT64/DNS64-Erkennung (RFC 8880)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+47"/>
+        <source>AS112 (RFC 7535)</source>
+        <translation>AS112 (RFC 7535)</translation>
+    </message>
+    <message>
+        <location line="-46"/>
+        <location line="+44"/>
+        <source>AMT (RFC 7450)</source>
+        <translation>AMT (RFC 7450)</translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <source>Deprecated 6to4 relay anycast (RFC 7526)</source>
+        <translation>Veraltetes 6to4-Relay-Anycast (RFC 7526)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>6a44 relay anycast (RFC 6751)</source>
+        <translation>6a44-Relay-Anycast (RFC 6751)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+48"/>
+        <source>AS112 direct delegation (RFC 7534)</source>
+        <translation>AS112, direkte Delegation (RFC 7534)</translation>
+    </message>
+    <message>
+        <location line="-46"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Documentation (RFC 5737)</source>
+        <translation>Dokumentation (RFC 5737)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Benchmarking (RFC 2544)</source>
+        <translation>Benchmarking (RFC 2544)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+50"/>
+        <source>Multicast</source>
+        <translation>Multicast</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <source>Reserved</source>
+        <translation>Reserviert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Limited broadcast</source>
+        <translation>Limited Broadcast</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unspecified</source>
+        <translation>Unspezifiziert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IPv4-mapped</source>
+        <translation>IPv4-mapped</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IPv4/IPv6 translation (RFC 6052)</source>
+        <translation>IPv4/IPv6-Übersetzung (RFC 6052)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Local-use IPv4/IPv6 translation (RFC 8215)</source>
+        <translation>Lokale IPv4/IPv6-Übersetzung (RFC 8215)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Discard-only (RFC 6666)</source>
+        <translation>Nur zum Verwerfen (RFC 6666)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dummy IPv6 prefix (RFC 9780)</source>
+        <translation>Dummy-IPv6-Präfix (RFC 9780)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Global unicast</source>
+        <translation>Global Unicast</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IETF protocol assignments (RFC 2928)</source>
+        <translation>IETF-Protokollzuweisungen (RFC 2928)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Teredo</source>
+        <translation>Teredo</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>DNS-SD service registration anycast (RFC 9665)</source>
+        <translation>DNS-SD-Dienstregistrierung, Anycast (RFC 9665)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Benchmarking (RFC 5180)</source>
+        <translation>Benchmarking (RFC 5180)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Deprecated, formerly ORCHID (RFC 4843)</source>
+        <translation>Veraltet, früher ORCHID (RFC 4843)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ORCHIDv2 (RFC 7343)</source>
+        <translation>ORCHIDv2 (RFC 7343)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drone remote ID entity tags (RFC 9374)</source>
+        <translation>Drohnen-Remote-ID-Entity-Tags (RFC 9374)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Segment routing SIDs (RFC 9602)</source>
+        <translation>Segment-Routing-SIDs (RFC 9602)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Documentation (RFC 3849)</source>
+        <translation>Dokumentation (RFC 3849)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Documentation (RFC 9637)</source>
+        <translation>Dokumentation (RFC 9637)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>6to4</source>
+        <translation>6to4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unique local (RFC 4193)</source>
+        <translation>Unique Local (RFC 4193)</translation>
+    </message>
 </context>
 <context>
     <name>corvane::ip::AddressReading</name>
@@ -2483,17 +2776,27 @@
     </message>
     <message>
         <location line="+13"/>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>the address is empty</source>
         <translation>die Adresse ist leer</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-18"/>
         <source> has %1 %2; an IPv4 address has 4 (shorthand is not read)</source>
         <translation> hat %1 %2; eine IPv4-Adresse hat 4 (Kurzschreibweisen werden nicht gelesen)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+2"/>
+        <source>octet</source>
+        <translation>Oktett</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>octets</source>
+        <translation>Oktette</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>the zone id </source>
         <translation>die Zonen-ID </translation>
     </message>
@@ -2536,7 +2839,7 @@
 <context>
     <name>corvane::ip::KindInfo</name>
     <message>
-        <location filename="../ip/addresskind.cpp" line="+98"/>
+        <location filename="../ip/addresskind.cpp" line="+10"/>
         <source>Global</source>
         <translation>Global</translation>
     </message>
@@ -2997,7 +3300,7 @@
         <location line="+23"/>
         <location line="+8"/>
         <source>Look Up</source>
-        <translation>Nachschlagen</translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <location line="-13"/>
@@ -3578,7 +3881,7 @@
     <message>
         <location line="+3"/>
         <source>&amp;Order:</source>
-        <translation>&amp;Reihenfolge:</translation>
+        <translation>&amp;Sortiert:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3827,7 +4130,7 @@
     <message>
         <location line="+5"/>
         <source>&amp;Parent prefix:</source>
-        <translation>&amp;Übergeordnetes Präfix:</translation>
+        <translation>Eltern&amp;präfix:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3872,7 +4175,7 @@
     <message>
         <location line="+37"/>
         <source>U&amp;ndo</source>
-        <translation>Rückgän&amp;gig</translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4034,7 +4337,7 @@
     <message>
         <location line="+1"/>
         <source>Pa&amp;ste lines</source>
-        <translation>Zeilen ein&amp;fügen</translation>
+        <translation>Ein&amp;fügen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4044,7 +4347,7 @@
     <message>
         <location line="+5"/>
         <source>Re-p&amp;lace</source>
-        <translation>Neu &amp;platzieren</translation>
+        <translation>Ver&amp;legen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4637,7 +4940,7 @@
         <translation>sie ist NICHT VOLLSTÄNDIG</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Phew,..That was hard work,..I&apos;ll stop here now thanks!!!</source>
         <translation>Puh,..das war harte Arbeit,..ich höre jetzt hier auf, danke!!!</translation>
     </message>
@@ -5130,7 +5433,7 @@
     <message>
         <location line="+4"/>
         <source>Clear Input</source>
-        <translation>Eingabe löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+0"/>

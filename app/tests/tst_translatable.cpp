@@ -9,6 +9,7 @@
 #include "common/formcontrols.h"
 #include "common/helptext.h"
 #include "common/messagebox.h"
+#include "common/version.h"
 #include "testsupport/drive.h"
 #include "testsupport/layoutcheck.h"
 
@@ -51,18 +52,17 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-bool hasLetters(const QString &text)
-{
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
-}
-
-// A text with letters that did not pass the translator. Texts without letters (numbers,
-// addresses, marks) need no translation.
+// A text with a word that did not pass the translator. Texts without words (numbers, addresses,
+// single letters such as hexadecimal digits and address classes) need no translation, nor do the
+// program's name with its version and the date the status bar writes as the locale says.
 bool untranslated(const QString &text)
 {
     QString plain = text;
+    plain.remove(common::programCaption());
+    plain.remove(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
     plain.remove(QLatin1Char('&'));
-    return hasLetters(plain) && !plain.contains(openMark);
+    static const QRegularExpression word(QStringLiteral("\\p{L}{2}"));
+    return plain.contains(word) && !plain.contains(openMark);
 }
 
 QString nameOf(const QObject *object)
@@ -164,7 +164,11 @@ QStringList clippedLabels(const QWidget *window)
         if (!label || !label->isVisibleTo(window) || label->wordWrap() || label->text().isEmpty()
                 || Qt::mightBeRichText(label->text()) || label->text().contains(u'\n'))
             continue;
-        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        // A buddy's access letter is underlined, not written with its "&".
+        QString shown = label->text();
+        if (label->buddy())
+            shown.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+        const int needed = label->fontMetrics().horizontalAdvance(shown);
         if (needed > label->contentsRect().width())
             faults << QStringLiteral("%1: the caption does not fit (%2 of %3 pixels)")
                               .arg(label->objectName())
@@ -253,6 +257,7 @@ void TranslatableTest::languageChoice()
 // English again.
 void TranslatableTest::translationsReplaced()
 {
+    QCoreApplication::removeTranslator(&m_marks);
     const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
     QCOMPARE(installTranslations(*qApp, QStringLiteral("de")), QStringLiteral("de"));
     if (cancel() == u"Cancel")
