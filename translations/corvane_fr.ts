@@ -1286,7 +1286,7 @@
     <message>
         <location line="+2"/>
         <source>The %1 of the prefix read above; select it or right-click it to copy it</source>
-        <translation>Le %1 du préfixe lu ci-dessus ; sélectionnez-le ou faites un clic droit pour le copier</translation>
+        <translation>Valeur « %1 » du préfixe lu ci-dessus ; sélectionnez-la ou faites un clic droit pour la copier</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -3758,7 +3758,7 @@
     <message>
         <location line="+4"/>
         <source>a %1 does not fit, it %2</source>
-        <translation>un %1 ne tient pas, il %2</translation>
+        <translation>un %1 ne tient pas : %2</translation>
     </message>
     <message>
         <location line="+2"/>
