@@ -92,8 +92,7 @@ void showAsError(QLabel *label)
 } // namespace
 
 PlanWindow::PlanWindow(CommonDialog *dialog, QWidget *parent)
-    : ChildForm(formName, Tr::tr("Address Planner"), QSizeF(12750, 8400), Border::Sizable,
-            parent)
+    : ChildForm(formName, Tr::tr("Address Planner"), QSizeF(12750, 8400), Border::Sizable, parent)
     , m_dialog(dialog)
     , m_file(new PlanDocumentFile(dialog, this))
 {
@@ -384,32 +383,6 @@ void PlanWindow::keepPlacedBlocks(QList<SegmentRowText> &rows)
             rows[m_rowOf[s.index]].block = s.block;
     m_segments->keepBlocks(rows);
     m_shown.rows = m_segments->rows();
-}
-
-ResultOrder PlanWindow::order() const
-{
-    return m_view->order();
-}
-
-QList<ResultRow> PlanWindow::resultRows() const
-{
-    if (!m_plan)
-        return {};
-    return planner::resultRows(*m_plan, options(), order());
-}
-
-void PlanWindow::showResults()
-{
-    m_view->showRows(resultRows(), m_plan ? freeBlockLines(*m_plan) : QStringList(), m_rowOf);
-    m_freeSpace->showPlan(m_plan ? &*m_plan : nullptr);
-    QStringList names;
-    if (m_plan) {
-        for (const PlannedSegment &s : m_plan->segments)
-            names << s.request.name;
-        m_bar->setShares(barShares(*m_plan), names, barShareTexts(*m_plan));
-    } else {
-        m_bar->setShares({}, {});
-    }
 }
 
 bool PlanWindow::eventFilter(QObject *watched, QEvent *event)

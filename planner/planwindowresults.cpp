@@ -1,6 +1,12 @@
 // What the planner window offers the commands that take results out of the program: Save as
 // text, Print, Print Preview, and the CSV and PDF exports.
 #include "planner/planwindow.h"
+
+#include "planner/freespacepanel.h"
+#include "planner/planbar.h"
+#include "planner/planbartext.h"
+#include "planner/planresultsview.h"
+
 #include <QCoreApplication>
 
 namespace corvane::planner {
@@ -13,6 +19,32 @@ struct Tr
 } // namespace
 
 using namespace common;
+
+ResultOrder PlanWindow::order() const
+{
+    return m_view->order();
+}
+
+QList<ResultRow> PlanWindow::resultRows() const
+{
+    if (!m_plan)
+        return {};
+    return planner::resultRows(*m_plan, options(), order());
+}
+
+void PlanWindow::showResults()
+{
+    m_view->showRows(resultRows(), m_plan ? freeBlockLines(*m_plan) : QStringList(), m_rowOf);
+    m_freeSpace->showPlan(m_plan ? &*m_plan : nullptr);
+    QStringList names;
+    if (m_plan) {
+        for (const PlannedSegment &s : m_plan->segments)
+            names << s.request.name;
+        m_bar->setShares(barShares(*m_plan), names, barShareTexts(*m_plan));
+    } else {
+        m_bar->setShares({}, {});
+    }
+}
 
 QByteArray PlanWindow::resultsCsv() const
 {
