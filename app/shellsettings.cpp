@@ -8,6 +8,10 @@ namespace corvane::app {
 namespace {
 const QString gettingStartedKey = QStringLiteral("Start/ShowGettingStarted");
 const QString geometryKey = QStringLiteral("MainWindow/Geometry");
+const QString languageKey = QStringLiteral("Appearance/Language");
+const QString themeKey = QStringLiteral("Appearance/Theme");
+const QString singleInstanceKey = QStringLiteral("Start/SingleInstance");
+const QString splashKey = QStringLiteral("Start/ShowSplash");
 } // namespace
 
 ShellSettings::ShellSettings()
@@ -19,6 +23,46 @@ QString ShellSettings::path()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
             .filePath(QStringLiteral("corvane.conf"));
+}
+
+QString ShellSettings::language() const
+{
+    return m_settings.value(languageKey, QString()).toString();
+}
+
+void ShellSettings::setLanguage(const QString &code)
+{
+    m_settings.setValue(languageKey, code);
+}
+
+QString ShellSettings::theme() const
+{
+    return m_settings.value(themeKey, QStringLiteral("system")).toString();
+}
+
+void ShellSettings::setTheme(const QString &name)
+{
+    m_settings.setValue(themeKey, name);
+}
+
+bool ShellSettings::singleInstance() const
+{
+    return m_settings.value(singleInstanceKey, true).toBool();
+}
+
+void ShellSettings::setSingleInstance(bool on)
+{
+    m_settings.setValue(singleInstanceKey, on);
+}
+
+bool ShellSettings::showSplash() const
+{
+    return m_settings.value(splashKey, true).toBool();
+}
+
+void ShellSettings::setShowSplash(bool show)
+{
+    m_settings.setValue(splashKey, show);
 }
 
 bool ShellSettings::showGettingStarted() const
