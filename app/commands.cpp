@@ -132,6 +132,12 @@ const CommandLook looks[] = {
                 QT_TRANSLATE_NOOP("corvane::app::Commands",
                         "Click here to save the address plan under a new name"),
                 nullptr, QKeySequence::UnknownKey, "SavePlanAs"},
+        {Command::Settings, QT_TRANSLATE_NOOP("corvane::app::Commands", "Se&ttings..."),
+                QT_TRANSLATE_NOOP("corvane::app::Commands", "Settings"), nullptr,
+                QT_TRANSLATE_NOOP("corvane::app::Commands",
+                        "Click here to choose the language, the theme, what shows at start-up, "
+                        "the web browser and the rule for links in new plans"),
+                "Ctrl+,", QKeySequence::UnknownKey, "Settings"},
 };
 
 QString translated(const char *text)

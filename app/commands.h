@@ -39,8 +39,9 @@ enum class Command {
     PrintPreview,
     ExportPdf,
     SavePlanAs,
+    Settings,
 };
-inline constexpr int commandCount = int(Command::SavePlanAs) + 1;
+inline constexpr int commandCount = int(Command::Settings) + 1;
 
 // Where a command's toolbar button sits on the strip, in twips; the button is 375 twips wide.
 struct ToolbarPlace

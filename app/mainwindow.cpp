@@ -164,6 +164,8 @@ void MainWindow::buildMenus()
     QMenu *tools = addMenu("Tools", QStringLiteral("&Tools"));
     for (const Command command : Commands::tools())
         tools->addAction(action(command));
+    tools->addSeparator();
+    tools->addAction(action(Command::Settings));
 
     m_windowMenu = addMenu("Window", QStringLiteral("&Window"));
     connect(m_windowMenu, &QMenu::aboutToShow, this, &MainWindow::fillWindowList);

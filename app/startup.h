@@ -6,9 +6,10 @@ namespace corvane::app {
 
 class SplashWindow;
 
-// The program's start: names the application, gives it its look and shows the splash window,
-// whose timer then makes the main window, plugs in every tool, loads and shows it. Returns the
-// splash window (it deletes itself when it closes).
+// The program's start: names the application, gives it its look and theme and shows the splash
+// window, whose timer then makes the main window, plugs in every tool, loads and shows it. Returns
+// the splash window (it deletes itself when it closes); when the settings say not to show it,
+// the main window opens at once and the result is null.
 SplashWindow *start(QApplication &app);
 
 } // namespace corvane::app

@@ -1,5 +1,7 @@
 #include "planner/planbar.h"
 
+#include "common/theme.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -20,8 +22,8 @@ void PlanBar::setShares(const QList<BarShare> &shares, const QStringList &names)
 
 QColor PlanBar::segmentColor(int index)
 {
-    // Hues spread round the colour wheel, light enough for black names on them.
-    return QColor::fromHsv((index * 137) % 360, 110, 235);
+    // Hues spread round the colour wheel, in the theme's lightness for its names on them.
+    return common::toColor(common::planSegmentFill(index, common::darkThemeInForce()));
 }
 
 QSize PlanBar::sizeHint() const
@@ -53,7 +55,7 @@ void PlanBar::paintEvent(QPaintEvent *)
         const QString name = share.index < m_names.size() ? m_names[share.index] : QString();
         const QString shown = fontMetrics().elidedText(name, Qt::ElideRight, int(part.width()) - 4);
         if (shown.size() > 1 || shown == name) {
-            painter.setPen(Qt::black);
+            painter.setPen(common::themeColour(common::ThemeRole::PlanSegmentText));
             painter.drawText(part.adjusted(2, 0, -2, 0), Qt::AlignCenter, shown);
             painter.setPen(palette().color(QPalette::Mid));
         }

@@ -7,6 +7,7 @@
 class QComboBox;
 class QListWidget;
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace corvane::planner {
 
@@ -29,7 +30,12 @@ public:
 signals:
     void orderChanged();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    static void colourCell(QTableWidgetItem *item, int column);
+
     QComboBox *m_order = nullptr;
     QTableWidget *m_results = nullptr;
     QListWidget *m_free = nullptr;

@@ -1,6 +1,7 @@
 #include "planner/segmenteditor.h"
 
 #include "common/helptext.h"
+#include "common/theme.h"
 #include "ip/prefixinput.h"
 
 #include <QGridLayout>
@@ -13,6 +14,8 @@
 namespace corvane::planner {
 
 namespace HelpText = common::HelpText;
+using common::themeColour;
+using common::ThemeRole;
 
 namespace {
 
@@ -29,9 +32,6 @@ void keepBlock(QTableWidgetItem *item, const SegmentRowText &row)
     item->setData(blockRole, row.block ? row.block->toText() : QString());
     item->setData(pinnedRole, row.pinned);
 }
-
-// The colour of a row that cannot be planned; the same red as the window's error texts.
-const QColor markColour(192, 0, 0);
 
 QPushButton *button(QWidget *parent, const QString &text, const char *name, const QString &help)
 {
@@ -183,11 +183,20 @@ void SegmentEditor::markRows(const QMap<int, QString> &reasons)
                 item->setToolTip(reason);
                 item->setData(Qt::AccessibleDescriptionRole, reason);
                 item->setData(Qt::ForegroundRole,
-                        reason.isEmpty() ? QVariant() : QVariant(QBrush(markColour)));
+                        reason.isEmpty() ? QVariant()
+                                         : QVariant(QBrush(themeColour(ThemeRole::ErrorText))));
             }
         }
     });
     m_marks = reasons;
+}
+
+void SegmentEditor::changeEvent(QEvent *event)
+{
+    QGroupBox::changeEvent(event);
+    // A row that cannot be planned is in the red of the theme in force.
+    if (event->type() == QEvent::PaletteChange && !m_marks.isEmpty())
+        markRows(QMap<int, QString>(m_marks));
 }
 
 void SegmentEditor::setSizeHeader(const QString &text)
