@@ -44,6 +44,12 @@ void applyRoles(QWidget *control)
 
 void followTheme()
 {
+    // Qt tells only the widgets inside windows that exist on the screen; a top-level widget that
+    // is hidden or not yet shown would keep the old palette, and its children with it.
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        QEvent change(QEvent::ApplicationPaletteChange);
+        QCoreApplication::sendEvent(w, &change);
+    }
     for (QWidget *w : QApplication::allWidgets()) {
         if (w->property(textRoleProperty).isValid() || w->property(backRoleProperty).isValid())
             applyRoles(w);

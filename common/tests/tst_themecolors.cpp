@@ -34,7 +34,7 @@ private slots:
     void everyRoleOnceAndEachThemeColourMapsBack();
     void helpPagesReadInTheDarkTheme();
     void helpStyleSheetIsFullyThemed();
-    void themedStyleSheet();
+    void styleSheetColoursReplaced();
     void themeNames_data();
     void themeNames();
     void darkWindowColour_data();
@@ -149,7 +149,7 @@ void ThemeColoursTest::helpStyleSheetIsFullyThemed()
     QFile file(QStringLiteral(CORVANE_HELP_CSS));
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
     const QString light = QString::fromUtf8(file.readAll());
-    const QString dark = themedStyleSheet(light, true);
+    const QString dark = corvane::common::themedStyleSheet(light, true);
     static const QRegularExpression colour(QStringLiteral("#[0-9a-fA-F]{6}"));
     auto colours = [](const QString &css) {
         QStringList found;
@@ -167,7 +167,7 @@ void ThemeColoursTest::helpStyleSheetIsFullyThemed()
                 qPrintable(before[i] + QStringLiteral(" has no dark value")));
 }
 
-void ThemeColoursTest::themedStyleSheet()
+void ThemeColoursTest::styleSheetColoursReplaced()
 {
     const QString css =
             QStringLiteral("h1 { color: #000080; } .x { color: #123456; } a{color:#0000C0}");
