@@ -159,8 +159,8 @@ bool SettingsDialog::apply()
 {
     const SettingsChoices c = choices();
     if (!c.browser.isEmpty() && !help::HtmlHelp::isProgramFile(c.browser)) {
-        common::showMessage(
-                tr("The web browser must be a program file:") + QString(common::crlf) + c.browser);
+        common::showMessage(tr("The web browser must be a program file:")
+                + QString::fromUtf16(common::crlf) + c.browser);
         m_browser->setFocus();
         m_browser->selectAll();
         return false;
@@ -168,8 +168,8 @@ bool SettingsDialog::apply()
     QString error;
     const bool stored = c.store(m_stored, &error);
     if (!stored)
-        common::showMessage(
-                tr("The web browser could not be kept:") + QString(common::crlf) + error);
+        common::showMessage(tr("The web browser could not be kept:")
+                + QString::fromUtf16(common::crlf) + error);
     else
         m_stored = c;
     // Everything but the browser is kept even when crv.ini could not be written.
