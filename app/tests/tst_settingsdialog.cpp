@@ -302,6 +302,8 @@ void SettingsDialogTest::openToolFollowsTheTheme()
     QVERIFY(themeColour(role, true) != themeColour(role, false));
     QCOMPARE(coloured->palette().color(part), toColor(themeColour(role, true)));
     testsupport::saveShot(tool->parentWidget(), tag + QStringLiteral("-dark"));
+    testsupport::saveShot(&program.main, tag + QStringLiteral("-main-dark"));
+    testsupport::saveShot(dialog, QStringLiteral("settings-dark"));
 
     theme->setCurrentIndex(theme->findData(QStringLiteral("light")));
     QTest::mouseClick(named<QPushButton>(dialog, "OkButton"), Qt::LeftButton);
@@ -323,13 +325,18 @@ void SettingsDialogTest::splashAndHelpFollowTheTheme()
     QVERIFY(QTest::qWaitForWindowExposed(help));
     auto *title = splash.findChild<QLabel *>(QStringLiteral("SSPanel2"));
     const auto pageText = [help] {
-        // The colour the page's own text is drawn in, from its style sheet.
-        const QTextBlock first = help->browser()->document()->firstBlock();
-        return first.charFormat().foreground().color();
+        // The colour the page's first words are drawn in, from its style sheet.
+        const QTextDocument *page = help->browser()->document();
+        for (QTextBlock block = page->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (!it.fragment().text().trimmed().isEmpty())
+                    return it.fragment().charFormat().foreground().color();
+        return QColor();
     };
     QCOMPARE(title->palette().color(QPalette::WindowText),
             toColor(themeColour(ThemeRole::SplashTitle, false)));
     const QColor lightPage = pageText();
+    QVERIFY(lightPage.isValid());
     testsupport::saveShot(&splash, QStringLiteral("splash-light"));
     testsupport::saveShot(help, QStringLiteral("help-light"));
 
@@ -351,7 +358,7 @@ void SettingsDialogTest::browserMustBeAProgram()
 {
     Program program;
     SettingsDialog *dialog = openFromMenu(program);
-    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
     auto *browser = named<QLineEdit>(dialog, "BrowserPath");
     {
         // A file that is not a program is refused, and nothing is kept.
