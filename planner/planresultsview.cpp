@@ -118,8 +118,9 @@ void PlanResultsView::colourCell(QTableWidgetItem *item, int column)
 void PlanResultsView::changeEvent(QEvent *event)
 {
     QGroupBox::changeEvent(event);
-    if (event->type() != QEvent::PaletteChange)
+    if (event->type() != QEvent::PaletteChange || m_dark == common::darkThemeInForce())
         return;
+    m_dark = common::darkThemeInForce();
     for (int row = 0; row < m_results->rowCount(); ++row)
         for (int c = 0; c < m_results->columnCount(); ++c)
             if (QTableWidgetItem *item = m_results->item(row, c))
@@ -129,6 +130,7 @@ void PlanResultsView::changeEvent(QEvent *event)
 void PlanResultsView::showRows(
         const QList<ResultRow> &rows, const QStringList &freeBlocks, const QList<int> &rowOf)
 {
+    m_dark = common::darkThemeInForce();
     m_results->setRowCount(0);
     m_results->setRowCount(int(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {

@@ -39,6 +39,7 @@ private:
     QComboBox *m_order = nullptr;
     QTableWidget *m_results = nullptr;
     QListWidget *m_free = nullptr;
+    bool m_dark = false; // the theme the rows were coloured in
 };
 
 } // namespace corvane::planner

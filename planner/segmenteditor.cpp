@@ -169,6 +169,7 @@ void SegmentEditor::keepBlocks(const QList<SegmentRowText> &rows)
 
 void SegmentEditor::markRows(const QMap<int, QString> &reasons)
 {
+    m_marksDark = common::darkThemeInForce();
     fill([this, &reasons] {
         for (int row = 0; row < m_table->rowCount(); ++row) {
             const QString reason = reasons.value(row);
@@ -195,7 +196,9 @@ void SegmentEditor::changeEvent(QEvent *event)
 {
     QGroupBox::changeEvent(event);
     // A row that cannot be planned is in the red of the theme in force.
-    if (event->type() == QEvent::PaletteChange && !m_marks.isEmpty())
+    // Only a switch of theme: a palette change also comes while rows are being marked.
+    if (event->type() == QEvent::PaletteChange && m_marksDark != common::darkThemeInForce()
+            && !m_marks.isEmpty())
         markRows(QMap<int, QString>(m_marks));
 }
 

@@ -59,6 +59,7 @@ private:
     QPushButton *m_paste = nullptr;
     QPushButton *m_placeAgain = nullptr;
     QMap<int, QString> m_marks;
+    bool m_marksDark = false; // the theme the marks were drawn in
     bool m_filling = false;
 };
 
