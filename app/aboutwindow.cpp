@@ -3,6 +3,7 @@
 #include "app/emblem.h"
 #include "common/formcontrols.h"
 #include "common/helptext.h"
+#include "common/theme.h"
 #include "common/version.h"
 
 #include <QCoreApplication>
@@ -67,8 +68,8 @@ void AboutWindow::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     QLinearGradient fill(0, 0, 0, height());
-    fill.setColorAt(0, QColor(232, 240, 250));
-    fill.setColorAt(1, QColor(196, 214, 236));
+    fill.setColorAt(0, themeColour(ThemeRole::AboutTop));
+    fill.setColorAt(1, themeColour(ThemeRole::AboutBottom));
     p.fillRect(rect(), fill);
     p.setOpacity(0.12);
     const int side = height() / 2;

@@ -204,6 +204,12 @@ const CommandLook looks[] = {
                         "Click here to write the address plan as a CSV file that NetBox's prefix "
                         "import takes"),
                 nullptr, QKeySequence::UnknownKey, "ExportNetBox"},
+        {Command::Settings, QT_TRANSLATE_NOOP("corvane::app::Commands", "Se&ttings..."),
+                QT_TRANSLATE_NOOP("corvane::app::Commands", "Settings"), nullptr,
+                QT_TRANSLATE_NOOP("corvane::app::Commands",
+                        "Click here to choose the language, the theme, what shows at start-up, "
+                        "the web browser and the rule for links in new plans"),
+                "Ctrl+,", QKeySequence::UnknownKey, "Settings"},
 };
 
 QString translated(const char *text)

@@ -41,8 +41,9 @@ enum class Command {
     SavePlanAs,
     ImportPlanCsv,
     ExportNetBox,
+    Settings,
 };
-inline constexpr int commandCount = int(Command::ExportNetBox) + 1;
+inline constexpr int commandCount = int(Command::Settings) + 1;
 
 // Where a command's toolbar button sits on the strip, in twips; the button is 375 twips wide.
 struct ToolbarPlace

@@ -175,6 +175,8 @@ void MainWindow::buildMenus()
     QMenu *tools = addMenu("Tools", Tr::tr("&Tools"));
     for (const Command command : Commands::tools())
         tools->addAction(action(command));
+    tools->addSeparator();
+    tools->addAction(action(Command::Settings));
 
     m_windowMenu = addMenu("Window", Tr::tr("&Window"));
     connect(m_windowMenu, &QMenu::aboutToShow, this, &MainWindow::fillWindowList);

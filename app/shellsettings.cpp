@@ -9,6 +9,9 @@ namespace {
 const QString gettingStartedKey = QStringLiteral("Start/ShowGettingStarted");
 const QString geometryKey = QStringLiteral("MainWindow/Geometry");
 const QString languageKey = QStringLiteral("Appearance/Language");
+const QString themeKey = QStringLiteral("Appearance/Theme");
+const QString singleInstanceKey = QStringLiteral("Start/SingleInstance");
+const QString splashKey = QStringLiteral("Start/ShowSplash");
 } // namespace
 
 ShellSettings::ShellSettings()
@@ -22,6 +25,46 @@ QString ShellSettings::path()
             .filePath(QStringLiteral("corvane.conf"));
 }
 
+QString ShellSettings::language() const
+{
+    return m_settings.value(languageKey, QString()).toString();
+}
+
+void ShellSettings::setLanguage(const QString &code)
+{
+    m_settings.setValue(languageKey, code);
+}
+
+QString ShellSettings::theme() const
+{
+    return m_settings.value(themeKey, QStringLiteral("system")).toString();
+}
+
+void ShellSettings::setTheme(const QString &name)
+{
+    m_settings.setValue(themeKey, name);
+}
+
+bool ShellSettings::singleInstance() const
+{
+    return m_settings.value(singleInstanceKey, true).toBool();
+}
+
+void ShellSettings::setSingleInstance(bool on)
+{
+    m_settings.setValue(singleInstanceKey, on);
+}
+
+bool ShellSettings::showSplash() const
+{
+    return m_settings.value(splashKey, true).toBool();
+}
+
+void ShellSettings::setShowSplash(bool show)
+{
+    m_settings.setValue(splashKey, show);
+}
+
 bool ShellSettings::showGettingStarted() const
 {
     return m_settings.value(gettingStartedKey, true).toBool();
@@ -32,16 +75,6 @@ void ShellSettings::setShowGettingStarted(bool show)
     m_settings.setValue(gettingStartedKey, show);
 }
 
-bool ShellSettings::singleInstance() const
-{
-    return m_settings.value(QStringLiteral("Start/SingleInstance"), true).toBool();
-}
-
-void ShellSettings::setSingleInstance(bool on)
-{
-    m_settings.setValue(QStringLiteral("Start/SingleInstance"), on);
-}
-
 QByteArray ShellSettings::mainWindowGeometry() const
 {
     return m_settings.value(geometryKey).toByteArray();
@@ -50,16 +83,6 @@ QByteArray ShellSettings::mainWindowGeometry() const
 void ShellSettings::setMainWindowGeometry(const QByteArray &geometry)
 {
     m_settings.setValue(geometryKey, geometry);
-}
-
-QString ShellSettings::language() const
-{
-    return m_settings.value(languageKey, QString()).toString();
-}
-
-void ShellSettings::setLanguage(const QString &code)
-{
-    m_settings.setValue(languageKey, code);
 }
 
 } // namespace corvane::app

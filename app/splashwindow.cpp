@@ -3,6 +3,7 @@
 #include "app/emblem.h"
 #include "app/mainwindow.h"
 #include "common/formcontrols.h"
+#include "common/theme.h"
 #include "common/version.h"
 
 #include <QCoreApplication>
@@ -38,7 +39,7 @@ SplashWindow::SplashWindow(std::function<void()> openMain, QWidget *parent)
     big.setPointSize(18);
     big.setBold(true);
     title->setFont(big);
-    setTextColor(title, QColor(0, 0, 128));
+    setTextRole(title, ThemeRole::SplashTitle);
 
     addPanel(back, QStringLiteral("SSPanel3"), 2880, 3000, 2895, 375,
             Tr::tr("Version ") + versionText());

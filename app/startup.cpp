@@ -8,6 +8,7 @@
 #include "app/startrequest.h"
 #include "app/tools.h"
 #include "common/formcontrols.h"
+#include "common/theme.h"
 
 #include <QApplication>
 
@@ -31,16 +32,23 @@ SplashWindow *start(QApplication &app, const StartRequest &request)
 {
     nameApplication();
     common::applyApplicationLook(app);
+    const ShellSettings settings;
+    common::applyTheme(app, settings.theme());
     // Before any window, so that every text is made in the chosen language.
-    installTranslations(app, ShellSettings().language());
+    installTranslations(app, settings.language());
 
-    auto *splash = new SplashWindow([request] {
+    auto openMain = [request] {
         auto *main = new MainWindow;
         plugInTools(*main);
         main->load();
         main->show();
         openRequest(*main, request);
-    });
+    };
+    if (!settings.showSplash()) {
+        openMain();
+        return nullptr;
+    }
+    auto *splash = new SplashWindow(openMain);
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->show();
     return splash;

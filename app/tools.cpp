@@ -4,6 +4,7 @@
 #include "app/gettingstartedwindow.h"
 #include "app/mainwindow.h"
 #include "app/plandocuments.h"
+#include "app/settingsdialog.h"
 #include "calculator/calculatorwindow.h"
 #include "classless/classlesswindow.h"
 #include "common/documentwindow.h"
@@ -108,6 +109,16 @@ void plugInTools(MainWindow &main)
             return qobject_cast<planner::PlanWindow *>(
                     main.opener().open(planner::PlanWindow::formName));
         });
+    });
+    main.setCommand(Command::Settings, [&main] {
+        auto *dialog = main.findChild<SettingsDialog *>();
+        if (!dialog) {
+            dialog = new SettingsDialog(main.commonDialog(), &main);
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        dialog->open();
+        dialog->raise();
+        dialog->activateWindow();
     });
     main.setCommand(Command::Help, [&main] { help::HelpCommands::showHelpWindow(&main); });
     main.setCommand(

@@ -8,6 +8,7 @@
 #include "common/keyhooks.h"
 #include "common/messagebox.h"
 #include "common/octetfield.h"
+#include "common/theme.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -38,9 +39,18 @@ constexpr double g(int n)
     return n * Twips::PerPixel;
 }
 
-QColor colourOf(const Rgb &c)
+// The theme's counterpart of each of the window's designed colours.
+ThemeRole roleOf(const Rgb &c)
 {
-    return QColor(c.red, c.green, c.blue);
+    if (c == CalculatorColours::Network)
+        return ThemeRole::NetworkBits;
+    if (c == CalculatorColours::Subnet)
+        return ThemeRole::SubnetBits;
+    if (c == CalculatorColours::Host)
+        return ThemeRole::HostBits;
+    if (c == CalculatorColours::Details)
+        return ThemeRole::DetailText;
+    return ThemeRole::HeadingText;
 }
 
 QGroupBox *addFrame(QWidget *parent, const QString &name, int left, int top, int width, int height,
@@ -61,7 +71,7 @@ QLabel *addColouredPanel(QWidget *parent, const QString &name, int left, int top
         int height, const QString &caption, const Rgb &colour)
 {
     QLabel *panel = addPanelAt(parent, name, left, top, width, height, caption);
-    setTextColor(panel, colourOf(colour));
+    setTextRole(panel, roleOf(colour));
     return panel;
 }
 
@@ -438,7 +448,7 @@ void CalculatorWindow::drawBinaryLine(QTextEdit *box, const QList<BinaryRun> &ru
     cursor.movePosition(QTextCursor::End);
     for (const BinaryRun &run : runs) {
         QTextCharFormat format;
-        format.setForeground(colourOf(run.colour));
+        format.setForeground(themeColour(roleOf(run.colour)));
         cursor.insertText(run.text, format);
     }
 }

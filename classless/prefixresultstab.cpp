@@ -7,6 +7,7 @@
 #include "common/copysupport.h"
 #include "common/formcontrols.h"
 #include "common/helptext.h"
+#include "common/theme.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -28,10 +29,6 @@ using namespace common;
 using namespace WindowParts;
 
 namespace {
-
-const QColor networkBitsColour(255, 0, 0);
-const QColor hostBitsColour(128, 128, 0);
-const QColor noteColour(96, 96, 96);
 
 // "First host" becomes "valueFirstHost".
 QString fieldName(const QString &label)
@@ -125,7 +122,7 @@ PrefixResultsTab::ResultField &PrefixResultsTab::resultField(const QString &labe
     CopySupport::makeFieldCopyable(f.value);
     f.note = new QLabel(inside);
     f.note->setObjectName(fieldName(label).replace(0, 5, QStringLiteral("note")));
-    setTextColor(f.note, noteColour);
+    setTextRole(f.note, ThemeRole::NoteText);
     const QString help = resultHelp(label);
     for (QWidget *w : {static_cast<QWidget *>(f.caption), static_cast<QWidget *>(f.value),
                  static_cast<QWidget *>(f.note)})
@@ -189,9 +186,9 @@ void PrefixResultsTab::showBinary(const QString &bits, int boundary)
     m_binary->clear();
     QTextCursor cursor(m_binary->document());
     QTextCharFormat network;
-    network.setForeground(networkBitsColour);
+    network.setForeground(themeColour(ThemeRole::NetworkBits));
     QTextCharFormat host;
-    host.setForeground(hostBitsColour);
+    host.setForeground(themeColour(ThemeRole::HostBits));
     const qsizetype half =
             bits.contains(u':') ? bits.size() / 2 : -1; // the colon between groups 4 and 5
     for (qsizetype i = 0; i < bits.size(); ++i) {

@@ -3,6 +3,7 @@
 #include "common/copysupport.h"
 #include "common/formcontrols.h"
 #include "common/helptext.h"
+#include "common/theme.h"
 
 #include <QFontDatabase>
 #include <QLabel>
@@ -26,9 +27,9 @@ void say(QLabel *line, const QString &text, bool error)
 {
     line->setText(text);
     if (error)
-        setTextColor(line, errorColour);
+        setTextRole(line, ThemeRole::ErrorText);
     else
-        line->setPalette(QPalette()); // the window's own colours again
+        clearColourRoles(line); // the window's own colours again
 }
 
 QString sentence(QString reason)

@@ -14,8 +14,6 @@ namespace corvane::classless {
 // The controls that the Classless Calculator's tabs share, made the same way everywhere.
 namespace WindowParts {
 
-inline const QColor errorColour(192, 0, 0);
-
 // The system's fixed-pitch font at the size of `base`.
 QFont fixedFont(const QFont &base);
 

@@ -7,6 +7,7 @@
 #include "common/keycodes.h"
 #include "common/keyhooks.h"
 #include "common/messagebox.h"
+#include "common/theme.h"
 #include "converters/smallletters.h"
 
 #include <QApplication>
@@ -28,8 +29,6 @@ using namespace common;
 using namespace NumberConversion;
 
 namespace {
-
-const QColor red(255, 0, 0);
 
 } // namespace
 
@@ -145,8 +144,12 @@ void BinDecHexWindow::selectMode(Base mode)
     const QPushButton *active = mode == Base::Decimal ? m_decimalMode
             : mode == Base::Hex                       ? m_hexMode
                                                       : m_binaryMode;
-    for (QPushButton *b : {m_binaryMode, m_decimalMode, m_hexMode})
-        setTextColor(b, b == active ? red : QApplication::palette(b).color(QPalette::ButtonText));
+    for (QPushButton *b : {m_binaryMode, m_decimalMode, m_hexMode}) {
+        if (b == active)
+            setTextRole(b, ThemeRole::SelectedMode);
+        else
+            clearColourRoles(b); // the button-text colour
+    }
 }
 
 QLineEdit *BinDecHexWindow::modeField() const

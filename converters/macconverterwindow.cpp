@@ -8,6 +8,7 @@
 #include "common/keycodes.h"
 #include "common/keyhooks.h"
 #include "common/messagebox.h"
+#include "common/theme.h"
 #include "converters/numberconversion.h"
 #include "converters/smallletters.h"
 #include "lists/ieeeregistry.h"
@@ -33,8 +34,6 @@ using namespace common;
 using namespace MacConversion;
 
 namespace {
-
-const QColor red(255, 0, 0);
 
 // The layout in twips: two rows of selection button, field and command button, and below them
 // the keypad's two rows of square keys with Clear and Done at the right; the vendor's line at the
@@ -190,9 +189,8 @@ void MacConverterWindow::selectMode(BitOrder mode)
 {
     m_mode = mode;
     const bool canonical = mode == BitOrder::Canonical;
-    const QColor normal = QApplication::palette(m_canonicalMode).color(QPalette::ButtonText);
-    setTextColor(m_canonicalMode, canonical ? red : normal);
-    setTextColor(m_nonCanonicalMode, canonical ? normal : red);
+    setTextRole(canonical ? m_canonicalMode : m_nonCanonicalMode, ThemeRole::SelectedMode);
+    clearColourRoles(canonical ? m_nonCanonicalMode : m_canonicalMode); // the button-text colour
     otherField(modeField())->clear();
 }
 

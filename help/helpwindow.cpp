@@ -1,5 +1,7 @@
 #include "help/helpwindow.h"
 
+#include "common/theme.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -39,6 +41,14 @@ public:
 
     QVariant loadResource(int type, const QUrl &name) override
     {
+        // The pages' style sheet in the colours of the theme in force.
+        if (type == QTextDocument::StyleSheetResource) {
+            const QVariant sheet = QTextBrowser::loadResource(type, name);
+            const QString css = sheet.typeId() == QMetaType::QByteArray
+                    ? QString::fromUtf8(sheet.toByteArray())
+                    : sheet.toString();
+            return common::themedStyleSheet(css, common::darkThemeInForce());
+        }
         if (type == QTextDocument::ImageResource
                 && name.path().endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
             const QUrl url = source().resolved(name);
@@ -50,6 +60,15 @@ public:
                 return picture;
         }
         return QTextBrowser::loadResource(type, name);
+    }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        QTextBrowser::changeEvent(event);
+        // A new theme: the page again, with the style sheet in its colours.
+        if (event->type() == QEvent::PaletteChange && !source().isEmpty())
+            reload();
     }
 };
 

@@ -1,5 +1,7 @@
 #include "planner/planbar.h"
 
+#include "common/theme.h"
+
 #include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -68,12 +70,13 @@ QColor PlanBar::segmentColor(int index, const QPalette &palette)
 {
     // Hues spread round the colour wheel, light under dark text and dark under light text.
     const bool darkText = palette.color(QPalette::Text).lightness() < 128;
-    return QColor::fromHsv((index * 137) % 360, 110, darkText ? 235 : 105);
+    return common::toColor(common::planSegmentFill(index, !darkText));
 }
 
 QColor PlanBar::segmentColor(int index)
 {
-    return segmentColor(index, QPalette()); // the application's palette
+    // Hues spread round the colour wheel, in the theme's lightness for its names on them.
+    return common::toColor(common::planSegmentFill(index, common::darkThemeInForce()));
 }
 
 QSize PlanBar::sizeHint() const
@@ -143,7 +146,7 @@ void PlanBar::paintEvent(QPaintEvent *)
         const QString name = share.index < m_names.size() ? m_names[share.index] : QString();
         const QString shown = fontMetrics().elidedText(name, Qt::ElideRight, int(part.width()) - 4);
         if (shown.size() > 1 || shown == name) {
-            painter.setPen(colours.color(QPalette::Text));
+            painter.setPen(common::themeColour(common::ThemeRole::PlanSegmentText));
             painter.drawText(part.adjusted(2, 0, -2, 0), Qt::AlignCenter, shown);
             painter.setPen(colours.color(QPalette::Mid));
         }

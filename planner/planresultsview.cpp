@@ -1,6 +1,7 @@
 #include "planner/planresultsview.h"
 
 #include "common/helptext.h"
+#include "common/theme.h"
 #include "planner/planbar.h"
 
 #include <QComboBox>
@@ -14,6 +15,8 @@
 namespace corvane::planner {
 
 namespace HelpText = common::HelpText;
+using common::themeColour;
+using common::ThemeRole;
 
 namespace {
 
@@ -29,6 +32,9 @@ enum ResultColumn {
     StatusColumn,
     ResultColumns
 };
+
+// The segment a cell's row shows, or -1 for one that could not be placed.
+constexpr int segmentRole = Qt::UserRole;
 
 QTableWidgetItem *cell(const QString &text)
 {
@@ -96,10 +102,35 @@ ResultOrder PlanResultsView::order() const
     return m_order->currentIndex() == 1 ? ResultOrder::Address : ResultOrder::Requests;
 }
 
+// A segment that could not be placed is in red; a placed segment's name carries its colour in
+// the bar.
+void PlanResultsView::colourCell(QTableWidgetItem *item, int column)
+{
+    const int segment = item->data(segmentRole).toInt();
+    if (segment < 0) {
+        item->setForeground(themeColour(ThemeRole::ErrorText));
+    } else if (column == NameColumn) {
+        item->setBackground(PlanBar::segmentColor(segment));
+        item->setForeground(themeColour(ThemeRole::PlanSegmentText));
+    }
+}
+
+void PlanResultsView::changeEvent(QEvent *event)
+{
+    QGroupBox::changeEvent(event);
+    if (event->type() != QEvent::PaletteChange || m_dark == common::darkThemeInForce())
+        return;
+    m_dark = common::darkThemeInForce();
+    for (int row = 0; row < m_results->rowCount(); ++row)
+        for (int c = 0; c < m_results->columnCount(); ++c)
+            if (QTableWidgetItem *item = m_results->item(row, c))
+                colourCell(item, c);
+}
+
 void PlanResultsView::showRows(
         const QList<ResultRow> &rows, const QStringList &freeBlocks, const QList<int> &rowOf)
 {
-    const QColor missed(192, 0, 0);
+    m_dark = common::darkThemeInForce();
     m_results->setRowCount(0);
     m_results->setRowCount(int(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
@@ -110,11 +141,8 @@ void PlanResultsView::showRows(
                 r.lastHost, r.broadcast, r.usableHosts, r.spareHosts, r.status};
         for (int c = 0; c < ResultColumns; ++c) {
             QTableWidgetItem *item = cell(texts[c]);
-            if (!r.placed)
-                item->setForeground(missed);
-            // A placed segment's name carries its colour in the bar.
-            if (c == NameColumn && r.placed)
-                item->setBackground(PlanBar::segmentColor(r.index, palette()));
+            item->setData(segmentRole, r.placed ? r.index : -1);
+            colourCell(item, c);
             m_results->setItem(i, c, item);
         }
     }

@@ -7,6 +7,7 @@
 class QComboBox;
 class QListWidget;
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace corvane::planner {
 
@@ -29,10 +30,16 @@ public:
 signals:
     void orderChanged();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    static void colourCell(QTableWidgetItem *item, int column);
+
     QComboBox *m_order = nullptr;
     QTableWidget *m_results = nullptr;
     QListWidget *m_free = nullptr;
+    bool m_dark = false; // the theme the rows were coloured in
 };
 
 } // namespace corvane::planner

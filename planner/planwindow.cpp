@@ -2,12 +2,14 @@
 
 #include "common/helptext.h"
 #include "common/messagebox.h"
+#include "common/theme.h"
 #include "common/unsavedchanges.h"
 #include "ip/prefixinput.h"
 #include "planner/freespacepanel.h"
 #include "planner/planbar.h"
 #include "planner/planbartext.h"
 #include "planner/plandocument.h"
+#include "planner/plannerdefaults.h"
 #include "planner/planresultsview.h"
 #include "planner/segmenteditor.h"
 #include "planner/segmentlines.h"
@@ -84,9 +86,7 @@ QLabel *noteLabel(QWidget *parent, const char *name, const QString &help)
 // Error texts in the red of the program's other error texts, through the label's palette.
 void showAsError(QLabel *label)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(192, 0, 0));
-    label->setPalette(palette);
+    setTextRole(label, ThemeRole::ErrorText);
 }
 
 } // namespace
@@ -97,6 +97,11 @@ PlanWindow::PlanWindow(CommonDialog *dialog, QWidget *parent)
     , m_file(new PlanDocumentFile(dialog, this))
 {
     buildControls();
+    // A new plan starts with the rule for links chosen in the settings.
+    m_filling = true;
+    m_links->setChecked(PlannerDefaults::pointToPointLinks());
+    m_filling = false;
+    m_shown.pointToPointLinks = m_links->isChecked();
     connect(m_file, &PlanDocumentFile::stateChanged, this, &PlanWindow::updateTitle);
     updateTitle();
     recompute();

@@ -2,6 +2,7 @@
 
 #include "common/copysupport.h"
 #include "common/helptext.h"
+#include "common/theme.h"
 #include "ip/prefixinput.h"
 #include "planner/segmentdetailseditor.h"
 
@@ -16,6 +17,8 @@
 namespace corvane::planner {
 
 namespace HelpText = common::HelpText;
+using common::themeColour;
+using common::ThemeRole;
 
 namespace {
 
@@ -54,9 +57,6 @@ void keepBlock(QTableWidget *table, int row, const SegmentRowText &text)
     }
     showBlock(block, text);
 }
-
-// The colour of a row that cannot be planned; the same red as the window's error texts.
-const QColor markColour(192, 0, 0);
 
 QPushButton *button(QWidget *parent, const QString &text, const char *name, const QString &help)
 {
@@ -230,6 +230,7 @@ void SegmentEditor::releaseBlocks()
 
 void SegmentEditor::markRows(const QMap<int, QString> &reasons)
 {
+    m_marksDark = common::darkThemeInForce();
     fill([this, &reasons] {
         for (int row = 0; row < m_table->rowCount(); ++row) {
             const QString reason = reasons.value(row);
@@ -244,11 +245,22 @@ void SegmentEditor::markRows(const QMap<int, QString> &reasons)
                 item->setToolTip(reason);
                 item->setData(Qt::AccessibleDescriptionRole, reason);
                 item->setData(Qt::ForegroundRole,
-                        reason.isEmpty() ? QVariant() : QVariant(QBrush(markColour)));
+                        reason.isEmpty() ? QVariant()
+                                         : QVariant(QBrush(themeColour(ThemeRole::ErrorText))));
             }
         }
     });
     m_marks = reasons;
+}
+
+void SegmentEditor::changeEvent(QEvent *event)
+{
+    QGroupBox::changeEvent(event);
+    // A row that cannot be planned is in the red of the theme in force.
+    // Only a switch of theme: a palette change also comes while rows are being marked.
+    if (event->type() == QEvent::PaletteChange && m_marksDark != common::darkThemeInForce()
+            && !m_marks.isEmpty())
+        markRows(QMap<int, QString>(m_marks));
 }
 
 void SegmentEditor::setSizeHeader(const QString &text)

@@ -53,6 +53,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void addRow();
@@ -76,6 +77,7 @@ private:
     QPushButton *m_repack = nullptr;
     SegmentDetailsEditor *m_details = nullptr;
     QMap<int, QString> m_marks;
+    bool m_marksDark = false; // the theme the marks were drawn in
     bool m_filling = false;
 };
 

@@ -9,6 +9,7 @@
 #include "common/messagebox.h"
 #include "common/numbertext.h"
 #include "common/octetfield.h"
+#include "common/theme.h"
 #include "output/resultslayout.h"
 #include "subnetter/calculation.h"
 #include "subnetter/rangelisting.h"
@@ -36,9 +37,6 @@ using namespace common;
 
 namespace {
 
-const QColor blue(0, 0, 255);
-const QColor grey(128, 128, 128);
-
 QString welcome()
 {
     return Tr::tr("Welcome to the TCP/IP Subnetter");
@@ -65,7 +63,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(Qt::black);
+        p.setBrush(themeColour(ThemeRole::ShapeFill));
         p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
 };
@@ -129,8 +127,8 @@ SubnetterWindow::SubnetterWindow(QWidget *parent)
     // The fourth octet of a network address is always 0.
     m_octets[3]->setText(QStringLiteral("0"));
     m_octets[3]->setEnabled(false);
-    setTextColor(m_octets[3], grey);
-    setBackColor(m_octets[3], blue);
+    setTextRole(m_octets[3], ThemeRole::FixedOctetBack);
+    setBackRole(m_octets[3], ThemeRole::EntryAccent);
     for (int i = 0; i < 3; ++i)
         addControl<Dot>(
                 input, QStringLiteral("Shape%1").arg(i + 1), 2940 + i * 720 + 600, 525, 75, 75);
@@ -259,9 +257,9 @@ QStringList SubnetterWindow::octetTexts() const
 void SubnetterWindow::setFieldLook(QLineEdit *field, bool enabled)
 {
     field->setEnabled(enabled);
-    const QColor background = palette().color(QPalette::Base);
-    setTextColor(field, enabled ? blue : background);
-    setBackColor(field, enabled ? background : blue);
+    // Blue text on the window-background colour, or that colour on blue.
+    setTextRole(field, enabled ? ThemeRole::EntryAccent : ThemeRole::WindowBackground);
+    setBackRole(field, enabled ? ThemeRole::WindowBackground : ThemeRole::EntryAccent);
 }
 
 // The first octet decides the class, and with it which of the next two octets are part of the

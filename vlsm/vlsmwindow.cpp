@@ -6,6 +6,7 @@
 #include "common/keyhooks.h"
 #include "common/messagebox.h"
 #include "common/octetfield.h"
+#include "common/theme.h"
 #include "output/resultslayout.h"
 #include "vlsm/vlsmlayout.h"
 #include "vlsm/vlsmtable.h"
@@ -32,9 +33,6 @@ using namespace common;
 using namespace VlsmWizard;
 
 namespace {
-
-const QColor octetText(0, 0, 255);
-const QColor lastOctetBack(128, 128, 128);
 
 } // namespace
 
@@ -63,7 +61,7 @@ void VlsmWindow::buildControls()
     for (int i = 0; i < 3; ++i) {
         auto *octet = addControl<OctetField>(
                 m_frame, controlName(QStringLiteral("Text1"), i), octetLefts[i], 1200, 615, 375);
-        setTextColor(octet, octetText);
+        setTextRole(octet, ThemeRole::EntryAccent);
         octet->setKeyRule(
                 KeyCodes::OctetKeyStyle::Checked, Tr::tr("Invalid Input - Numerics Only"));
         m_octets[i] = octet;
@@ -76,8 +74,8 @@ void VlsmWindow::buildControls()
     m_lastOctet->setMaxLength(3);
     m_lastOctet->setEnabled(false);
     m_lastOctet->setFocusPolicy(Qt::NoFocus);
-    setTextColor(m_lastOctet, octetText);
-    setBackColor(m_lastOctet, lastOctetBack);
+    setTextRole(m_lastOctet, ThemeRole::EntryAccent);
+    setBackRole(m_lastOctet, ThemeRole::FixedOctetBack);
 
     m_segments = addControl<QComboBox>(m_frame, QStringLiteral("Combo1"), 1560, 1680, 1575, 315);
     m_segments->setEditable(true);

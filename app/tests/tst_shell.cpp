@@ -333,7 +333,12 @@ void ShellTest::toolsMenuListsEveryTool()
             QCOMPARE(button->defaultAction(), main.action(command));
     }
     QVERIFY(expected.contains(main.action(Command::Subnetter)));
-    QCOMPARE(tools->actions(), expected);
+    // The tools, then apart from them the Settings dialog.
+    const QList<QAction *> entries = tools->actions();
+    QCOMPARE(entries.mid(0, expected.size()), expected);
+    QCOMPARE(entries.size(), expected.size() + 2);
+    QVERIFY(entries[expected.size()]->isSeparator());
+    QCOMPARE(entries.constLast(), main.action(Command::Settings));
     // Its entries run the tools.
     plugInTools(main);
     main.show();
