@@ -148,6 +148,8 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
         if (i >= 4)
             connect(field, &QLineEdit::textChanged, this, &CalculatorWindow::followMask);
         m_fields[static_cast<std::size_t>(i)] = field;
+        field->setAccessibleName(i < 4 ? tr("IP Address, octet %1").arg(i + 1)
+                                       : tr("Subnet Mask, octet %1").arg(i - 3));
     }
     auto *addressRow = new OctetRow(
             {m_fields[0], m_fields[1], m_fields[2], m_fields[3]}, OctetRow::Address, this);
@@ -172,6 +174,8 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     HelpText::set(m_slider,
             QStringLiteral("Move the slider sideways to change the subnet mask you require"));
     connect(m_slider, &QSlider::valueChanged, this, &CalculatorWindow::sliderMoved);
+    m_slider->setAccessibleName(tr("Subnet mask"));
+    describeSlider();
 
     addPanelAt(
             entry, QStringLiteral("SSPanel27"), 8, 78, 90, 18, QStringLiteral("Address in Binary"));
@@ -180,6 +184,8 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     m_maskLine = addBinaryLine(entry, QStringLiteral("RichTextBox2"), 100, 96, 258, 18);
     for (QTextEdit *line : {m_addressLine, m_maskLine})
         line->viewport()->installEventFilter(this);
+    entry->findChild<QLabel *>(QStringLiteral("SSPanel27"))->setBuddy(m_addressLine);
+    entry->findChild<QLabel *>(QStringLiteral("SSPanel28"))->setBuddy(m_maskLine);
     addColouredPanel(entry, QStringLiteral("SSPanel31"), 364, 60, 92, 18,
             QStringLiteral("Network in Red"), CalculatorColours::Network);
     addColouredPanel(entry, QStringLiteral("SSPanel32"), 364, 78, 92, 18,
@@ -378,6 +384,7 @@ void CalculatorWindow::setSliderLowerBound()
     const bool blocked = m_slider->blockSignals(true);
     m_slider->setMinimum(MaskEntry::sliderLowerBound(m_fields[0]->text()));
     m_slider->blockSignals(blocked);
+    describeSlider();
 }
 
 void CalculatorWindow::sliderMoved()
@@ -404,12 +411,21 @@ void CalculatorWindow::followMask()
     const bool blocked = m_slider->blockSignals(true);
     m_slider->setValue(*position);
     m_slider->blockSignals(blocked);
+    describeSlider();
+}
+
+// A screen reader says the mask the slider stands for, as it moves.
+void CalculatorWindow::describeSlider()
+{
+    m_slider->setAccessibleDescription(MaskEntry::sliderMaskText(m_slider->value()));
 }
 
 void CalculatorWindow::clearBinaryLines()
 {
     m_addressLine->clear();
     m_maskLine->clear();
+    for (QTextEdit *line : {m_addressLine, m_maskLine})
+        line->setAccessibleDescription(QString());
 }
 
 void CalculatorWindow::drawBinaryLine(QTextEdit *box, const QList<BinaryRun> &runs)
@@ -421,6 +437,8 @@ void CalculatorWindow::drawBinaryLine(QTextEdit *box, const QList<BinaryRun> &ru
         format.setForeground(colourOf(run.colour));
         cursor.insertText(run.text, format);
     }
+    // The colours in words.
+    box->setAccessibleDescription(describeBinaryLine(runs));
 }
 
 } // namespace corvane::calculator
