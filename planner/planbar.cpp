@@ -1,5 +1,7 @@
 #include "planner/planbar.h"
 
+#include "planner/bardescription.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -16,6 +18,12 @@ void PlanBar::setShares(const QList<BarShare> &shares, const QStringList &names)
     m_shares = shares;
     m_names = names;
     update();
+    updateAccessibleText();
+}
+
+void PlanBar::updateAccessibleText()
+{
+    setAccessibleDescription(describeBar(m_shares, m_names));
 }
 
 QColor PlanBar::segmentColor(int index)

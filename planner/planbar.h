@@ -29,6 +29,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Says in words what the bar draws (bardescription.h).
+    void updateAccessibleText();
+
     QList<BarShare> m_shares;
     QStringList m_names;
 };

@@ -146,6 +146,7 @@ void PlanWindow::buildControls()
     column->addWidget(m_summary);
     m_bar = new PlanBar(this);
     m_bar->setObjectName(QStringLiteral("PlanBar"));
+    m_bar->setAccessibleName(tr("Plan of the parent block"));
     HelpText::set(m_bar,
             QStringLiteral(
                     "The parent prefix from its first address (left) to its last (right): each "

@@ -93,6 +93,7 @@ SubnetterWindow::SubnetterWindow(QWidget *parent)
         field->setKeyRule(KeyCodes::OctetKeyStyle::Checked, invalidInput);
         HelpText::set(field, octetHelp);
         m_octets[i] = field;
+        field->setAccessibleName(tr("Network address, octet %1").arg(i + 1));
         setFieldLook(field, true);
         KeyHooks::of(field)->addPressed(
                 [this, field](const KeyInfo &key) { return inputKeyPressed(field, key); });
@@ -219,6 +220,11 @@ SubnetterWindow::SubnetterWindow(QWidget *parent)
     m_list->setUniformItemSizes(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     HelpText::set(m_list, QStringLiteral("Displays the TCP/IP address range"));
+
+    m_list->setAccessibleName(tr("Address ranges"));
+    // The captions name the fields beside them.
+    findChild<QLabel *>(QStringLiteral("SSPanel3"))->setBuddy(m_subnets);
+    findChild<QLabel *>(QStringLiteral("SSPanel17"))->setBuddy(m_hosts);
 
     setTabOrder(m_octets[0], m_octets[1]);
     setTabOrder(m_octets[1], m_octets[2]);

@@ -1,4 +1,5 @@
 #include "ip/prefixinput.h"
+#include "planner/bardescription.h"
 #include "planner/plantable.h"
 #include "planner/segmentlines.h"
 
@@ -73,6 +74,8 @@ private slots:
     void printedPlan();
     void barShares_data();
     void barShares();
+    void barInWords_data();
+    void barInWords();
     void segmentRows_data();
     void segmentRows();
     void helpPageExamples_data();
@@ -201,6 +204,32 @@ void PlannerLogicTest::barShares()
     QFETCH(QString, lines);
     QFETCH(QList<BarShare>, shares);
     QCOMPARE(corvane::planner::barShares(planOf(parent, lines)), shares);
+}
+
+// The bar in words goes from the parent's first address to its last, whatever order the shares
+// come in, and names what has no name of its own.
+void PlannerLogicTest::barInWords_data()
+{
+    QTest::addColumn<QList<BarShare>>("shares");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("segments, used and free out of order")
+            << QList<BarShare>{{1, 0.5, 0.75}, {-1, 0.875, 1}, {0, 0, 0.5}, {-2, 0.75, 0.875}}
+            << QStringList{"Users", "Servers"}
+            << "Users 50%; Servers 25%; in use 12.5%; free 12.5%";
+    QTest::newRow("a thirds' share and an unnamed segment") << QList<BarShare>{{0, 0, 1.0 / 3},
+            {1, 1.0 / 3, 1}} << QStringList{"Links", " "} << "Links 33.3%; segment 2 66.7%";
+    QTest::newRow("a sliver of IPv6") << QList<BarShare>{{0, 0, 1.0 / 65536}, {-1, 1.0 / 65536, 1}}
+                                      << QStringList{"Lab"} << "Lab under 0.01%; free 100%";
+    QTest::newRow("nothing to show") << QList<BarShare>{} << QStringList{} << QString();
+}
+
+void PlannerLogicTest::barInWords()
+{
+    QFETCH(QList<BarShare>, shares);
+    QFETCH(QStringList, names);
+    QFETCH(QString, words);
+    QCOMPARE(corvane::planner::describeBar(shares, names), words);
 }
 
 void PlannerLogicTest::segmentRows_data()

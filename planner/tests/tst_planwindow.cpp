@@ -13,6 +13,7 @@
 #include "testsupport/testsupport.h"
 #include "testsupport/toolhost.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -194,6 +195,10 @@ void PlanWindowTest::editedInPlace()
         if (share.index >= 0)
             segmentShares << share;
     QCOMPARE(segmentShares, (QList<BarShare>{{0, 0, 0.25}, {1, 0.5, 1}}));
+    // A screen reader hears the bar in words.
+    QCOMPARE(QAccessible::queryAccessibleInterface(p.get<PlanBar>("PlanBar"))
+                     ->text(QAccessible::Description),
+            QStringLiteral("Office 25%; free 25%; Lab 50%"));
 
     // By address: the view changes, the plan does not.
     p.window->setWindowModified(false);
