@@ -60,6 +60,7 @@ PrefixResultsTab::PrefixResultsTab(QWidget *parent)
     setObjectName(QStringLiteral("resultsTab"));
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
+    setAccessibleName(tr("Results of the prefix"));
     auto *inside = new QWidget;
     inside->setObjectName(QStringLiteral("resultsArea"));
     const QString areaHelp = QStringLiteral(

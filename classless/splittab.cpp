@@ -61,6 +61,8 @@ SplitTab::SplitTab(QWidget *resultsWindow, QWidget *parent)
     m_splitValue->setMaximumWidth(m_splitValue->fontMetrics().horizontalAdvance(QString(24, u'0')));
     QPushButton *splitButton = button(tab, QStringLiteral("splitButton"), QStringLiteral("&Split"),
             QStringLiteral("Click here to split the prefix above into equal subnets"));
+    m_splitBy->setAccessibleName(tr("Split how"));
+    m_splitValue->setAccessibleName(tr("Split value"));
     row->addWidget(m_splitBy);
     row->addWidget(m_splitValue, 1);
     row->addWidget(splitButton);
@@ -112,6 +114,7 @@ SplitTab::SplitTab(QWidget *resultsWindow, QWidget *parent)
                            "mouse button offers Copy and Copy All");
     HelpText::set(m_table, tableHelp);
     HelpText::set(m_table->viewport(), tableHelp);
+    m_table->setAccessibleName(tr("Subnets of the split"));
     column->addWidget(m_table, 1);
 
     auto *bottom = new QHBoxLayout;

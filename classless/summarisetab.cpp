@@ -56,6 +56,7 @@ SummariseTab::SummariseTab(QWidget *parent)
     HelpText::set(m_summariseOutput, outputHelp);
     HelpText::set(m_summariseOutput->viewport(), outputHelp);
     HelpText::set(outCaption, outputHelp);
+    outCaption->setBuddy(m_summariseOutput);
 
     QPushButton *go = button(tab, QStringLiteral("summariseButton"), QStringLiteral("&Summarise"),
             QStringLiteral("Click here to summarise the list into the fewest prefixes"));
@@ -70,6 +71,7 @@ SummariseTab::SummariseTab(QWidget *parent)
             "The one smallest prefix that holds the whole list (one per address family)");
     HelpText::set(m_supernet, superHelp);
     HelpText::set(superCaption, superHelp);
+    superCaption->setBuddy(m_supernet);
     m_summariseMessage = messageLine(tab, QStringLiteral("summariseMessage"));
     HelpText::set(m_summariseMessage,
             QStringLiteral("What the summary did, or which items are not read and why"));

@@ -86,7 +86,9 @@ CommonListsWindow::CommonListsWindow(QWidget *parent)
     m_search->setAccessibleName(tr("Search the list"));
     // The focus goes through the window as it reads: the list buttons, then the row of the
     // search field, then the list.
-    setTabOrder({vendors, ports, multicast, m_search, clear, done, m_list});
+    const QList<QWidget *> order{vendors, ports, multicast, m_search, clear, done, m_list};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     connect(vendors, &QPushButton::clicked, this, [this] { showList(CommonLists::vendorLines()); });
     connect(ports, &QPushButton::clicked, this, [this] { showList(CommonLists::portLines()); });

@@ -70,6 +70,7 @@ PlanResultsView::PlanResultsView(QWidget *parent)
     m_results->verticalHeader()->setVisible(false);
     m_results->verticalHeader()->setDefaultSectionSize(m_results->fontMetrics().height() + 6);
     m_results->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_results->setAccessibleName(tr("Planned blocks"));
     HelpText::set(m_results,
             tr("Each segment's block: network, mask, host addresses, broadcast, usable and spare "
                "hosts, or how many addresses it lacks"));

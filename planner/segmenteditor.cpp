@@ -59,6 +59,7 @@ SegmentEditor::SegmentEditor(QWidget *parent)
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::AllEditTriggers);
     m_table->installEventFilter(this);
+    m_table->setAccessibleName(tr("Segment names and sizes"));
     HelpText::set(m_table,
             tr("Type each segment's name and its size: hosts such as 500, a prefix length such as "
                "/27, or for IPv6 a number of /64s; Ctrl+V pastes lines"));
@@ -88,6 +89,10 @@ SegmentEditor::SegmentEditor(QWidget *parent)
     buttons->addWidget(m_down, 1, 1);
     buttons->addWidget(m_placeAgain, 1, 2);
     buttons->setColumnStretch(3, 1);
+    // The focus goes through the buttons row by row, as they read.
+    setTabOrder(m_paste, m_up);
+    setTabOrder(m_up, m_down);
+    setTabOrder(m_down, m_placeAgain);
     column->addLayout(buttons);
 
     connect(m_table, &QTableWidget::itemChanged, this, [this] {
