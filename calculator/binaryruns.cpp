@@ -1,6 +1,7 @@
 #include "calculator/binaryruns.h"
 
 #include <QCoreApplication>
+#include <iterator>
 
 namespace corvane::calculator {
 
@@ -53,7 +54,8 @@ BinaryLines ShowBinary(const QStringList &bits, int networkOctets, int subnetBit
 
 QString describeBinaryLine(const QList<BinaryRun> &runs)
 {
-    const char *const parts[] = {QT_TRANSLATE_NOOP("corvane::calculator::BinaryRuns", "network bits %1"),
+    const char *const parts[] = {
+            QT_TRANSLATE_NOOP("corvane::calculator::BinaryRuns", "network bits %1"),
             QT_TRANSLATE_NOOP("corvane::calculator::BinaryRuns", "subnet bits %1"),
             QT_TRANSLATE_NOOP("corvane::calculator::BinaryRuns", "host bits %1")};
     QStringList words;
@@ -61,7 +63,7 @@ QString describeBinaryLine(const QList<BinaryRun> &runs)
         const QString bits = runs[i].text.simplified();
         if (!bits.isEmpty())
             words << QCoreApplication::translate("corvane::calculator::BinaryRuns", parts[i])
-                            .arg(bits);
+                             .arg(bits);
     }
     return words.join(QStringLiteral("; "));
 }

@@ -115,6 +115,8 @@ SplitTab::SplitTab(QWidget *resultsWindow, QWidget *parent)
     HelpText::set(m_table, tableHelp);
     HelpText::set(m_table->viewport(), tableHelp);
     m_table->setAccessibleName(tr("Subnets of the split"));
+    // Tab leaves the table (a split can have millions of cells); the arrow keys go through it.
+    m_table->setTabKeyNavigation(false);
     column->addWidget(m_table, 1);
 
     auto *bottom = new QHBoxLayout;

@@ -87,6 +87,8 @@ SummariseTab::SummariseTab(QWidget *parent)
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(1, 1);
+    // The focus goes as the grid reads: the list, its summary and supernet, then the button below.
+    setTabOrder(m_supernet, go);
 
     connect(go, &QPushButton::clicked, this, &SummariseTab::summarise);
 }

@@ -71,6 +71,8 @@ PlanResultsView::PlanResultsView(QWidget *parent)
     m_results->verticalHeader()->setDefaultSectionSize(m_results->fontMetrics().height() + 6);
     m_results->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_results->setAccessibleName(tr("Planned blocks"));
+    // Tab leaves the table, which is only read; the arrow keys go through it.
+    m_results->setTabKeyNavigation(false);
     HelpText::set(m_results,
             tr("Each segment's block: network, mask, host addresses, broadcast, usable and spare "
                "hosts, or how many addresses it lacks"));

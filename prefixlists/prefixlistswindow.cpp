@@ -210,6 +210,8 @@ QWidget *PrefixListsWindow::buildList(int list)
                                   "2001:db8::/32"));
     editor->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     editor->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Tab goes on to the next control, as everywhere else; a pasted tab still separates words.
+    editor->setTabChangesFocus(true);
     editor->viewport()->installEventFilter(this);
     HelpText::set(editor,
             tr("Type, paste or drop a list: prefixes, addresses, ranges a-b and masks, one a line "
