@@ -280,6 +280,16 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
             QStringLiteral("Clear All"), QStringLiteral("Click here to clear all the fields"));
     connect(clearAllButton, &QPushButton::clicked, this, &CalculatorWindow::clearAll);
 
+    // The captions name the results beside them.
+    for (const auto &[caption, value] : {std::pair("SSPanel3", "SSPanel4"),
+                 std::pair("SSPanel5", "SSPanel6"), std::pair("SSPanel7", "SSPanel8"),
+                 std::pair("SSPanel9", "SSPanel10"), std::pair("SSPanel11", "SSPanel12"),
+                 std::pair("SSPanel13", "SSPanel14"), std::pair("SSPanel15", "SSPanel16"),
+                 std::pair("SSPanel29", "SSPanel30"), std::pair("SSPanel18", "SSPanel19"),
+                 std::pair("SSPanel20", "SSPanel21"), std::pair("SSPanel22", "SSPanel23")})
+        findChild<QLabel *>(QLatin1String(caption))
+                ->setBuddy(findChild<QLabel *>(QLatin1String(value)));
+
     // The eight fields in reading order, then the button they lead to.
     QWidget *previous = m_fields[0];
     const std::initializer_list<QWidget *> order{m_fields[1], m_fields[2], m_fields[3], m_fields[4],

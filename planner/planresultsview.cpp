@@ -84,6 +84,7 @@ PlanResultsView::PlanResultsView(QWidget *parent)
     m_free = new QListWidget(this);
     m_free->setObjectName(QStringLiteral("FreeBlocks"));
     freeCaption->setBuddy(m_free);
+    m_free->setAccessibleName(tr("Free blocks"));
     const QString freeHelp = tr("The parts of the parent prefix that no segment uses, as prefixes");
     HelpText::set(freeCaption, freeHelp);
     HelpText::set(m_free, freeHelp);

@@ -158,6 +158,7 @@ PrefixListsWindow::PrefixListsWindow(QWidget *parent)
         m_results[i]->setReadOnly(true);
         m_results[i]->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         m_resultCaptions[i]->setBuddy(m_results[i]);
+        m_results[i]->setAccessibleName(tr("Result %1").arg(i + 1));
         HelpText::set(m_results[i],
                 tr("The result, one entry a line: select and copy, or use Save, Export as CSV "
                    "and Print"));

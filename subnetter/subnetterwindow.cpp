@@ -222,7 +222,13 @@ SubnetterWindow::SubnetterWindow(QWidget *parent)
     HelpText::set(m_list, QStringLiteral("Displays the TCP/IP address range"));
 
     m_list->setAccessibleName(tr("Address ranges"));
-    // The captions name the fields beside them.
+    // The captions name the fields and results beside them.
+    for (const auto &[caption, value] :
+            {std::pair("SSPanel4(0)", "SSPanel10"), std::pair("SSPanel5", "SSPanel11"),
+                    std::pair("SSPanel7", "SSPanel13"), std::pair("SSPanel6", "SSPanel12"),
+                    std::pair("SSPanel8", "SSPanel14"), std::pair("SSPanel9", "SSPanel15")})
+        findChild<QLabel *>(QLatin1String(caption))
+                ->setBuddy(findChild<QLabel *>(QLatin1String(value)));
     findChild<QLabel *>(QStringLiteral("SSPanel3"))->setBuddy(m_subnets);
     findChild<QLabel *>(QStringLiteral("SSPanel17"))->setBuddy(m_hosts);
 

@@ -1,6 +1,7 @@
 // Every window of the program as a screen reader meets it: each control that the keyboard can reach
 // has a name of its own, and not merely the title of the frame around it.
 #include "app/tests/program.h"
+#include "common/childform.h"
 #include "common/formcontrols.h"
 #include "common/messagebox.h"
 #include "help/helpcommands.h"
@@ -58,6 +59,9 @@ QString nameFault(QWidget *w, QWidget *window)
     auto *combo = qobject_cast<QComboBox *>(w);
     const QString name =
             combo && !combo->isEditable() ? QString() : iface->text(QAccessible::Name).trimmed();
+    // An empty line of text, where a message or result will stand, has nothing to say yet.
+    if (name.isEmpty() && qobject_cast<QLabel *>(w) && static_cast<QLabel *>(w)->text().isEmpty())
+        return {};
     if (name.isEmpty())
         return QStringLiteral("has no name");
     for (QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
