@@ -198,8 +198,6 @@ void AccessibilityTest::everyControlHasAName()
     const QStringList faults = unnamedControlsOnEveryPage(
             window, form.isEmpty() ? QStringLiteral("main window") : form);
     QVERIFY2(faults.isEmpty(), qPrintable(u'\n' + faults.join(u'\n')));
-    if (window != &program.main)
-        window->close();
 }
 
 // The Tab key alone reaches every control of the window that takes the focus from it, and no
@@ -219,13 +217,18 @@ void AccessibilityTest::tabReachesEveryControl()
             reachable << w;
     if (reachable.isEmpty())
         return;
+    window->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window->window()));
     reachable.first()->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(QApplication::focusWidget());
     QSet<QWidget *> reached;
     // A table moves through its cells with Tab before it lets go: a few presses more than
     // controls, and then some.
     for (int press = 0; press < 4 * reachable.size() + 20; ++press) {
         QWidget *focus = QApplication::focusWidget();
-        QVERIFY2(focus, qPrintable(QStringLiteral("the focus left the program")));
+        QVERIFY2(focus,
+                qPrintable(
+                        QStringLiteral("the focus left the program after %1 presses").arg(press)));
         reached << focus;
         QTest::keyClick(focus, Qt::Key_Tab);
     }
@@ -236,8 +239,6 @@ void AccessibilityTest::tabReachesEveryControl()
                     w->objectName(), QString::fromLatin1(w->metaObject()->className()));
     QVERIFY2(missed.isEmpty(),
             qPrintable(QStringLiteral("Tab never reaches ") + missed.join(u", ")));
-    if (window != &program.main)
-        window->close();
 }
 
 // Every command of the toolbar and the menus can be given from the keyboard: it has an entry in
