@@ -185,6 +185,8 @@ void MainWindow::buildMenus()
     QMenu *help = addMenu("Help", Tr::tr("&Help"));
     help->addAction(action(Command::Help));
     help->addAction(action(Command::WebHelp));
+    // The panel's toggle is a toolbar button; here the keyboard reaches it too.
+    help->addAction(action(Command::HelpPanel));
     help->addSeparator();
     help->addAction(action(Command::About));
 }

@@ -1,5 +1,8 @@
 #include "calculator/binaryruns.h"
 
+#include <QCoreApplication>
+#include <iterator>
+
 namespace corvane::calculator {
 
 QString octetBits(int value)
@@ -47,6 +50,22 @@ BinaryLines ShowBinary(const QStringList &bits, int networkOctets, int subnetBit
 {
     return BinaryLines{splitLine(bits.mid(0, 4), networkOctets, subnetBits),
             splitLine(bits.mid(4, 4), networkOctets, subnetBits)};
+}
+
+QString describeBinaryLine(const QList<BinaryRun> &runs)
+{
+    const char *const parts[] = {
+            QT_TRANSLATE_NOOP("corvane::calculator::BinaryRuns", "network bits %1"),
+            QT_TRANSLATE_NOOP("corvane::calculator::BinaryRuns", "subnet bits %1"),
+            QT_TRANSLATE_NOOP("corvane::calculator::BinaryRuns", "host bits %1")};
+    QStringList words;
+    for (qsizetype i = 0; i < runs.size() && i < qsizetype(std::size(parts)); ++i) {
+        const QString bits = runs[i].text.simplified();
+        if (!bits.isEmpty())
+            words << QCoreApplication::translate("corvane::calculator::BinaryRuns", parts[i])
+                             .arg(bits);
+    }
+    return words.join(QStringLiteral("; "));
 }
 
 } // namespace corvane::calculator

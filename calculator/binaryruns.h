@@ -44,6 +44,11 @@ struct BinaryLines
     bool operator==(const BinaryLines &) const = default;
 };
 
+// A binary line in words, for those who cannot tell its colours apart or do not see them: each
+// run that holds bits, named by the part of the address it is ("network bits 10101100 00010000;
+// subnet bits 00000101 01; host bits 000110"). The runs are network, subnet and host, in order.
+QString describeBinaryLine(const QList<BinaryRun> &runs);
+
 // The separator between the octets of a binary line.
 inline constexpr char16_t binarySeparator[] = u"   ";
 

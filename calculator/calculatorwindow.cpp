@@ -166,6 +166,8 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
         if (i >= 4)
             connect(field, &QLineEdit::textChanged, this, &CalculatorWindow::followMask);
         m_fields[static_cast<std::size_t>(i)] = field;
+        field->setAccessibleName(i < 4 ? tr("IP Address, octet %1").arg(i + 1)
+                                       : tr("Subnet Mask, octet %1").arg(i - 3));
     }
     auto *addressRow = new OctetRow(
             {m_fields[0], m_fields[1], m_fields[2], m_fields[3]}, OctetRow::Address, this);
@@ -189,6 +191,8 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     HelpText::set(
             m_slider, Tr::tr("Move the slider sideways to change the subnet mask you require"));
     connect(m_slider, &QSlider::valueChanged, this, &CalculatorWindow::sliderMoved);
+    m_slider->setAccessibleName(tr("Subnet mask"));
+    describeSlider();
 
     addPanelAt(entry, QStringLiteral("SSPanel27"), 8, 78, 90, 18, Tr::tr("Address in Binary"));
     m_addressLine = addBinaryLine(entry, QStringLiteral("RichTextBox1"), 100, 78, 258, 18);
@@ -196,6 +200,8 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     m_maskLine = addBinaryLine(entry, QStringLiteral("RichTextBox2"), 100, 96, 258, 18);
     for (QTextEdit *line : {m_addressLine, m_maskLine})
         line->viewport()->installEventFilter(this);
+    entry->findChild<QLabel *>(QStringLiteral("SSPanel27"))->setBuddy(m_addressLine);
+    entry->findChild<QLabel *>(QStringLiteral("SSPanel28"))->setBuddy(m_maskLine);
     addColouredPanel(entry, QStringLiteral("SSPanel31"), 364, 60, 92, 18, Tr::tr("Network in Red"),
             CalculatorColours::Network);
     addColouredPanel(entry, QStringLiteral("SSPanel32"), 364, 78, 92, 18, Tr::tr("Subnet in Blue"),
@@ -304,6 +310,16 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
             Tr::tr("Clear All"), Tr::tr("Click here to clear all the fields"));
     connect(clearAllButton, &QPushButton::clicked, this, &CalculatorWindow::clearAll);
 
+    // The captions name the results beside them.
+    for (const auto &[caption, value] : {std::pair("SSPanel3", "SSPanel4"),
+                 std::pair("SSPanel5", "SSPanel6"), std::pair("SSPanel7", "SSPanel8"),
+                 std::pair("SSPanel9", "SSPanel10"), std::pair("SSPanel11", "SSPanel12"),
+                 std::pair("SSPanel13", "SSPanel14"), std::pair("SSPanel15", "SSPanel16"),
+                 std::pair("SSPanel29", "SSPanel30"), std::pair("SSPanel18", "SSPanel19"),
+                 std::pair("SSPanel20", "SSPanel21"), std::pair("SSPanel22", "SSPanel23")})
+        findChild<QLabel *>(QLatin1String(caption))
+                ->setBuddy(findChild<QLabel *>(QLatin1String(value)));
+
     // The eight fields in reading order, then the button they lead to.
     QWidget *previous = m_fields[0];
     const std::initializer_list<QWidget *> order{m_fields[1], m_fields[2], m_fields[3], m_fields[4],
@@ -408,6 +424,7 @@ void CalculatorWindow::setSliderLowerBound()
     const bool blocked = m_slider->blockSignals(true);
     m_slider->setMinimum(MaskEntry::sliderLowerBound(m_fields[0]->text()));
     m_slider->blockSignals(blocked);
+    describeSlider();
 }
 
 void CalculatorWindow::sliderMoved()
@@ -434,12 +451,21 @@ void CalculatorWindow::followMask()
     const bool blocked = m_slider->blockSignals(true);
     m_slider->setValue(*position);
     m_slider->blockSignals(blocked);
+    describeSlider();
+}
+
+// A screen reader says the mask the slider stands for, as it moves.
+void CalculatorWindow::describeSlider()
+{
+    m_slider->setAccessibleDescription(MaskEntry::sliderMaskText(m_slider->value()));
 }
 
 void CalculatorWindow::clearBinaryLines()
 {
     m_addressLine->clear();
     m_maskLine->clear();
+    for (QTextEdit *line : {m_addressLine, m_maskLine})
+        line->setAccessibleDescription(QString());
 }
 
 void CalculatorWindow::drawBinaryLine(QTextEdit *box, const QList<BinaryRun> &runs)
@@ -451,6 +477,8 @@ void CalculatorWindow::drawBinaryLine(QTextEdit *box, const QList<BinaryRun> &ru
         format.setForeground(themeColour(roleOf(run.colour)));
         cursor.insertText(run.text, format);
     }
+    // The colours in words.
+    box->setAccessibleDescription(describeBinaryLine(runs));
 }
 
 } // namespace corvane::calculator

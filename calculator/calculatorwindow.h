@@ -51,6 +51,7 @@ private:
     void fieldKeyChecked(int index);
     void sliderMoved();
     void setSliderLowerBound();
+    void describeSlider();
     void clearBinaryLines();
     void drawBinaryLine(QTextEdit *box, const QList<BinaryRun> &runs);
 

@@ -33,6 +33,14 @@ std::array<QString, 4> sliderMask(int position)
     return {full, full, full, entry(position - 16)};
 }
 
+QString sliderMaskText(int position)
+{
+    const std::array<QString, 4> mask = sliderMask(position);
+    return QStringLiteral("%1.%2.%3.%4 (/%5)")
+            .arg(mask[0], mask[1], mask[2], mask[3])
+            .arg(8 + position);
+}
+
 std::optional<int> sliderPosition(const std::array<QString, 4> &mask)
 {
     static constexpr NumberRules octet{.mostDigits = 3};

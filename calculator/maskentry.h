@@ -20,6 +20,10 @@ int sliderLowerBound(const QString &firstField);
 // always "255"; the mask octet table gives the others.
 std::array<QString, 4> sliderMask(int position);
 
+// What slider position v stands for, in the words a screen reader speaks for the slider: the mask
+// it writes and its prefix length, "255.255.255.0 (/24)".
+QString sliderMaskText(int position);
+
 // The slider position that shows a mask (four octet texts): 8 + v contiguous leading one bits,
 // v from 0 to 22. None for a mask the slider cannot write, or texts that are no numbers.
 std::optional<int> sliderPosition(const std::array<QString, 4> &mask);

@@ -120,6 +120,22 @@ BinaryForm binaryForm(Address address, int prefixLength)
     return form;
 }
 
+QString describeBinary(const BinaryForm &form)
+{
+    const auto groups = [](QString bits) {
+        bits.replace(u'.', u' ').replace(u':', u' ');
+        return bits.simplified();
+    };
+    const QString network = groups(form.text.left(form.boundary));
+    const QString host = groups(form.text.mid(form.boundary));
+    QStringList parts;
+    if (!network.isEmpty())
+        parts << tr("network bits %1").arg(network);
+    if (!host.isEmpty())
+        parts << tr("host bits %1").arg(host);
+    return parts.join(QStringLiteral("; "));
+}
+
 ReverseZone reverseZone(const Prefix &prefix)
 {
     const bool v4 = prefix.family() == Family::IPv4;

@@ -27,6 +27,9 @@ struct BinaryForm
     int boundary = 0; // index in text of the first host bit; text.size() when there is none
 };
 BinaryForm binaryForm(Address address, int prefixLength);
+// The two colours of the binary form in words, for a screen reader: "network bits 00001010
+// 000101; host bits 00 00011110 00101000", the groups apart.
+QString describeBinary(const BinaryForm &form);
 
 // The reverse-DNS zone of a prefix: octet boundaries under in-addr.arpa, nibble boundaries
 // under ip6.arpa. A prefix off those boundaries gets the smallest zone that holds it (a /22 the

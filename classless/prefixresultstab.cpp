@@ -68,6 +68,7 @@ PrefixResultsTab::PrefixResultsTab(QWidget *parent)
     setObjectName(QStringLiteral("resultsTab"));
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
+    setAccessibleName(tr("Results of the prefix"));
     auto *inside = new QWidget;
     inside->setObjectName(QStringLiteral("resultsArea"));
     const QString areaHelp = Tr::tr(
@@ -103,6 +104,7 @@ PrefixResultsTab::PrefixResultsTab(QWidget *parent)
     HelpText::set(m_binary, binaryHelp);
     HelpText::set(m_binary->viewport(), binaryHelp);
     HelpText::set(m_binaryCaption, binaryHelp);
+    m_binaryCaption->setBuddy(m_binary);
     setWidget(inside);
 }
 
@@ -122,6 +124,7 @@ PrefixResultsTab::ResultField &PrefixResultsTab::resultField(const QString &labe
     CopySupport::makeFieldCopyable(f.value);
     f.note = new QLabel(inside);
     f.note->setObjectName(fieldName(label).replace(0, 5, QStringLiteral("note")));
+    f.caption->setBuddy(f.value);
     setTextRole(f.note, ThemeRole::NoteText);
     const QString help = resultHelp(label);
     for (QWidget *w : {static_cast<QWidget *>(f.caption), static_cast<QWidget *>(f.value),
@@ -157,6 +160,7 @@ void PrefixResultsTab::showPrefix(const ip::PrefixReading &prefix)
             m_binaryCaption->show();
             m_binary->show();
             showBinary(details.binary.text, details.binary.boundary);
+            m_binary->setAccessibleDescription(describeBinary(details.binary));
             ++row;
             continue;
         }

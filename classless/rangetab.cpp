@@ -61,6 +61,7 @@ RangeTab::RangeTab(QWidget *parent)
     const QString outputHelp = Tr::tr(
             "The prefixes that cover exactly the range, lowest first; right-click to copy them");
     HelpText::set(m_rangeOutput, outputHelp);
+    m_rangeOutput->setAccessibleName(tr("Prefixes of the range"));
     HelpText::set(m_rangeOutput->viewport(), outputHelp);
     column->addWidget(m_rangeOutput, 1);
 

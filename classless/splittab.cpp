@@ -66,6 +66,8 @@ SplitTab::SplitTab(QWidget *resultsWindow, QWidget *parent)
     m_splitValue->setMaximumWidth(m_splitValue->fontMetrics().horizontalAdvance(QString(24, u'0')));
     QPushButton *splitButton = button(tab, QStringLiteral("splitButton"), Tr::tr("&Split"),
             Tr::tr("Click here to split the prefix above into equal subnets"));
+    m_splitBy->setAccessibleName(tr("Split how"));
+    m_splitValue->setAccessibleName(tr("Split value"));
     row->addWidget(m_splitBy);
     row->addWidget(m_splitValue, 1);
     row->addWidget(splitButton);
@@ -115,6 +117,9 @@ SplitTab::SplitTab(QWidget *resultsWindow, QWidget *parent)
                    "mouse button offers Copy and Copy All");
     HelpText::set(m_table, tableHelp);
     HelpText::set(m_table->viewport(), tableHelp);
+    m_table->setAccessibleName(tr("Subnets of the split"));
+    // Tab leaves the table (a split can have millions of cells); the arrow keys go through it.
+    m_table->setTabKeyNavigation(false);
     column->addWidget(m_table, 1);
 
     auto *bottom = new QHBoxLayout;

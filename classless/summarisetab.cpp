@@ -63,6 +63,7 @@ SummariseTab::SummariseTab(QWidget *parent)
     HelpText::set(m_summariseOutput, outputHelp);
     HelpText::set(m_summariseOutput->viewport(), outputHelp);
     HelpText::set(outCaption, outputHelp);
+    outCaption->setBuddy(m_summariseOutput);
 
     QPushButton *go = button(tab, QStringLiteral("summariseButton"), Tr::tr("&Summarise"),
             Tr::tr("Click here to summarise the list into the fewest prefixes"));
@@ -77,6 +78,7 @@ SummariseTab::SummariseTab(QWidget *parent)
             Tr::tr("The one smallest prefix that holds the whole list (one per address family)");
     HelpText::set(m_supernet, superHelp);
     HelpText::set(superCaption, superHelp);
+    superCaption->setBuddy(m_supernet);
     m_summariseMessage = messageLine(tab, QStringLiteral("summariseMessage"));
     HelpText::set(m_summariseMessage,
             Tr::tr("What the summary did, or which items are not read and why"));
@@ -92,6 +94,8 @@ SummariseTab::SummariseTab(QWidget *parent)
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(1, 1);
+    // The focus goes as the grid reads: the list, its summary and supernet, then the button below.
+    setTabOrder(m_supernet, go);
 
     connect(go, &QPushButton::clicked, this, &SummariseTab::summarise);
 }

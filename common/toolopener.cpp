@@ -25,6 +25,13 @@ bool ToolOpener::knows(const QString &formName) const
     return m_tools.contains(formName);
 }
 
+QStringList ToolOpener::formNames() const
+{
+    QStringList names = m_tools.keys();
+    names.sort();
+    return names;
+}
+
 ChildForm *ToolOpener::loaded(const QString &formName) const
 {
     const auto it = m_tools.constFind(formName);

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QMdiArea;
@@ -39,6 +40,8 @@ public:
 
     void add(const QString &formName, Factory factory, QList<GeometryStep> geometry = {});
     bool knows(const QString &formName) const;
+    // The names of every tool added, sorted.
+    QStringList formNames() const;
 
     // Opens the tool's window; returns it, or null for a tool that was never added.
     ChildForm *open(const QString &formName);

@@ -65,6 +65,10 @@ BinDecHexWindow::BinDecHexWindow(QWidget *parent)
     m_hex = field(QStringLiteral("Text3"), 840, HexLength, Base::Hex,
             Tr::tr("Enter a Hexadecimal number from 0 to FF"));
 
+    m_binary->setAccessibleName(tr("Binary number"));
+    m_decimal->setAccessibleName(tr("Decimal number"));
+    m_hex->setAccessibleName(tr("Hexadecimal number"));
+
     auto *back = button(QStringLiteral("SSCommand7"), 120, 1320, 1095, Tr::tr("Back One"),
             Tr::tr("Click here to remove the last number entered in the input field"));
     auto *clear = button(QStringLiteral("SSCommand6"), 1200, 1320, 855, Tr::tr("Clear"),

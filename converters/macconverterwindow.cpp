@@ -99,6 +99,8 @@ MacConverterWindow::MacConverterWindow(lists::ReferenceLookup *lookup, QWidget *
             Tr::tr("Click here to enter a non-canonical format mac address"));
     m_nonCanonical = field(QStringLiteral("Text2"), secondRow, BitOrder::NonCanonical,
             Tr::tr("Enter a Non-Canonical (e.g. Token Ring) MAC Address here"));
+    m_canonical->setAccessibleName(tr("Canonical MAC address"));
+    m_nonCanonical->setAccessibleName(tr("Non-canonical MAC address"));
     for (int index = 0; index < 16; ++index) {
         const double left = margin + (index % 8) * keyStep;
         const double top = index < 8 ? lowerKeys : upperKeys;

@@ -117,6 +117,7 @@ HelpWindow::HelpWindow(QWidget *parent)
     m_browser->setObjectName(QStringLiteral("HelpPage"));
     m_browser->setOpenExternalLinks(false);
     m_browser->setSearchPaths({pagesFolder()});
+    m_browser->setAccessibleName(tr("Help page"));
     column->addWidget(m_browser, 1);
 
     m_back->setEnabled(false);

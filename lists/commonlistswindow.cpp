@@ -89,6 +89,13 @@ CommonListsWindow::CommonListsWindow(QWidget *parent)
     m_list->setFont(listFont(font()));
     m_list->setSortingEnabled(false);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setAccessibleName(tr("Common list entries"));
+    m_search->setAccessibleName(tr("Search the list"));
+    // The focus goes through the window as it reads: the list buttons, then the row of the
+    // search field, then the list.
+    const QList<QWidget *> order{vendors, ports, multicast, m_search, clear, done, m_list};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     connect(vendors, &QPushButton::clicked, this, [this] { showList(CommonLists::vendorLines()); });
     connect(ports, &QPushButton::clicked, this, [this] { showList(CommonLists::portLines()); });

@@ -87,6 +87,11 @@ LookupWindow::LookupWindow(ReferenceLookup *lookup, QWidget *parent)
             buttonWidth, rowHeight, Tr::tr("Done"),
             Tr::tr("Click here to end the look-up utility"));
 
+    // The two buttons have one caption; a screen reader tells them apart by these names.
+    portButton->setAccessibleName(tr("Look up port or service"));
+    macButton->setAccessibleName(tr("Look up MAC vendor"));
+    m_answer->setAccessibleName(tr("Answer"));
+
     setTabOrder(m_port, portButton);
     setTabOrder(portButton, m_mac);
     setTabOrder(m_mac, macButton);

@@ -76,6 +76,9 @@ PlanResultsView::PlanResultsView(QWidget *parent)
     m_results->verticalHeader()->setVisible(false);
     m_results->verticalHeader()->setDefaultSectionSize(m_results->fontMetrics().height() + 6);
     m_results->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_results->setAccessibleName(tr("Planned blocks"));
+    // Tab leaves the table, which is only read; the arrow keys go through it.
+    m_results->setTabKeyNavigation(false);
     HelpText::set(m_results,
             tr("Each segment's block: network, mask, host addresses, broadcast, usable and spare "
                "hosts, or how many addresses it lacks"));
@@ -87,6 +90,7 @@ PlanResultsView::PlanResultsView(QWidget *parent)
     m_free = new QListWidget(this);
     m_free->setObjectName(QStringLiteral("FreeBlocks"));
     freeCaption->setBuddy(m_free);
+    m_free->setAccessibleName(tr("Free blocks"));
     const QString freeHelp = tr("The parts of the parent prefix that no segment uses, as prefixes");
     HelpText::set(freeCaption, freeHelp);
     HelpText::set(m_free, freeHelp);

@@ -173,6 +173,7 @@ void PlanWindow::buildControls()
     column->addLayout(summaryRow());
     m_bar = new PlanBar(this);
     m_bar->setObjectName(QStringLiteral("PlanBar"));
+    m_bar->setAccessibleName(tr("Plan of the parent block"));
     HelpText::set(m_bar,
             Tr::tr("The parent prefix from its first address (left) to its last (right): each "
                    "segment's block in its colour, free space hatched"));

@@ -85,6 +85,7 @@ SegmentEditor::SegmentEditor(QWidget *parent)
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::AllEditTriggers);
     m_table->installEventFilter(this);
+    m_table->setAccessibleName(tr("Segment names and sizes"));
     HelpText::set(m_table,
             tr("Type each segment's name and its size: hosts such as 500, a prefix length such as "
                "/27, or for IPv6 a number of /64s; a block typed such as 10.40.2.0/25 is pinned "
@@ -122,6 +123,11 @@ SegmentEditor::SegmentEditor(QWidget *parent)
     buttons->addWidget(m_placeAgain, 1, 2);
     buttons->addWidget(m_repack, 0, 3);
     buttons->setColumnStretch(4, 1);
+    // The focus goes through the buttons row by row, as they read.
+    setTabOrder(m_paste, m_repack);
+    setTabOrder(m_repack, m_up);
+    setTabOrder(m_up, m_down);
+    setTabOrder(m_down, m_placeAgain);
     column->addLayout(buttons);
     buildCommands();
 

@@ -165,6 +165,7 @@ PrefixListsWindow::PrefixListsWindow(QWidget *parent)
         m_results[i]->setReadOnly(true);
         m_results[i]->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         m_resultCaptions[i]->setBuddy(m_results[i]);
+        m_results[i]->setAccessibleName(tr("Result %1").arg(i + 1));
         HelpText::set(m_results[i],
                 tr("The result, one entry a line: select and copy, or use Save, Export as CSV "
                    "and Print"));
@@ -220,6 +221,8 @@ QWidget *PrefixListsWindow::buildList(int list)
                                   "2001:db8::/32"));
     editor->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     editor->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Tab goes on to the next control, as everywhere else; a pasted tab still separates words.
+    editor->setTabChangesFocus(true);
     editor->viewport()->installEventFilter(this);
     HelpText::set(editor,
             tr("Type, paste or drop a list: prefixes, addresses, ranges a-b and masks, one a line "

@@ -107,6 +107,7 @@ SubnetterWindow::SubnetterWindow(QWidget *parent)
         field->setKeyRule(KeyCodes::OctetKeyStyle::Checked, invalidInput());
         HelpText::set(field, octetHelp());
         m_octets[i] = field;
+        field->setAccessibleName(tr("Network address, octet %1").arg(i + 1));
         setFieldLook(field, true);
         KeyHooks::of(field)->addPressed(
                 [this, field](const KeyInfo &key) { return inputKeyPressed(field, key); });
@@ -224,6 +225,17 @@ SubnetterWindow::SubnetterWindow(QWidget *parent)
     m_list->setUniformItemSizes(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     HelpText::set(m_list, Tr::tr("Displays the TCP/IP address range"));
+
+    m_list->setAccessibleName(tr("Address ranges"));
+    // The captions name the fields and results beside them.
+    for (const auto &[caption, value] :
+            {std::pair("SSPanel4(0)", "SSPanel10"), std::pair("SSPanel5", "SSPanel11"),
+                    std::pair("SSPanel7", "SSPanel13"), std::pair("SSPanel6", "SSPanel12"),
+                    std::pair("SSPanel8", "SSPanel14"), std::pair("SSPanel9", "SSPanel15")})
+        findChild<QLabel *>(QLatin1String(caption))
+                ->setBuddy(findChild<QLabel *>(QLatin1String(value)));
+    findChild<QLabel *>(QStringLiteral("SSPanel3"))->setBuddy(m_subnets);
+    findChild<QLabel *>(QStringLiteral("SSPanel17"))->setBuddy(m_hosts);
 
     setTabOrder(m_octets[0], m_octets[1]);
     setTabOrder(m_octets[1], m_octets[2]);

@@ -65,6 +65,7 @@ void VlsmWindow::buildControls()
         octet->setKeyRule(
                 KeyCodes::OctetKeyStyle::Checked, Tr::tr("Invalid Input - Numerics Only"));
         m_octets[i] = octet;
+        octet->setAccessibleName(tr("Class C address, octet %1").arg(i + 1));
     }
     // A pasted address gives the first three octets; the fourth of the network is always 0.
     new OctetRow({m_octets[0], m_octets[1], m_octets[2]}, OctetRow::Address, this);
@@ -81,6 +82,7 @@ void VlsmWindow::buildControls()
     m_segments->setEditable(true);
     m_segments->setInsertPolicy(QComboBox::NoInsert);
     m_segments->hide();
+    m_segments->setAccessibleName(tr("Number of subnets"));
 
     const double boxLefts[] = {360, 1320, 2280, 3240, 4200};
     const double labelLefts[] = {120, 1080, 2040, 3000, 3960};
@@ -94,6 +96,7 @@ void VlsmWindow::buildControls()
         FieldEntry::of(m_hosts[i])
                 ->setTooLong(Tr::tr("Too many digits - a segment has 1 to 62 hosts"));
         m_hosts[i]->hide();
+        m_hosts[i]->setAccessibleName(tr("Hosts in subnet %1").arg(i + 1));
         m_hostLabels[i] = addPanel(m_frame, controlName(QStringLiteral("SSPanel2"), i),
                 labelLefts[column], rowTops[row], 255, 375, QString::number(i + 1));
         m_hostLabels[i]->hide();
@@ -106,6 +109,7 @@ void VlsmWindow::buildControls()
 
     m_results = addControl<QListWidget>(m_frame, QStringLiteral("List1"), 5040, 1320, 4215, 3570);
     m_results->setSortingEnabled(false);
+    m_results->setAccessibleName(tr("Results"));
     HelpText::set(m_results, Tr::tr("This area displays the results of the wizards calculations"));
 
     m_continue = addButton(
@@ -169,6 +173,7 @@ void VlsmWindow::hideHostBoxes()
 {
     for (int i = 0; i < HostBoxes; ++i) {
         m_hosts[i]->hide();
+        m_hosts[i]->setAccessibleName(tr("Hosts in subnet %1").arg(i + 1));
         m_hostLabels[i]->hide();
     }
 }
@@ -238,6 +243,7 @@ void VlsmWindow::continueAtSegmentCount()
     m_segments->clear();
     m_segments->setEditText(typed);
     m_segments->hide();
+    m_segments->setAccessibleName(tr("Number of subnets"));
     setPrompt(Tr::tr("Enter the number of hosts for each segment"));
     showHostBoxes(check.boxes);
     m_step = HostCountStep;
@@ -257,6 +263,7 @@ void VlsmWindow::continueAtHostCount()
         return;
     }
     m_segments->hide();
+    m_segments->setAccessibleName(tr("Number of subnets"));
     hideHostBoxes();
     m_results->addItems(result.lines);
     m_tableRows = VlsmTable::rows(octetTexts(), result);
@@ -278,6 +285,7 @@ void VlsmWindow::clearInput()
     setPrompt(Tr::tr("Enter your class C address and click the Continue button below to "
                      "use the wizard again"));
     m_segments->hide();
+    m_segments->setAccessibleName(tr("Number of subnets"));
     hideHostBoxes();
     for (OctetField *octet : m_octets)
         octet->setEnabled(true);

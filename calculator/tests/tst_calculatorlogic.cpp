@@ -52,6 +52,8 @@ private slots:
     void binaryRunsEveryCount();
     void sliderLowerBound_data();
     void sliderLowerBound();
+    void binaryLineInWords_data();
+    void binaryLineInWords();
     void sliderMask_data();
     void sliderMask();
     void sliderPosition_data();
@@ -676,6 +678,42 @@ void CalculatorLogicTest::binaryRunsEveryCount()
     }
 }
 
+// The lines in words name each part by what it is, with the bits it holds, octets apart.
+void CalculatorLogicTest::binaryLineInWords_data()
+{
+    QTest::addColumn<int>("networkOctets");
+    QTest::addColumn<int>("subnetBits");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("mask");
+    QTest::newRow("C without subnet bits")
+            << 3 << 0 << "network bits 11000000 10101000 00000001; host bits 10000010"
+            << "network bits 11111111 11111111 11111111; host bits 00000000";
+    QTest::newRow("B 9") << 2 << 9
+                         << "network bits 11000000 10101000; subnet bits 00000001 1; host bits "
+                            "0000010"
+                         << "network bits 11111111 11111111; subnet bits 11111111 0; host bits "
+                            "0000000";
+    QTest::newRow("A 23") << 1 << 23
+                          << "network bits 11000000; subnet bits 10101000 00000001 1000001; "
+                             "host bits 0"
+                          << "network bits 11111111; subnet bits 11111111 11111111 0000000; "
+                             "host bits 0";
+}
+
+void CalculatorLogicTest::binaryLineInWords()
+{
+    QFETCH(int, networkOctets);
+    QFETCH(int, subnetBits);
+    QFETCH(QString, address);
+    QFETCH(QString, mask);
+    const QStringList bits{"11000000", "10101000", "00000001", "10000010", "11111111", "11111111",
+            "11111111", "00000000"};
+    const BinaryLines lines = ShowBinary(bits, networkOctets, subnetBits);
+    QCOMPARE(describeBinaryLine(lines.address), address);
+    QCOMPARE(describeBinaryLine(lines.mask), mask);
+    QCOMPARE(describeBinaryLine({}), QString());
+}
+
 void CalculatorLogicTest::sliderLowerBound_data()
 {
     QTest::addColumn<QString>("firstField");
@@ -725,6 +763,11 @@ void CalculatorLogicTest::sliderMask()
     QCOMPARE(QStringList(m.cbegin(), m.cend()).join(u'.'), mask);
     // The slider finds its place again from the mask it wrote.
     QCOMPARE(MaskEntry::sliderPosition(m), std::optional<int>(position));
+    // A screen reader says the mask and its length in bits.
+    int ones = 0;
+    for (const QString &octet : m)
+        ones += QString::number(octet.toInt(), 2).count(u'1');
+    QCOMPARE(MaskEntry::sliderMaskText(position), mask + QStringLiteral(" (/%1)").arg(ones));
 }
 
 // The masks typed into the fields that the slider has no place for.

@@ -8,6 +8,7 @@
 #include "testsupport/testsupport.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
@@ -81,6 +82,7 @@ private slots:
     void sliderBoundAndMask_data();
     void sliderBoundAndMask();
     void risingBoundKeepsTypedMask();
+    void sliderSaysItsMask();
     void validClassBPair();
     void refusalRewritesMask();
     void emptyFieldsMessage();
@@ -108,6 +110,12 @@ private:
         return control<QLineEdit>(controlName(QStringLiteral("Text1"), i));
     }
     QString panel(const char *name) const { return control<QLabel>(QLatin1String(name))->text(); }
+    // What a screen reader says of a control besides its name.
+    QString description(const QString &name) const
+    {
+        return QAccessible::queryAccessibleInterface(control<QWidget>(name))
+                ->text(QAccessible::Description);
+    }
     QString quad(int first) const
     {
         QStringList parts;
@@ -542,6 +550,8 @@ void CalculatorWindowTest::changedInputClearsResults()
         QCOMPARE(panel(name), QString());
     QCOMPARE(control<QTextEdit>(QStringLiteral("RichTextBox1"))->toPlainText(), QString());
     QCOMPARE(control<QTextEdit>(QStringLiteral("RichTextBox2"))->toPlainText(), QString());
+    // Nor do their words stay behind.
+    QCOMPARE(description(QStringLiteral("RichTextBox1")), QString());
 }
 
 // Enter validates from every field and from the window's other controls, and the focus stays.
@@ -629,6 +639,26 @@ void CalculatorWindowTest::risingBoundKeepsTypedMask()
     QCOMPARE(quad(4), QStringLiteral("255.255.128.0"));
 }
 
+// The slider's description says the mask it stands for, however it came to its place: moved by
+// keys, raised with its bound, or following a mask typed into the fields.
+void CalculatorWindowTest::sliderSaysItsMask()
+{
+    auto *slider = control<QSlider>(QStringLiteral("Slider1"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(slider)->text(QAccessible::Name),
+            QStringLiteral("Subnet mask"));
+    QCOMPARE(description(QStringLiteral("Slider1")), QStringLiteral("255.0.0.0 (/8)"));
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_Right);
+    QCOMPARE(description(QStringLiteral("Slider1")), QStringLiteral("255.128.0.0 (/9)"));
+    field(0)->setFocus();
+    QTest::keyClicks(field(0), QStringLiteral("200"));
+    QCOMPARE(slider->value(), 16);
+    QCOMPARE(description(QStringLiteral("Slider1")), QStringLiteral("255.255.255.0 (/24)"));
+    typePair(QStringLiteral("200.1.1.1"), QStringLiteral("255.255.255.240"));
+    QCOMPARE(slider->value(), 20);
+    QCOMPARE(description(QStringLiteral("Slider1")), QStringLiteral("255.255.255.240 (/28)"));
+}
+
 void CalculatorWindowTest::validClassBPair()
 {
     MessageRecorder rec;
@@ -652,6 +682,12 @@ void CalculatorWindowTest::validClassBPair()
     QCOMPARE(runsOf(maskLine),
             QList<Run>({{"11111111   11111111   ", red}, {"11111111   11", blue},
                     {"000000", darkYellow}}));
+    // The colours in words, under the name of the caption beside each line.
+    QCOMPARE(description(QStringLiteral("RichTextBox1")),
+            QStringLiteral(
+                    "network bits 10101100 00010000; subnet bits 00000101 01; host bits 000110"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(maskLine)->text(QAccessible::Name),
+            QStringLiteral("Mask in Binary"));
     QVERIFY(addressLine->isReadOnly());
     QVERIFY(maskLine->isReadOnly());
     // Both lines are wholly visible in their boxes.

@@ -15,6 +15,7 @@
 #include "testsupport/testsupport.h"
 #include "testsupport/toolhost.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
@@ -253,6 +254,9 @@ void ClasslessWindowTest::binaryMarksThePrefixBoundary()
     QCOMPARE(colourAt(14), network);
     QVERIFY(colourAt(15) != network);
     QCOMPARE(colourAt(34), colourAt(15));
+    // The same in words.
+    QCOMPARE(QAccessible::queryAccessibleInterface(binary)->text(QAccessible::Description),
+            QStringLiteral("network bits 00001010 000101; host bits 00 00011110 00101000"));
 
     // IPv6: two lines of 64 bits; the copy is the bits on one line.
     type(f.window, QStringLiteral("prefixInput"), QStringLiteral("2001:db8::/32"));

@@ -15,6 +15,7 @@
 #include "testsupport/testsupport.h"
 #include "testsupport/toolhost.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
