@@ -4,15 +4,126 @@
 <context>
     <name>ResultsOutput</name>
     <message>
-        <location filename="../output/resultscommands.cpp" line="+93"/>
+        <location filename="../output/resultscommands.cpp" line="+95"/>
         <source>Written to %1</source>
         <translation>Gespeichert in %1</translation>
     </message>
 </context>
 <context>
+    <name>corvane::app</name>
+    <message>
+        <location filename="../app/launch.cpp" line="+74"/>
+        <source>the output could not be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1; this start runs on its own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/startarguments.cpp" line="+31"/>
+        <source>Run &apos;%1 --help&apos; for the options and the names of the tools.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Tools (--tool NAME):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A program that runs already opens what a later start names and comes to the
+front, and the later start ends, unless the settings allow several instances.
+Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is not a plain file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 cannot be opened as a plan: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Usage: %1 [--tool NAME]... [ADDRESS | PREFIX | PLAN]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>TCP/IP Corvane: subnets, addresses and address plans for IPv4 and IPv6 networks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shows this help and ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shows the program&apos;s version and ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opens the tool of this name (see Tools below); may be given more than once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ADDRESS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>An IPv4 or IPv6 address or prefix, such as 10.0.0.0/8, 2001:db8::/32 or 192.168.1.7 255.255.255.0 (one argument or two), opened in the Classless Calculator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PLAN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>A plan file saved by the Address Planner, opened in the planner.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>unknown tool &quot;%1&quot;; the tools are %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>&quot;%1&quot; is not an address, a prefix or a plan file: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvane::app::AboutWindow</name>
     <message>
-        <location filename="../app/aboutwindow.cpp" line="+26"/>
+        <location filename="../app/aboutwindow.cpp" line="+27"/>
         <source>About</source>
         <translation>Info</translation>
     </message>
@@ -409,6 +520,51 @@
         <source>Click here to save the address plan under a new name</source>
         <translation>Hier klicken, um den Adressplan unter einem neuen Namen zu speichern</translation>
     </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Import CSV into Plan...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import CSV into Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click here to bring prefixes from a CSV file, such as a NetBox or phpIPAM export, into the Address Planner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export Plan for &amp;NetBox...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export Plan for NetBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click here to write the address plan as a CSV file that NetBox&apos;s prefix import takes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Se&amp;ttings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click here to choose the language, the theme, what shows at start-up, the web browser and the rule for links in new plans</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvane::app::GettingStartedWindow</name>
@@ -466,7 +622,7 @@
         <translation>&amp;Extras</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>&amp;Window</source>
         <translation>&amp;Fenster</translation>
     </message>
@@ -476,7 +632,7 @@
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+192"/>
+        <location line="+194"/>
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
@@ -499,7 +655,7 @@
         <translation>Noch keine Pläne</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>Open &amp;Recent</source>
         <translation>&amp;Zuletzt geöffnet</translation>
     </message>
@@ -513,9 +669,146 @@
     </message>
 </context>
 <context>
+    <name>corvane::app::SettingsDialog</name>
+    <message>
+        <location filename="../app/settingsdialog.cpp" line="+27"/>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+14"/>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deutsch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Français</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Español</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A new language takes effect when the program starts next.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Theme:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Allow &amp;several instances of the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show the splash window at start-&amp;up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show &amp;Getting Started at start-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>none chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose the web browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Web browser:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>New &amp;plans give links of 2 hosts a /31 (RFC 3021)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Programs (*)</source>
+        <translation type="unfinished">Programme (*)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The web browser must be a program file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The web browser could not be kept:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvane::app::SingleInstance</name>
+    <message>
+        <location filename="../app/singleinstance.cpp" line="+45"/>
+        <source>cannot take the lock %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>the running program cannot be reached: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>the running program did not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>cannot listen on %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvane::app::SplashWindow</name>
     <message>
-        <location filename="../app/splashwindow.cpp" line="+36"/>
+        <location filename="../app/splashwindow.cpp" line="+37"/>
         <source> for Win95</source>
         <translation> für Win95</translation>
     </message>
@@ -531,9 +824,27 @@
     </message>
 </context>
 <context>
+    <name>corvane::calculator::BinaryRuns</name>
+    <message>
+        <location filename="../calculator/binaryruns.cpp" line="+58"/>
+        <source>network bits %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>subnet bits %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>host bits %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvane::calculator::CalculatorWindow</name>
     <message>
-        <location filename="../calculator/calculatorwindow.cpp" line="+98"/>
+        <location filename="../calculator/calculatorwindow.cpp" line="+108"/>
         <source>Invalid Input - Enter Numerics Only</source>
         <translation>Ungültige Eingabe – nur Ziffern eingeben</translation>
     </message>
@@ -623,7 +934,17 @@
         <translation>Die TCP/IP-Subnetzmaske in die unteren vier (4) Felder eingeben</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+9"/>
+        <source>IP Address, octet %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Subnet Mask, octet %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Validate Address</source>
         <translation>Adresse prüfen</translation>
     </message>
@@ -638,6 +959,11 @@
         <translation>Den Schieberegler seitlich bewegen, um die gewünschte Subnetzmaske einzustellen</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Subnet mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Address in Binary</source>
         <translation>Adresse binär</translation>
@@ -648,7 +974,7 @@
         <translation>Maske binär</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Network in Red</source>
         <translation>Netz in Rot</translation>
     </message>
@@ -1054,7 +1380,17 @@
         <translation>Die ersten /64 des Präfixes, eines je Link</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+34"/>
+        <source>network bits %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>host bits %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>Address</source>
         <translation>Adresse</translation>
     </message>
@@ -1269,7 +1605,7 @@
 <context>
     <name>corvane::classless::PrefixResultsTab</name>
     <message>
-        <location filename="../classless/prefixresultstab.cpp" line="-104"/>
+        <location filename="../classless/prefixresultstab.cpp" line="-107"/>
         <source>What the block is for, from the special-purpose address registries</source>
         <translation>Wofür der Block bestimmt ist, laut den Registern für Adressen mit besonderem Zweck</translation>
     </message>
@@ -1294,7 +1630,12 @@
         <translation>%1 des oben gelesenen Präfixes; zum Kopieren markieren oder rechts anklicken</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+12"/>
+        <source>Results of the prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The results of the prefix read above; select a value or right-click it to copy it</source>
         <translation>Die Ergebnisse des oben gelesenen Präfixes; einen Wert zum Kopieren markieren oder rechts anklicken</translation>
     </message>
@@ -1347,7 +1688,12 @@
         <translation>Die Präfixe, die den Bereich genau abdecken, niedrigstes zuerst; zum Kopieren rechts klicken</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+3"/>
+        <source>Prefixes of the range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>prefix</source>
         <translation>Präfix</translation>
     </message>
@@ -1405,6 +1751,16 @@
         <translation>Hier klicken, um das Präfix oben in gleich große Subnetze aufzuteilen</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Split how</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Split value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>The number of subnets and their size, or why the split cannot be made</source>
         <translation>Anzahl und Größe der Subnetze, oder warum die Aufteilung nicht möglich ist</translation>
@@ -1450,7 +1806,12 @@
         <translation>Die Subnetze der Aufteilung; Strg+C kopiert die markierten Zeilen, die rechte Maustaste bietet Kopieren und Alles kopieren</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>Subnets of the split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>&lt; Page</source>
         <translation>&lt; Seite</translation>
     </message>
@@ -1666,7 +2027,7 @@
         <translation>Die wenigsten Präfixe, die genau die Adressen der Liste abdecken; zum Kopieren rechts klicken</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&amp;Summarise</source>
         <translation>Zusammen&amp;fassen</translation>
     </message>
@@ -1686,12 +2047,12 @@
         <translation>Das kleinste einzelne Präfix, das die ganze Liste enthält (eines je Adressfamilie)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>What the summary did, or which items are not read and why</source>
         <translation>Was die Zusammenfassung ergab, oder welche Einträge nicht gelesen wurden und warum</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>Type or paste the prefixes, addresses or ranges to summarise.</source>
         <translation>Die zusammenzufassenden Präfixe, Adressen oder Bereiche eingeben oder einfügen.</translation>
     </message>
@@ -1870,7 +2231,7 @@
 <context>
     <name>corvane::converters::BinDecHexWindow</name>
     <message>
-        <location filename="../converters/bindechexwindow.cpp" line="+56"/>
+        <location filename="../converters/bindechexwindow.cpp" line="+55"/>
         <source>BINARY</source>
         <translation>BINÄR</translation>
     </message>
@@ -1913,6 +2274,21 @@
         <location line="+2"/>
         <source>Enter a Hexadecimal number from 0 to FF</source>
         <translation>Eine Hexadezimalzahl von 0 bis FF eingeben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Binary number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decimal number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hexadecimal number</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2003,7 +2379,7 @@
 <context>
     <name>corvane::converters::MacConverterWindow</name>
     <message>
-        <location filename="../converters/macconverterwindow.cpp" line="+73"/>
+        <location filename="../converters/macconverterwindow.cpp" line="+72"/>
         <source>Mac Converter</source>
         <translation>MAC-Konverter</translation>
     </message>
@@ -2036,6 +2412,16 @@
         <location line="+2"/>
         <source>Enter a Non-Canonical (e.g. Token Ring) MAC Address here</source>
         <translation>Hier eine nichtkanonische MAC-Adresse (z. B. Token Ring) eingeben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Canonical MAC address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Non-canonical MAC address</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2093,7 +2479,7 @@
         <translation>Die IPv6-Link-Local-Adresse und die modifizierte EUI-64-Interface-ID der kanonischen Adresse</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+100"/>
         <source>Vendor: looking up...</source>
         <translation>Hersteller: wird gesucht...</translation>
     </message>
@@ -2101,12 +2487,12 @@
 <context>
     <name>corvane::help::HelpWindow</name>
     <message>
-        <location filename="../help/helpwindow.cpp" line="+30"/>
+        <location filename="../help/helpwindow.cpp" line="+32"/>
         <source>TCP/IP Corvane Help</source>
         <translation>TCP/IP Corvane Hilfe</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+78"/>
         <source>&amp;Contents</source>
         <translation>&amp;Inhalt</translation>
     </message>
@@ -2119,6 +2505,11 @@
         <location line="+1"/>
         <source>&amp;Forward</source>
         <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Help page</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3192,11 +3583,12 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+32"/>
         <source>Search the list</source>
         <translation>Liste durchsuchen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-29"/>
         <source>Type here to show only the lines of the list that hold the text; Esc shows the whole list again</source>
         <translation>Hier tippen, um nur die Zeilen mit diesem Text zu zeigen; Esc zeigt wieder die ganze Liste</translation>
     </message>
@@ -3249,6 +3641,11 @@
         <location line="+1"/>
         <source>Click here to end the common list utility</source>
         <translation>Hier klicken, um die Referenzlisten zu beenden</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Common list entries</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3359,6 +3756,21 @@
         <translation>Hier klicken, um das Nachschlagen zu beenden</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Look up port or service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Look up MAC vendor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+25"/>
         <location line="+9"/>
         <source>Looking up...</source>
@@ -3449,7 +3861,7 @@
 <context>
     <name>corvane::output::Placement</name>
     <message>
-        <location filename="../output/resultslayout.cpp" line="+59"/>
+        <location filename="../output/resultslayout.cpp" line="+92"/>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
@@ -3519,7 +3931,7 @@
 <context>
     <name>corvane::output::Resultsprinter</name>
     <message>
-        <location filename="../output/resultsprinter.cpp" line="+60"/>
+        <location filename="../output/resultsprinter.cpp" line="+73"/>
         <source>the file </source>
         <translation>der Datei </translation>
     </message>
@@ -3534,17 +3946,17 @@
         <translation>dem Drucker</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+165"/>
         <source>Printing could not start on </source>
         <translation>Der Druck konnte nicht beginnen auf </translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="-29"/>
         <source>A new page could not be started on </source>
         <translation>Keine neue Seite möglich auf </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+20"/>
         <source>The document could not be finished on </source>
         <translation>Das Dokument konnte nicht abgeschlossen werden auf </translation>
     </message>
@@ -3552,17 +3964,17 @@
 <context>
     <name>corvane::output::TestPrinter</name>
     <message>
-        <location filename="../output/resultscommands.cpp" line="+39"/>
+        <location filename="../output/resultscommands.cpp" line="+47"/>
         <source>The results could not be printed.</source>
         <translation>Die Ergebnisse konnten nicht gedruckt werden.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>Text Files (*.txt)</source>
         <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>CSV Files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
@@ -3572,7 +3984,7 @@
         <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Print Preview - </source>
         <translation>Druckvorschau - </translation>
     </message>
@@ -3609,6 +4021,39 @@
         <location line="+49"/>
         <source>The results could not be written to the file</source>
         <translation>Die Ergebnisse konnten nicht in die Datei geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::planner</name>
+    <message>
+        <location filename="../planner/planbartext.cpp" line="+23"/>
+        <source>segment %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>in use %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>free %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../planner/rowplan.cpp" line="+55"/>
+        <source>block: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>the block %1 overlaps %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3658,6 +4103,345 @@
             <numerusform>%n freies /%1 verlangt, %2 frei; der größte freie Block ist %3</numerusform>
             <numerusform>%n freie /%1 verlangt, %2 frei; der größte freie Block ist %3</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>corvane::planner::FreeSpacePanel</name>
+    <message>
+        <location filename="../planner/freespacepanel.cpp" line="+44"/>
+        <source>Free space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>What is left of the parent prefix, and where new blocks could go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The free blocks as the fewest prefixes, counted per prefix length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Choose a prefix length: how many free blocks of it are left, and the length that Find looks for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Prefix length</source>
+        <translation type="unfinished">Präfixlänge</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>How many blocks of the chosen length could still be taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Len&amp;gth:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>How many free blocks of the chosen length to find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Number of blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>First fit takes the lowest free addresses; best fit takes the smallest gap that holds the block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>First fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Best fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fin&amp;d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click here to find that many free blocks of the chosen length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Num&amp;ber:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Why fewer blocks than asked for are free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The free blocks found; copy them, or add them to the plan as segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blocks found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Copy</source>
+        <translation type="unfinished">&amp;Kopieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click here to copy the blocks found, one a line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add as seg&amp;ments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click here to add the blocks found to the plan as new segments, each holding its block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>No plan yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>No free space: the plan takes the whole parent prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Free: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Free blocks of this length: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvane::planner::ImportDialog</name>
+    <message>
+        <location filename="../planner/importdialog.cpp" line="+63"/>
+        <source>Import CSV - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Prefix:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Mask:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>S&amp;tatus:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;VLAN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The column that holds each prefix, or the network address when a mask column gives its length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The column that holds the prefix length or netmask, when the prefix column holds the network address alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The column that names each prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The column that describes each prefix; without a name column it names it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The column that holds the status: planned, active, reserved, deprecated or container</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The column that holds the VLAN ID, or a VLAN name with its ID in parentheses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Column %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Import as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Prefixes in &amp;use (new segments go around them)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Se&amp;gments, each pinned to its block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Prefix</source>
+        <translation type="unfinished">Präfix</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation type="unfinished">Name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Status</source>
+        <translation type="unfinished">Status</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>VLAN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>What will be imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>What will be imported:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Lines not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Lines not read:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Nothing can be imported: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Prefixes to import: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>; lines not read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>; outside the parent prefix %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvane::planner::PlanBar</name>
+    <message>
+        <location filename="../planner/planbar.cpp" line="+47"/>
+        <source>Plan bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+131"/>
+        <source>segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>free</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3867,9 +4651,17 @@
     </message>
 </context>
 <context>
+    <name>corvane::planner::PlanQuestion</name>
+    <message>
+        <location filename="../planner/planquestion.cpp" line="+23"/>
+        <source>Re-pack the whole plan? Every segment that is not pinned is placed afresh from the bottom of the free space, so every placed block may move. Undo takes it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvane::planner::PlanResultsView</name>
     <message>
-        <location filename="../planner/planresultsview.cpp" line="+43"/>
+        <location filename="../planner/planresultsview.cpp" line="+49"/>
         <source>Plan</source>
         <translation>Plan</translation>
     </message>
@@ -3944,7 +4736,12 @@
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
+        <source>Planned blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Each segment&apos;s block: network, mask, host addresses, broadcast, usable and spare hosts, or how many addresses it lacks</source>
         <translation>Der Block jedes Segments: Netzwerk, Maske, Hostadressen, Broadcast, nutzbare und freie Hosts, oder wie viele Adressen fehlen</translation>
     </message>
@@ -3955,11 +4752,16 @@
     </message>
     <message>
         <location line="+5"/>
+        <source>Free blocks</source>
+        <translation type="unfinished">Freie Blöcke</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>The parts of the parent prefix that no segment uses, as prefixes</source>
         <translation>Die Teile des übergeordneten Präfixes, die kein Segment belegt, als Präfixe</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+49"/>
         <source>(segment %1)</source>
         <translation>(Segment %1)</translation>
     </message>
@@ -4024,7 +4826,7 @@
         </translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>Address Plan</source>
         <translation>Adressplan</translation>
     </message>
@@ -4049,7 +4851,7 @@
         <translation>Segmente</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+31"/>
         <source>a %1 does not fit, it %2</source>
         <translation>ein %1 passt nicht, %2</translation>
     </message>
@@ -4079,12 +4881,12 @@
         <translation>, %1 frei</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-30"/>
         <source>Free blocks</source>
         <translation>Freie Blöcke</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+74"/>
         <source>a number of hosts or a prefix length such as /24</source>
         <translation>eine Hostanzahl oder eine Präfixlänge wie /24</translation>
     </message>
@@ -4103,7 +4905,7 @@
 <context>
     <name>corvane::planner::PlanWindow</name>
     <message>
-        <location filename="../planner/planwindow.cpp" line="+53"/>
+        <location filename="../planner/planwindow.cpp" line="+61"/>
         <source>/64s or /length</source>
         <translation>/64 oder /Länge</translation>
     </message>
@@ -4118,12 +4920,12 @@
         <translation>Der Plan kann noch nicht gespeichert werden:</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+24"/>
         <source>Address Planner</source>
         <translation>Adressplaner</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+17"/>
         <source>Plan named segments inside one IPv4 or IPv6 block</source>
         <translation>Benannte Segmente in einem IPv4- oder IPv6-Block planen</translation>
     </message>
@@ -4158,7 +4960,27 @@
         <translation>Wie das übergeordnete Präfix gelesen wurde, oder was daran falsch ist</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+9"/>
+        <source>Segments and prefixes in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The segments to place, and the prefixes already in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Se&amp;gments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;In use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>What stops the plan, or the segment rows that cannot be planned and why</source>
         <translation>Was den Plan verhindert, oder welche Segmentzeilen nicht planbar sind und warum</translation>
     </message>
@@ -4168,12 +4990,17 @@
         <translation>Wie viel des übergeordneten Präfixes der Plan belegt, oder was ihn verhindert</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>Plan of the parent block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The parent prefix from its first address (left) to its last (right): each segment&apos;s block in its colour, free space hatched</source>
         <translation>Das übergeordnete Präfix von der ersten (links) bis zur letzten Adresse (rechts): jeder Segmentblock in seiner Farbe, freier Raum schraffiert</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+41"/>
         <source>U&amp;ndo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
@@ -4194,39 +5021,40 @@
     </message>
     <message>
         <location line="+44"/>
-        <location line="+82"/>
+        <location line="+92"/>
         <source>type the parent prefix</source>
         <translation>das übergeordnete Präfix eingeben</translation>
     </message>
     <message>
-        <location line="-80"/>
-        <location line="+82"/>
+        <location line="-90"/>
+        <location line="+92"/>
         <source>parent prefix: </source>
         <translation>übergeordnetes Präfix: </translation>
     </message>
     <message>
-        <location line="-72"/>
-        <location line="+82"/>
+        <location line="-82"/>
+        <location line="+5"/>
+        <location line="+87"/>
         <source>segment %1: </source>
         <translation>Segment %1: </translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-86"/>
+        <source>block: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>edit the plan</source>
         <translation>den Plan bearbeiten</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>segment %1 &quot;%2&quot;: </source>
         <translation>Segment %1 &quot;%2&quot;: </translation>
     </message>
     <message>
-        <location line="+58"/>
-        <source>These lines are not segments; nothing was added:</source>
-        <translation>Diese Zeilen sind keine Segmente; nichts wurde hinzugefügt:</translation>
-    </message>
-    <message>
-        <location line="+27"/>
+        <location line="+38"/>
         <source>Address Planner - %1[*]</source>
         <translation>Adressplaner - %1[*]</translation>
     </message>
@@ -4236,20 +5064,115 @@
         <translation>den neuen Plan</translation>
     </message>
     <message>
-        <location filename="../planner/planwindowused.cpp" line="+18"/>
-        <source>In use: %1</source>
-        <translation>Belegt: %1</translation>
+        <location filename="../planner/planwindowdata.cpp" line="+60"/>
+        <source>&amp;Import CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Click here to bring in prefixes from a CSV file, such as a NetBox or phpIPAM export, as prefixes in use or as segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>E&amp;xport for NetBox...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Click here to write the placed segments and the prefixes in use as a CSV file that NetBox&apos;s prefix import takes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>CSV Files (*.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the file is larger than %1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 cannot be imported: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>import prefixes from a CSV file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Segments imported: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prefixes in use imported: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Segment %1</source>
+        <translation type="unfinished">Segment %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>add free blocks as segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>There is no plan to export: type a parent prefix and the segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>CSV Files (*.csv)</source>
+        <translation type="unfinished">CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The NetBox file could not be written to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Prefixes for NetBox written to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../planner/planwindowused.cpp" line="+35"/>
+        <source>Conflicts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The prefixes that cannot stand together, in pairs: the same prefix twice, one that holds another, or one outside the parent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These lines are not prefixes in use; nothing was added:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>corvane::planner::Planwindowresults</name>
     <message>
-        <location filename="../planner/planwindowresults.cpp" line="+35"/>
+        <location filename="../planner/planwindowresults.cpp" line="+67"/>
         <source>Address Planner</source>
         <translation>Adressplaner</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+28"/>
         <source>There is no plan to print: type a parent prefix and the segments</source>
         <translation>Es gibt keinen Plan zum Drucken: übergeordnetes Präfix und Segmente eingeben</translation>
     </message>
@@ -4273,9 +5196,113 @@
     </message>
 </context>
 <context>
+    <name>corvane::planner::SegmentDetailsEditor</name>
+    <message>
+        <location filename="../planner/segmentdetailseditor.cpp" line="+43"/>
+        <source>Selected segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The details of the segment selected in the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>S&amp;tatus:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose where the segment stands: planned, active, reserved or deprecated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>planned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>reserved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>deprecated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;VLAN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type the segment&apos;s VLAN ID, 1 to 4094; none leaves it without one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+12"/>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Reserve&amp;d at start:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type how many addresses after the network address are kept for the gateway and the like; they are not usable hosts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cloud:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose a cloud provider to keep the addresses it reserves in every subnet (IPv4 only); it replaces the addresses reserved at the start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>AWS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Azure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Google Cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Des&amp;cription:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type what the segment is for; Enter or leaving the field keeps it</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvane::planner::SegmentEditor</name>
     <message>
-        <location filename="../planner/segmenteditor.cpp" line="+47"/>
+        <location filename="../planner/segmenteditor.cpp" line="+72"/>
         <source>Segments</source>
         <translation>Segmente</translation>
     </message>
@@ -4290,12 +5317,27 @@
         <translation>Name</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Type each segment&apos;s name and its size: hosts such as 500, a prefix length such as /27, or for IPv6 a number of /64s; Ctrl+V pastes lines</source>
-        <translation>Name und Größe jedes Segments eingeben: Hosts wie 500, eine Präfixlänge wie /27 oder für IPv6 eine Anzahl /64; Strg+V fügt Zeilen ein</translation>
+        <location line="-36"/>
+        <source>%1, pinned</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+36"/>
+        <source>Block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Segment names and sizes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type each segment&apos;s name and its size: hosts such as 500, a prefix length such as /27, or for IPv6 a number of /64s; a block typed such as 10.40.2.0/25 is pinned there; Ctrl+V pastes lines, the right mouse button shows the commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>&amp;Add</source>
         <translation>&amp;Hinzufügen</translation>
     </message>
@@ -4353,6 +5395,41 @@
         <location line="+1"/>
         <source>Click here to give the selected segment a block anew, in the free space; the other segments keep theirs</source>
         <translation>Hier klicken, um dem markierten Segment im freien Raum einen neuen Block zu geben; die anderen behalten ihre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Re-pac&amp;k...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click here to place every segment that is not pinned afresh, from the bottom of the free space; every placed block may move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+303"/>
+        <source>Re-place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pin or Unpin the Block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pins the selected segment&apos;s block where it is, or lets a pinned block go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Re-pack the Plan...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4456,14 +5533,83 @@
         <translation>kein solches Segment</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+19"/>
         <source>host bits are set; the block is %1</source>
         <translation>Hostbits sind gesetzt; der Block ist %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-14"/>
         <source>%1 is not in the parent %2</source>
         <translation>%1 liegt nicht im übergeordneten %2</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::planner::UsedPrefixEditor</name>
+    <message>
+        <location filename="../planner/usedprefixeditor.cpp" line="+45"/>
+        <location line="+9"/>
+        <source>Prefixes in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>The prefixes already in use or reserved in the parent: new segments go only into the space they leave free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Prefix</source>
+        <translation type="unfinished">Präfix</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation type="unfinished">Name</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Type each prefix in use, such as 10.0.3.0/26, and its name; Ctrl+V pastes lines of &quot;prefix name&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A&amp;dd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click here to add a prefix in use at the end of the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Re&amp;move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click here to remove the selected prefixes in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paste &amp;lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click here to add prefixes in use from copied lines of &quot;prefix name&quot;, such as &quot;10.0.3.0/26 Lab&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>type the prefix</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4515,7 +5661,7 @@
 <context>
     <name>corvane::prefixlists::PrefixListsWindow</name>
     <message>
-        <location filename="../prefixlists/prefixlistswindow.cpp" line="+51"/>
+        <location filename="../prefixlists/prefixlistswindow.cpp" line="+58"/>
         <source>Prefix Lists</source>
         <translation>Präfixlisten</translation>
     </message>
@@ -4665,7 +5811,12 @@
         <translation>Was jede Liste enthielt und was das Ergebnis enthält: Einträge, gelesene und abgewiesene Zeilen, Präfixe und Adressen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
+        <source>Result %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The result, one entry a line: select and copy, or use Save, Export as CSV and Print</source>
         <translation>Das Ergebnis, ein Eintrag je Zeile: markieren und kopieren, oder Speichern, CSV-Export und Drucken nutzen</translation>
     </message>
@@ -4680,7 +5831,7 @@
         <translation>Die abgewiesenen Zeilen und warum, und die als ihr Netzwerk gelesenen Präfixe</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <location line="+5"/>
         <source>List %1</source>
         <translation>Liste %1</translation>
@@ -4697,7 +5848,7 @@
 2001:db8::/32</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Type, paste or drop a list: prefixes, addresses, ranges a-b and masks, one a line or separated by commas; # starts a comment</source>
         <translation>Eine Liste eingeben, einfügen oder hineinziehen: Präfixe, Adressen, Bereiche a-b und Masken, je Zeile eines oder durch Kommas getrennt; # beginnt einen Kommentar</translation>
     </message>
@@ -4732,7 +5883,7 @@
         <translation>%1 lässt sich nicht öffnen: %2</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+40"/>
         <source>Computing...</source>
         <translation>Berechnung läuft...</translation>
     </message>
@@ -4778,18 +5929,18 @@
     </message>
     <message>
         <location line="+7"/>
-        <location line="+53"/>
+        <location line="+58"/>
         <source>List A</source>
         <translation>Liste A</translation>
     </message>
     <message>
-        <location line="-51"/>
-        <location line="+52"/>
+        <location line="-56"/>
+        <location line="+57"/>
         <source>List B</source>
         <translation>Liste B</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-52"/>
         <source>A and B hold the same addresses.</source>
         <translation>A und B enthalten dieselben Adressen.</translation>
     </message>
@@ -4824,7 +5975,7 @@
         <translation>%1 (die ersten %2 von %3)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>%1, line %2: &quot;%3&quot; refused: %4</source>
         <translation>%1, Zeile %2: &quot;%3&quot; abgewiesen: %4</translation>
     </message>
@@ -4834,12 +5985,12 @@
         <translation>%1, Zeile %2: &quot;%3&quot;: %4</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+69"/>
         <source>Compute a result first.</source>
         <translation>Zuerst ein Ergebnis berechnen.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+11"/>
         <source>List</source>
         <translation>Liste</translation>
     </message>
@@ -5115,7 +6266,7 @@
 <context>
     <name>corvane::subnetter::SubnetterWindow</name>
     <message>
-        <location filename="../subnetter/subnetterwindow.cpp" line="+44"/>
+        <location filename="../subnetter/subnetterwindow.cpp" line="+42"/>
         <source>Welcome to the TCP/IP Subnetter</source>
         <translation>Willkommen beim TCP/IP-Subnetter</translation>
     </message>
@@ -5145,7 +6296,12 @@
         <translation>Adresse eingeben</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+9"/>
+        <source>Network address, octet %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Enter Number of Subnets</source>
         <translation>Anzahl Subnetze eingeben</translation>
     </message>
@@ -5279,6 +6435,11 @@
         <source>Displays the TCP/IP address range</source>
         <translation>Zeigt den TCP/IP-Adressbereich</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>Address ranges</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvane::vlsm::AddressCheck</name>
@@ -5381,7 +6542,7 @@
 <context>
     <name>corvane::vlsm::VlsmWindow</name>
     <message>
-        <location filename="../vlsm/vlsmwindow.cpp" line="+42"/>
+        <location filename="../vlsm/vlsmwindow.cpp" line="+40"/>
         <source>TCP/IP Class C VLSM Assistant</source>
         <translation>TCP/IP-VLSM-Assistent Klasse C</translation>
     </message>
@@ -5411,17 +6572,41 @@
         <translation>Ungültige Eingabe – nur Ziffern</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+2"/>
+        <source>Class C address, octet %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+161"/>
+        <location line="+20"/>
+        <location line="+22"/>
+        <source>Number of subnets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-191"/>
         <source>Too many digits - a segment has 1 to 62 hosts</source>
         <translation>Zu viele Ziffern – ein Segment hat 1 bis 62 Hosts</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
+        <location line="+77"/>
+        <source>Hosts in subnet %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-70"/>
         <source>The VLSM Assistant will variably subnet the Class C address based on the entered subnets only. It does not take future subnet expansion into account in its calculations. </source>
         <translation>Der VLSM-Assistent teilt die Klasse-C-Adresse nur nach den eingegebenen Subnetzen variabel auf. Künftiges Wachstum der Subnetze berücksichtigt er nicht. </translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>This area displays the results of the wizards calculations</source>
         <translation>Dieser Bereich zeigt die Ergebnisse des Assistenten</translation>
     </message>
@@ -5451,17 +6636,17 @@
         <translation>Hier klicken, um zum vorigen Fenster zurückzukehren</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+97"/>
         <source>How many segments do you have?</source>
         <translation>Wie viele Segmente haben Sie?</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Enter the number of hosts for each segment</source>
         <translation>Die Anzahl Hosts je Segment eingeben</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Click the Continue button below to use the wizard again</source>
         <translation>Unten auf Weiter klicken, um den Assistenten erneut zu nutzen</translation>
     </message>

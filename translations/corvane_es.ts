@@ -4,15 +4,126 @@
 <context>
     <name>ResultsOutput</name>
     <message>
-        <location filename="../output/resultscommands.cpp" line="+93"/>
+        <location filename="../output/resultscommands.cpp" line="+95"/>
         <source>Written to %1</source>
         <translation>Escrito en %1</translation>
     </message>
 </context>
 <context>
+    <name>corvane::app</name>
+    <message>
+        <location filename="../app/launch.cpp" line="+74"/>
+        <source>the output could not be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1; this start runs on its own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/startarguments.cpp" line="+31"/>
+        <source>Run &apos;%1 --help&apos; for the options and the names of the tools.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Tools (--tool NAME):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A program that runs already opens what a later start names and comes to the
+front, and the later start ends, unless the settings allow several instances.
+Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is not a plain file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 cannot be opened as a plan: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Usage: %1 [--tool NAME]... [ADDRESS | PREFIX | PLAN]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>TCP/IP Corvane: subnets, addresses and address plans for IPv4 and IPv6 networks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shows this help and ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shows the program&apos;s version and ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opens the tool of this name (see Tools below); may be given more than once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ADDRESS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>An IPv4 or IPv6 address or prefix, such as 10.0.0.0/8, 2001:db8::/32 or 192.168.1.7 255.255.255.0 (one argument or two), opened in the Classless Calculator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PLAN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>A plan file saved by the Address Planner, opened in the planner.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>unknown tool &quot;%1&quot;; the tools are %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>&quot;%1&quot; is not an address, a prefix or a plan file: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvane::app::AboutWindow</name>
     <message>
-        <location filename="../app/aboutwindow.cpp" line="+26"/>
+        <location filename="../app/aboutwindow.cpp" line="+27"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
@@ -409,6 +520,51 @@
         <source>Click here to save the address plan under a new name</source>
         <translation>Haga clic aquí para guardar el plan de direcciones con otro nombre</translation>
     </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Import CSV into Plan...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import CSV into Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click here to bring prefixes from a CSV file, such as a NetBox or phpIPAM export, into the Address Planner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export Plan for &amp;NetBox...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export Plan for NetBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click here to write the address plan as a CSV file that NetBox&apos;s prefix import takes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Se&amp;ttings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click here to choose the language, the theme, what shows at start-up, the web browser and the rule for links in new plans</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvane::app::GettingStartedWindow</name>
@@ -433,7 +589,12 @@
         <translation>Esta ventana se autodestruirá en</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
+        <source>seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Close This Window</source>
         <translation>Cerrar esta ventana</translation>
     </message>
@@ -461,7 +622,7 @@
         <translation>&amp;Herramientas</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>&amp;Window</source>
         <translation>&amp;Ventana</translation>
     </message>
@@ -471,7 +632,7 @@
         <translation>Ay&amp;uda</translation>
     </message>
     <message>
-        <location line="+192"/>
+        <location line="+194"/>
         <source>Done</source>
         <translation>Listo</translation>
     </message>
@@ -494,7 +655,7 @@
         <translation>Aún no hay planes</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>Open &amp;Recent</source>
         <translation>Abrir &amp;reciente</translation>
     </message>
@@ -508,9 +669,146 @@
     </message>
 </context>
 <context>
+    <name>corvane::app::SettingsDialog</name>
+    <message>
+        <location filename="../app/settingsdialog.cpp" line="+27"/>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+14"/>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deutsch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Français</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Español</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A new language takes effect when the program starts next.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Theme:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Allow &amp;several instances of the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show the splash window at start-&amp;up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show &amp;Getting Started at start-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>none chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose the web browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Web browser:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>New &amp;plans give links of 2 hosts a /31 (RFC 3021)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Programs (*)</source>
+        <translation type="unfinished">Programas (*)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The web browser must be a program file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The web browser could not be kept:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvane::app::SingleInstance</name>
+    <message>
+        <location filename="../app/singleinstance.cpp" line="+45"/>
+        <source>cannot take the lock %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>the running program cannot be reached: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>the running program did not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>cannot listen on %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvane::app::SplashWindow</name>
     <message>
-        <location filename="../app/splashwindow.cpp" line="+36"/>
+        <location filename="../app/splashwindow.cpp" line="+37"/>
         <source> for Win95</source>
         <translation> para Win95</translation>
     </message>
@@ -526,9 +824,27 @@
     </message>
 </context>
 <context>
+    <name>corvane::calculator::BinaryRuns</name>
+    <message>
+        <location filename="../calculator/binaryruns.cpp" line="+58"/>
+        <source>network bits %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>subnet bits %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>host bits %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvane::calculator::CalculatorWindow</name>
     <message>
-        <location filename="../calculator/calculatorwindow.cpp" line="+98"/>
+        <location filename="../calculator/calculatorwindow.cpp" line="+108"/>
         <source>Invalid Input - Enter Numerics Only</source>
         <translation>Entrada no válida - Solo números</translation>
     </message>
@@ -618,7 +934,17 @@
         <translation>Introduzca la máscara de subred TCP/IP en los cuatro (4) campos inferiores</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+9"/>
+        <source>IP Address, octet %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Subnet Mask, octet %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Validate Address</source>
         <translation>Validar dirección</translation>
     </message>
@@ -633,6 +959,11 @@
         <translation>Mueva el control deslizante hacia los lados para cambiar la máscara de subred que necesita</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Subnet mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Address in Binary</source>
         <translation>Dirección en binario</translation>
@@ -643,7 +974,7 @@
         <translation>Máscara en binario</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Network in Red</source>
         <translation>Red en rojo</translation>
     </message>
@@ -827,8 +1158,8 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>Invalid IP Address - Reason: Address used for loopback()</source>
-        <translation>Dirección IP no válida - Motivo: dirección usada para loopback</translation>
+        <source>Invalid IP Address - Reason: Address used for loopback</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1049,7 +1380,17 @@
         <translation>Las primeras /64 del prefijo, una por enlace</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+34"/>
+        <source>network bits %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>host bits %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>Address</source>
         <translation>Dirección</translation>
     </message>
@@ -1264,7 +1605,7 @@
 <context>
     <name>corvane::classless::PrefixResultsTab</name>
     <message>
-        <location filename="../classless/prefixresultstab.cpp" line="-104"/>
+        <location filename="../classless/prefixresultstab.cpp" line="-107"/>
         <source>What the block is for, from the special-purpose address registries</source>
         <translation>Para qué sirve el bloque, según los registros de direcciones de uso especial</translation>
     </message>
@@ -1289,7 +1630,12 @@
         <translation>Valor «%1» del prefijo leído arriba; selecciónelo o haga clic derecho para copiarlo</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+12"/>
+        <source>Results of the prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The results of the prefix read above; select a value or right-click it to copy it</source>
         <translation>Los resultados del prefijo leído arriba; seleccione un valor o haga clic derecho para copiarlo</translation>
     </message>
@@ -1342,7 +1688,22 @@
         <translation>Los prefijos que cubren exactamente el rango, de menor a mayor; clic derecho para copiarlos</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+3"/>
+        <source>Prefixes of the range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>prefixes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Range %1:</source>
         <translation>Rango %1:</translation>
     </message>
@@ -1390,6 +1751,16 @@
         <translation>Haga clic aquí para dividir el prefijo de arriba en subredes iguales</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Split how</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Split value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>The number of subnets and their size, or why the split cannot be made</source>
         <translation>El número de subredes y su tamaño, o por qué no se puede dividir</translation>
@@ -1435,7 +1806,12 @@
         <translation>Las subredes de la división; Ctrl+C copia las filas seleccionadas, el botón derecho del ratón ofrece Copiar y Copiar todo</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>Subnets of the split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>&lt; Page</source>
         <translation>&lt; Página</translation>
     </message>
@@ -1546,7 +1922,27 @@
         <translation>En total: %1 %2, %3 %4 utilizables</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+2"/>
+        <source>address</source>
+        <translation type="unfinished">dirección</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>addresses</source>
+        <translation type="unfinished">direcciones</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>hosts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+81"/>
         <source>The split has %1 subnets; a CSV file takes at most %2. Split a smaller prefix, or split this one into fewer subnets.</source>
         <translation>La división tiene %1 subredes; un archivo CSV admite como máximo %2. Divida un prefijo menor, o divida este en menos subredes.</translation>
     </message>
@@ -1631,7 +2027,7 @@
         <translation>El menor número de prefijos que cubren exactamente las direcciones de la lista; clic derecho para copiarlos</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&amp;Summarise</source>
         <translation>Res&amp;umir</translation>
     </message>
@@ -1651,12 +2047,12 @@
         <translation>El menor prefijo único que contiene toda la lista (uno por familia de direcciones)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>What the summary did, or which items are not read and why</source>
         <translation>Qué hizo el resumen, o qué elementos no se leyeron y por qué</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>Type or paste the prefixes, addresses or ranges to summarise.</source>
         <translation>Escriba o pegue los prefijos, direcciones o rangos que resumir.</translation>
     </message>
@@ -1666,7 +2062,27 @@
         <translation>%1 %2 leídos, cubiertos exactamente por %3 %4.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+2"/>
+        <source>item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>prefixes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>The supernet %1 also covers 1 address that is not in the list.</source>
         <translation>La superred %1 cubre además 1 dirección que no está en la lista.</translation>
     </message>
@@ -1713,17 +2129,37 @@
         <translation>%1 dígitos</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>A MAC address has %1 groups between &quot;%2&quot;; this text has %3.</source>
         <translation>Una dirección MAC tiene %1 grupos separados por &quot;%2&quot;; este texto tiene %3.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+1"/>
+        <source>three</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>six</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>The group &quot;%1&quot; has %2; groups between &quot;%3&quot; have %4.</source>
         <translation>El grupo &quot;%1&quot; tiene %2; los grupos separados por &quot;%3&quot; tienen %4.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+2"/>
+        <source>four</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>two</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>Type a MAC address (00:00:0C:12:34:56) or its first six digits (00:00:0C).</source>
         <translation>Escriba una dirección MAC (00:00:0C:12:34:56) o sus seis primeros dígitos (00:00:0C).</translation>
     </message>
@@ -1795,7 +2231,7 @@
 <context>
     <name>corvane::converters::BinDecHexWindow</name>
     <message>
-        <location filename="../converters/bindechexwindow.cpp" line="+56"/>
+        <location filename="../converters/bindechexwindow.cpp" line="+55"/>
         <source>BINARY</source>
         <translation>BINARIO</translation>
     </message>
@@ -1838,6 +2274,21 @@
         <location line="+2"/>
         <source>Enter a Hexadecimal number from 0 to FF</source>
         <translation>Introduzca un número hexadecimal de 0 a FF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Binary number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decimal number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hexadecimal number</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1928,7 +2379,7 @@
 <context>
     <name>corvane::converters::MacConverterWindow</name>
     <message>
-        <location filename="../converters/macconverterwindow.cpp" line="+73"/>
+        <location filename="../converters/macconverterwindow.cpp" line="+72"/>
         <source>Mac Converter</source>
         <translation>Conversor MAC</translation>
     </message>
@@ -1961,6 +2412,16 @@
         <location line="+2"/>
         <source>Enter a Non-Canonical (e.g. Token Ring) MAC Address here</source>
         <translation>Introduzca aquí una dirección MAC no canónica (p. ej. Token Ring)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Canonical MAC address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Non-canonical MAC address</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2018,7 +2479,7 @@
         <translation>La dirección IPv6 de enlace local y el identificador de interfaz EUI-64 modificado de la dirección canónica</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+100"/>
         <source>Vendor: looking up...</source>
         <translation>Fabricante: buscando...</translation>
     </message>
@@ -2026,12 +2487,12 @@
 <context>
     <name>corvane::help::HelpWindow</name>
     <message>
-        <location filename="../help/helpwindow.cpp" line="+30"/>
+        <location filename="../help/helpwindow.cpp" line="+32"/>
         <source>TCP/IP Corvane Help</source>
         <translation>Ayuda de TCP/IP Corvane</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+78"/>
         <source>&amp;Contents</source>
         <translation>&amp;Contenido</translation>
     </message>
@@ -2044,6 +2505,11 @@
         <location line="+1"/>
         <source>&amp;Forward</source>
         <translation>A&amp;delante</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Help page</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2412,6 +2878,224 @@
         <source>a private IPv4 network is 8 to 32 bits long, not %1: the largest RFC 1918 block is 10.0.0.0/8</source>
         <translation>una red IPv4 privada mide de 8 a 32 bits, no %1: el mayor bloque RFC 1918 es 10.0.0.0/8</translation>
     </message>
+    <message>
+        <location filename="../ip/addresskind.cpp" line="+37"/>
+        <source>This network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This host on this network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Private (RFC 1918)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shared address space (RFC 6598)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+38"/>
+        <source>Loopback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <location line="+81"/>
+        <source>Link-local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-79"/>
+        <source>IETF protocol assignments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IPv4 service continuity (RFC 7335)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IPv4 dummy address (RFC 7600)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+45"/>
+        <source>Port Control Protocol anycast (RFC 7723)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <location line="+45"/>
+        <source>TURN anycast (RFC 8155)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <location line="+2"/>
+        <source>NAT64/DNS64 discovery (RFC 8880)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+47"/>
+        <source>AS112 (RFC 7535)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-46"/>
+        <location line="+44"/>
+        <source>AMT (RFC 7450)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <source>Deprecated 6to4 relay anycast (RFC 7526)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>6a44 relay anycast (RFC 6751)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+48"/>
+        <source>AS112 direct delegation (RFC 7534)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-46"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Documentation (RFC 5737)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Benchmarking (RFC 2544)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+50"/>
+        <source>Multicast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <source>Reserved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Limited broadcast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unspecified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IPv4-mapped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IPv4/IPv6 translation (RFC 6052)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Local-use IPv4/IPv6 translation (RFC 8215)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Discard-only (RFC 6666)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dummy IPv6 prefix (RFC 9780)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Global unicast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IETF protocol assignments (RFC 2928)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Teredo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>DNS-SD service registration anycast (RFC 9665)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Benchmarking (RFC 5180)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Deprecated, formerly ORCHID (RFC 4843)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ORCHIDv2 (RFC 7343)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drone remote ID entity tags (RFC 9374)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Segment routing SIDs (RFC 9602)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Documentation (RFC 3849)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Documentation (RFC 9637)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>6to4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unique local (RFC 4193)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvane::ip::AddressReading</name>
@@ -2483,17 +3167,27 @@
     </message>
     <message>
         <location line="+13"/>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>the address is empty</source>
         <translation>la dirección está vacía</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-18"/>
         <source> has %1 %2; an IPv4 address has 4 (shorthand is not read)</source>
         <translation> tiene %1 %2; una dirección IPv4 tiene 4 (no se lee la forma abreviada)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+2"/>
+        <source>octet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>octets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>the zone id </source>
         <translation>el ID de zona </translation>
     </message>
@@ -2536,7 +3230,7 @@
 <context>
     <name>corvane::ip::KindInfo</name>
     <message>
-        <location filename="../ip/addresskind.cpp" line="+98"/>
+        <location filename="../ip/addresskind.cpp" line="+10"/>
         <source>Global</source>
         <translation>Global</translation>
     </message>
@@ -2863,12 +3557,7 @@
 <context>
     <name>corvane::lists::CommonListsWindow</name>
     <message>
-        <location filename="../lists/commonlistswindow.cpp" line="+30"/>
-        <source>Liberation Mono</source>
-        <translation>Liberation Mono</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location filename="../lists/commonlistswindow.cpp" line="+45"/>
         <source>No match</source>
         <translation>Sin coincidencias</translation>
     </message>
@@ -2894,11 +3583,12 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+32"/>
         <source>Search the list</source>
         <translation>Buscar en la lista</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-29"/>
         <source>Type here to show only the lines of the list that hold the text; Esc shows the whole list again</source>
         <translation>Escriba aquí para mostrar solo las líneas de la lista que contienen el texto; Esc vuelve a mostrar toda la lista</translation>
     </message>
@@ -2951,6 +3641,11 @@
         <location line="+1"/>
         <source>Click here to end the common list utility</source>
         <translation>Haga clic aquí para cerrar la utilidad de listas comunes</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Common list entries</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3061,6 +3756,21 @@
         <translation>Haga clic aquí para cerrar la utilidad de búsqueda</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Look up port or service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Look up MAC vendor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+25"/>
         <location line="+9"/>
         <source>Looking up...</source>
@@ -3151,12 +3861,7 @@
 <context>
     <name>corvane::output::Placement</name>
     <message>
-        <location filename="../output/resultslayout.cpp" line="+21"/>
-        <source>TCP/IP Corvane for Win95 V</source>
-        <translation>TCP/IP Corvane para Win95 V</translation>
-    </message>
-    <message>
-        <location line="+38"/>
+        <location filename="../output/resultslayout.cpp" line="+92"/>
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
     </message>
@@ -3226,7 +3931,7 @@
 <context>
     <name>corvane::output::Resultsprinter</name>
     <message>
-        <location filename="../output/resultsprinter.cpp" line="+60"/>
+        <location filename="../output/resultsprinter.cpp" line="+73"/>
         <source>the file </source>
         <translation>el archivo </translation>
     </message>
@@ -3241,17 +3946,17 @@
         <translation>la impresora</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+165"/>
         <source>Printing could not start on </source>
         <translation>No se pudo iniciar la impresión en </translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="-29"/>
         <source>A new page could not be started on </source>
         <translation>No se pudo empezar una página nueva en </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+20"/>
         <source>The document could not be finished on </source>
         <translation>No se pudo terminar el documento en </translation>
     </message>
@@ -3259,17 +3964,17 @@
 <context>
     <name>corvane::output::TestPrinter</name>
     <message>
-        <location filename="../output/resultscommands.cpp" line="+39"/>
+        <location filename="../output/resultscommands.cpp" line="+47"/>
         <source>The results could not be printed.</source>
         <translation>No se pudieron imprimir los resultados.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>Text Files (*.txt)</source>
         <translation>Archivos de texto (*.txt)</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>CSV Files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
     </message>
@@ -3279,7 +3984,7 @@
         <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Print Preview - </source>
         <translation>Vista previa de impresión - </translation>
     </message>
@@ -3316,6 +4021,39 @@
         <location line="+49"/>
         <source>The results could not be written to the file</source>
         <translation>No se pudieron escribir los resultados en el archivo</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::planner</name>
+    <message>
+        <location filename="../planner/planbartext.cpp" line="+23"/>
+        <source>segment %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>in use %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>free %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../planner/rowplan.cpp" line="+55"/>
+        <source>block: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>the block %1 overlaps %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3365,6 +4103,345 @@
             <numerusform>se pidió %n /%1 libre, hay %2 libres; el mayor bloque libre es %3</numerusform>
             <numerusform>se pidieron %n /%1 libres, hay %2 libres; el mayor bloque libre es %3</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>corvane::planner::FreeSpacePanel</name>
+    <message>
+        <location filename="../planner/freespacepanel.cpp" line="+44"/>
+        <source>Free space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>What is left of the parent prefix, and where new blocks could go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The free blocks as the fewest prefixes, counted per prefix length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Choose a prefix length: how many free blocks of it are left, and the length that Find looks for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Prefix length</source>
+        <translation type="unfinished">Longitud de prefijo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>How many blocks of the chosen length could still be taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Len&amp;gth:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>How many free blocks of the chosen length to find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Number of blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>First fit takes the lowest free addresses; best fit takes the smallest gap that holds the block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>First fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Best fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fin&amp;d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click here to find that many free blocks of the chosen length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Num&amp;ber:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Why fewer blocks than asked for are free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The free blocks found; copy them, or add them to the plan as segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blocks found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Copy</source>
+        <translation type="unfinished">&amp;Copiar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click here to copy the blocks found, one a line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add as seg&amp;ments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click here to add the blocks found to the plan as new segments, each holding its block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>No plan yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>No free space: the plan takes the whole parent prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Free: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Free blocks of this length: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvane::planner::ImportDialog</name>
+    <message>
+        <location filename="../planner/importdialog.cpp" line="+63"/>
+        <source>Import CSV - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Prefix:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Mask:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>S&amp;tatus:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;VLAN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The column that holds each prefix, or the network address when a mask column gives its length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The column that holds the prefix length or netmask, when the prefix column holds the network address alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The column that names each prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The column that describes each prefix; without a name column it names it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The column that holds the status: planned, active, reserved, deprecated or container</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The column that holds the VLAN ID, or a VLAN name with its ID in parentheses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Column %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Import as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Prefixes in &amp;use (new segments go around them)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Se&amp;gments, each pinned to its block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Prefix</source>
+        <translation type="unfinished">Prefijo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation type="unfinished">Nombre</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Status</source>
+        <translation type="unfinished">Estado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>VLAN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>What will be imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>What will be imported:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Lines not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Lines not read:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Nothing can be imported: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Prefixes to import: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>; lines not read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>; outside the parent prefix %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvane::planner::PlanBar</name>
+    <message>
+        <location filename="../planner/planbar.cpp" line="+47"/>
+        <source>Plan bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+131"/>
+        <source>segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>free</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3574,9 +4651,17 @@
     </message>
 </context>
 <context>
+    <name>corvane::planner::PlanQuestion</name>
+    <message>
+        <location filename="../planner/planquestion.cpp" line="+23"/>
+        <source>Re-pack the whole plan? Every segment that is not pinned is placed afresh from the bottom of the free space, so every placed block may move. Undo takes it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvane::planner::PlanResultsView</name>
     <message>
-        <location filename="../planner/planresultsview.cpp" line="+43"/>
+        <location filename="../planner/planresultsview.cpp" line="+49"/>
         <source>Plan</source>
         <translation>Plan</translation>
     </message>
@@ -3651,7 +4736,12 @@
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
+        <source>Planned blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Each segment&apos;s block: network, mask, host addresses, broadcast, usable and spare hosts, or how many addresses it lacks</source>
         <translation>El bloque de cada segmento: red, máscara, direcciones de host, difusión, hosts utilizables y libres, o cuántas direcciones le faltan</translation>
     </message>
@@ -3662,11 +4752,16 @@
     </message>
     <message>
         <location line="+5"/>
+        <source>Free blocks</source>
+        <translation type="unfinished">Bloques libres</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>The parts of the parent prefix that no segment uses, as prefixes</source>
         <translation>Las partes del prefijo padre que no usa ningún segmento, como prefijos</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+49"/>
         <source>(segment %1)</source>
         <translation>(segmento %1)</translation>
     </message>
@@ -3731,7 +4826,7 @@
         </translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>Address Plan</source>
         <translation>Plan de direcciones</translation>
     </message>
@@ -3756,7 +4851,7 @@
         <translation>Segmentos</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+31"/>
         <source>a %1 does not fit, it %2</source>
         <translation>una %1 no cabe, %2</translation>
     </message>
@@ -3786,12 +4881,12 @@
         <translation>, %1 libres</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-30"/>
         <source>Free blocks</source>
         <translation>Bloques libres</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+74"/>
         <source>a number of hosts or a prefix length such as /24</source>
         <translation>un número de hosts o una longitud de prefijo como /24</translation>
     </message>
@@ -3810,7 +4905,7 @@
 <context>
     <name>corvane::planner::PlanWindow</name>
     <message>
-        <location filename="../planner/planwindow.cpp" line="+53"/>
+        <location filename="../planner/planwindow.cpp" line="+61"/>
         <source>/64s or /length</source>
         <translation>/64 o /longitud</translation>
     </message>
@@ -3825,12 +4920,12 @@
         <translation>Aún no se puede guardar el plan:</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+24"/>
         <source>Address Planner</source>
         <translation>Planificador de direcciones</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+17"/>
         <source>Plan named segments inside one IPv4 or IPv6 block</source>
         <translation>Planificar segmentos con nombre dentro de un bloque IPv4 o IPv6</translation>
     </message>
@@ -3865,7 +4960,27 @@
         <translation>Cómo se leyó el prefijo padre, o qué tiene de malo</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+9"/>
+        <source>Segments and prefixes in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The segments to place, and the prefixes already in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Se&amp;gments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;In use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>What stops the plan, or the segment rows that cannot be planned and why</source>
         <translation>Qué impide el plan, o las filas de segmento que no se pueden planificar y por qué</translation>
     </message>
@@ -3875,12 +4990,17 @@
         <translation>Cuánto del prefijo padre usa el plan, o qué lo impide</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>Plan of the parent block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The parent prefix from its first address (left) to its last (right): each segment&apos;s block in its colour, free space hatched</source>
         <translation>El prefijo padre desde su primera dirección (izquierda) hasta la última (derecha): el bloque de cada segmento en su color, el espacio libre rayado</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+41"/>
         <source>U&amp;ndo</source>
         <translation>&amp;Deshacer</translation>
     </message>
@@ -3901,39 +5021,40 @@
     </message>
     <message>
         <location line="+44"/>
-        <location line="+82"/>
+        <location line="+92"/>
         <source>type the parent prefix</source>
         <translation>escriba el prefijo padre</translation>
     </message>
     <message>
-        <location line="-80"/>
-        <location line="+82"/>
+        <location line="-90"/>
+        <location line="+92"/>
         <source>parent prefix: </source>
         <translation>prefijo padre: </translation>
     </message>
     <message>
-        <location line="-72"/>
-        <location line="+82"/>
+        <location line="-82"/>
+        <location line="+5"/>
+        <location line="+87"/>
         <source>segment %1: </source>
         <translation>segmento %1: </translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-86"/>
+        <source>block: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>edit the plan</source>
         <translation>edite el plan</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>segment %1 &quot;%2&quot;: </source>
         <translation>segmento %1 &quot;%2&quot;: </translation>
     </message>
     <message>
-        <location line="+58"/>
-        <source>These lines are not segments; nothing was added:</source>
-        <translation>Estas líneas no son segmentos; no se añadió nada:</translation>
-    </message>
-    <message>
-        <location line="+27"/>
+        <location line="+38"/>
         <source>Address Planner - %1[*]</source>
         <translation>Planificador de direcciones - %1[*]</translation>
     </message>
@@ -3943,20 +5064,115 @@
         <translation>el plan nuevo</translation>
     </message>
     <message>
-        <location filename="../planner/planwindowused.cpp" line="+18"/>
-        <source>In use: %1</source>
-        <translation>En uso: %1</translation>
+        <location filename="../planner/planwindowdata.cpp" line="+60"/>
+        <source>&amp;Import CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Click here to bring in prefixes from a CSV file, such as a NetBox or phpIPAM export, as prefixes in use or as segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>E&amp;xport for NetBox...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Click here to write the placed segments and the prefixes in use as a CSV file that NetBox&apos;s prefix import takes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>CSV Files (*.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the file is larger than %1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 cannot be imported: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>import prefixes from a CSV file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Segments imported: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prefixes in use imported: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Segment %1</source>
+        <translation type="unfinished">Segmento %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>add free blocks as segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>There is no plan to export: type a parent prefix and the segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>CSV Files (*.csv)</source>
+        <translation type="unfinished">Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The NetBox file could not be written to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Prefixes for NetBox written to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../planner/planwindowused.cpp" line="+35"/>
+        <source>Conflicts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The prefixes that cannot stand together, in pairs: the same prefix twice, one that holds another, or one outside the parent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These lines are not prefixes in use; nothing was added:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>corvane::planner::Planwindowresults</name>
     <message>
-        <location filename="../planner/planwindowresults.cpp" line="+35"/>
+        <location filename="../planner/planwindowresults.cpp" line="+67"/>
         <source>Address Planner</source>
         <translation>Planificador de direcciones</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+28"/>
         <source>There is no plan to print: type a parent prefix and the segments</source>
         <translation>No hay plan que imprimir: escriba un prefijo padre y los segmentos</translation>
     </message>
@@ -3980,9 +5196,113 @@
     </message>
 </context>
 <context>
+    <name>corvane::planner::SegmentDetailsEditor</name>
+    <message>
+        <location filename="../planner/segmentdetailseditor.cpp" line="+43"/>
+        <source>Selected segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The details of the segment selected in the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>S&amp;tatus:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose where the segment stands: planned, active, reserved or deprecated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>planned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>reserved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>deprecated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;VLAN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type the segment&apos;s VLAN ID, 1 to 4094; none leaves it without one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+12"/>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Reserve&amp;d at start:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type how many addresses after the network address are kept for the gateway and the like; they are not usable hosts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cloud:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose a cloud provider to keep the addresses it reserves in every subnet (IPv4 only); it replaces the addresses reserved at the start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>AWS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Azure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Google Cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Des&amp;cription:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type what the segment is for; Enter or leaving the field keeps it</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvane::planner::SegmentEditor</name>
     <message>
-        <location filename="../planner/segmenteditor.cpp" line="+47"/>
+        <location filename="../planner/segmenteditor.cpp" line="+72"/>
         <source>Segments</source>
         <translation>Segmentos</translation>
     </message>
@@ -3997,12 +5317,27 @@
         <translation>Nombre</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Type each segment&apos;s name and its size: hosts such as 500, a prefix length such as /27, or for IPv6 a number of /64s; Ctrl+V pastes lines</source>
-        <translation>Escriba el nombre de cada segmento y su tamaño: hosts como 500, una longitud de prefijo como /27 o, en IPv6, un número de /64; Ctrl+V pega líneas</translation>
+        <location line="-36"/>
+        <source>%1, pinned</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+36"/>
+        <source>Block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Segment names and sizes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type each segment&apos;s name and its size: hosts such as 500, a prefix length such as /27, or for IPv6 a number of /64s; a block typed such as 10.40.2.0/25 is pinned there; Ctrl+V pastes lines, the right mouse button shows the commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>&amp;Add</source>
         <translation>&amp;Añadir</translation>
     </message>
@@ -4060,6 +5395,41 @@
         <location line="+1"/>
         <source>Click here to give the selected segment a block anew, in the free space; the other segments keep theirs</source>
         <translation>Haga clic aquí para dar de nuevo un bloque al segmento seleccionado, en el espacio libre; los demás segmentos conservan el suyo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Re-pac&amp;k...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click here to place every segment that is not pinned afresh, from the bottom of the free space; every placed block may move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+303"/>
+        <source>Re-place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pin or Unpin the Block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pins the selected segment&apos;s block where it is, or lets a pinned block go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Re-pack the Plan...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4163,14 +5533,83 @@
         <translation>no existe ese segmento</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+19"/>
         <source>host bits are set; the block is %1</source>
         <translation>hay bits de host activados; el bloque es %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-14"/>
         <source>%1 is not in the parent %2</source>
         <translation>%1 no está en el padre %2</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::planner::UsedPrefixEditor</name>
+    <message>
+        <location filename="../planner/usedprefixeditor.cpp" line="+45"/>
+        <location line="+9"/>
+        <source>Prefixes in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>The prefixes already in use or reserved in the parent: new segments go only into the space they leave free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Prefix</source>
+        <translation type="unfinished">Prefijo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation type="unfinished">Nombre</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Type each prefix in use, such as 10.0.3.0/26, and its name; Ctrl+V pastes lines of &quot;prefix name&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A&amp;dd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click here to add a prefix in use at the end of the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Re&amp;move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click here to remove the selected prefixes in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paste &amp;lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click here to add prefixes in use from copied lines of &quot;prefix name&quot;, such as &quot;10.0.3.0/26 Lab&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>type the prefix</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4222,7 +5661,7 @@
 <context>
     <name>corvane::prefixlists::PrefixListsWindow</name>
     <message>
-        <location filename="../prefixlists/prefixlistswindow.cpp" line="+51"/>
+        <location filename="../prefixlists/prefixlistswindow.cpp" line="+58"/>
         <source>Prefix Lists</source>
         <translation>Listas de prefijos</translation>
     </message>
@@ -4372,7 +5811,12 @@
         <translation>Qué contenía cada lista y qué contiene el resultado: entradas, líneas leídas y rechazadas, prefijos y direcciones</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
+        <source>Result %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The result, one entry a line: select and copy, or use Save, Export as CSV and Print</source>
         <translation>El resultado, una entrada por línea: seleccione y copie, o use Guardar, Exportar a CSV e Imprimir</translation>
     </message>
@@ -4387,7 +5831,7 @@
         <translation>Las líneas rechazadas, y por qué, y los prefijos leídos como su red</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <location line="+5"/>
         <source>List %1</source>
         <translation>Lista %1</translation>
@@ -4404,7 +5848,7 @@
 2001:db8::/32</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Type, paste or drop a list: prefixes, addresses, ranges a-b and masks, one a line or separated by commas; # starts a comment</source>
         <translation>Escriba, pegue o suelte una lista: prefijos, direcciones, rangos a-b y máscaras, uno por línea o separados por comas; # inicia un comentario</translation>
     </message>
@@ -4439,7 +5883,7 @@
         <translation>No se puede abrir %1: %2</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+40"/>
         <source>Computing...</source>
         <translation>Calculando...</translation>
     </message>
@@ -4485,18 +5929,18 @@
     </message>
     <message>
         <location line="+7"/>
-        <location line="+53"/>
+        <location line="+58"/>
         <source>List A</source>
         <translation>Lista A</translation>
     </message>
     <message>
-        <location line="-51"/>
-        <location line="+52"/>
+        <location line="-56"/>
+        <location line="+57"/>
         <source>List B</source>
         <translation>Lista B</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-52"/>
         <source>A and B hold the same addresses.</source>
         <translation>A y B contienen las mismas direcciones.</translation>
     </message>
@@ -4531,7 +5975,7 @@
         <translation>%1 (los %2 primeros de %3)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>%1, line %2: &quot;%3&quot; refused: %4</source>
         <translation>%1, línea %2: &quot;%3&quot; rechazada: %4</translation>
     </message>
@@ -4541,12 +5985,12 @@
         <translation>%1, línea %2: &quot;%3&quot;: %4</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+69"/>
         <source>Compute a result first.</source>
         <translation>Calcule primero un resultado.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+11"/>
         <source>List</source>
         <translation>Lista</translation>
     </message>
@@ -4647,7 +6091,7 @@
         <translation>NO está COMPLETA</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Phew,..That was hard work,..I&apos;ll stop here now thanks!!!</source>
         <translation>Uf,..Ha costado lo suyo,..¡¡¡aquí me paro, gracias!!!</translation>
     </message>
@@ -4822,7 +6266,7 @@
 <context>
     <name>corvane::subnetter::SubnetterWindow</name>
     <message>
-        <location filename="../subnetter/subnetterwindow.cpp" line="+44"/>
+        <location filename="../subnetter/subnetterwindow.cpp" line="+42"/>
         <source>Welcome to the TCP/IP Subnetter</source>
         <translation>Bienvenido a Subredes TCP/IP</translation>
     </message>
@@ -4852,7 +6296,12 @@
         <translation>Dirección</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+9"/>
+        <source>Network address, octet %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Enter Number of Subnets</source>
         <translation>Número de subredes</translation>
     </message>
@@ -4986,6 +6435,11 @@
         <source>Displays the TCP/IP address range</source>
         <translation>Muestra el rango de direcciones TCP/IP</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>Address ranges</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvane::vlsm::AddressCheck</name>
@@ -5088,7 +6542,7 @@
 <context>
     <name>corvane::vlsm::VlsmWindow</name>
     <message>
-        <location filename="../vlsm/vlsmwindow.cpp" line="+42"/>
+        <location filename="../vlsm/vlsmwindow.cpp" line="+40"/>
         <source>TCP/IP Class C VLSM Assistant</source>
         <translation>Asistente VLSM clase C TCP/IP</translation>
     </message>
@@ -5118,17 +6572,41 @@
         <translation>Entrada no válida - Solo números</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+2"/>
+        <source>Class C address, octet %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+161"/>
+        <location line="+20"/>
+        <location line="+22"/>
+        <source>Number of subnets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-191"/>
         <source>Too many digits - a segment has 1 to 62 hosts</source>
         <translation>Demasiados dígitos - un segmento tiene de 1 a 62 hosts</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
+        <location line="+77"/>
+        <source>Hosts in subnet %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-70"/>
         <source>The VLSM Assistant will variably subnet the Class C address based on the entered subnets only. It does not take future subnet expansion into account in its calculations. </source>
         <translation>El Asistente VLSM dividirá la dirección de clase C en subredes variables solo según las subredes introducidas. No tiene en cuenta en sus cálculos una futura ampliación de subredes. </translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>This area displays the results of the wizards calculations</source>
         <translation>Esta área muestra los resultados de los cálculos del asistente</translation>
     </message>
@@ -5158,17 +6636,17 @@
         <translation>Haga clic aquí para volver a la ventana anterior</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+97"/>
         <source>How many segments do you have?</source>
         <translation>¿Cuántos segmentos tiene?</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Enter the number of hosts for each segment</source>
         <translation>Introduzca el número de hosts de cada segmento</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Click the Continue button below to use the wizard again</source>
         <translation>Haga clic en el botón Continuar de abajo para volver a usar el asistente</translation>
     </message>
