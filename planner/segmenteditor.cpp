@@ -1,5 +1,7 @@
 #include "planner/segmenteditor.h"
 
+#include "planner/tablerows.h"
+
 #include "common/copysupport.h"
 #include "common/helptext.h"
 #include "common/theme.h"
@@ -293,14 +295,9 @@ void SegmentEditor::addRow()
 
 void SegmentEditor::removeRows()
 {
-    QList<int> gone;
-    for (const QModelIndex &index : m_table->selectionModel()->selectedRows())
-        gone << index.row();
-    if (gone.isEmpty() && m_table->currentRow() >= 0)
-        gone << m_table->currentRow();
+    const QList<int> gone = rowsToRemove(*m_table);
     if (gone.isEmpty())
         return;
-    std::sort(gone.begin(), gone.end(), std::greater<int>());
     fill([this, &gone] {
         for (int row : gone)
             m_table->removeRow(row);

@@ -1,5 +1,7 @@
 #include "planner/usedprefixeditor.h"
 
+#include "planner/tablerows.h"
+
 #include "common/copysupport.h"
 #include "common/helptext.h"
 #include "ip/prefixinput.h"
@@ -218,14 +220,9 @@ void UsedPrefixEditor::addRow()
 
 void UsedPrefixEditor::removeRows()
 {
-    QList<int> gone;
-    for (const QModelIndex &index : m_table->selectionModel()->selectedRows())
-        gone << index.row();
-    if (gone.isEmpty() && m_table->currentRow() >= 0)
-        gone << m_table->currentRow();
+    const QList<int> gone = rowsToRemove(*m_table);
     if (gone.isEmpty())
         return;
-    std::sort(gone.begin(), gone.end(), std::greater<int>());
     m_filling = true;
     for (int row : gone)
         m_table->removeRow(row);
