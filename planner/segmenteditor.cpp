@@ -1,12 +1,11 @@
 #include "planner/segmenteditor.h"
 
-#include "planner/tablerows.h"
-
 #include "common/copysupport.h"
 #include "common/helptext.h"
 #include "common/theme.h"
 #include "ip/prefixinput.h"
 #include "planner/segmentdetailseditor.h"
+#include "planner/tablerows.h"
 
 #include <QAction>
 #include <QGridLayout>

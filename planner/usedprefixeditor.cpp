@@ -1,10 +1,9 @@
 #include "planner/usedprefixeditor.h"
 
-#include "planner/tablerows.h"
-
 #include "common/copysupport.h"
 #include "common/helptext.h"
 #include "ip/prefixinput.h"
+#include "planner/tablerows.h"
 
 #include <QAction>
 #include <QHBoxLayout>
