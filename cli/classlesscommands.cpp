@@ -122,6 +122,10 @@ Outcome runCidr(const Invocation &inv)
                     d.addressClass ? Value(QString(*d.addressClass)) : Value()},
             {QStringLiteral("binary"), {}, d.binary.text},
             {QStringLiteral("reverse_dns_zone"), {}, d.reverse.name},
+            {QStringLiteral("reverse_dns_zones"), {}, d.reverseZones},
+            {QStringLiteral("rfc2317_name"), {}, Value::textOrNull(d.rfc2317Name)},
+            {QStringLiteral("rfc4183_name"), {}, Value::textOrNull(d.rfc4183Name)},
+            {QStringLiteral("ptr_name"), {}, d.ptrName},
     };
     // People read the rows a window lists.
     for (const ResultRow &row : resultRows(d))

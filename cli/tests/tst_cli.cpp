@@ -520,6 +520,20 @@ void CliTest::jsonDocuments_data()
                                      {"broadcast", QVariant::fromValue(nullptr)},
                                      {"usable_hosts", "2"}, {"prefix_length", 31}}
                           << QString() << -1;
+    // The reverse zones and names the window shows, under keys of their own.
+    QTest::newRow("cidr reverse zones")
+            << words("cidr 192.0.2.33/23")
+            << QVariantMap{{"reverse_dns_zones",
+                                   QStringList{"2.0.192.in-addr.arpa", "3.0.192.in-addr.arpa"}},
+                       {"ptr_name", "33.2.0.192.in-addr.arpa"},
+                       {"rfc2317_name", QVariant::fromValue(nullptr)}}
+            << QString() << -1;
+    QTest::newRow("cidr delegation")
+            << words("cidr 192.0.2.130/26")
+            << QVariantMap{{"reverse_dns_zones", QStringList{"2.0.192.in-addr.arpa"}},
+                       {"rfc2317_name", "128/26.2.0.192.in-addr.arpa"},
+                       {"rfc4183_name", "128-26.2.0.192.in-addr.arpa"}}
+            << QString() << -1;
     QTest::newRow("cidr split") << words("cidr 2001:db8::/48 --subnets 3")
                                 << QVariantMap{{"family", "IPv6"}, {"split_length", 50},
                                            {"subnet_count", "4"},
