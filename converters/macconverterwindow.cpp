@@ -37,7 +37,8 @@ namespace {
 
 // The layout in twips: two rows of selection button, field and command button, and below them
 // the keypad's two rows of square keys with Clear and Done at the right; the vendor's line at the
-// bottom, with the IPv6 line under it. The fields are wide enough for an address written with separators.
+// bottom, with the IPv6 line under it, and under that a /64 prefix to form the SLAAC address in,
+// with its line. The fields are wide enough for an address written with separators.
 constexpr double margin = 60, gap = 60;
 constexpr double rowHeight = 375;
 constexpr double firstRow = 60, secondRow = 480;
@@ -49,7 +50,10 @@ constexpr double keySide = 375, keyStep = 405;
 constexpr double upperKeys = 1020, lowerKeys = upperKeys + keyStep;
 constexpr double vendorTop = lowerKeys + keySide + gap, vendorHeight = 300;
 constexpr double ipv6Top = vendorTop + vendorHeight + gap, ipv6Height = 300;
-constexpr double insideHeight = ipv6Top + ipv6Height + margin;
+constexpr double slaacTop = ipv6Top + ipv6Height + gap;
+constexpr double slaacLineTop = slaacTop + rowHeight + gap,
+                 slaacLineHeight = 480; // two lines for a reason
+constexpr double insideHeight = slaacLineTop + slaacLineHeight + margin;
 
 // A key that would add a thirteenth digit to a field (without a selection to replace).
 bool overfills(const QLineEdit *field, const KeyInfo &key)
@@ -124,6 +128,8 @@ MacConverterWindow::MacConverterWindow(lists::ReferenceLookup *lookup, QWidget *
     for (QPushButton *key : m_keys)
         order << key;
     order << convertButton << back << clear << done;
+    buildSlaacRow();
+    order << m_slaacPrefix;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -167,6 +173,41 @@ MacConverterWindow::MacConverterWindow(lists::ReferenceLookup *lookup, QWidget *
         hooks->addReleased([this, f](const KeyInfo &key) { keyReleased(f, key); });
         connect(f, &QLineEdit::textChanged, this, &MacConverterWindow::forgetVendor);
     }
+}
+
+// A /64 prefix and the SLAAC address the canonical address takes in it.
+void MacConverterWindow::buildSlaacRow()
+{
+    auto *caption = addControl<QLabel>(
+            this, QStringLiteral("SlaacCaption"), margin, slaacTop, selectionWidth, rowHeight);
+    caption->setText(tr("/&64 prefix for SLAAC:"));
+    m_slaacPrefix = addControl<QLineEdit>(
+            this, QStringLiteral("SlaacPrefix"), fieldLeft, slaacTop, fieldWidth, rowHeight);
+    m_slaacPrefix->setMaxLength(100);
+    caption->setBuddy(m_slaacPrefix);
+    const QString help = tr("Enter an IPv6 /64 prefix here to see the SLAAC address that the "
+                            "canonical address takes in it");
+    HelpText::set(caption, help);
+    HelpText::set(m_slaacPrefix, help);
+    m_slaac = addControl<QLabel>(this, QStringLiteral("SlaacLine"), margin, slaacLineTop,
+            insideWidth - 2 * margin, slaacLineHeight);
+    m_slaac->setTextFormat(Qt::PlainText);
+    m_slaac->setWordWrap(true);
+    m_slaac->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_slaac->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_slaac->setAccessibleName(tr("SLAAC address"));
+    HelpText::set(m_slaac,
+            tr("The address that stateless autoconfiguration forms from the prefix above and the "
+               "canonical address"));
+    connect(m_slaacPrefix, &QLineEdit::textChanged, this, &MacConverterWindow::showSlaac);
+}
+
+void MacConverterWindow::showSlaac()
+{
+    // Only for a converted address: the IPv6 line shows that it is one.
+    m_slaac->setText(m_ipv6->text().isEmpty()
+                    ? QString()
+                    : slaacLine(m_canonical->text(), m_slaacPrefix->text()));
 }
 
 void MacConverterWindow::load()
@@ -233,6 +274,7 @@ void MacConverterWindow::convert()
     } else {
         m_ipv6->setText(ipv6Line(m_canonical->text()));
         m_ipv6->setToolTip(ipv6Details(m_canonical->text()));
+        showSlaac();
         lookUpVendor();
     }
 }
@@ -274,6 +316,7 @@ void MacConverterWindow::forgetVendor()
     ++m_question;
     m_ipv6->clear();
     m_ipv6->setToolTip(QString());
+    m_slaac->clear();
     m_vendor->clear();
     m_vendor->setToolTip(QString());
 }

@@ -58,6 +58,8 @@ private:
     void lookUpVendor();
     void showVendor(const lists::VendorAnswer &answer);
     void forgetVendor();
+    void buildSlaacRow();
+    void showSlaac();
 
     QLineEdit *m_canonical = nullptr;
     QLineEdit *m_nonCanonical = nullptr;
@@ -66,6 +68,8 @@ private:
     std::array<QPushButton *, 16> m_keys{};
     QLabel *m_vendor = nullptr;
     QLabel *m_ipv6 = nullptr; // the link-local address of the canonical address
+    QLineEdit *m_slaacPrefix = nullptr;
+    QLabel *m_slaac = nullptr; // the SLAAC address in that prefix
     lists::ReferenceLookup *m_lookup = nullptr;
     int m_question = 0; // the number of the last vendor question asked
     MacConversion::BitOrder m_mode = MacConversion::BitOrder::Canonical;

@@ -70,6 +70,8 @@ private slots:
     void typedAndPasted_data();
     void typedAndPasted();
     void enterConverts();
+    void slaacInATypedPrefix_data();
+    void slaacInATypedPrefix();
     void vendorOfTheCanonicalAddress_data();
     void vendorOfTheCanonicalAddress();
     void vendorWhileTheRegistryIsRead();
@@ -199,6 +201,49 @@ void MacConverterTest::typedAndPasted()
     QCOMPARE(other->text(), image);
     QCOMPARE(edit->text(), shown);
     QCOMPARE(recorder.messages, QList<Message>());
+}
+
+// The prefix typed under the IPv6 line gives the converted address's SLAAC address, or the reason
+// there is none; the line follows the prefix and goes with the address.
+void MacConverterTest::slaacInATypedPrefix_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("a /64") << "2001:db8:1:2::/64"
+                           << "SLAAC: 2001:db8:1:2:1034:56ff:feab:cdef";
+    QTest::newRow("host bits in the prefix") << "2001:db8:1:2::99/64"
+                                             << "SLAAC: 2001:db8:1:2:1034:56ff:feab:cdef";
+    QTest::newRow("a /48") << "2001:db8:1::/48"
+                           << "SLAAC: 2001:db8:1::/48 is a /48; SLAAC forms addresses only in a "
+                              "/64 (RFC 4862)";
+    QTest::newRow("IPv4") << "10.0.0.0/24"
+                          << "SLAAC: 10.0.0.0/24 is an IPv4 prefix; SLAAC needs an IPv6 /64";
+    QTest::newRow("nothing typed") << ""
+                                   << "";
+}
+
+void MacConverterTest::slaacInATypedPrefix()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QString, line);
+    Fixture f;
+    QVERIFY(f.host.ready());
+    QLineEdit *canonical = f.field(QStringLiteral("Text1"));
+    auto *typed = f.control<QLineEdit>(QStringLiteral("SlaacPrefix"));
+    auto *slaac = f.control<QLabel>(QStringLiteral("SlaacLine"));
+    // Typed before the address is converted: nothing to form yet.
+    typed->setFocus();
+    QTest::keyClicks(typed, prefix);
+    QCOMPARE(slaac->text(), QString());
+    QTest::mouseClick(canonical, Qt::LeftButton);
+    QTest::keyClicks(canonical, QStringLiteral("123456abcdef"));
+    QTest::keyClick(canonical, Qt::Key_Return);
+    QCOMPARE(slaac->text(), line);
+    QVERIFY(slaac->heightForWidth(slaac->width()) <= slaac->height());
+    testsupport::saveShot(f.form->frame(), QStringLiteral("mac-slaac-") + QTest::currentDataTag());
+    // A new address makes it stale.
+    QTest::keyClick(canonical, Qt::Key_Backspace);
+    QCOMPARE(slaac->text(), QString());
 }
 
 // Enter converts from either field and from the window's buttons; a short address gets the box.
