@@ -8,6 +8,9 @@
 #include "common/formcontrols.h"
 #include "common/helptext.h"
 #include "common/theme.h"
+#include "ip/interfaceid.h"
+#include "lists/ieeeregistry.h"
+#include "lists/referencelookup.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -148,6 +151,7 @@ void PrefixResultsTab::showPrefix(const ip::PrefixReading &prefix)
     m_binaryCaption->hide();
     m_binary->hide();
     m_binaryText.clear();
+    ++m_shown;
     if (!prefix.ok())
         return;
 
@@ -172,6 +176,8 @@ void PrefixResultsTab::showPrefix(const ip::PrefixReading &prefix)
         f.value->setText(result.value);
         f.value->setCursorPosition(0);
         f.note->setText(result.note);
+        if (details.eui64Mac && result.value == ip::macText(*details.eui64Mac))
+            lookUpVendor(*details.eui64Mac, f.note);
         m_grid->addWidget(f.caption, row, 0);
         m_grid->addWidget(f.value, row, 1);
         m_grid->addWidget(f.note, row, 2);
@@ -181,6 +187,16 @@ void PrefixResultsTab::showPrefix(const ip::PrefixReading &prefix)
         ++row;
     }
     m_grid->setRowStretch(row, 1);
+}
+
+void PrefixResultsTab::lookUpVendor(quint64 mac, QLabel *note)
+{
+    const QString said = note->text();
+    lists::ReferenceLookup::shared()->lookUpVendor(ip::macText(mac), this,
+            [this, shown = m_shown, note, said](const lists::VendorAnswer &answer) {
+                if (shown == m_shown)
+                    note->setText(said + QStringLiteral("; ") + lists::vendorLine(answer));
+            });
 }
 
 // The bits in two colours, split at the prefix boundary; an IPv6 address on two lines of 64 bits.

@@ -38,6 +38,9 @@ private:
     };
 
     ResultField &resultField(const QString &label);
+    // Adds the vendor of the MAC behind an EUI-64 interface identifier to its row's note once the
+    // look-up answers, unless other results are shown by then.
+    void lookUpVendor(quint64 mac, QLabel *note);
     void showBinary(const QString &bits, int boundary);
 
     QGridLayout *m_grid = nullptr;
@@ -45,6 +48,7 @@ private:
     QLabel *m_binaryCaption = nullptr;
     QTextEdit *m_binary = nullptr;
     QString m_binaryText;
+    int m_shown = 0; // the number of the results shown, for answers that come late
 };
 
 } // namespace corvane::classless

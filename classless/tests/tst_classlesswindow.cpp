@@ -106,6 +106,7 @@ private slots:
     void cleanup() { CommonDialog::setTestAnswer({}); }
     void inputReadAndExplained_data();
     void inputReadAndExplained();
+    void eui64MacGetsItsVendor();
     void badInputGetsItsReason_data();
     void badInputGetsItsReason();
     void binaryMarksThePrefixBoundary();
@@ -199,6 +200,24 @@ void ClasslessWindowTest::inputReadAndExplained()
     QCOMPARE(shown("captionBroadcast"), v4);
     QCOMPARE(shown("valueExpandedAddress"), !v4);
     QVERIFY(f.window->hasResults());
+}
+
+// The MAC behind an EUI-64 interface identifier gets its vendor from the look-up, in its note.
+void ClasslessWindowTest::eui64MacGetsItsVendor()
+{
+    Fixture f;
+    type(f.window, QStringLiteral("prefixInput"), QStringLiteral("fe80::2aa:ff:fe28:9c5a/64"));
+    QCOMPARE(f.text("valueEUI-64MAC"), QStringLiteral("00:aa:00:28:9c:5a"));
+    auto *note = f.get<QLabel>("noteEUI-64MAC");
+    QTRY_VERIFY2(note->text().contains(QStringLiteral("; Vendor")), qPrintable(note->text()));
+    QVERIFY(note->text().startsWith(QStringLiteral("behind the modified EUI-64")));
+    QVERIFY(!note->text().contains(QStringLiteral("looking up")));
+
+    // Shown again, the note names the vendor once, not once more for every showing.
+    type(f.window, QStringLiteral("prefixInput"), QStringLiteral("2001:db8::/32"));
+    type(f.window, QStringLiteral("prefixInput"), QStringLiteral("fe80::2aa:ff:fe28:9c5a/64"));
+    QTRY_VERIFY(note->text().contains(QStringLiteral("; Vendor")));
+    QCOMPARE(note->text().count(QStringLiteral("; Vendor")), 1);
 }
 
 // A wrong input says exactly what is wrong, in red, and shows no results; nothing is guessed.
