@@ -38,7 +38,7 @@ front, and the later start ends, unless the settings allow several instances.
 Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
 </source>
         <translation>Un programme déjà lancé ouvre ce qu&apos;un lancement ultérieur désigne et passe au
-premier plan, et le lancement ultérieur se termine, sauf si les paramètres autorisent plusieurs instances.
+premier plan ; ce lancement se termine, sauf si plusieurs instances sont permises.
 Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être écrite.
 </translation>
     </message>
@@ -2913,7 +2913,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <location line="-37"/>
         <location line="+81"/>
         <source>Link-local</source>
-        <translation>Lien local</translation>
+        <translation>Lien-local</translation>
     </message>
     <message>
         <location line="-79"/>
