@@ -14,22 +14,22 @@
     <message>
         <location filename="../app/launch.cpp" line="+74"/>
         <source>the output could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ausgabe konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>%1; this start runs on its own</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; dieser Start läuft eigenständig</translation>
     </message>
     <message>
         <location filename="../app/startarguments.cpp" line="+31"/>
         <source>Run &apos;%1 --help&apos; for the options and the names of the tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die Optionen und die Namen der Werkzeuge &apos;%1 --help&apos; aufrufen.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Tools (--tool NAME):</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge (--tool NAME):</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -37,87 +37,90 @@
 front, and the later start ends, unless the settings allow several instances.
 Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ein bereits laufendes Programm öffnet, was ein späterer Start nennt, und kommt in den
+Vordergrund; der spätere Start endet, außer die Einstellungen erlauben mehrere Instanzen.
+Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben werden.
+</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Ordner</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine normale Datei</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 cannot be opened as a plan: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht als Plan geöffnet werden: %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Usage: %1 [--tool NAME]... [ADDRESS | PREFIX | PLAN]</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: %1 [--tool NAME]... [ADRESSE | PRÄFIX | PLAN]</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>TCP/IP Corvane: subnets, addresses and address plans for IPv4 and IPv6 networks.</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP/IP Corvane: Subnetze, Adressen und Adresspläne für IPv4- und IPv6-Netze.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shows this help and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt diese Hilfe und beendet sich.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shows the program&apos;s version and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Version des Programms und beendet sich.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Opens the tool of this name (see Tools below); may be given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet das Werkzeug dieses Namens (siehe Werkzeuge unten); kann mehrfach angegeben werden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>ADRESSE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An IPv4 or IPv6 address or prefix, such as 10.0.0.0/8, 2001:db8::/32 or 192.168.1.7 255.255.255.0 (one argument or two), opened in the Classless Calculator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine IPv4- oder IPv6-Adresse oder ein Präfix, etwa 10.0.0.0/8, 2001:db8::/32 oder 192.168.1.7 255.255.255.0 (ein Argument oder zwei), geöffnet im Klassenlosen Rechner.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>PLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>PLAN</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>A plan file saved by the Address Planner, opened in the planner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine vom Adressplaner gespeicherte Plandatei, geöffnet im Planer.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>unknown tool &quot;%1&quot;; the tools are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekanntes Werkzeug &quot;%1&quot;; die Werkzeuge sind %2</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>&quot;%1&quot; is not an address, a prefix or a plan file: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist weder eine Adresse noch ein Präfix noch eine Plandatei: %2</translation>
     </message>
 </context>
 <context>
@@ -523,47 +526,47 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+4"/>
         <source>&amp;Import CSV into Plan...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV in Plan &amp;importieren...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import CSV into Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV in Plan importieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click here to bring prefixes from a CSV file, such as a NetBox or phpIPAM export, into the Address Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken, um Präfixe aus einer CSV-Datei, etwa einem NetBox- oder phpIPAM-Export, in den Adressplaner zu übernehmen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Export Plan for &amp;NetBox...</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan für &amp;NetBox exportieren...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export Plan for NetBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan für NetBox exportieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click here to write the address plan as a CSV file that NetBox&apos;s prefix import takes</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken, um den Adressplan als CSV-Datei zu schreiben, die der Präfix-Import von NetBox annimmt</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Se&amp;ttings...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click here to choose the language, the theme, what shows at start-up, the web browser and the rule for links in new plans</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken, um Sprache, Design, die Anzeige beim Start, den Webbrowser und die Regel für Links in neuen Plänen zu wählen</translation>
     </message>
 </context>
 <context>
@@ -673,113 +676,113 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location filename="../app/settingsdialog.cpp" line="+27"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+25"/>
         <location line="+14"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A new language takes effect when the program starts next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Sprache gilt ab dem nächsten Programmstart.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Theme:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Design:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Allow &amp;several instances of the program</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mehrere Instanzen des Programms erlauben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show the splash window at start-&amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>Start&amp;bildschirm beim Programmstart zeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show &amp;Getting Started at start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erste Schritte beim Start zeigen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>none chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>keiner gewählt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Du&amp;rchsuchen...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose the web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Webbrowser wählen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Web browser:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Webbrowser:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>New &amp;plans give links of 2 hosts a /31 (RFC 3021)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue &amp;Pläne geben Links mit 2 Hosts ein /31 (RFC 3021)</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Programs (*)</source>
-        <translation type="unfinished">Programme (*)</translation>
+        <translation>Programme (*)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The web browser must be a program file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Webbrowser muss eine Programmdatei sein:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The web browser could not be kept:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Webbrowser konnte nicht übernommen werden:</translation>
     </message>
 </context>
 <context>
@@ -787,22 +790,22 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location filename="../app/singleinstance.cpp" line="+45"/>
         <source>cannot take the lock %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sperre %1 kann nicht gesetzt werden</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>the running program cannot be reached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das laufende Programm ist nicht erreichbar: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>the running program did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>das laufende Programm hat nicht geantwortet</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>cannot listen on %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht auf %1 lauschen: %2</translation>
     </message>
 </context>
 <context>
@@ -828,17 +831,17 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location filename="../calculator/binaryruns.cpp" line="+58"/>
         <source>network bits %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkbits %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>subnet bits %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnetzbits %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>host bits %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostbits %1</translation>
     </message>
 </context>
 <context>
@@ -936,12 +939,12 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+9"/>
         <source>IP Address, octet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Adresse, Oktett %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subnet Mask, octet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnetzmaske, Oktett %1</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -961,7 +964,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+2"/>
         <source>Subnet mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnetzmaske</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1382,12 +1385,12 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+34"/>
         <source>network bits %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkbits %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>host bits %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostbits %1</translation>
     </message>
     <message>
         <location line="+76"/>
@@ -1632,7 +1635,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+12"/>
         <source>Results of the prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse des Präfixes</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1690,7 +1693,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+3"/>
         <source>Prefixes of the range</source>
-        <translation type="unfinished"></translation>
+        <translation>Präfixe des Bereichs</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -1753,12 +1756,12 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+1"/>
         <source>Split how</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufteilungsart</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Split value</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufteilungswert</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1808,7 +1811,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+4"/>
         <source>Subnets of the split</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnetze der Aufteilung</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2278,17 +2281,17 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+2"/>
         <source>Binary number</source>
-        <translation type="unfinished"></translation>
+        <translation>Binärzahl</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Decimal number</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimalzahl</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hexadecimal number</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexadezimalzahl</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2416,12 +2419,12 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+1"/>
         <source>Canonical MAC address</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanonische MAC-Adresse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Non-canonical MAC address</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichtkanonische MAC-Adresse</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2509,7 +2512,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+8"/>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfeseite</translation>
     </message>
 </context>
 <context>
@@ -3645,7 +3648,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+6"/>
         <source>Common list entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge der Referenzlisten</translation>
     </message>
 </context>
 <context>
@@ -3758,17 +3761,17 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+3"/>
         <source>Look up port or service</source>
-        <translation type="unfinished"></translation>
+        <translation>Port oder Dienst nachschlagen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Look up MAC vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC-Hersteller nachschlagen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -4028,32 +4031,32 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location filename="../planner/planbartext.cpp" line="+23"/>
         <source>segment %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>in use %1</source>
-        <translation type="unfinished"></translation>
+        <translation>belegt %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>free %1</source>
-        <translation type="unfinished"></translation>
+        <translation>frei %1</translation>
     </message>
     <message>
         <location filename="../planner/rowplan.cpp" line="+55"/>
         <source>block: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Block: %1</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>the block %1 overlaps %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Block %1 überlappt %2</translation>
     </message>
 </context>
 <context>
@@ -4110,137 +4113,137 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location filename="../planner/freespacepanel.cpp" line="+44"/>
         <source>Free space</source>
-        <translation type="unfinished"></translation>
+        <translation>Freier Platz</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>What is left of the parent prefix, and where new blocks could go</source>
-        <translation type="unfinished"></translation>
+        <translation>Was vom übergeordneten Präfix übrig ist und wohin neue Blöcke passen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The free blocks as the fewest prefixes, counted per prefix length</source>
-        <translation type="unfinished"></translation>
+        <translation>Die freien Blöcke als möglichst wenige Präfixe, gezählt je Präfixlänge</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Choose a prefix length: how many free blocks of it are left, and the length that Find looks for</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Präfixlänge wählen: wie viele freie Blöcke davon übrig sind, und die Länge, nach der Suchen sucht</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Prefix length</source>
-        <translation type="unfinished">Präfixlänge</translation>
+        <translation>Präfixlänge</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>How many blocks of the chosen length could still be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Blöcke der gewählten Länge noch vergeben werden können</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Len&amp;gth:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Länge:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>How many free blocks of the chosen length to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele freie Blöcke der gewählten Länge gesucht werden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Number of blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Blöcke</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>First fit takes the lowest free addresses; best fit takes the smallest gap that holds the block</source>
-        <translation type="unfinished"></translation>
+        <translation>First Fit nimmt die niedrigsten freien Adressen; Best Fit nimmt die kleinste Lücke, die den Block fasst</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>First fit</source>
-        <translation type="unfinished"></translation>
+        <translation>First Fit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Best fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Best Fit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfahren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fin&amp;d</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click here to find that many free blocks of the chosen length</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken, um so viele freie Blöcke der gewählten Länge zu suchen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Num&amp;ber:</source>
-        <translation type="unfinished"></translation>
+        <translation>An&amp;zahl:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Why fewer blocks than asked for are free</source>
-        <translation type="unfinished"></translation>
+        <translation>Warum weniger Blöcke frei sind als verlangt</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The free blocks found; copy them, or add them to the plan as segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gefundenen freien Blöcke; kopieren oder als Segmente in den Plan aufnehmen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blocks found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Blöcke</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished">&amp;Kopieren</translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click here to copy the blocks found, one a line</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken, um die gefundenen Blöcke zu kopieren, je Zeile einen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add as seg&amp;ments</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Seg&amp;mente hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click here to add the blocks found to the plan as new segments, each holding its block</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken, um die gefundenen Blöcke als neue Segmente in den Plan aufzunehmen, jedes mit seinem Block</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>No plan yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Plan</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>No free space: the plan takes the whole parent prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein freier Platz: Der Plan belegt das ganze übergeordnete Präfix</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Free: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frei: %1</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Free blocks of this length: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Blöcke dieser Länge: %1</translation>
     </message>
 </context>
 <context>
@@ -4248,177 +4251,177 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location filename="../planner/importdialog.cpp" line="+63"/>
         <source>Import CSV - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV importieren - %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Prefix:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Präfix:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Maske:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beschreibung:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>S&amp;tatus:</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tatus:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;VLAN:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;VLAN:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The column that holds each prefix, or the network address when a mask column gives its length</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spalte mit jedem Präfix, oder mit der Netzwerkadresse, wenn eine Maskenspalte die Länge angibt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The column that holds the prefix length or netmask, when the prefix column holds the network address alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spalte mit Präfixlänge oder Netzmaske, wenn die Präfixspalte nur die Netzwerkadresse enthält</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The column that names each prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spalte, die jedes Präfix benennt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The column that describes each prefix; without a name column it names it</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spalte, die jedes Präfix beschreibt; ohne Namensspalte benennt sie es</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The column that holds the status: planned, active, reserved, deprecated or container</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spalte mit dem Status: planned, active, reserved, deprecated oder container</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The column that holds the VLAN ID, or a VLAN name with its ID in parentheses</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spalte mit der VLAN-ID, oder einem VLAN-Namen mit seiner ID in Klammern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Import as</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren als</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Prefixes in &amp;use (new segments go around them)</source>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;elegte Präfixe (neue Segmente kommen in die Lücken)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Se&amp;gments, each pinned to its block</source>
-        <translation type="unfinished"></translation>
+        <translation>Se&amp;gmente, jeweils auf ihren Block fixiert</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Prefix</source>
-        <translation type="unfinished">Präfix</translation>
+        <translation>Präfix</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>VLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>VLAN</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>What will be imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Was importiert wird</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>What will be imported:</source>
-        <translation type="unfinished"></translation>
+        <translation>Was importiert wird:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Lines not read</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gelesene Zeilen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Lines not read:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gelesene &amp;Zeilen:</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importieren</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Nothing can be imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts kann importiert werden: %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Prefixes to import: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu importierende Präfixe: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>; lines not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; nicht gelesene Zeilen: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>; outside the parent prefix %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>; außerhalb des übergeordneten Präfixes %1: %2</translation>
     </message>
 </context>
 <context>
@@ -4426,22 +4429,22 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location filename="../planner/planbar.cpp" line="+47"/>
         <source>Plan bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Planleiste</translation>
     </message>
     <message>
         <location line="+131"/>
         <source>segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>in use</source>
-        <translation type="unfinished"></translation>
+        <translation>belegt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>frei</translation>
     </message>
 </context>
 <context>
@@ -4655,7 +4658,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location filename="../planner/planquestion.cpp" line="+23"/>
         <source>Re-pack the whole plan? Every segment that is not pinned is placed afresh from the bottom of the free space, so every placed block may move. Undo takes it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den ganzen Plan neu packen? Jedes nicht fixierte Segment wird vom Anfang des freien Platzes an neu platziert, daher kann sich jeder platzierte Block verschieben. Rückgängig nimmt es zurück.</translation>
     </message>
 </context>
 <context>
@@ -4738,7 +4741,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+5"/>
         <source>Planned blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplante Blöcke</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4753,7 +4756,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+5"/>
         <source>Free blocks</source>
-        <translation type="unfinished">Freie Blöcke</translation>
+        <translation>Freie Blöcke</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4962,22 +4965,22 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+9"/>
         <source>Segments and prefixes in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmente und belegte Präfixe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The segments to place, and the prefixes already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zu platzierenden Segmente und die bereits belegten Präfixe</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Se&amp;gments</source>
-        <translation type="unfinished"></translation>
+        <translation>Se&amp;gmente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;In use</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Belegt</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -4992,7 +4995,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+4"/>
         <source>Plan of the parent block</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan des übergeordneten Blocks</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5041,7 +5044,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="-86"/>
         <source>block: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Block: %1</translation>
     </message>
     <message>
         <location line="+40"/>
@@ -5066,102 +5069,102 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location filename="../planner/planwindowdata.cpp" line="+60"/>
         <source>&amp;Import CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV &amp;importieren...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click here to bring in prefixes from a CSV file, such as a NetBox or phpIPAM export, as prefixes in use or as segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken, um Präfixe aus einer CSV-Datei, etwa einem NetBox- oder phpIPAM-Export, als belegte Präfixe oder als Segmente zu übernehmen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E&amp;xport for NetBox...</source>
-        <translation type="unfinished"></translation>
+        <translation>Für NetBox e&amp;xportieren...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click here to write the placed segments and the prefixes in use as a CSV file that NetBox&apos;s prefix import takes</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken, um die platzierten Segmente und die belegten Präfixe als CSV-Datei zu schreiben, die der Präfix-Import von NetBox annimmt</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>CSV Files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the file is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist größer als %1 MB</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 cannot be imported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht importiert werden: %2</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>import prefixes from a CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Präfixe aus einer CSV-Datei importieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Segments imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importierte Segmente: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prefixes in use imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importierte belegte Präfixe: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Segment %1</source>
-        <translation type="unfinished">Segment %1</translation>
+        <translation>Segment %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>add free blocks as segments</source>
-        <translation type="unfinished"></translation>
+        <translation>freie Blöcke als Segmente hinzufügen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>There is no plan to export: type a parent prefix and the segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Plan zum Exportieren: ein übergeordnetes Präfix und die Segmente eingeben</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>CSV Files (*.csv)</source>
-        <translation type="unfinished">CSV-Dateien (*.csv)</translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The NetBox file could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die NetBox-Datei konnte nicht nach %1 geschrieben werden: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Prefixes for NetBox written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Präfixe für NetBox nach %1 geschrieben</translation>
     </message>
     <message>
         <location filename="../planner/planwindowused.cpp" line="+35"/>
         <source>Conflicts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikte:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The prefixes that cannot stand together, in pairs: the same prefix twice, one that holds another, or one outside the parent</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Präfixe, die nicht nebeneinander bestehen können, paarweise: dasselbe Präfix doppelt, eines, das ein anderes enthält, oder eines außerhalb des übergeordneten</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>These lines are not prefixes in use; nothing was added:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Zeilen sind keine belegten Präfixe; nichts wurde hinzugefügt:</translation>
     </message>
 </context>
 <context>
@@ -5200,103 +5203,103 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location filename="../planner/segmentdetailseditor.cpp" line="+43"/>
         <source>Selected segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewähltes Segment</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The details of the segment selected in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Details des in der Liste gewählten Segments</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>S&amp;tatus:</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tatus:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose where the segment stands: planned, active, reserved or deprecated</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen, welchen Status das Segment hat: geplant, aktiv, reserviert oder veraltet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>planned</source>
-        <translation type="unfinished"></translation>
+        <translation>geplant</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>active</source>
-        <translation type="unfinished"></translation>
+        <translation>aktiv</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>reserviert</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>deprecated</source>
-        <translation type="unfinished"></translation>
+        <translation>veraltet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;VLAN:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;VLAN:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type the segment&apos;s VLAN ID, 1 to 4094; none leaves it without one</source>
-        <translation type="unfinished"></translation>
+        <translation>Die VLAN-ID des Segments eingeben, 1 bis 4094; keine lässt es ohne VLAN</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+12"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Reserve&amp;d at start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserviert am &amp;Anfang:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type how many addresses after the network address are kept for the gateway and the like; they are not usable hosts</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingeben, wie viele Adressen nach der Netzwerkadresse für das Gateway und Ähnliches freigehalten werden; sie sind keine nutzbaren Hosts</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cloud:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose a cloud provider to keep the addresses it reserves in every subnet (IPv4 only); it replaces the addresses reserved at the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Cloud-Anbieter wählen, um die Adressen freizuhalten, die er in jedem Subnetz reserviert (nur IPv4); ersetzt die am Anfang reservierten Adressen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>AWS</source>
-        <translation type="unfinished"></translation>
+        <translation>AWS</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Azure</source>
-        <translation type="unfinished"></translation>
+        <translation>Azure</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Google Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Cloud</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Des&amp;cription:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beschreibung:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type what the segment is for; Enter or leaving the field keeps it</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingeben, wofür das Segment dient; Enter oder Verlassen des Felds übernimmt es</translation>
     </message>
 </context>
 <context>
@@ -5319,22 +5322,22 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="-36"/>
         <source>%1, pinned</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, fixiert</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Block</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Segment names and sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentnamen und -größen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type each segment&apos;s name and its size: hosts such as 500, a prefix length such as /27, or for IPv6 a number of /64s; a block typed such as 10.40.2.0/25 is pinned there; Ctrl+V pastes lines, the right mouse button shows the commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Name und Größe jedes Segments eingeben: Hosts wie 500, eine Präfixlänge wie /27 oder bei IPv6 eine Anzahl /64; ein Block wie 10.40.2.0/25 wird dort fixiert; Strg+V fügt Zeilen ein, die rechte Maustaste zeigt die Befehle</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -5399,37 +5402,37 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+2"/>
         <source>Re-pac&amp;k...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu &amp;packen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click here to place every segment that is not pinned afresh, from the bottom of the free space; every placed block may move</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken, um jedes nicht fixierte Segment vom Anfang des freien Platzes an neu zu platzieren; jeder platzierte Block kann sich verschieben</translation>
     </message>
     <message>
         <location line="+303"/>
         <source>Re-place</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlegen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pin or Unpin the Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Block fixieren oder lösen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pins the selected segment&apos;s block where it is, or lets a pinned block go</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixiert den Block des gewählten Segments an seiner Stelle oder löst einen fixierten Block</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Re-pack the Plan...</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan neu packen...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
@@ -5549,67 +5552,67 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
         <location filename="../planner/usedprefixeditor.cpp" line="+45"/>
         <location line="+9"/>
         <source>Prefixes in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegte Präfixe</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>The prefixes already in use or reserved in the parent: new segments go only into the space they leave free</source>
-        <translation type="unfinished"></translation>
+        <translation>Die im übergeordneten Präfix bereits belegten oder reservierten Präfixe: Neue Segmente kommen nur in den Platz, den sie frei lassen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Prefix</source>
-        <translation type="unfinished">Präfix</translation>
+        <translation>Präfix</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Type each prefix in use, such as 10.0.3.0/26, and its name; Ctrl+V pastes lines of &quot;prefix name&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes belegte Präfix, etwa 10.0.3.0/26, und seinen Namen eingeben; Strg+V fügt Zeilen &quot;Präfix Name&quot; ein</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A&amp;dd</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click here to add a prefix in use at the end of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken, um ein belegtes Präfix am Ende der Liste hinzuzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Re&amp;move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click here to remove the selected prefixes in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken, um die gewählten belegten Präfixe zu entfernen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paste &amp;lines</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeilen einfügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click here to add prefixes in use from copied lines of &quot;prefix name&quot;, such as &quot;10.0.3.0/26 Lab&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken, um belegte Präfixe aus kopierten Zeilen &quot;Präfix Name&quot; hinzuzufügen, etwa &quot;10.0.3.0/26 Labor&quot;</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>type the prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>das Präfix eingeben</translation>
     </message>
 </context>
 <context>
@@ -5813,7 +5816,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+12"/>
         <source>Result %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6298,7 +6301,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+9"/>
         <source>Network address, octet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkadresse, Oktett %1</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -6438,7 +6441,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+2"/>
         <source>Address ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressbereiche</translation>
     </message>
 </context>
 <context>
@@ -6574,7 +6577,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+2"/>
         <source>Class C address, octet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse-C-Adresse, Oktett %1</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -6582,7 +6585,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
         <location line="+20"/>
         <location line="+22"/>
         <source>Number of subnets</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Subnetze</translation>
     </message>
     <message>
         <location line="-191"/>
@@ -6593,7 +6596,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
         <location line="+2"/>
         <location line="+77"/>
         <source>Hosts in subnet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hosts in Subnetz %1</translation>
     </message>
     <message>
         <location line="-70"/>
@@ -6603,7 +6606,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+6"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -14,22 +14,22 @@
     <message>
         <location filename="../app/launch.cpp" line="+74"/>
         <source>the output could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir la salida: %1</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>%1; this start runs on its own</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; este inicio se ejecuta por separado</translation>
     </message>
     <message>
         <location filename="../app/startarguments.cpp" line="+31"/>
         <source>Run &apos;%1 --help&apos; for the options and the names of the tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecute &apos;%1 --help&apos; para ver las opciones y los nombres de las herramientas.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Tools (--tool NAME):</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas (--tool NOMBRE):</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -37,87 +37,90 @@
 front, and the later start ends, unless the settings allow several instances.
 Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Un programa ya en ejecución abre lo que indica un inicio posterior y pasa al
+primer plano, y el inicio posterior termina, salvo que se permitan varias instancias.
+Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
+</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo leer %1: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 cannot be opened as a plan: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede abrir como plan: %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Usage: %1 [--tool NAME]... [ADDRESS | PREFIX | PLAN]</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [--tool NOMBRE]... [DIRECCIÓN | PREFIJO | PLAN]</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>TCP/IP Corvane: subnets, addresses and address plans for IPv4 and IPv6 networks.</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP/IP Corvane: subredes, direcciones y planes de direcciones para redes IPv4 e IPv6.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shows this help and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra esta ayuda y termina.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shows the program&apos;s version and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la versión del programa y termina.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Opens the tool of this name (see Tools below); may be given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre la herramienta con este nombre (vea Herramientas más abajo); se puede indicar varias veces.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>DIRECCIÓN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An IPv4 or IPv6 address or prefix, such as 10.0.0.0/8, 2001:db8::/32 or 192.168.1.7 255.255.255.0 (one argument or two), opened in the Classless Calculator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una dirección o prefijo IPv4 o IPv6, como 10.0.0.0/8, 2001:db8::/32 o 192.168.1.7 255.255.255.0 (uno o dos argumentos), abierto en la Calculadora sin clases.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>PLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>PLAN</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>A plan file saved by the Address Planner, opened in the planner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo de plan guardado por el Planificador de direcciones, abierto en el planificador.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>unknown tool &quot;%1&quot;; the tools are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>herramienta desconocida &quot;%1&quot;; las herramientas son %2</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>&quot;%1&quot; is not an address, a prefix or a plan file: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es una dirección, un prefijo ni un archivo de plan: %2</translation>
     </message>
 </context>
 <context>
@@ -523,47 +526,47 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+4"/>
         <source>&amp;Import CSV into Plan...</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;portar CSV al plan...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import CSV into Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar CSV al plan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click here to bring prefixes from a CSV file, such as a NetBox or phpIPAM export, into the Address Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic aquí para traer al Planificador de direcciones los prefijos de un archivo CSV, como una exportación de NetBox o phpIPAM</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Export Plan for &amp;NetBox...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar plan para &amp;NetBox...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export Plan for NetBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar plan para NetBox</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click here to write the address plan as a CSV file that NetBox&apos;s prefix import takes</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic aquí para escribir el plan de direcciones como un archivo CSV que acepta la importación de prefijos de NetBox</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Se&amp;ttings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;figuración...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click here to choose the language, the theme, what shows at start-up, the web browser and the rule for links in new plans</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic aquí para elegir el idioma, el tema, lo que se muestra al iniciar, el navegador web y la regla de enlaces en los planes nuevos</translation>
     </message>
 </context>
 <context>
@@ -591,7 +594,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+3"/>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>segundos</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -673,113 +676,113 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location filename="../app/settingsdialog.cpp" line="+27"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <location line="+25"/>
         <location line="+14"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A new language takes effect when the program starts next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un idioma nuevo se aplica la próxima vez que se inicia el programa.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscuro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Theme:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tema:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Allow &amp;several instances of the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir &amp;varias instancias del programa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show the splash window at start-&amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la pantalla de presentación al ini&amp;ciar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show &amp;Getting Started at start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;Primeros pasos al iniciar</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>none chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno elegido</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Examinar...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose the web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el navegador web</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Web browser:</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegador &amp;web:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>New &amp;plans give links of 2 hosts a /31 (RFC 3021)</source>
-        <translation type="unfinished"></translation>
+        <translation>Los &amp;nuevos planes dan una /31 a los enlaces de 2 hosts (RFC 3021)</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Programs (*)</source>
-        <translation type="unfinished">Programas (*)</translation>
+        <translation>Programas (*)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The web browser must be a program file:</source>
-        <translation type="unfinished"></translation>
+        <translation>El navegador web debe ser un archivo de programa:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The web browser could not be kept:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el navegador web:</translation>
     </message>
 </context>
 <context>
@@ -787,22 +790,22 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location filename="../app/singleinstance.cpp" line="+45"/>
         <source>cannot take the lock %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede obtener el bloqueo %1</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>the running program cannot be reached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede contactar con el programa en ejecución: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>the running program did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>el programa en ejecución no respondió</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>cannot listen on %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escuchar en %1: %2</translation>
     </message>
 </context>
 <context>
@@ -828,17 +831,17 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location filename="../calculator/binaryruns.cpp" line="+58"/>
         <source>network bits %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bits de red %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>subnet bits %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bits de subred %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>host bits %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bits de host %1</translation>
     </message>
 </context>
 <context>
@@ -936,12 +939,12 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+9"/>
         <source>IP Address, octet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección IP, octeto %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subnet Mask, octet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara de subred, octeto %1</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -961,7 +964,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+2"/>
         <source>Subnet mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara de subred</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1159,7 +1162,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+5"/>
         <source>Invalid IP Address - Reason: Address used for loopback</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección IP no válida - Motivo: dirección usada para loopback</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1382,12 +1385,12 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+34"/>
         <source>network bits %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bits de red %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>host bits %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bits de host %1</translation>
     </message>
     <message>
         <location line="+76"/>
@@ -1632,7 +1635,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+12"/>
         <source>Results of the prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados del prefijo</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1690,17 +1693,17 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+3"/>
         <source>Prefixes of the range</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefijos del rango</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>prefijo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>prefixes</source>
-        <translation type="unfinished"></translation>
+        <translation>prefijos</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1753,12 +1756,12 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+1"/>
         <source>Split how</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma de dividir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Split value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de división</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1808,7 +1811,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+4"/>
         <source>Subnets of the split</source>
-        <translation type="unfinished"></translation>
+        <translation>Subredes de la división</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1924,22 +1927,22 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+2"/>
         <source>address</source>
-        <translation type="unfinished">dirección</translation>
+        <translation>dirección</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>addresses</source>
-        <translation type="unfinished">direcciones</translation>
+        <translation>direcciones</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>host</source>
-        <translation type="unfinished"></translation>
+        <translation>host</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>hosts</source>
-        <translation type="unfinished"></translation>
+        <translation>hosts</translation>
     </message>
     <message>
         <location line="+81"/>
@@ -2064,22 +2067,22 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+2"/>
         <source>item</source>
-        <translation type="unfinished"></translation>
+        <translation>elemento</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>items</source>
-        <translation type="unfinished"></translation>
+        <translation>elementos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>prefijo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>prefixes</source>
-        <translation type="unfinished"></translation>
+        <translation>prefijos</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2136,12 +2139,12 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+1"/>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>tres</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>six</source>
-        <translation type="unfinished"></translation>
+        <translation>seis</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2151,12 +2154,12 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+2"/>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>cuatro</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>dos</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -2278,17 +2281,17 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+2"/>
         <source>Binary number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número binario</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Decimal number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número decimal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hexadecimal number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número hexadecimal</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2416,12 +2419,12 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+1"/>
         <source>Canonical MAC address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección MAC canónica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Non-canonical MAC address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección MAC no canónica</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2509,7 +2512,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+8"/>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de ayuda</translation>
     </message>
 </context>
 <context>
@@ -2881,220 +2884,220 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location filename="../ip/addresskind.cpp" line="+37"/>
         <source>This network</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta red</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This host on this network</source>
-        <translation type="unfinished"></translation>
+        <translation>Este host en esta red</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+2"/>
         <location line="+2"/>
         <source>Private (RFC 1918)</source>
-        <translation type="unfinished"></translation>
+        <translation>Privada (RFC 1918)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shared address space (RFC 6598)</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio de direcciones compartido (RFC 6598)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+38"/>
         <source>Loopback</source>
-        <translation type="unfinished"></translation>
+        <translation>Loopback</translation>
     </message>
     <message>
         <location line="-37"/>
         <location line="+81"/>
         <source>Link-local</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace local</translation>
     </message>
     <message>
         <location line="-79"/>
         <source>IETF protocol assignments</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignaciones de protocolo del IETF</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IPv4 service continuity (RFC 7335)</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuidad de servicio IPv4 (RFC 7335)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IPv4 dummy address (RFC 7600)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección IPv4 ficticia (RFC 7600)</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+45"/>
         <source>Port Control Protocol anycast (RFC 7723)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anycast de Port Control Protocol (RFC 7723)</translation>
     </message>
     <message>
         <location line="-43"/>
         <location line="+45"/>
         <source>TURN anycast (RFC 8155)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anycast de TURN (RFC 8155)</translation>
     </message>
     <message>
         <location line="-43"/>
         <location line="+2"/>
         <source>NAT64/DNS64 discovery (RFC 8880)</source>
-        <translation type="unfinished"></translation>
+        <translation>Descubrimiento NAT64/DNS64 (RFC 8880)</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+47"/>
         <source>AS112 (RFC 7535)</source>
-        <translation type="unfinished"></translation>
+        <translation>AS112 (RFC 7535)</translation>
     </message>
     <message>
         <location line="-46"/>
         <location line="+44"/>
         <source>AMT (RFC 7450)</source>
-        <translation type="unfinished"></translation>
+        <translation>AMT (RFC 7450)</translation>
     </message>
     <message>
         <location line="-42"/>
         <source>Deprecated 6to4 relay anycast (RFC 7526)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anycast de relé 6to4 obsoleto (RFC 7526)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>6a44 relay anycast (RFC 6751)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anycast de relé 6a44 (RFC 6751)</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+48"/>
         <source>AS112 direct delegation (RFC 7534)</source>
-        <translation type="unfinished"></translation>
+        <translation>Delegación directa AS112 (RFC 7534)</translation>
     </message>
     <message>
         <location line="-46"/>
         <location line="+2"/>
         <location line="+2"/>
         <source>Documentation (RFC 5737)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentación (RFC 5737)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Benchmarking (RFC 2544)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas de rendimiento (RFC 2544)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+50"/>
         <source>Multicast</source>
-        <translation type="unfinished"></translation>
+        <translation>Multicast</translation>
     </message>
     <message>
         <location line="-49"/>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservada</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Limited broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Difusión limitada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unspecified</source>
-        <translation type="unfinished"></translation>
+        <translation>No especificada</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IPv4-mapped</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 mapeada</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IPv4/IPv6 translation (RFC 6052)</source>
-        <translation type="unfinished"></translation>
+        <translation>Traducción IPv4/IPv6 (RFC 6052)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Local-use IPv4/IPv6 translation (RFC 8215)</source>
-        <translation type="unfinished"></translation>
+        <translation>Traducción IPv4/IPv6 de uso local (RFC 8215)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Discard-only (RFC 6666)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo descarte (RFC 6666)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dummy IPv6 prefix (RFC 9780)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefijo IPv6 ficticio (RFC 9780)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Global unicast</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicast global</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IETF protocol assignments (RFC 2928)</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignaciones de protocolo del IETF (RFC 2928)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Teredo</source>
-        <translation type="unfinished"></translation>
+        <translation>Teredo</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>DNS-SD service registration anycast (RFC 9665)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anycast de registro de servicios DNS-SD (RFC 9665)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Benchmarking (RFC 5180)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas de rendimiento (RFC 5180)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Deprecated, formerly ORCHID (RFC 4843)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsoleto, antes ORCHID (RFC 4843)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ORCHIDv2 (RFC 7343)</source>
-        <translation type="unfinished"></translation>
+        <translation>ORCHIDv2 (RFC 7343)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Drone remote ID entity tags (RFC 9374)</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas de entidad de Remote ID de drones (RFC 9374)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Segment routing SIDs (RFC 9602)</source>
-        <translation type="unfinished"></translation>
+        <translation>SID de Segment Routing (RFC 9602)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Documentation (RFC 3849)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentación (RFC 3849)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Documentation (RFC 9637)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentación (RFC 9637)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>6to4</source>
-        <translation type="unfinished"></translation>
+        <translation>6to4</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unique local (RFC 4193)</source>
-        <translation type="unfinished"></translation>
+        <translation>Local única (RFC 4193)</translation>
     </message>
 </context>
 <context>
@@ -3179,12 +3182,12 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+2"/>
         <source>octet</source>
-        <translation type="unfinished"></translation>
+        <translation>octeto</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>octets</source>
-        <translation type="unfinished"></translation>
+        <translation>octetos</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -3645,7 +3648,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+6"/>
         <source>Common list entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas de las listas comunes</translation>
     </message>
 </context>
 <context>
@@ -3758,17 +3761,17 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+3"/>
         <source>Look up port or service</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar puerto o servicio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Look up MAC vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar fabricante MAC</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -4028,32 +4031,32 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location filename="../planner/planbartext.cpp" line="+23"/>
         <source>segment %1</source>
-        <translation type="unfinished"></translation>
+        <translation>segmento %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>in use %1</source>
-        <translation type="unfinished"></translation>
+        <translation>en uso %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>free %1</source>
-        <translation type="unfinished"></translation>
+        <translation>libre %1</translation>
     </message>
     <message>
         <location filename="../planner/rowplan.cpp" line="+55"/>
         <source>block: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bloque: %1</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>the block %1 overlaps %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el bloque %1 se solapa con %2</translation>
     </message>
 </context>
 <context>
@@ -4110,137 +4113,137 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location filename="../planner/freespacepanel.cpp" line="+44"/>
         <source>Free space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio libre</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>What is left of the parent prefix, and where new blocks could go</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que queda del prefijo padre, y dónde podrían ir bloques nuevos</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The free blocks as the fewest prefixes, counted per prefix length</source>
-        <translation type="unfinished"></translation>
+        <translation>Los bloques libres como el menor número de prefijos, contados por longitud de prefijo</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Choose a prefix length: how many free blocks of it are left, and the length that Find looks for</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una longitud de prefijo: cuántos bloques libres de ella quedan, y la longitud que busca Buscar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Prefix length</source>
-        <translation type="unfinished">Longitud de prefijo</translation>
+        <translation>Longitud de prefijo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>How many blocks of the chosen length could still be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos bloques de la longitud elegida se pueden tomar aún</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Len&amp;gth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lon&amp;gitud:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>How many free blocks of the chosen length to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos bloques libres de la longitud elegida buscar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Number of blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de bloques</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>First fit takes the lowest free addresses; best fit takes the smallest gap that holds the block</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer ajuste toma las direcciones libres más bajas; mejor ajuste toma el hueco más pequeño que contiene el bloque</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>First fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer ajuste</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Best fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor ajuste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fin&amp;d</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click here to find that many free blocks of the chosen length</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic aquí para buscar esa cantidad de bloques libres de la longitud elegida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Num&amp;ber:</source>
-        <translation type="unfinished"></translation>
+        <translation>Núm&amp;ero:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Why fewer blocks than asked for are free</source>
-        <translation type="unfinished"></translation>
+        <translation>Por qué hay menos bloques libres de los pedidos</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The free blocks found; copy them, or add them to the plan as segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Los bloques libres encontrados; cópielos o añádalos al plan como segmentos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blocks found</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloques encontrados</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished">&amp;Copiar</translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click here to copy the blocks found, one a line</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic aquí para copiar los bloques encontrados, uno por línea</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add as seg&amp;ments</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir como seg&amp;mentos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click here to add the blocks found to the plan as new segments, each holding its block</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic aquí para añadir al plan los bloques encontrados como segmentos nuevos, cada uno con su bloque</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>No plan yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay plan</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>No free space: the plan takes the whole parent prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin espacio libre: el plan ocupa todo el prefijo padre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Free: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Libre: %1</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Free blocks of this length: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloques libres de esta longitud: %1</translation>
     </message>
 </context>
 <context>
@@ -4248,177 +4251,177 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location filename="../planner/importdialog.cpp" line="+63"/>
         <source>Import CSV - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar CSV - %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Prefix:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prefijo:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Máscara:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descripción:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>S&amp;tatus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Es&amp;tado:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;VLAN:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;VLAN:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The column that holds each prefix, or the network address when a mask column gives its length</source>
-        <translation type="unfinished"></translation>
+        <translation>La columna que contiene cada prefijo, o la dirección de red cuando una columna de máscara da su longitud</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The column that holds the prefix length or netmask, when the prefix column holds the network address alone</source>
-        <translation type="unfinished"></translation>
+        <translation>La columna que contiene la longitud de prefijo o la máscara, cuando la columna de prefijo solo contiene la dirección de red</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The column that names each prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>La columna que da nombre a cada prefijo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The column that describes each prefix; without a name column it names it</source>
-        <translation type="unfinished"></translation>
+        <translation>La columna que describe cada prefijo; sin columna de nombre, le da nombre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The column that holds the status: planned, active, reserved, deprecated or container</source>
-        <translation type="unfinished"></translation>
+        <translation>La columna que contiene el estado: planned, active, reserved, deprecated o container</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The column that holds the VLAN ID, or a VLAN name with its ID in parentheses</source>
-        <translation type="unfinished"></translation>
+        <translation>La columna que contiene el ID de VLAN, o un nombre de VLAN con su ID entre paréntesis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ninguna)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna %1</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Import as</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar como</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Prefixes in &amp;use (new segments go around them)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefijos en &amp;uso (los segmentos nuevos van alrededor)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Se&amp;gments, each pinned to its block</source>
-        <translation type="unfinished"></translation>
+        <translation>Se&amp;gmentos, cada uno fijado a su bloque</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Prefix</source>
-        <translation type="unfinished">Prefijo</translation>
+        <translation>Prefijo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Name</source>
-        <translation type="unfinished">Nombre</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Status</source>
-        <translation type="unfinished">Estado</translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>VLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>VLAN</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>What will be imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que se importará</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>What will be imported:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que se importará:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Lines not read</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas no leídas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Lines not read:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Líneas no leídas:</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Nothing can be imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede importar nada: %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Prefixes to import: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefijos que importar: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>; lines not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; líneas no leídas: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>; outside the parent prefix %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>; fuera del prefijo padre %1: %2</translation>
     </message>
 </context>
 <context>
@@ -4426,22 +4429,22 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location filename="../planner/planbar.cpp" line="+47"/>
         <source>Plan bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra del plan</translation>
     </message>
     <message>
         <location line="+131"/>
         <source>segment</source>
-        <translation type="unfinished"></translation>
+        <translation>segmento</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>in use</source>
-        <translation type="unfinished"></translation>
+        <translation>en uso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>libre</translation>
     </message>
 </context>
 <context>
@@ -4655,7 +4658,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location filename="../planner/planquestion.cpp" line="+23"/>
         <source>Re-pack the whole plan? Every segment that is not pinned is placed afresh from the bottom of the free space, so every placed block may move. Undo takes it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Recompactar todo el plan? Cada segmento no fijado se coloca de nuevo desde el fondo del espacio libre, así que cualquier bloque colocado puede moverse. Deshacer lo revierte.</translation>
     </message>
 </context>
 <context>
@@ -4738,7 +4741,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+5"/>
         <source>Planned blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloques planificados</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4753,7 +4756,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+5"/>
         <source>Free blocks</source>
-        <translation type="unfinished">Bloques libres</translation>
+        <translation>Bloques libres</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4962,22 +4965,22 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+9"/>
         <source>Segments and prefixes in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentos y prefijos en uso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The segments to place, and the prefixes already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Los segmentos que colocar, y los prefijos que ya están en uso</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Se&amp;gments</source>
-        <translation type="unfinished"></translation>
+        <translation>Se&amp;gmentos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;In use</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;En uso</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -4992,7 +4995,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+4"/>
         <source>Plan of the parent block</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan del bloque padre</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5041,7 +5044,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="-86"/>
         <source>block: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bloque: %1</translation>
     </message>
     <message>
         <location line="+40"/>
@@ -5066,102 +5069,102 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location filename="../planner/planwindowdata.cpp" line="+60"/>
         <source>&amp;Import CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar CSV...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click here to bring in prefixes from a CSV file, such as a NetBox or phpIPAM export, as prefixes in use or as segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic aquí para traer prefijos de un archivo CSV, como una exportación de NetBox o phpIPAM, como prefijos en uso o como segmentos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E&amp;xport for NetBox...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar para NetBox...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click here to write the placed segments and the prefixes in use as a CSV file that NetBox&apos;s prefix import takes</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic aquí para escribir los segmentos colocados y los prefijos en uso como un archivo CSV que acepta la importación de prefijos de NetBox</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>CSV Files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the file is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo supera %1 MB</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 cannot be imported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede importar: %2</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>import prefixes from a CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>importar prefijos de un archivo CSV</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Segments imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentos importados: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prefixes in use imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefijos en uso importados: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Segment %1</source>
-        <translation type="unfinished">Segmento %1</translation>
+        <translation>Segmento %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>add free blocks as segments</source>
-        <translation type="unfinished"></translation>
+        <translation>añadir bloques libres como segmentos</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>There is no plan to export: type a parent prefix and the segments</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún plan que exportar: escriba un prefijo padre y los segmentos</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>CSV Files (*.csv)</source>
-        <translation type="unfinished">Archivos CSV (*.csv)</translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The NetBox file could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo de NetBox en %1: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Prefixes for NetBox written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefijos para NetBox escritos en %1</translation>
     </message>
     <message>
         <location filename="../planner/planwindowused.cpp" line="+35"/>
         <source>Conflicts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflictos:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The prefixes that cannot stand together, in pairs: the same prefix twice, one that holds another, or one outside the parent</source>
-        <translation type="unfinished"></translation>
+        <translation>Los prefijos que no pueden coexistir, por pares: el mismo prefijo dos veces, uno que contiene a otro, o uno fuera del padre</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>These lines are not prefixes in use; nothing was added:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas líneas no son prefijos en uso; no se añadió nada:</translation>
     </message>
 </context>
 <context>
@@ -5200,103 +5203,103 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location filename="../planner/segmentdetailseditor.cpp" line="+43"/>
         <source>Selected segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento seleccionado</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The details of the segment selected in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Los detalles del segmento seleccionado en la lista</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>S&amp;tatus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Es&amp;tado:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose where the segment stands: planned, active, reserved or deprecated</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el estado del segmento: planificado, activo, reservado u obsoleto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>planned</source>
-        <translation type="unfinished"></translation>
+        <translation>planificado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>active</source>
-        <translation type="unfinished"></translation>
+        <translation>activo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>reservado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>deprecated</source>
-        <translation type="unfinished"></translation>
+        <translation>obsoleto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;VLAN:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;VLAN:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type the segment&apos;s VLAN ID, 1 to 4094; none leaves it without one</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el ID de VLAN del segmento, de 1 a 4094; ninguno lo deja sin VLAN</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+12"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Reserve&amp;d at start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserva&amp;das al inicio:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type how many addresses after the network address are kept for the gateway and the like; they are not usable hosts</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba cuántas direcciones tras la dirección de red se reservan para la puerta de enlace y similares; no son hosts utilizables</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cloud:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nube:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose a cloud provider to keep the addresses it reserves in every subnet (IPv4 only); it replaces the addresses reserved at the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un proveedor de nube para reservar las direcciones que este reserva en cada subred (solo IPv4); sustituye a las direcciones reservadas al inicio</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>AWS</source>
-        <translation type="unfinished"></translation>
+        <translation>AWS</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Azure</source>
-        <translation type="unfinished"></translation>
+        <translation>Azure</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Google Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Cloud</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Des&amp;cription:</source>
-        <translation type="unfinished"></translation>
+        <translation>Des&amp;cripción:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type what the segment is for; Enter or leaving the field keeps it</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba para qué sirve el segmento; Intro o salir del campo lo guarda</translation>
     </message>
 </context>
 <context>
@@ -5319,22 +5322,22 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="-36"/>
         <source>%1, pinned</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, fijado</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloque</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Segment names and sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres y tamaños de los segmentos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type each segment&apos;s name and its size: hosts such as 500, a prefix length such as /27, or for IPv6 a number of /64s; a block typed such as 10.40.2.0/25 is pinned there; Ctrl+V pastes lines, the right mouse button shows the commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el nombre de cada segmento y su tamaño: hosts como 500, una longitud de prefijo como /27, o en IPv6 un número de /64; un bloque escrito como 10.40.2.0/25 queda fijado ahí; Ctrl+V pega líneas, el botón derecho del ratón muestra los comandos</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -5399,37 +5402,37 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+2"/>
         <source>Re-pac&amp;k...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recom&amp;pactar...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click here to place every segment that is not pinned afresh, from the bottom of the free space; every placed block may move</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic aquí para colocar de nuevo cada segmento no fijado, desde el fondo del espacio libre; cualquier bloque colocado puede moverse</translation>
     </message>
     <message>
         <location line="+303"/>
         <source>Re-place</source>
-        <translation type="unfinished"></translation>
+        <translation>Reubicar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pin or Unpin the Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar o soltar el bloque</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pins the selected segment&apos;s block where it is, or lets a pinned block go</source>
-        <translation type="unfinished"></translation>
+        <translation>Fija el bloque del segmento seleccionado donde está, o suelta un bloque fijado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Re-pack the Plan...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recompactar el plan...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
 </context>
 <context>
@@ -5549,67 +5552,67 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
         <location filename="../planner/usedprefixeditor.cpp" line="+45"/>
         <location line="+9"/>
         <source>Prefixes in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefijos en uso</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>The prefixes already in use or reserved in the parent: new segments go only into the space they leave free</source>
-        <translation type="unfinished"></translation>
+        <translation>Los prefijos ya en uso o reservados en el padre: los segmentos nuevos solo van en el espacio que dejan libre</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Prefix</source>
-        <translation type="unfinished">Prefijo</translation>
+        <translation>Prefijo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Name</source>
-        <translation type="unfinished">Nombre</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Type each prefix in use, such as 10.0.3.0/26, and its name; Ctrl+V pastes lines of &quot;prefix name&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba cada prefijo en uso, como 10.0.3.0/26, y su nombre; Ctrl+V pega líneas de &quot;prefijo nombre&quot;</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A&amp;dd</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click here to add a prefix in use at the end of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic aquí para añadir un prefijo en uso al final de la lista</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Re&amp;move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click here to remove the selected prefixes in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic aquí para quitar los prefijos en uso seleccionados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paste &amp;lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar &amp;líneas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click here to add prefixes in use from copied lines of &quot;prefix name&quot;, such as &quot;10.0.3.0/26 Lab&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic aquí para añadir prefijos en uso desde líneas copiadas de &quot;prefijo nombre&quot;, como &quot;10.0.3.0/26 Laboratorio&quot;</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>type the prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>escriba el prefijo</translation>
     </message>
 </context>
 <context>
@@ -5813,7 +5816,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+12"/>
         <source>Result %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6298,7 +6301,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+9"/>
         <source>Network address, octet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de red, octeto %1</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -6438,7 +6441,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+2"/>
         <source>Address ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangos de direcciones</translation>
     </message>
 </context>
 <context>
@@ -6574,7 +6577,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+2"/>
         <source>Class C address, octet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de clase C, octeto %1</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -6582,7 +6585,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
         <location line="+20"/>
         <location line="+22"/>
         <source>Number of subnets</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de subredes</translation>
     </message>
     <message>
         <location line="-191"/>
@@ -6593,7 +6596,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
         <location line="+2"/>
         <location line="+77"/>
         <source>Hosts in subnet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hosts en la subred %1</translation>
     </message>
     <message>
         <location line="-70"/>
@@ -6603,7 +6606,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+6"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <location line="+1"/>

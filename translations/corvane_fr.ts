@@ -14,22 +14,22 @@
     <message>
         <location filename="../app/launch.cpp" line="+74"/>
         <source>the output could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la sortie n&apos;a pas pu être écrite : %1</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>%1; this start runs on its own</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ; ce lancement s&apos;exécute seul</translation>
     </message>
     <message>
         <location filename="../app/startarguments.cpp" line="+31"/>
         <source>Run &apos;%1 --help&apos; for the options and the names of the tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancez « %1 --help » pour les options et les noms des outils.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Tools (--tool NAME):</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils (--tool NOM) :</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -37,87 +37,90 @@
 front, and the later start ends, unless the settings allow several instances.
 Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Un programme déjà lancé ouvre ce qu&apos;un lancement ultérieur désigne et passe au
+premier plan ; ce lancement se termine, sauf si plusieurs instances sont permises.
+Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être écrite.
+</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un dossier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être lu : %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 cannot be opened as a plan: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être ouvert comme plan : %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Usage: %1 [--tool NAME]... [ADDRESS | PREFIX | PLAN]</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : %1 [--tool NOM]... [ADRESSE | PRÉFIXE | PLAN]</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>TCP/IP Corvane: subnets, addresses and address plans for IPv4 and IPv6 networks.</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP/IP Corvane : sous-réseaux, adresses et plans d&apos;adressage pour réseaux IPv4 et IPv6.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shows this help and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche cette aide et se termine.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shows the program&apos;s version and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la version du programme et se termine.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Opens the tool of this name (see Tools below); may be given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre l&apos;outil de ce nom (voir Outils ci-dessous) ; peut être donné plusieurs fois.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>nom</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>ADRESSE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An IPv4 or IPv6 address or prefix, such as 10.0.0.0/8, 2001:db8::/32 or 192.168.1.7 255.255.255.0 (one argument or two), opened in the Classless Calculator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une adresse ou un préfixe IPv4 ou IPv6, comme 10.0.0.0/8, 2001:db8::/32 ou 192.168.1.7 255.255.255.0 (un argument ou deux), ouvert dans la calculatrice sans classe.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>PLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>PLAN</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>A plan file saved by the Address Planner, opened in the planner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier de plan enregistré par le planificateur d&apos;adresses, ouvert dans le planificateur.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>unknown tool &quot;%1&quot;; the tools are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>outil inconnu « %1 » ; les outils sont %2</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>&quot;%1&quot; is not an address, a prefix or a plan file: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est ni une adresse, ni un préfixe, ni un fichier de plan : %2</translation>
     </message>
 </context>
 <context>
@@ -523,47 +526,47 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+4"/>
         <source>&amp;Import CSV into Plan...</source>
-        <translation type="unfinished"></translation>
+        <translation>Impor&amp;ter un CSV dans le plan...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import CSV into Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un CSV dans le plan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click here to bring prefixes from a CSV file, such as a NetBox or phpIPAM export, into the Address Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour importer dans le planificateur d&apos;adresses les préfixes d&apos;un fichier CSV, comme un export NetBox ou phpIPAM</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Export Plan for &amp;NetBox...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le plan pour &amp;NetBox...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export Plan for NetBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le plan pour NetBox</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click here to write the address plan as a CSV file that NetBox&apos;s prefix import takes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour écrire le plan d&apos;adressage dans un fichier CSV que l&apos;import de préfixes de NetBox accepte</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Se&amp;ttings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramè&amp;tres...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click here to choose the language, the theme, what shows at start-up, the web browser and the rule for links in new plans</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour choisir la langue, le thème, ce qui s&apos;affiche au démarrage, le navigateur web et la règle des liaisons dans les nouveaux plans</translation>
     </message>
 </context>
 <context>
@@ -591,7 +594,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+3"/>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>secondes</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -673,113 +676,113 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location filename="../app/settingsdialog.cpp" line="+27"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <location line="+25"/>
         <location line="+14"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A new language takes effect when the program starts next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle langue prend effet au prochain démarrage du programme.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Clair</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Theme:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Thème :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Allow &amp;several instances of the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser plusieurs &amp;instances du programme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show the splash window at start-&amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;écran d&apos;acc&amp;ueil au démarrage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show &amp;Getting Started at start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher Prise en main au démarra&amp;ge</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>none chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun choisi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parcourir...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose the web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le navigateur web</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Web browser:</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigateur &amp;web :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>New &amp;plans give links of 2 hosts a /31 (RFC 3021)</source>
-        <translation type="unfinished"></translation>
+        <translation>Les nouveaux pla&amp;ns donnent un /31 aux liaisons de 2 hôtes (RFC 3021)</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Programs (*)</source>
-        <translation type="unfinished">Programmes (*)</translation>
+        <translation>Programmes (*)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The web browser must be a program file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le navigateur web doit être un fichier programme :</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The web browser could not be kept:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le navigateur web n&apos;a pas pu être conservé :</translation>
     </message>
 </context>
 <context>
@@ -787,22 +790,22 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location filename="../app/singleinstance.cpp" line="+45"/>
         <source>cannot take the lock %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de prendre le verrou %1</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>the running program cannot be reached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le programme en cours est injoignable : %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>the running program did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>le programme en cours n&apos;a pas répondu</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>cannot listen on %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écouter sur %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -828,17 +831,17 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location filename="../calculator/binaryruns.cpp" line="+58"/>
         <source>network bits %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bits de réseau %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>subnet bits %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bits de sous-réseau %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>host bits %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bits d&apos;hôte %1</translation>
     </message>
 </context>
 <context>
@@ -936,12 +939,12 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+9"/>
         <source>IP Address, octet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse IP, octet %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subnet Mask, octet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque de sous-réseau, octet %1</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -961,7 +964,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+2"/>
         <source>Subnet mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque de sous-réseau</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1159,7 +1162,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+5"/>
         <source>Invalid IP Address - Reason: Address used for loopback</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse IP invalide - Raison : adresse utilisée pour le bouclage</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1382,12 +1385,12 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+34"/>
         <source>network bits %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bits de réseau %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>host bits %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bits d&apos;hôte %1</translation>
     </message>
     <message>
         <location line="+76"/>
@@ -1632,7 +1635,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+12"/>
         <source>Results of the prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats du préfixe</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1690,17 +1693,17 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+3"/>
         <source>Prefixes of the range</source>
-        <translation type="unfinished"></translation>
+        <translation>Préfixes de la plage</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>préfixe</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>prefixes</source>
-        <translation type="unfinished"></translation>
+        <translation>préfixes</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1753,12 +1756,12 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+1"/>
         <source>Split how</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de découpage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Split value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de découpage</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1808,7 +1811,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+4"/>
         <source>Subnets of the split</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-réseaux du découpage</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1924,22 +1927,22 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+2"/>
         <source>address</source>
-        <translation type="unfinished">adresse</translation>
+        <translation>adresse</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>addresses</source>
-        <translation type="unfinished">adresses</translation>
+        <translation>adresses</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>host</source>
-        <translation type="unfinished"></translation>
+        <translation>hôte</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>hosts</source>
-        <translation type="unfinished"></translation>
+        <translation>hôtes</translation>
     </message>
     <message>
         <location line="+81"/>
@@ -2064,22 +2067,22 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+2"/>
         <source>item</source>
-        <translation type="unfinished"></translation>
+        <translation>élément</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>items</source>
-        <translation type="unfinished"></translation>
+        <translation>éléments</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>préfixe</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>prefixes</source>
-        <translation type="unfinished"></translation>
+        <translation>préfixes</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2136,12 +2139,12 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+1"/>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>trois</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>six</source>
-        <translation type="unfinished"></translation>
+        <translation>six</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2151,12 +2154,12 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+2"/>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>quatre</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>deux</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -2278,17 +2281,17 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+2"/>
         <source>Binary number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre binaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Decimal number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre décimal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hexadecimal number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre hexadécimal</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2416,12 +2419,12 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+1"/>
         <source>Canonical MAC address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse MAC canonique</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Non-canonical MAC address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse MAC non canonique</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2509,7 +2512,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+8"/>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page d&apos;aide</translation>
     </message>
 </context>
 <context>
@@ -2881,220 +2884,220 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location filename="../ip/addresskind.cpp" line="+37"/>
         <source>This network</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce réseau</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This host on this network</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet hôte sur ce réseau</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+2"/>
         <location line="+2"/>
         <source>Private (RFC 1918)</source>
-        <translation type="unfinished"></translation>
+        <translation>Privé (RFC 1918)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shared address space (RFC 6598)</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace d&apos;adressage partagé (RFC 6598)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+38"/>
         <source>Loopback</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouclage</translation>
     </message>
     <message>
         <location line="-37"/>
         <location line="+81"/>
         <source>Link-local</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien-local</translation>
     </message>
     <message>
         <location line="-79"/>
         <source>IETF protocol assignments</source>
-        <translation type="unfinished"></translation>
+        <translation>Affectations de protocoles IETF</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IPv4 service continuity (RFC 7335)</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuité de service IPv4 (RFC 7335)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IPv4 dummy address (RFC 7600)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse IPv4 factice (RFC 7600)</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+45"/>
         <source>Port Control Protocol anycast (RFC 7723)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anycast Port Control Protocol (RFC 7723)</translation>
     </message>
     <message>
         <location line="-43"/>
         <location line="+45"/>
         <source>TURN anycast (RFC 8155)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anycast TURN (RFC 8155)</translation>
     </message>
     <message>
         <location line="-43"/>
         <location line="+2"/>
         <source>NAT64/DNS64 discovery (RFC 8880)</source>
-        <translation type="unfinished"></translation>
+        <translation>Découverte NAT64/DNS64 (RFC 8880)</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+47"/>
         <source>AS112 (RFC 7535)</source>
-        <translation type="unfinished"></translation>
+        <translation>AS112 (RFC 7535)</translation>
     </message>
     <message>
         <location line="-46"/>
         <location line="+44"/>
         <source>AMT (RFC 7450)</source>
-        <translation type="unfinished"></translation>
+        <translation>AMT (RFC 7450)</translation>
     </message>
     <message>
         <location line="-42"/>
         <source>Deprecated 6to4 relay anycast (RFC 7526)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anycast de relais 6to4 obsolète (RFC 7526)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>6a44 relay anycast (RFC 6751)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anycast de relais 6a44 (RFC 6751)</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+48"/>
         <source>AS112 direct delegation (RFC 7534)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délégation directe AS112 (RFC 7534)</translation>
     </message>
     <message>
         <location line="-46"/>
         <location line="+2"/>
         <location line="+2"/>
         <source>Documentation (RFC 5737)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentation (RFC 5737)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Benchmarking (RFC 2544)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests de performance (RFC 2544)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+50"/>
         <source>Multicast</source>
-        <translation type="unfinished"></translation>
+        <translation>Multicast</translation>
     </message>
     <message>
         <location line="-49"/>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Réservé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Limited broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion limitée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unspecified</source>
-        <translation type="unfinished"></translation>
+        <translation>Non spécifiée</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IPv4-mapped</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 mappée</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IPv4/IPv6 translation (RFC 6052)</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduction IPv4/IPv6 (RFC 6052)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Local-use IPv4/IPv6 translation (RFC 8215)</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduction IPv4/IPv6 à usage local (RFC 8215)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Discard-only (RFC 6666)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejet uniquement (RFC 6666)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dummy IPv6 prefix (RFC 9780)</source>
-        <translation type="unfinished"></translation>
+        <translation>Préfixe IPv6 factice (RFC 9780)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Global unicast</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicast global</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IETF protocol assignments (RFC 2928)</source>
-        <translation type="unfinished"></translation>
+        <translation>Affectations de protocoles IETF (RFC 2928)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Teredo</source>
-        <translation type="unfinished"></translation>
+        <translation>Teredo</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>DNS-SD service registration anycast (RFC 9665)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anycast d&apos;enregistrement de services DNS-SD (RFC 9665)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Benchmarking (RFC 5180)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests de performance (RFC 5180)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Deprecated, formerly ORCHID (RFC 4843)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsolète, ex-ORCHID (RFC 4843)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ORCHIDv2 (RFC 7343)</source>
-        <translation type="unfinished"></translation>
+        <translation>ORCHIDv2 (RFC 7343)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Drone remote ID entity tags (RFC 9374)</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes d&apos;entité Remote ID de drones (RFC 9374)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Segment routing SIDs (RFC 9602)</source>
-        <translation type="unfinished"></translation>
+        <translation>SID de Segment Routing (RFC 9602)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Documentation (RFC 3849)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentation (RFC 3849)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Documentation (RFC 9637)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentation (RFC 9637)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>6to4</source>
-        <translation type="unfinished"></translation>
+        <translation>6to4</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unique local (RFC 4193)</source>
-        <translation type="unfinished"></translation>
+        <translation>Local unique (RFC 4193)</translation>
     </message>
 </context>
 <context>
@@ -3179,12 +3182,12 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+2"/>
         <source>octet</source>
-        <translation type="unfinished"></translation>
+        <translation>octet</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>octets</source>
-        <translation type="unfinished"></translation>
+        <translation>octets</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -3645,7 +3648,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+6"/>
         <source>Common list entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées des listes usuelles</translation>
     </message>
 </context>
 <context>
@@ -3758,17 +3761,17 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+3"/>
         <source>Look up port or service</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher un port ou un service</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Look up MAC vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher le constructeur MAC</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -4028,32 +4031,32 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location filename="../planner/planbartext.cpp" line="+23"/>
         <source>segment %1</source>
-        <translation type="unfinished"></translation>
+        <translation>segment %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>in use %1</source>
-        <translation type="unfinished"></translation>
+        <translation>utilisé %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>free %1</source>
-        <translation type="unfinished"></translation>
+        <translation>libre %1</translation>
     </message>
     <message>
         <location filename="../planner/rowplan.cpp" line="+55"/>
         <source>block: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bloc : %1</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>the block %1 overlaps %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le bloc %1 chevauche %2</translation>
     </message>
 </context>
 <context>
@@ -4110,137 +4113,137 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location filename="../planner/freespacepanel.cpp" line="+44"/>
         <source>Free space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace libre</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>What is left of the parent prefix, and where new blocks could go</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui reste du préfixe parent, et où placer de nouveaux blocs</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The free blocks as the fewest prefixes, counted per prefix length</source>
-        <translation type="unfinished"></translation>
+        <translation>Les blocs libres en un minimum de préfixes, comptés par longueur de préfixe</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Choose a prefix length: how many free blocks of it are left, and the length that Find looks for</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une longueur de préfixe : combien de blocs libres de cette longueur restent, et la longueur que Chercher cherche</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Prefix length</source>
-        <translation type="unfinished">Longueur de préfixe</translation>
+        <translation>Longueur de préfixe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>How many blocks of the chosen length could still be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de blocs de la longueur choisie peuvent encore être pris</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Len&amp;gth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lon&amp;gueur :</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>How many free blocks of the chosen length to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de blocs libres de la longueur choisie chercher</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Number of blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de blocs</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>First fit takes the lowest free addresses; best fit takes the smallest gap that holds the block</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier ajustement prend les adresses libres les plus basses ; meilleur ajustement prend le plus petit trou qui contient le bloc</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>First fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier ajustement</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Best fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur ajustement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fin&amp;d</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;hercher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click here to find that many free blocks of the chosen length</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour chercher ce nombre de blocs libres de la longueur choisie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Num&amp;ber:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom&amp;bre :</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Why fewer blocks than asked for are free</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi moins de blocs que demandé sont libres</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The free blocks found; copy them, or add them to the plan as segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Les blocs libres trouvés ; copiez-les, ou ajoutez-les au plan comme segments</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blocks found</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocs trouvés</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished">&amp;Copier</translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click here to copy the blocks found, one a line</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour copier les blocs trouvés, un par ligne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add as seg&amp;ments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter comme seg&amp;ments</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click here to add the blocks found to the plan as new segments, each holding its block</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour ajouter au plan les blocs trouvés comme nouveaux segments, chacun avec son bloc</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>No plan yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de plan</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>No free space: the plan takes the whole parent prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun espace libre : le plan occupe tout le préfixe parent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Free: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Libre : %1</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Free blocks of this length: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocs libres de cette longueur : %1</translation>
     </message>
 </context>
 <context>
@@ -4248,177 +4251,177 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location filename="../planner/importdialog.cpp" line="+63"/>
         <source>Import CSV - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un CSV - %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Prefix:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Préfixe :</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Masque :</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Description :</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>S&amp;tatus:</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;tat :</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;VLAN:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;VLAN :</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The column that holds each prefix, or the network address when a mask column gives its length</source>
-        <translation type="unfinished"></translation>
+        <translation>La colonne qui contient chaque préfixe, ou l&apos;adresse réseau quand une colonne de masque donne sa longueur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The column that holds the prefix length or netmask, when the prefix column holds the network address alone</source>
-        <translation type="unfinished"></translation>
+        <translation>La colonne qui contient la longueur de préfixe ou le masque, quand la colonne de préfixe ne contient que l&apos;adresse réseau</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The column that names each prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>La colonne qui nomme chaque préfixe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The column that describes each prefix; without a name column it names it</source>
-        <translation type="unfinished"></translation>
+        <translation>La colonne qui décrit chaque préfixe ; sans colonne de nom, elle le nomme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The column that holds the status: planned, active, reserved, deprecated or container</source>
-        <translation type="unfinished"></translation>
+        <translation>La colonne qui contient l&apos;état : planned, active, reserved, deprecated ou container</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The column that holds the VLAN ID, or a VLAN name with its ID in parentheses</source>
-        <translation type="unfinished"></translation>
+        <translation>La colonne qui contient l&apos;ID de VLAN, ou un nom de VLAN avec son ID entre parenthèses</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne %1</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Import as</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer comme</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Prefixes in &amp;use (new segments go around them)</source>
-        <translation type="unfinished"></translation>
+        <translation>Préfixes &amp;utilisés (les nouveaux segments les contournent)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Se&amp;gments, each pinned to its block</source>
-        <translation type="unfinished"></translation>
+        <translation>Se&amp;gments, chacun épinglé à son bloc</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Prefix</source>
-        <translation type="unfinished">Préfixe</translation>
+        <translation>Préfixe</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Name</source>
-        <translation type="unfinished">Nom</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Status</source>
-        <translation type="unfinished">État</translation>
+        <translation>État</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>VLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>VLAN</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>What will be imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui sera importé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>What will be imported:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui sera importé :</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Lines not read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes non lues</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Lines not read:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lignes non lues :</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Nothing can be imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien ne peut être importé : %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Prefixes to import: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Préfixes à importer : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>; lines not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; lignes non lues : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>; outside the parent prefix %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>; hors du préfixe parent %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -4426,22 +4429,22 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location filename="../planner/planbar.cpp" line="+47"/>
         <source>Plan bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre du plan</translation>
     </message>
     <message>
         <location line="+131"/>
         <source>segment</source>
-        <translation type="unfinished"></translation>
+        <translation>segment</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>in use</source>
-        <translation type="unfinished"></translation>
+        <translation>utilisé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>libre</translation>
     </message>
 </context>
 <context>
@@ -4655,7 +4658,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location filename="../planner/planquestion.cpp" line="+23"/>
         <source>Re-pack the whole plan? Every segment that is not pinned is placed afresh from the bottom of the free space, so every placed block may move. Undo takes it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recompacter tout le plan ? Chaque segment non épinglé est replacé à partir du bas de l&apos;espace libre, donc chaque bloc placé peut bouger. Annuler revient en arrière.</translation>
     </message>
 </context>
 <context>
@@ -4738,7 +4741,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+5"/>
         <source>Planned blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocs planifiés</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4753,7 +4756,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+5"/>
         <source>Free blocks</source>
-        <translation type="unfinished">Blocs libres</translation>
+        <translation>Blocs libres</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4962,22 +4965,22 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+9"/>
         <source>Segments and prefixes in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Segments et préfixes utilisés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The segments to place, and the prefixes already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Les segments à placer, et les préfixes déjà utilisés</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Se&amp;gments</source>
-        <translation type="unfinished"></translation>
+        <translation>Se&amp;gments</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;In use</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utilisés</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -4992,7 +4995,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+4"/>
         <source>Plan of the parent block</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan du bloc parent</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5041,7 +5044,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="-86"/>
         <source>block: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bloc : %1</translation>
     </message>
     <message>
         <location line="+40"/>
@@ -5066,102 +5069,102 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location filename="../planner/planwindowdata.cpp" line="+60"/>
         <source>&amp;Import CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer un CSV...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click here to bring in prefixes from a CSV file, such as a NetBox or phpIPAM export, as prefixes in use or as segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour importer les préfixes d&apos;un fichier CSV, comme un export NetBox ou phpIPAM, comme préfixes utilisés ou comme segments</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E&amp;xport for NetBox...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter pour NetBox...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click here to write the placed segments and the prefixes in use as a CSV file that NetBox&apos;s prefix import takes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour écrire les segments placés et les préfixes utilisés dans un fichier CSV que l&apos;import de préfixes de NetBox accepte</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>CSV Files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the file is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier dépasse %1 Mo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 cannot be imported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être importé : %2</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>import prefixes from a CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>importer des préfixes d&apos;un fichier CSV</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Segments imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Segments importés : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prefixes in use imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Préfixes utilisés importés : %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Segment %1</source>
-        <translation type="unfinished">Segment %1</translation>
+        <translation>Segment %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>add free blocks as segments</source>
-        <translation type="unfinished"></translation>
+        <translation>ajouter des blocs libres comme segments</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>There is no plan to export: type a parent prefix and the segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucun plan à exporter : saisissez un préfixe parent et les segments</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>CSV Files (*.csv)</source>
-        <translation type="unfinished">Fichiers CSV (*.csv)</translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The NetBox file could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier NetBox n&apos;a pas pu être écrit dans %1 : %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Prefixes for NetBox written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Préfixes pour NetBox écrits dans %1</translation>
     </message>
     <message>
         <location filename="../planner/planwindowused.cpp" line="+35"/>
         <source>Conflicts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflits :</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The prefixes that cannot stand together, in pairs: the same prefix twice, one that holds another, or one outside the parent</source>
-        <translation type="unfinished"></translation>
+        <translation>Les préfixes qui ne peuvent pas coexister, par paires : le même préfixe deux fois, l&apos;un qui en contient un autre, ou l&apos;un hors du parent</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>These lines are not prefixes in use; nothing was added:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces lignes ne sont pas des préfixes utilisés ; rien n&apos;a été ajouté :</translation>
     </message>
 </context>
 <context>
@@ -5200,103 +5203,103 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location filename="../planner/segmentdetailseditor.cpp" line="+43"/>
         <source>Selected segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment sélectionné</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The details of the segment selected in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Les détails du segment sélectionné dans la liste</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>S&amp;tatus:</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;tat :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose where the segment stands: planned, active, reserved or deprecated</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez l&apos;état du segment : planifié, actif, réservé ou obsolète</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>planned</source>
-        <translation type="unfinished"></translation>
+        <translation>planifié</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>active</source>
-        <translation type="unfinished"></translation>
+        <translation>actif</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>réservé</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>deprecated</source>
-        <translation type="unfinished"></translation>
+        <translation>obsolète</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;VLAN:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;VLAN :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type the segment&apos;s VLAN ID, 1 to 4094; none leaves it without one</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez l&apos;ID de VLAN du segment, de 1 à 4094 ; aucun le laisse sans VLAN</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+12"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Reserve&amp;d at start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Réservées au &amp;début :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type how many addresses after the network address are kept for the gateway and the like; they are not usable hosts</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez combien d&apos;adresses après l&apos;adresse réseau sont gardées pour la passerelle et autres ; ce ne sont pas des hôtes utilisables</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cloud:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose a cloud provider to keep the addresses it reserves in every subnet (IPv4 only); it replaces the addresses reserved at the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un fournisseur cloud pour garder les adresses qu&apos;il réserve dans chaque sous-réseau (IPv4 seulement) ; il remplace les adresses réservées au début</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>AWS</source>
-        <translation type="unfinished"></translation>
+        <translation>AWS</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Azure</source>
-        <translation type="unfinished"></translation>
+        <translation>Azure</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Google Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Cloud</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Des&amp;cription:</source>
-        <translation type="unfinished"></translation>
+        <translation>Des&amp;cription :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type what the segment is for; Enter or leaving the field keeps it</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez à quoi sert le segment ; Entrée ou quitter le champ l&apos;enregistre</translation>
     </message>
 </context>
 <context>
@@ -5319,22 +5322,22 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="-36"/>
         <source>%1, pinned</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, épinglé</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Segment names and sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms et tailles des segments</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type each segment&apos;s name and its size: hosts such as 500, a prefix length such as /27, or for IPv6 a number of /64s; a block typed such as 10.40.2.0/25 is pinned there; Ctrl+V pastes lines, the right mouse button shows the commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom de chaque segment et sa taille : des hôtes comme 500, une longueur de préfixe comme /27, ou en IPv6 un nombre de /64 ; un bloc saisi comme 10.40.2.0/25 y est épinglé ; Ctrl+V colle des lignes, le bouton droit de la souris affiche les commandes</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -5399,37 +5402,37 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+2"/>
         <source>Re-pac&amp;k...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rec&amp;ompacter...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click here to place every segment that is not pinned afresh, from the bottom of the free space; every placed block may move</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour replacer chaque segment non épinglé, à partir du bas de l&apos;espace libre ; chaque bloc placé peut bouger</translation>
     </message>
     <message>
         <location line="+303"/>
         <source>Re-place</source>
-        <translation type="unfinished"></translation>
+        <translation>Replacer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pin or Unpin the Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Épingler ou désépingler le bloc</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pins the selected segment&apos;s block where it is, or lets a pinned block go</source>
-        <translation type="unfinished"></translation>
+        <translation>Épingle le bloc du segment sélectionné là où il est, ou libère un bloc épinglé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Re-pack the Plan...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recompacter le plan...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
@@ -5549,67 +5552,67 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
         <location filename="../planner/usedprefixeditor.cpp" line="+45"/>
         <location line="+9"/>
         <source>Prefixes in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Préfixes utilisés</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>The prefixes already in use or reserved in the parent: new segments go only into the space they leave free</source>
-        <translation type="unfinished"></translation>
+        <translation>Les préfixes déjà utilisés ou réservés dans le parent : les nouveaux segments ne vont que dans l&apos;espace qu&apos;ils laissent libre</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Prefix</source>
-        <translation type="unfinished">Préfixe</translation>
+        <translation>Préfixe</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Name</source>
-        <translation type="unfinished">Nom</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Type each prefix in use, such as 10.0.3.0/26, and its name; Ctrl+V pastes lines of &quot;prefix name&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez chaque préfixe utilisé, comme 10.0.3.0/26, et son nom ; Ctrl+V colle des lignes « préfixe nom »</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A&amp;dd</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click here to add a prefix in use at the end of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour ajouter un préfixe utilisé en fin de liste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Re&amp;move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click here to remove the selected prefixes in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour supprimer les préfixes utilisés sélectionnés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paste &amp;lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller des &amp;lignes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click here to add prefixes in use from copied lines of &quot;prefix name&quot;, such as &quot;10.0.3.0/26 Lab&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour ajouter des préfixes utilisés à partir de lignes copiées « préfixe nom », comme « 10.0.3.0/26 Labo »</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>type the prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>saisissez le préfixe</translation>
     </message>
 </context>
 <context>
@@ -5813,7 +5816,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+12"/>
         <source>Result %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6298,7 +6301,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+9"/>
         <source>Network address, octet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse réseau, octet %1</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -6438,7 +6441,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+2"/>
         <source>Address ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Plages d&apos;adresses</translation>
     </message>
 </context>
 <context>
@@ -6574,7 +6577,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+2"/>
         <source>Class C address, octet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de classe C, octet %1</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -6582,7 +6585,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
         <location line="+20"/>
         <location line="+22"/>
         <source>Number of subnets</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de sous-réseaux</translation>
     </message>
     <message>
         <location line="-191"/>
@@ -6593,7 +6596,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
         <location line="+2"/>
         <location line="+77"/>
         <source>Hosts in subnet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôtes du sous-réseau %1</translation>
     </message>
     <message>
         <location line="-70"/>
@@ -6603,7 +6606,7 @@ Exit status: 0 success, 2 wrong usage, 4 the output could not be written.
     <message>
         <location line="+6"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <location line="+1"/>
