@@ -1499,7 +1499,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../classless/prefixresultstab.cpp" line="+157"/>
+        <location filename="../classless/prefixresultstab.cpp" line="+161"/>
         <source>Binary</source>
         <translation>Binär</translation>
     </message>
@@ -1608,7 +1608,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
 <context>
     <name>corvane::classless::PrefixResultsTab</name>
     <message>
-        <location filename="../classless/prefixresultstab.cpp" line="-107"/>
+        <location filename="../classless/prefixresultstab.cpp" line="-108"/>
         <source>What the block is for, from the special-purpose address registries</source>
         <translation>Wofür der Block bestimmt ist, laut den Registern für Adressen mit besonderem Zweck</translation>
     </message>
@@ -2221,7 +2221,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
 <context>
     <name>corvane::converters</name>
     <message>
-        <location filename="../converters/macipv6.cpp" line="+14"/>
+        <location filename="../converters/macipv6.cpp" line="+15"/>
         <source>IPv6: %1</source>
         <translation>IPv6: %1</translation>
     </message>
@@ -2229,6 +2229,11 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <location line="+9"/>
         <source>Modified EUI-64 interface ID %1</source>
         <translation>Modifizierte EUI-64-Interface-ID %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>SLAAC: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2382,7 +2387,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
 <context>
     <name>corvane::converters::MacConverterWindow</name>
     <message>
-        <location filename="../converters/macconverterwindow.cpp" line="+72"/>
+        <location filename="../converters/macconverterwindow.cpp" line="+76"/>
         <source>Mac Converter</source>
         <translation>MAC-Konverter</translation>
     </message>
@@ -2467,7 +2472,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>Hier klicken, um die MAC-Umrechnung zu beenden</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>The vendor of the canonical address, from the IEEE registries or the built-in vendor list</source>
         <translation>Der Hersteller der kanonischen Adresse, aus den IEEE-Registern oder der eingebauten Herstellerliste</translation>
     </message>
@@ -2482,7 +2487,27 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>Die IPv6-Link-Local-Adresse und die modifizierte EUI-64-Interface-ID der kanonischen Adresse</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+23"/>
+        <source>/&amp;64 prefix for SLAAC:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Enter an IPv6 /64 prefix here to see the SLAAC address that the canonical address takes in it</source>
+        <translation>Geben Sie hier ein IPv6-/64-Präfix ein, um die SLAAC-Adresse zu sehen, die die kanonische Adresse darin erhält</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>SLAAC address</source>
+        <translation>SLAAC-Adresse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The address that stateless autoconfiguration forms from the prefix above and the canonical address</source>
+        <translation>Die Adresse, die die zustandslose Autokonfiguration aus dem Präfix oben und der kanonischen Adresse bildet</translation>
+    </message>
+    <message>
+        <location line="+96"/>
         <source>Vendor: looking up...</source>
         <translation>Hersteller: wird gesucht...</translation>
     </message>
@@ -5305,7 +5330,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
 <context>
     <name>corvane::planner::SegmentEditor</name>
     <message>
-        <location filename="../planner/segmenteditor.cpp" line="+72"/>
+        <location filename="../planner/segmenteditor.cpp" line="+73"/>
         <source>Segments</source>
         <translation>Segmente</translation>
     </message>
@@ -5410,7 +5435,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>Hier klicken, um jedes nicht fixierte Segment vom Anfang des freien Platzes an neu zu platzieren; jeder platzierte Block kann sich verschieben</translation>
     </message>
     <message>
-        <location line="+303"/>
+        <location line="+298"/>
         <source>Re-place</source>
         <translation>Verlegen</translation>
     </message>
@@ -5549,7 +5574,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
 <context>
     <name>corvane::planner::UsedPrefixEditor</name>
     <message>
-        <location filename="../planner/usedprefixeditor.cpp" line="+45"/>
+        <location filename="../planner/usedprefixeditor.cpp" line="+46"/>
         <location line="+9"/>
         <source>Prefixes in use</source>
         <translation>Belegte Präfixe</translation>
@@ -5988,7 +6013,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>%1, Zeile %2: &quot;%3&quot;: %4</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location filename="../prefixlists/prefixlistsresults.cpp" line="+52"/>
         <source>Compute a result first.</source>
         <translation>Zuerst ein Ergebnis berechnen.</translation>
     </message>

@@ -1499,7 +1499,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../classless/prefixresultstab.cpp" line="+157"/>
+        <location filename="../classless/prefixresultstab.cpp" line="+161"/>
         <source>Binary</source>
         <translation>Binario</translation>
     </message>
@@ -1608,7 +1608,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
 <context>
     <name>corvane::classless::PrefixResultsTab</name>
     <message>
-        <location filename="../classless/prefixresultstab.cpp" line="-107"/>
+        <location filename="../classless/prefixresultstab.cpp" line="-108"/>
         <source>What the block is for, from the special-purpose address registries</source>
         <translation>Para qué sirve el bloque, según los registros de direcciones de uso especial</translation>
     </message>
@@ -2221,7 +2221,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
 <context>
     <name>corvane::converters</name>
     <message>
-        <location filename="../converters/macipv6.cpp" line="+14"/>
+        <location filename="../converters/macipv6.cpp" line="+15"/>
         <source>IPv6: %1</source>
         <translation>IPv6: %1</translation>
     </message>
@@ -2229,6 +2229,11 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <location line="+9"/>
         <source>Modified EUI-64 interface ID %1</source>
         <translation>ID de interfaz EUI-64 modificado %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>SLAAC: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2382,7 +2387,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
 <context>
     <name>corvane::converters::MacConverterWindow</name>
     <message>
-        <location filename="../converters/macconverterwindow.cpp" line="+72"/>
+        <location filename="../converters/macconverterwindow.cpp" line="+76"/>
         <source>Mac Converter</source>
         <translation>Conversor MAC</translation>
     </message>
@@ -2467,7 +2472,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>Haga clic aquí para cerrar la utilidad de conversión de direcciones MAC</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>The vendor of the canonical address, from the IEEE registries or the built-in vendor list</source>
         <translation>El fabricante de la dirección canónica, según los registros del IEEE o la lista integrada de fabricantes</translation>
     </message>
@@ -2482,7 +2487,27 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>La dirección IPv6 de enlace local y el identificador de interfaz EUI-64 modificado de la dirección canónica</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+23"/>
+        <source>/&amp;64 prefix for SLAAC:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Enter an IPv6 /64 prefix here to see the SLAAC address that the canonical address takes in it</source>
+        <translation>Introduzca aquí un prefijo IPv6 /64 para ver la dirección SLAAC que toma en él la dirección canónica</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>SLAAC address</source>
+        <translation>Dirección SLAAC</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The address that stateless autoconfiguration forms from the prefix above and the canonical address</source>
+        <translation>La dirección que la autoconfiguración sin estado forma a partir del prefijo de arriba y de la dirección canónica</translation>
+    </message>
+    <message>
+        <location line="+96"/>
         <source>Vendor: looking up...</source>
         <translation>Fabricante: buscando...</translation>
     </message>
@@ -5305,7 +5330,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
 <context>
     <name>corvane::planner::SegmentEditor</name>
     <message>
-        <location filename="../planner/segmenteditor.cpp" line="+72"/>
+        <location filename="../planner/segmenteditor.cpp" line="+73"/>
         <source>Segments</source>
         <translation>Segmentos</translation>
     </message>
@@ -5410,7 +5435,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>Haga clic aquí para colocar de nuevo cada segmento no fijado, desde el fondo del espacio libre; cualquier bloque colocado puede moverse</translation>
     </message>
     <message>
-        <location line="+303"/>
+        <location line="+298"/>
         <source>Re-place</source>
         <translation>Reubicar</translation>
     </message>
@@ -5549,7 +5574,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
 <context>
     <name>corvane::planner::UsedPrefixEditor</name>
     <message>
-        <location filename="../planner/usedprefixeditor.cpp" line="+45"/>
+        <location filename="../planner/usedprefixeditor.cpp" line="+46"/>
         <location line="+9"/>
         <source>Prefixes in use</source>
         <translation>Prefijos en uso</translation>
@@ -5988,7 +6013,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>%1, línea %2: &quot;%3&quot;: %4</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location filename="../prefixlists/prefixlistsresults.cpp" line="+52"/>
         <source>Compute a result first.</source>
         <translation>Calcule primero un resultado.</translation>
     </message>

@@ -1499,7 +1499,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../classless/prefixresultstab.cpp" line="+157"/>
+        <location filename="../classless/prefixresultstab.cpp" line="+161"/>
         <source>Binary</source>
         <translation>Binaire</translation>
     </message>
@@ -1608,7 +1608,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
 <context>
     <name>corvane::classless::PrefixResultsTab</name>
     <message>
-        <location filename="../classless/prefixresultstab.cpp" line="-107"/>
+        <location filename="../classless/prefixresultstab.cpp" line="-108"/>
         <source>What the block is for, from the special-purpose address registries</source>
         <translation>Ce à quoi sert le bloc, d&apos;après les registres d&apos;adresses à usage spécial</translation>
     </message>
@@ -2221,7 +2221,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
 <context>
     <name>corvane::converters</name>
     <message>
-        <location filename="../converters/macipv6.cpp" line="+14"/>
+        <location filename="../converters/macipv6.cpp" line="+15"/>
         <source>IPv6: %1</source>
         <translation>IPv6 : %1</translation>
     </message>
@@ -2229,6 +2229,11 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <location line="+9"/>
         <source>Modified EUI-64 interface ID %1</source>
         <translation>ID d&apos;interface EUI-64 modifié %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>SLAAC: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2382,7 +2387,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
 <context>
     <name>corvane::converters::MacConverterWindow</name>
     <message>
-        <location filename="../converters/macconverterwindow.cpp" line="+72"/>
+        <location filename="../converters/macconverterwindow.cpp" line="+76"/>
         <source>Mac Converter</source>
         <translation>Convertisseur MAC</translation>
     </message>
@@ -2467,7 +2472,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>Cliquez ici pour fermer l&apos;utilitaire de conversion d&apos;adresses MAC</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>The vendor of the canonical address, from the IEEE registries or the built-in vendor list</source>
         <translation>Le constructeur de l&apos;adresse canonique, d&apos;après les registres de l&apos;IEEE ou la liste intégrée</translation>
     </message>
@@ -2482,7 +2487,27 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>L&apos;adresse IPv6 lien-local et l&apos;identifiant d&apos;interface EUI-64 modifié de l&apos;adresse canonique</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+23"/>
+        <source>/&amp;64 prefix for SLAAC:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Enter an IPv6 /64 prefix here to see the SLAAC address that the canonical address takes in it</source>
+        <translation>Saisissez ici un préfixe IPv6 /64 pour voir l’adresse SLAAC que l’adresse canonique y prend</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>SLAAC address</source>
+        <translation>Adresse SLAAC</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The address that stateless autoconfiguration forms from the prefix above and the canonical address</source>
+        <translation>L’adresse que l’autoconfiguration sans état forme à partir du préfixe ci-dessus et de l’adresse canonique</translation>
+    </message>
+    <message>
+        <location line="+96"/>
         <source>Vendor: looking up...</source>
         <translation>Constructeur : recherche...</translation>
     </message>
@@ -5305,7 +5330,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
 <context>
     <name>corvane::planner::SegmentEditor</name>
     <message>
-        <location filename="../planner/segmenteditor.cpp" line="+72"/>
+        <location filename="../planner/segmenteditor.cpp" line="+73"/>
         <source>Segments</source>
         <translation>Segments</translation>
     </message>
@@ -5410,7 +5435,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>Cliquez ici pour replacer chaque segment non épinglé, à partir du bas de l&apos;espace libre ; chaque bloc placé peut bouger</translation>
     </message>
     <message>
-        <location line="+303"/>
+        <location line="+298"/>
         <source>Re-place</source>
         <translation>Replacer</translation>
     </message>
@@ -5549,7 +5574,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
 <context>
     <name>corvane::planner::UsedPrefixEditor</name>
     <message>
-        <location filename="../planner/usedprefixeditor.cpp" line="+45"/>
+        <location filename="../planner/usedprefixeditor.cpp" line="+46"/>
         <location line="+9"/>
         <source>Prefixes in use</source>
         <translation>Préfixes utilisés</translation>
@@ -5988,7 +6013,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>%1, ligne %2 : « %3 » : %4</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location filename="../prefixlists/prefixlistsresults.cpp" line="+52"/>
         <source>Compute a result first.</source>
         <translation>Calculez d&apos;abord un résultat.</translation>
     </message>
