@@ -2233,7 +2233,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
     <message>
         <location line="+9"/>
         <source>SLAAC: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SLAAC: %1</translation>
     </message>
 </context>
 <context>
@@ -2489,7 +2489,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
     <message>
         <location line="+23"/>
         <source>/&amp;64 prefix for SLAAC:</source>
-        <translation type="unfinished"></translation>
+        <translation>/&amp;64-Präfix für SLAAC:</translation>
     </message>
     <message>
         <location line="+5"/>

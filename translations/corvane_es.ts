@@ -2233,7 +2233,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
     <message>
         <location line="+9"/>
         <source>SLAAC: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SLAAC: %1</translation>
     </message>
 </context>
 <context>
@@ -2489,7 +2489,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
     <message>
         <location line="+23"/>
         <source>/&amp;64 prefix for SLAAC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefijo /&amp;64 para SLAAC:</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -2233,7 +2233,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
     <message>
         <location line="+9"/>
         <source>SLAAC: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SLAAC : %1</translation>
     </message>
 </context>
 <context>
@@ -2489,7 +2489,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
     <message>
         <location line="+23"/>
         <source>/&amp;64 prefix for SLAAC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Préfixe /&amp;64 pour SLAAC :</translation>
     </message>
     <message>
         <location line="+5"/>
