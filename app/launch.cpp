@@ -25,7 +25,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("corvane::app::Launch", text);
+    return QCoreApplication::translate("corvane::app", text);
 }
 
 // Writes all of the bytes, or returns the error number of the write that failed.

@@ -14,7 +14,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("corvane::app::StartArguments", text);
+    return QCoreApplication::translate("corvane::app", text);
 }
 
 QString programName()

@@ -130,9 +130,9 @@ QString describeBinary(const BinaryForm &form)
     const QString host = groups(form.text.mid(form.boundary));
     QStringList parts;
     if (!network.isEmpty())
-        parts << tr("network bits %1").arg(network);
+        parts << Tr::tr("network bits %1").arg(network);
     if (!host.isEmpty())
-        parts << tr("host bits %1").arg(host);
+        parts << Tr::tr("host bits %1").arg(host);
     return parts.join(QStringLiteral("; "));
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("corvane::planner::PlanBar", text);
+    return QCoreApplication::translate("corvane::planner", text);
 }
 
 } // namespace

@@ -11,7 +11,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("corvane::planner::RowPlan", text);
+    return QCoreApplication::translate("corvane::planner", text);
 }
 
 bool overlap(const Prefix &a, const Prefix &b)
