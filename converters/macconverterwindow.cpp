@@ -51,8 +51,7 @@ constexpr double upperKeys = 1020, lowerKeys = upperKeys + keyStep;
 constexpr double vendorTop = lowerKeys + keySide + gap, vendorHeight = 300;
 constexpr double ipv6Top = vendorTop + vendorHeight + gap, ipv6Height = 300;
 constexpr double slaacTop = ipv6Top + ipv6Height + gap;
-constexpr double slaacLineTop = slaacTop + rowHeight + gap,
-                 slaacLineHeight = 480; // two lines for a reason
+constexpr double slaacLineTop = slaacTop + rowHeight + gap, slaacLineHeight = 300;
 constexpr double insideHeight = slaacLineTop + slaacLineHeight + margin;
 
 // A key that would add a thirteenth digit to a field (without a selection to replace).
@@ -181,9 +180,10 @@ void MacConverterWindow::buildSlaacRow()
     auto *caption = addControl<QLabel>(
             this, QStringLiteral("SlaacCaption"), margin, slaacTop, selectionWidth, rowHeight);
     caption->setText(tr("/&64 prefix for SLAAC:"));
-    m_slaacPrefix = addControl<QLineEdit>(
-            this, QStringLiteral("SlaacPrefix"), fieldLeft, slaacTop, fieldWidth, rowHeight);
-    m_slaacPrefix->setMaxLength(100);
+    m_slaacPrefix = addControl<QLineEdit>(this, QStringLiteral("SlaacPrefix"), fieldLeft, slaacTop,
+            insideWidth - margin - fieldLeft, rowHeight);
+    // The longest /64 written with every group: "ffff:ffff:ffff:ffff:0000::/64".
+    m_slaacPrefix->setMaxLength(29);
     caption->setBuddy(m_slaacPrefix);
     const QString help = tr("Enter an IPv6 /64 prefix here to see the SLAAC address that the "
                             "canonical address takes in it");
@@ -192,8 +192,6 @@ void MacConverterWindow::buildSlaacRow()
     m_slaac = addControl<QLabel>(this, QStringLiteral("SlaacLine"), margin, slaacLineTop,
             insideWidth - 2 * margin, slaacLineHeight);
     m_slaac->setTextFormat(Qt::PlainText);
-    m_slaac->setWordWrap(true);
-    m_slaac->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_slaac->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_slaac->setAccessibleName(tr("SLAAC address"));
     HelpText::set(m_slaac,
@@ -205,9 +203,13 @@ void MacConverterWindow::buildSlaacRow()
 void MacConverterWindow::showSlaac()
 {
     // Only for a converted address: the IPv6 line shows that it is one.
-    m_slaac->setText(m_ipv6->text().isEmpty()
-                    ? QString()
-                    : slaacLine(m_canonical->text(), m_slaacPrefix->text()));
+    const QString line = m_ipv6->text().isEmpty()
+            ? QString()
+            : slaacLine(m_canonical->text(), m_slaacPrefix->text());
+    // A long reason shows whole in the tool tip.
+    m_slaac->setToolTip(line);
+    m_slaac->setText(m_slaac->fontMetrics().elidedText(
+            line, Qt::ElideRight, m_slaac->contentsRect().width()));
 }
 
 void MacConverterWindow::load()
@@ -317,6 +319,7 @@ void MacConverterWindow::forgetVendor()
     m_ipv6->clear();
     m_ipv6->setToolTip(QString());
     m_slaac->clear();
+    m_slaac->setToolTip(QString());
     m_vendor->clear();
     m_vendor->setToolTip(QString());
 }

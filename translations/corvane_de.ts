@@ -5427,7 +5427,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
     <message>
         <location line="+2"/>
         <source>Re-pac&amp;k...</source>
-        <translation>Neu &amp;packen...</translation>
+        <translation>Um&amp;packen...</translation>
     </message>
     <message>
         <location line="+1"/>

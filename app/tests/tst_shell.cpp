@@ -959,7 +959,7 @@ void ShellTest::toolOutOfViewIsScrolledIn()
     MainWindow main;
     plugInTools(main);
     main.show();
-    main.resize(420, 330);
+    main.resize(420, 400);
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     main.action(Command::MacConverter)->trigger(); // Left 3000, Top 1000: reaches out on the right
     QMdiSubWindow *frame = main.mdiArea()->activeSubWindow();

@@ -620,8 +620,9 @@ void ConvertersWindowsTest::macStartAndFocusOrder()
     QCOMPARE(form->windowTitle(), QStringLiteral("Mac Converter"));
     QCOMPARE(form->frame()->pos(), Twips::point(3000, 1000));
     // Wider and taller than first designed: the fields show an address with separators, the
-    // buttons their whole captions, and the vendor's and IPv6 lines stand under the keypad.
-    QCOMPARE(form->size(), Twips::size(5640, 2580));
+    // buttons their whole captions, and the vendor's and IPv6 lines and the SLAAC prefix and
+    // line stand under the keypad.
+    QCOMPARE(form->size(), Twips::size(5640, 3375));
     QCOMPARE(form->mode(), BitOrder::Canonical);
     QVERIFY(hasNormalColour(control<QPushButton>(form, QStringLiteral("SSCommand4"))));
     QVERIFY(hasNormalColour(control<QPushButton>(form, QStringLiteral("SSCommand5"))));
@@ -633,6 +634,7 @@ void ConvertersWindowsTest::macStartAndFocusOrder()
              << "SSCommand7"
              << "SSCommand6"
              << "SSCommand2"
+             << "SlaacPrefix"
              << "SSCommand4";
     QStringList visited{form->focusWidget()->objectName()};
     while (visited.size() < expected.size()) {

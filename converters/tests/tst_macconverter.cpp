@@ -238,8 +238,13 @@ void MacConverterTest::slaacInATypedPrefix()
     QTest::mouseClick(canonical, Qt::LeftButton);
     QTest::keyClicks(canonical, QStringLiteral("123456abcdef"));
     QTest::keyClick(canonical, Qt::Key_Return);
-    QCOMPARE(slaac->text(), line);
-    QVERIFY(slaac->heightForWidth(slaac->width()) <= slaac->height());
+    // The whole line, or as much as fits with the whole in the tool tip.
+    QCOMPARE(slaac->toolTip(), line);
+    QVERIFY2(slaac->text() == line
+                    || (slaac->text().endsWith(u'\u2026')
+                            && line.startsWith(slaac->text().chopped(1))),
+            qPrintable(slaac->text()));
+    QVERIFY(slaac->fontMetrics().horizontalAdvance(slaac->text()) <= slaac->contentsRect().width());
     testsupport::saveShot(f.form->frame(), QStringLiteral("mac-slaac-") + QTest::currentDataTag());
     // A new address makes it stale.
     QTest::keyClick(canonical, Qt::Key_Backspace);

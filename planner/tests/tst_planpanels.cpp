@@ -232,7 +232,10 @@ void PlanPanelsTest::foundBlocksCopiedAndTaken()
 
     const QStringList before = p.segmentRows();
     click(p.window, QStringLiteral("TakeFound"));
-    QCOMPARE(p.segmentRows(), (QStringList{"Office | 50", "Segment 2 | /28", "Segment 3 | /28"}));
+    // The found blocks come in pinned where they were found.
+    QCOMPARE(p.segmentRows(),
+            (QStringList{"Office | 50 | 192.0.2.0/26", "Segment 2 | /28 | 192.0.2.64/28",
+                    "Segment 3 | /28 | 192.0.2.80/28"}));
     QCOMPARE(p.placed(),
             (QStringList{
                     "Office 192.0.2.0/26", "Segment 2 192.0.2.64/28", "Segment 3 192.0.2.80/28"}));
@@ -310,23 +313,29 @@ void PlanPanelsTest::imported_data()
     QTest::addColumn<QByteArray>("csv");
     QTest::addColumn<bool>("asSegments");
     QTest::addColumn<QStringList>("segments");
-    QTest::addColumn<QString>("inUse");
+    QTest::addColumn<QStringList>("inUse"); // prefix and name of each
     QTest::addColumn<QStringList>("placed");
 
-    QTest::newRow("NetBox, in use") << netBoxExport << false << QStringList{"Users | 200"}
-                                    << "In use: 10.1.0.0/24 Users floor 1, 10.1.1.0/26 Lab, bench"
-                                    << QStringList{"Users 10.1.2.0/24"};
+    QTest::newRow("NetBox, in use")
+            << netBoxExport << false << QStringList{"Users | 200 | 10.1.2.0/24"}
+            << QStringList{"10.1.0.0/24 Users floor 1", "10.1.1.0/26 Lab, bench"}
+            << QStringList{"Users 10.1.2.0/24"};
     QTest::newRow("NetBox, as segments")
             << netBoxExport << true
-            << QStringList{"Users floor 1 | /24", "Lab, bench | /26", "Users | 200"} << ""
+            << QStringList{"Users floor 1 | /24 | 10.1.0.0/24", "Lab, bench | /26 | 10.1.1.0/26",
+                       "Users | 200 | 10.1.2.0/24"}
+            << QStringList{}
             << QStringList{
                        "Users floor 1 10.1.0.0/24", "Lab, bench 10.1.1.0/26", "Users 10.1.2.0/24"};
-    QTest::newRow("phpIPAM, in use") << phpIpamExport << false << QStringList{"Users | 200"}
-                                     << "In use: 10.1.0.0/24 Branch A, 10.1.1.0/25 Branch B"
-                                     << QStringList{"Users 10.1.2.0/24"};
+    QTest::newRow("phpIPAM, in use")
+            << phpIpamExport << false << QStringList{"Users | 200 | 10.1.2.0/24"}
+            << QStringList{"10.1.0.0/24 Branch A", "10.1.1.0/25 Branch B"}
+            << QStringList{"Users 10.1.2.0/24"};
     QTest::newRow("phpIPAM, as segments")
             << phpIpamExport << true
-            << QStringList{"Branch A | /24", "Branch B | /25", "Users | 200"} << ""
+            << QStringList{"Branch A | /24 | 10.1.0.0/24", "Branch B | /25 | 10.1.1.0/25",
+                       "Users | 200 | 10.1.2.0/24"}
+            << QStringList{}
             << QStringList{"Branch A 10.1.0.0/24", "Branch B 10.1.1.0/25", "Users 10.1.2.0/24"};
 }
 
@@ -356,11 +365,15 @@ void PlanPanelsTest::imported()
     QCOMPARE(notes.notes.size(), 1);
     p.window->pasteLines(QStringLiteral("Users 200"));
 
-    QTEST(p.segmentRows(), "segments");
     QFETCH(QStringList, placed);
     QTRY_COMPARE(p.placed(), placed);
-    QFETCH(QString, inUse);
-    QCOMPARE(p.text("PlanSummary").split(u'\n').value(1), inUse);
+    QTEST(p.segmentRows(), "segments");
+    QStringList used;
+    const std::optional<PlanDocument> document = p.window->document();
+    QVERIFY(document);
+    for (const UsedPrefix &u : document->used)
+        used << u.prefix.toText() + u' ' + u.name;
+    QTEST(used, "inUse");
     QVERIFY2(p.text("PlanProblems").isEmpty(), qPrintable(p.text("PlanProblems")));
     if (asSegments)
         for (const SegmentRequest &r : p.window->document()->requests.mid(0, 2))
@@ -370,7 +383,6 @@ void PlanPanelsTest::imported()
     click(p.window, QStringLiteral("UndoEdit"));
     QCOMPARE(p.segmentRows(), empty);
     QVERIFY(p.window->document()->used.isEmpty());
-    QTRY_COMPARE(p.text("PlanSummary").split(u'\n').size(), 1);
 }
 
 // The export is the plan as NetBox's prefix import reads it, written whole through the shared
