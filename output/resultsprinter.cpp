@@ -238,8 +238,7 @@ QString startPainter(QPrinter &printer, QPainter &painter)
 {
     keepLeastMargins(printer);
     if (!painter.begin(&printer))
-        return Tr::tr("Printing could not start on ") + printerName(printer)
-                + QLatin1Char('.');
+        return Tr::tr("Printing could not start on ") + printerName(printer) + QLatin1Char('.');
     return QString();
 }
 
