@@ -869,7 +869,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
     <message>
         <location line="+3"/>
         <source>Show Address/Mask in Binary </source>
-        <translation>Mostrar dirección/máscara en binario </translation>
+        <translation>Dirección/máscara binaria </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1079,7 +1079,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
     <message>
         <location line="+23"/>
         <source>4. IP Address Subnet Details</source>
-        <translation>4. Detalles de subred de la dirección IP</translation>
+        <translation>4. Detalles de la subred</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2301,7 +2301,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
     <message>
         <location line="+2"/>
         <source>Back One</source>
-        <translation>Retroceder</translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5427,7 +5427,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
     <message>
         <location line="+2"/>
         <source>Re-pac&amp;k...</source>
-        <translation>Recom&amp;pactar...</translation>
+        <translation>Com&amp;pactar...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6646,7 +6646,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
     <message>
         <location line="+4"/>
         <source>Clear Input</source>
-        <translation>Borrar entrada</translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <location line="+0"/>

@@ -869,7 +869,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
     <message>
         <location line="+3"/>
         <source>Show Address/Mask in Binary </source>
-        <translation>Afficher adresse/masque en binaire </translation>
+        <translation>Adresse/masque en binaire </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1079,7 +1079,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
     <message>
         <location line="+23"/>
         <source>4. IP Address Subnet Details</source>
-        <translation>4. Détails du sous-réseau de l&apos;adresse IP</translation>
+        <translation>4. Détails du sous-réseau</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2301,7 +2301,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
     <message>
         <location line="+2"/>
         <source>Back One</source>
-        <translation>Retour arrière</translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5407,7 +5407,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
     <message>
         <location line="+1"/>
         <source>Pa&amp;ste lines</source>
-        <translation>&amp;Coller des lignes</translation>
+        <translation>&amp;Coller</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5427,7 +5427,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
     <message>
         <location line="+2"/>
         <source>Re-pac&amp;k...</source>
-        <translation>Rec&amp;ompacter...</translation>
+        <translation>Com&amp;pacter...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6646,7 +6646,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
     <message>
         <location line="+4"/>
         <source>Clear Input</source>
-        <translation>Effacer la saisie</translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <location line="+0"/>

@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTranslator>
@@ -200,20 +201,14 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         applyApplicationLook(*qApp);
-        QVERIFY(m_german.load(QStringLiteral("corvane_de"), QStringLiteral(CORVANE_QM_DIR)));
     }
-    // The German layout test speaks German; every other one marks what passes the translator.
+    // The layout test speaks each language; every other one marks what passes the translator.
     void init()
     {
-        const bool german = QTest::currentTestFunction() == QByteArrayView("germanCaptionsFit");
-        QCoreApplication::installTranslator(
-                german ? static_cast<QTranslator *>(&m_german) : &m_marks);
+        if (QTest::currentTestFunction() != QByteArrayView("captionsFit"))
+            QCoreApplication::installTranslator(&m_marks);
     }
-    void cleanup()
-    {
-        QCoreApplication::removeTranslator(&m_marks);
-        QCoreApplication::removeTranslator(&m_german);
-    }
+    void cleanup() { QCoreApplication::removeTranslator(&m_marks); }
     void languageChoice_data();
     void languageChoice();
     void translationsReplaced();
@@ -221,12 +216,11 @@ private slots:
     void toolWindows_data();
     void toolWindows();
     void mainWindowAndItsOwnWindows();
-    void germanCaptionsFit_data() { toolWindows_data(); }
-    void germanCaptionsFit();
+    void captionsFit_data();
+    void captionsFit();
 
 private:
     MarkingTranslator m_marks;
-    QTranslator m_german;
 };
 
 void TranslatableTest::languageChoice_data()
@@ -296,12 +290,16 @@ void TranslatableTest::markingCatchesPlainTexts()
 }
 
 // Every tool window as it opens, and after a few steps that fill it with captions and messages.
-void TranslatableTest::toolWindows_data()
+namespace {
+
+// Every tool window as it opens, and after the steps that make it show messages and results;
+// each row's name starts with the language's code, when there is one.
+void addToolRows(const QString &language)
 {
-    QTest::addColumn<int>("command");
-    QTest::addColumn<QStringList>("steps");
-    const auto row = [](const char *name, Command command, const QStringList &steps) {
-        QTest::newRow(name) << int(command) << steps;
+    const auto row = [&language](const char *name, Command command, const QStringList &steps) {
+        const QString tag = language.isEmpty() ? QString::fromUtf8(name)
+                                               : language + QStringLiteral(": ") + name;
+        QTest::newRow(qPrintable(tag)) << int(command) << steps << language;
     };
     QWidget host;
     const Commands commands(&host);
@@ -328,6 +326,16 @@ void TranslatableTest::toolWindows_data()
     row("Classless Calculator, wrong", Command::Classless, {"type prefixInput 10.0.0.300/8"});
     row("Classless Calculator, read", Command::Classless, {"type prefixInput 2001:db8::1/48"});
     row("Address Planner, parent", Command::Planner, {"type ParentPrefix 10.1.4.0/22"});
+}
+
+} // namespace
+
+void TranslatableTest::toolWindows_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("language");
+    addToolRows(QString());
 }
 
 void TranslatableTest::toolWindows()
@@ -386,10 +394,26 @@ void TranslatableTest::mainWindowAndItsOwnWindows()
 
 // German captions are longer than English ones: every one still fits its control, in every tool
 // window, as it opens and with the captions and results the steps bring.
-void TranslatableTest::germanCaptionsFit()
+void TranslatableTest::captionsFit_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"de", "fr", "es"})
+        addToolRows(QString::fromLatin1(language));
+}
+
+// In every language the program ships, every caption of every tool window fits.
+void TranslatableTest::captionsFit()
 {
     QFETCH(int, command);
     QFETCH(QStringList, steps);
+    QFETCH(QString, language);
+    QTranslator translation;
+    QVERIFY(translation.load(
+            QStringLiteral("corvane_") + language, QStringLiteral(CORVANE_QM_DIR)));
+    QCoreApplication::installTranslator(&translation);
+    const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&translation); });
     Program program;
     MessageRecorder rec;
     program.main.action(Command(command))->trigger();
@@ -397,8 +421,7 @@ void TranslatableTest::germanCaptionsFit()
     QVERIFY(window);
     testsupport::run(window, steps);
     QVERIFY(!window->windowTitle().isEmpty());
-    keepShot(program.main.mdiArea()->activeSubWindow(),
-            QStringLiteral("de ") + QString::fromUtf8(QTest::currentDataTag()));
+    keepShot(program.main.mdiArea()->activeSubWindow(), QString::fromUtf8(QTest::currentDataTag()));
     const QStringList faults = testsupport::layoutFaults(window) + clippedLabels(window);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
