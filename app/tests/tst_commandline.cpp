@@ -12,6 +12,7 @@
 #include "common/childform.h"
 #include "planner/planwindow.h"
 #include "testsupport/drive.h"
+#include "testsupport/stalesocket.h"
 
 #include <QLineEdit>
 #include <QLocalServer>
@@ -25,8 +26,6 @@
 #include <QtTest>
 
 #include <cstring>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 using namespace corvane;
@@ -61,23 +60,6 @@ struct Ended
     QByteArray out;
     QByteArray err;
 };
-
-// A socket file as a program that crashed leaves it: bound, and nothing listening any more.
-bool leaveStaleSocket(const QString &path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (size_t(name.size()) >= sizeof address.sun_path)
-        return false;
-    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    const bool bound =
-            fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    return bound;
-}
 
 QString fieldText(QWidget *window, const char *name)
 {

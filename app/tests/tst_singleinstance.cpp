@@ -2,6 +2,7 @@
 // answers; a socket left by a crash, a request that is not one and a program that does not answer
 // are dealt with.
 #include "app/singleinstance.h"
+#include "testsupport/stalesocket.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -11,12 +12,11 @@
 
 #include <atomic>
 #include <cstring>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 
 using namespace corvane::app;
+using corvane::testsupport::leaveStaleSocket;
 
 Q_DECLARE_METATYPE(corvane::app::StartRequest)
 
@@ -40,23 +40,6 @@ struct LaterStart
     QString error;
     std::thread thread;
 };
-
-// A socket file as a program that crashed leaves it: bound, and nothing listening any more.
-bool leaveStaleSocket(const QString &path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (size_t(name.size()) >= sizeof address.sun_path)
-        return false;
-    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    const bool bound =
-            fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    return bound;
-}
 
 } // namespace
 
