@@ -1,8 +1,11 @@
 // How long the Prefix Lists window keeps its event loop from running with a million-line list:
 // a timer asks to fire every 10 ms and the largest gap between two of its firings is the longest
-// the window stood still. Measured for pasting the list into list A, and for computing its merge
-// and showing the result. Run by scripts/bench-lists-window.sh; prints one line per step.
+// the window stood still. Measured for pasting the list into list A (until its lines are counted),
+// for computing its merge and showing the result, and for Edit as Text, which loads the held list
+// into the editor. Run by scripts/bench-lists-window.sh; prints one line per step.
 #include "prefixlists/prefixlistswindow.h"
+
+#include "prefixlists/listfield.h"
 
 #include "testsupport/toolhost.h"
 
@@ -10,6 +13,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTextStream>
@@ -47,6 +51,20 @@ private:
     QElapsedTimer m_clock;
     qint64 m_largest = 0;
 };
+
+// Lets the event loop run until `done` holds, or `ms` have passed; false then.
+template <class Done>
+bool waitFor(Done done, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms)
+            return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
 
 QString randomPrefixes(int count)
 {
@@ -88,6 +106,11 @@ int main(int argc, char **argv)
     wall.start();
     listA->setFocus();
     QTest::keyClick(listA, Qt::Key_V, Qt::ControlModifier);
+    auto *fieldA = qobject_cast<ListField *>(listA->parentWidget()->parentWidget());
+    if (!waitFor([&] { return !fieldA->isHeld() || fieldA->heldLines() >= 0; }, 600000)) {
+        out << "timed out\n";
+        return 1;
+    }
     QTest::qWait(300);
     out << "paste " << lines << " lines: largest stall " << watch.stop() << " ms, "
         << wall.elapsed() - 300 << " ms in all\n";
@@ -104,5 +127,20 @@ int main(int argc, char **argv)
     QTest::qWait(300);
     out << "compute and show the merge: largest stall " << watch.stop() << " ms, "
         << wall.elapsed() - 300 << " ms in all\n";
+    out.flush();
+    if (!fieldA->isHeld())
+        return 0;
+
+    QSignalSpy loaded(fieldA, &ListField::summaryChanged);
+    watch.start();
+    wall.start();
+    fieldA->findChild<QPushButton *>(QStringLiteral("listAEditAsText"))->click();
+    if (!waitFor([&] { return !fieldA->isHeld(); }, 3600000)) {
+        out << "timed out\n";
+        return 1;
+    }
+    QTest::qWait(300);
+    out << "Edit as Text: largest stall " << watch.stop() << " ms, " << wall.elapsed() - 300
+        << " ms in all\n";
     return 0;
 }
