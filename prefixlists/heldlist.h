@@ -5,13 +5,15 @@
 
 namespace corvane::prefixlists {
 
-// When a list is too large to edit as text: a text editor takes seconds to lay out a few hundred
+// When a list is too large to edit as text: a text editor takes seconds to take in a few hundred
 // thousand lines, and the window would stand still meanwhile. Such a list is held as it came
-// (UTF-8) and shown as a summary instead.
+// (UTF-8) and shown as a summary instead. The editor takes 20,000 lines of prefixes in about
+// 0.2 s (Release build, a busy 2-core machine; 50,000 lines took 0.7 s), the longest the window
+// should stand still; a megabyte is 20,000 lines of about 50 characters.
 struct HeldListLimits
 {
-    qsizetype lines = 50000; // more lines than this are held
-    qsizetype bytes = 2 * 1024 * 1024; // as is a text of more bytes than this
+    qsizetype lines = 20000; // more lines than this are held
+    qsizetype bytes = 1024 * 1024; // as is a text of more bytes than this
 };
 
 // True when the text has more lines or bytes than the limits allow. Reads no further than the
