@@ -2,22 +2,27 @@
 // a timer asks to fire every 10 ms and the largest gap between two of its firings is the longest
 // the window stood still. Measured for pasting the list into list A (until its lines are counted),
 // for computing its merge and showing the result, and for Edit as Text, which loads the held list
-// into the editor. Run by scripts/bench-lists-window.sh; prints one line per step.
+// into the editor. Run by scripts/bench-lists-window.sh; prints one line per step. With
+// CORVANE_SHOTS set to a folder it also saves a picture of the window holding the list there, and
+// CORVANE_TRANSLATION names a compiled translation (.qm) to show the window in.
 #include "prefixlists/prefixlistswindow.h"
 
 #include "prefixlists/listfield.h"
 
+#include "testsupport/testsupport.h"
 #include "testsupport/toolhost.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTextStream>
 #include <QTimer>
+#include <QTranslator>
 
 using namespace corvane;
 using namespace corvane::prefixlists;
@@ -91,6 +96,14 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int lines = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000000;
     QTextStream out(stdout);
+    QTranslator translator;
+    if (const QString qm = qEnvironmentVariable("CORVANE_TRANSLATION"); !qm.isEmpty()) {
+        if (!translator.load(qm)) {
+            out << "cannot load " << qm << "\n";
+            return 1;
+        }
+        QCoreApplication::installTranslator(&translator);
+    }
 
     testsupport::ToolHost host(QSize(1400, 900));
     host.opener.add(PrefixListsWindow::formName, [] { return new PrefixListsWindow; });
@@ -112,6 +125,8 @@ int main(int argc, char **argv)
         return 1;
     }
     QTest::qWait(300);
+    testsupport::saveShot(window->frame(),
+            QStringLiteral("prefixlists-held-%1").arg(QFileInfo(translator.filePath()).baseName()));
     out << "paste " << lines << " lines: largest stall " << watch.stop() << " ms, "
         << wall.elapsed() - 300 << " ms in all\n";
     out.flush();
