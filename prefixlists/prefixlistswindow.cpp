@@ -287,6 +287,8 @@ void PrefixListsWindow::compute()
                                                     : std::exchange(heldB, QByteArray());
                 job->result = computeLists(job->request, &job->cancel,
                         [&job](double done) { job->permille = int(done * 1000); });
+                if (!job->result.cancelled)
+                    job->shown = prepareShown(job->result, job->request.operation, job->asRanges);
             });
     connect(m_thread, &QThread::finished, this, &PrefixListsWindow::finish);
     m_compute->setEnabled(false);

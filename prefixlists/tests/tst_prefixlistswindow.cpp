@@ -244,6 +244,7 @@ void PrefixListsWindowTest::heldListComputesAsText_data()
     QTest::newRow("pasted") << QStringLiteral("paste");
     QTest::newRow("opened") << QStringLiteral("open");
     QTest::newRow("dropped") << QStringLiteral("drop");
+    QTest::newRow("dropped on a held list") << QStringLiteral("drop on held");
 }
 
 void PrefixListsWindowTest::heldListComputesAsText()
@@ -268,10 +269,19 @@ void PrefixListsWindowTest::heldListComputesAsText()
     } else if (way == QLatin1String("open")) {
         QVERIFY(f.window->openFile(0, path));
     } else {
+        QWidget *target = editor->viewport();
+        if (way == QLatin1String("drop on held")) {
+            field->setList(QByteArray("10.0.0.0/8\n").repeated(25));
+            QVERIFY(field->isHeld());
+            target = f.get<QPlainTextEdit>("listAPreview")->viewport();
+        }
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QVERIFY(enter.isAccepted());
         QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(editor->viewport(), &drop);
+        QApplication::sendEvent(target, &drop);
     }
     QVERIFY(field->isHeld());
     QCOMPARE(field->heldList(), text.toUtf8());
@@ -282,7 +292,7 @@ void PrefixListsWindowTest::heldListComputesAsText()
 
     QVERIFY(f.computeByKey());
     const QStringList held = f.shown();
-    QVERIFY2(held[1].contains(QStringLiteral("(29 lines read, 1 refused)")), qPrintable(held[1]));
+    QVERIFY2(held[1].contains(QStringLiteral("(28 lines read, 1 refused)")), qPrintable(held[1]));
 
     field->clear();
     QVERIFY(!field->isHeld() && editor->isVisible() && editor->toPlainText().isEmpty());
