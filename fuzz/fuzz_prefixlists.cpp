@@ -2,6 +2,7 @@
 
 #include "fuzz/fuzzinput.h"
 #include "prefixlists/approximation.h"
+#include "prefixlists/heldlist.h"
 #include "prefixlists/listreader.h"
 
 using namespace corvane::prefixlists;
@@ -47,6 +48,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             "a union holds its parts, a part holds their intersection");
     expect(a.set.symmetricDifference(b.set) == a.set.united(b.set).subtracted(both),
             "the symmetric difference is the union without the intersection");
+    // How the window holds a long list: counted a piece at a time as in one go, held exactly when
+    // over the limits, its first lines taken from its start.
+    const qsizetype lines = lineCount(bytes, countNewlines(bytes));
+    qsizetype newlines = 0;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const qsizetype end = pieceEnd(bytes, at, 7);
+        expect(end > at && end <= bytes.size(), "a piece moves on");
+        newlines += countNewlines(QByteArrayView(bytes).sliced(at, end - at));
+        at = end;
+    }
+    expect(lineCount(bytes, newlines) == lines, "pieces count the lines of the whole");
+    expect(isLargeList(bytes, {4, 64}) == (lines > 4 || bytes.size() > 64),
+            "a list is held exactly when over its limits");
+    const QByteArray first = firstLines(bytes, 3, 40);
+    expect(first.size() <= 40 && bytes.startsWith(first) && first.count('\n') <= 2,
+            "the first lines are the list's start, within their limits");
     if (input.choice(2) == 1) {
         const Approximation approx = approximate(a.set, {3, 24, 48});
         expect(!approx.ok() || (approx.cover.contains(a.set) && approx.entries <= 3),

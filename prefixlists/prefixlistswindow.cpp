@@ -3,6 +3,7 @@
 #include "common/helptext.h"
 #include "common/messagebox.h"
 #include "prefixlists/listeditor.h"
+#include "prefixlists/listfield.h"
 #include "prefixlists/resultrows.h"
 
 #include <QApplication>
@@ -36,10 +37,8 @@ namespace HelpText = common::HelpText;
 
 namespace {
 
-// A result list shows at most this many lines; Save, Copy and the exports take them all.
-constexpr qsizetype kShownLines = 100000;
 // A result list shows this many lines at once, and as many more on each turn of the event loop.
-constexpr qsizetype kChunkLines = 2000;
+constexpr qsizetype kChunkLines = 1000;
 
 } // namespace
 
@@ -49,7 +48,9 @@ struct PrefixListsWindow::Job
     ListRequest request;
     std::atomic_bool cancel = false;
     std::atomic<int> permille = 0;
+    bool asRanges = false;
     ListResult result;
+    Shown shown;
 };
 
 const QString PrefixListsWindow::formName = QStringLiteral("PrefixListsForm");
@@ -62,8 +63,9 @@ PrefixListsWindow::PrefixListsWindow(QWidget *parent)
     auto *column = new QVBoxLayout(this);
 
     auto *lists = new QHBoxLayout;
-    lists->addWidget(buildList(0));
-    lists->addWidget(buildList(1));
+    // Half the width each, whatever the lists hold.
+    lists->addWidget(buildList(0), 1);
+    lists->addWidget(buildList(1), 1);
     column->addLayout(lists, 3);
 
     auto *controls = new QHBoxLayout;
@@ -214,51 +216,17 @@ QWidget *PrefixListsWindow::buildList(int list)
     auto *box = new QGroupBox(tr("List %1").arg(name), this);
     box->setObjectName(QStringLiteral("list%1Box").arg(name));
     auto *layout = new QVBoxLayout(box);
-    auto *editor = new ListEditor(box);
-    editor->setObjectName(QStringLiteral("list%1").arg(name));
-    editor->setAccessibleName(tr("List %1").arg(name));
-    editor->setPlaceholderText(tr("10.0.0.0/8\n192.168.1.0 255.255.255.0\n10.1.0.5-10.1.0.9\n"
-                                  "2001:db8::/32"));
-    editor->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    editor->setLineWrapMode(QPlainTextEdit::NoWrap);
-    // Tab goes on to the next control, as everywhere else; a pasted tab still separates words.
-    editor->setTabChangesFocus(true);
-    editor->viewport()->installEventFilter(this);
-    HelpText::set(editor,
-            tr("Type, paste or drop a list: prefixes, addresses, ranges a-b and masks, one a line "
-               "or separated by commas; # starts a comment"));
+    auto *field = new ListField(name, box);
+    connect(field, &ListField::fileDropped, this,
+            [this, list](const QString &path) { openFile(list, path); });
     auto *open = new QPushButton(tr("Open %1...").arg(name), box);
     open->setObjectName(QStringLiteral("open%1").arg(name));
     HelpText::set(open, tr("Read list %1 from a text or CSV file").arg(name));
     connect(open, &QPushButton::clicked, this, [this, list] { chooseFile(list); });
-    layout->addWidget(editor);
+    layout->addWidget(field);
     layout->addWidget(open, 0, Qt::AlignLeft);
-    m_lists[list] = editor;
+    m_lists[list] = field;
     return box;
-}
-
-bool PrefixListsWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    for (int list = 0; list < 2; ++list) {
-        if (!m_lists[list] || watched != m_lists[list]->viewport())
-            continue;
-        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
-            auto *drag = static_cast<QDropEvent *>(event);
-            if (drag->mimeData()->hasUrls()) {
-                drag->acceptProposedAction();
-                return true;
-            }
-        } else if (event->type() == QEvent::Drop) {
-            auto *drop = static_cast<QDropEvent *>(event);
-            const QList<QUrl> urls = drop->mimeData()->urls();
-            if (!urls.isEmpty() && urls.first().isLocalFile()) {
-                openFile(list, urls.first().toLocalFile());
-                drop->acceptProposedAction();
-                return true;
-            }
-        }
-    }
-    return ChildForm::eventFilter(watched, event);
 }
 
 void PrefixListsWindow::chooseFile(int list)
@@ -281,7 +249,7 @@ bool PrefixListsWindow::openFile(int list, const QString &path)
     QByteArray bytes = file.readAll();
     if (QFileInfo(path).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0)
         bytes = firstCsvColumn(bytes);
-    m_lists[list]->setPlainText(QString::fromUtf8(bytes));
+    m_lists[list]->setList(bytes);
     return true;
 }
 
@@ -299,19 +267,29 @@ void PrefixListsWindow::compute()
     if (m_thread)
         return;
     m_job = std::make_shared<Job>();
-    // The editors' text is taken here, where the editors live; turning it into UTF-8 is left to
-    // the computing thread, which is a copy of a million lines fewer on this one.
-    QString textA = m_lists[0]->toPlainText();
-    QString textB = m_lists[1]->toPlainText();
+    // A held list goes to the computing thread as it is, shared, not copied. An editor's text is
+    // taken here, where the editor lives (it holds no more than the held lists' limits); turning
+    // it into UTF-8 is left to the computing thread.
+    QByteArray heldA = m_lists[0]->heldList();
+    QByteArray heldB = m_lists[1]->heldList();
+    QString textA = heldA.isNull() ? m_lists[0]->editor()->toPlainText() : QString();
+    QString textB = heldB.isNull() ? m_lists[1]->editor()->toPlainText() : QString();
     m_job->request.operation = Operation(m_operation->currentData().toInt());
     m_job->request.limits = {m_maxEntries->value(), m_maxLength4->value(), m_maxLength6->value()};
+    m_job->asRanges = asRanges();
     std::shared_ptr<Job> job = m_job;
-    m_thread = QThread::create([job, textA = std::move(textA), textB = std::move(textB)]() mutable {
-        job->request.listA = std::exchange(textA, QString()).toUtf8();
-        job->request.listB = std::exchange(textB, QString()).toUtf8();
-        job->result = computeLists(job->request, &job->cancel,
-                [&job](double done) { job->permille = int(done * 1000); });
-    });
+    m_thread =
+            QThread::create([job, heldA = std::move(heldA), heldB = std::move(heldB),
+                                    textA = std::move(textA), textB = std::move(textB)]() mutable {
+                job->request.listA = heldA.isNull() ? std::exchange(textA, QString()).toUtf8()
+                                                    : std::exchange(heldA, QByteArray());
+                job->request.listB = heldB.isNull() ? std::exchange(textB, QString()).toUtf8()
+                                                    : std::exchange(heldB, QByteArray());
+                job->result = computeLists(job->request, &job->cancel,
+                        [&job](double done) { job->permille = int(done * 1000); });
+                if (!job->result.cancelled)
+                    job->shown = prepareShown(job->result, job->request.operation, job->asRanges);
+            });
     connect(m_thread, &QThread::finished, this, &PrefixListsWindow::finish);
     m_compute->setEnabled(false);
     m_cancel->setEnabled(true);
@@ -340,7 +318,7 @@ void PrefixListsWindow::finish()
     } else {
         m_result = std::move(m_job->result);
         m_shownOperation = m_job->request.operation;
-        showResult();
+        showResult(m_job->shown);
     }
     m_job.reset();
     emit computed();
@@ -353,102 +331,49 @@ bool PrefixListsWindow::asRanges() const
 
 QList<std::pair<QString, const AddressSet *>> PrefixListsWindow::parts() const
 {
-    if (!m_result)
-        return {};
-    const ListResult &r = *m_result;
-    if (m_shownOperation == Operation::Compare)
-        return {{tr("Only in A"), &r.onlyA}, {tr("Only in B"), &r.onlyB}, {tr("In both"), &r.both}};
-    if (m_shownOperation == Operation::Contains)
-        return {{tr("In B, not in A"), &r.result}};
-    return {{tr("Result"), &r.result}};
+    return m_result ? partsOf(*m_result, m_shownOperation)
+                    : QList<std::pair<QString, const AddressSet *>>();
 }
 
-void PrefixListsWindow::showResult()
+void PrefixListsWindow::showResult(const Shown &shown)
 {
-    const ListResult &r = *m_result;
-    m_timing->setText(tr("Computed in %1 ms").arg(r.milliseconds));
-    const auto readText = [](const QString &name, const ListReading &l) {
-        return tr("%1: %2 entries read (%3 lines read, %4 refused), %5")
-                .arg(name)
-                .arg(l.entries)
-                .arg(l.linesRead)
-                .arg(l.linesRefused)
-                .arg(countText(l.set));
-    };
-    QStringList counts{readText(tr("List A"), r.a)};
-    if (m_shownOperation != Operation::Merge || r.b.entries > 0 || r.b.linesRefused > 0)
-        counts << readText(tr("List B"), r.b);
-    const auto shown = parts();
-    for (const auto &[caption, set] : shown)
-        counts << caption + QStringLiteral(": ") + countText(*set);
-    if (m_shownOperation == Operation::Compare)
-        counts << (r.onlyA.isEmpty() && r.onlyB.isEmpty() ? tr("A and B hold the same addresses.")
-                                                          : tr("A and B differ."));
-    if (m_shownOperation == Operation::Contains)
-        counts << (r.result.isEmpty() ? tr("A contains every address of B.")
-                                      : tr("A does not contain all of B."));
-    if (r.approximated) {
-        if (r.approximation.ok())
-            counts << tr("Approximated: %1 IPv4 and %2 IPv6 addresses added.")
-                              .arg(r.approximation.addedV4.toText(),
-                                      r.approximation.addedV6.toText());
-        else
-            counts << tr("Not approximated: %1.").arg(r.approximation.error);
-    }
-    if (shown.size() == 1)
-        if (const QString why = alignmentNote(*shown.first().second); !why.isEmpty())
-            counts << why;
-    m_counts->setText(counts.join(u'\n'));
-
+    m_timing->setText(tr("Computed in %1 ms").arg(m_result->milliseconds));
+    m_counts->setText(shown.counts);
+    const auto named = parts();
     for (int i = 0; i < 3; ++i) {
-        const bool used = i < shown.size();
+        const bool used = i < shown.lines.size();
         m_resultCaptions[i]->setVisible(used);
         m_results[i]->setVisible(used);
         if (!used)
             continue;
-        const AddressSet &set = *shown[i].second;
-        QStringList lines = entryLines(set, asRanges(), kShownLines);
-        const qsizetype all = asRanges() ? set.rangeCount() : set.prefixCount();
-        m_resultCaptions[i]->setText(all > lines.size() ? tr("%1 (the first %2 of %3)")
-                                                                  .arg(shown[i].first)
-                                                                  .arg(lines.size())
-                                                                  .arg(all)
-                                                        : shown[i].first);
-        m_results[i]->setAccessibleName(shown[i].first);
+        m_resultCaptions[i]->setText(shown.captions[i]);
+        m_results[i]->setAccessibleName(named[i].first);
         // The first lines show at once; the rest follow a chunk at a time, so that showing a
         // hundred thousand lines never holds the window still.
+        const QStringList &lines = shown.lines[i];
         m_results[i]->setPlainText(lines.mid(0, kChunkLines).join(u'\n'));
         m_pending[i] = lines.size() > kChunkLines ? lines.mid(kChunkLines) : QStringList();
         m_pendingAt[i] = 0;
     }
+    // The problems, up to a few thousand lines, come the same way.
+    m_problems->setPlainText(shown.problems.mid(0, kChunkLines).join(u'\n'));
+    m_pending[3] =
+            shown.problems.size() > kChunkLines ? shown.problems.mid(kChunkLines) : QStringList();
+    m_pendingAt[3] = 0;
+    m_problems->setVisible(!shown.problems.isEmpty());
     m_feed->start();
-
-    QStringList problems;
-    const auto addNotes = [&](const QString &name, const ListReading &l) {
-        for (const LineNote &n : l.refusals)
-            problems << tr("%1, line %2: \"%3\" refused: %4")
-                                .arg(name)
-                                .arg(n.line)
-                                .arg(n.entry, n.text);
-        for (const LineNote &n : l.notes)
-            problems << tr("%1, line %2: \"%3\": %4").arg(name).arg(n.line).arg(n.entry, n.text);
-    };
-    addNotes(tr("List A"), r.a);
-    addNotes(tr("List B"), r.b);
-    m_problems->setPlainText(problems.join(u'\n'));
-    m_problems->setVisible(!problems.isEmpty());
     m_copy->setEnabled(true);
 }
 
 void PrefixListsWindow::feedResults()
 {
     bool more = false;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         if (m_pendingAt[i] >= m_pending[i].size())
             continue;
         const QStringList chunk = m_pending[i].mid(m_pendingAt[i], kChunkLines);
         m_pendingAt[i] += chunk.size();
-        QTextCursor end(m_results[i]->document());
+        QTextCursor end((i < 3 ? m_results[i] : m_problems)->document());
         end.movePosition(QTextCursor::End);
         end.insertText(u'\n' + chunk.join(u'\n'));
         more = more || m_pendingAt[i] < m_pending[i].size();

@@ -19,6 +19,8 @@ class QTimer;
 
 namespace corvane::prefixlists {
 
+class ListField;
+
 // The Prefix Lists window: lists A and B (typed, pasted, opened from a file or dropped), an
 // operation with its limits, and the result with its counts; compare shows what is only in A,
 // only in B and in both. Lists are read and computed on a thread of their own, with progress and
@@ -51,16 +53,26 @@ public:
 signals:
     void computed();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     struct Job;
+    // What a result shows, made on the computing thread so that showing it costs the window no
+    // more than putting the text in place: the counts, each part's caption and first lines, and
+    // the lines refused and notes.
+    struct Shown
+    {
+        QString counts;
+        QStringList captions;
+        QList<QStringList> lines;
+        QStringList problems;
+    };
+    static Shown prepareShown(const ListResult &r, Operation operation, bool asRanges);
+    static QList<std::pair<QString, const AddressSet *>> partsOf(
+            const ListResult &r, Operation operation);
 
     QWidget *buildList(int list);
     void chooseFile(int list);
     void finish();
-    void showResult();
+    void showResult(const Shown &shown);
     // Adds the next chunk of each result list's lines still to show.
     void feedResults();
     void operationChosen();
@@ -69,7 +81,7 @@ private:
     // The lines of each shown part: a caption and the entries.
     QList<std::pair<QString, const AddressSet *>> parts() const;
 
-    QPlainTextEdit *m_lists[2] = {};
+    ListField *m_lists[2] = {};
     QComboBox *m_operation = nullptr;
     QSpinBox *m_maxEntries = nullptr;
     QSpinBox *m_maxLength4 = nullptr;
@@ -86,8 +98,9 @@ private:
     QPlainTextEdit *m_problems = nullptr;
     QTimer *m_poll = nullptr;
     QTimer *m_feed = nullptr;
-    QStringList m_pending[3]; // the lines of each result list still to show, from m_pendingAt
-    qsizetype m_pendingAt[3] = {};
+    // The lines still to show of each result list and of the problems, from m_pendingAt.
+    QStringList m_pending[4];
+    qsizetype m_pendingAt[4] = {};
 
     std::shared_ptr<Job> m_job;
     QThread *m_thread = nullptr;

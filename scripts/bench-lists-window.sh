@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Measures how long the Prefix Lists window stands still with a million-line list (the figures in
-# the README): a million random IPv4 prefixes pasted into list A, then merged and shown. A timer
-# asks to fire every 10 ms; the largest gap between two firings is the longest stall.
+# the README): a million random IPv4 prefixes pasted into list A (held beside the editor, its lines
+# counted), then merged and shown, then loaded into the editor with Edit as Text. A timer asks to
+# fire every 10 ms; the largest gap between two firings is the longest stall. CORVANE_SHOTS and
+# CORVANE_TRANSLATION (see bench_prefixlistsstall.cpp) save a picture of the window holding it.
 #   scripts/bench-lists-window.sh [build folder] [lines]   default build/release, 1000000
 # Runs on a virtual X screen (xvfb-run, Debian package xvfb). It builds the measuring program in
 # the folder, configuring a Release build when the folder has none.

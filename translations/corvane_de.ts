@@ -2387,7 +2387,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
 <context>
     <name>corvane::converters::MacConverterWindow</name>
     <message>
-        <location filename="../converters/macconverterwindow.cpp" line="+76"/>
+        <location filename="../converters/macconverterwindow.cpp" line="+75"/>
         <source>Mac Converter</source>
         <translation>MAC-Konverter</translation>
     </message>
@@ -2492,12 +2492,12 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>/&amp;64-Präfix für SLAAC:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Enter an IPv6 /64 prefix here to see the SLAAC address that the canonical address takes in it</source>
         <translation>Geben Sie hier ein IPv6-/64-Präfix ein, um die SLAAC-Adresse zu sehen, die die kanonische Adresse darin erhält</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
         <source>SLAAC address</source>
         <translation>SLAAC-Adresse</translation>
     </message>
@@ -2507,7 +2507,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>Die Adresse, die die zustandslose Autokonfiguration aus dem Präfix oben und der kanonischen Adresse bildet</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+100"/>
         <source>Vendor: looking up...</source>
         <translation>Hersteller: wird gesucht...</translation>
     </message>
@@ -5667,6 +5667,85 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
     </message>
 </context>
 <context>
+    <name>corvane::prefixlists::ListField</name>
+    <message>
+        <location filename="../prefixlists/listfield.cpp" line="+48"/>
+        <source>List %1</source>
+        <translation>Liste %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>10.0.0.0/8
+192.168.1.0 255.255.255.0
+10.1.0.5-10.1.0.9
+2001:db8::/32</source>
+        <translation>10.0.0.0/8
+192.168.1.0 255.255.255.0
+10.1.0.5-10.1.0.9
+2001:db8::/32</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Type, paste or drop a list: prefixes, addresses, ranges a-b and masks, one a line or separated by commas; # starts a comment</source>
+        <translation>Eine Liste eingeben, einfügen oder hineinziehen: Präfixe, Adressen, Bereiche a-b und Masken, je Zeile eines oder durch Kommas getrennt; # beginnt einen Kommentar</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>List %1, its first lines</source>
+        <translation>Liste %1, ihre ersten Zeilen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A long list is kept whole, not as text to edit, so that the window stays quick; Compute reads all of it. Ctrl+V or a dropped file replaces it</source>
+        <translation>Eine lange Liste wird ganz behalten, nicht als Text zum Bearbeiten, damit das Fenster schnell bleibt; Berechnen liest sie ganz. Strg+V oder eine hineingezogene Datei ersetzt sie</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Edit as Text</source>
+        <translation>Als Text bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Load the whole list into the editor; a long list takes a while, and the window keeps working meanwhile</source>
+        <translation>Die ganze Liste in den Editor laden; eine lange Liste braucht eine Weile, und das Fenster arbeitet weiter</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Empty list %1</source>
+        <translation>Liste %1 leeren</translation>
+    </message>
+    <message>
+        <location line="+158"/>
+        <source>%1 bytes (counting the lines...)</source>
+        <translation>%1 Bytes (Zeilen werden gezählt...)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 lines, %2 bytes</source>
+        <translation>%1 Zeilen, %2 Bytes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>List %1 is long: %2. It is kept whole, not as text to edit, so that the window stays quick; Compute, the counts and the results use all of it.</source>
+        <translation>Liste %1 ist lang: %2. Sie wird ganz behalten, nicht als Text zum Bearbeiten, damit das Fenster schnell bleibt; Berechnen, die Zählungen und die Ergebnisse verwenden sie ganz.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Loading it into the editor: %1 of %2 bytes...</source>
+        <translation>Wird in den Editor geladen: %1 von %2 Bytes...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Its first lines:</source>
+        <translation>Ihre ersten Zeilen:</translation>
+    </message>
+</context>
+<context>
     <name>corvane::prefixlists::ListReader</name>
     <message>
         <location filename="../prefixlists/listreader.cpp" line="+182"/>
@@ -5689,12 +5768,12 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
 <context>
     <name>corvane::prefixlists::PrefixListsWindow</name>
     <message>
-        <location filename="../prefixlists/prefixlistswindow.cpp" line="+58"/>
+        <location filename="../prefixlists/prefixlistswindow.cpp" line="+59"/>
         <source>Prefix Lists</source>
         <translation>Präfixlisten</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>&amp;Operation:</source>
         <translation>&amp;Operation:</translation>
     </message>
@@ -5860,28 +5939,11 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
     </message>
     <message>
         <location line="+33"/>
-        <location line="+5"/>
         <source>List %1</source>
         <translation>Liste %1</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>10.0.0.0/8
-192.168.1.0 255.255.255.0
-10.1.0.5-10.1.0.9
-2001:db8::/32</source>
-        <translation>10.0.0.0/8
-192.168.1.0 255.255.255.0
-10.1.0.5-10.1.0.9
-2001:db8::/32</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Type, paste or drop a list: prefixes, addresses, ranges a-b and masks, one a line or separated by commas; # starts a comment</source>
-        <translation>Eine Liste eingeben, einfügen oder hineinziehen: Präfixe, Adressen, Bereiche a-b und Masken, je Zeile eines oder durch Kommas getrennt; # beginnt einen Kommentar</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>Open %1...</source>
         <translation>%1 öffnen...</translation>
     </message>
@@ -5891,7 +5953,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>Liste %1 aus einer Text- oder CSV-Datei lesen</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+10"/>
         <source>Open List</source>
         <translation>Liste öffnen</translation>
     </message>
@@ -5911,7 +5973,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>%1 lässt sich nicht öffnen: %2</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+48"/>
         <source>Computing...</source>
         <translation>Berechnung läuft...</translation>
     </message>
@@ -5921,7 +5983,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>Abgebrochen</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../prefixlists/prefixlistsshown.cpp" line="+18"/>
         <source>Only in A</source>
         <translation>Nur in A</translation>
     </message>
@@ -5946,29 +6008,29 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../prefixlists/prefixlistswindow.cpp" line="+23"/>
         <source>Computed in %1 ms</source>
         <translation>Berechnet in %1 ms</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../prefixlists/prefixlistsshown.cpp" line="+8"/>
         <source>%1: %2 entries read (%3 lines read, %4 refused), %5</source>
         <translation>%1: %2 Einträge gelesen (%3 Zeilen gelesen, %4 abgewiesen), %5</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+58"/>
+        <location line="+44"/>
         <source>List A</source>
         <translation>Liste A</translation>
     </message>
     <message>
-        <location line="-56"/>
-        <location line="+57"/>
+        <location line="-42"/>
+        <location line="+43"/>
         <source>List B</source>
         <translation>Liste B</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-38"/>
         <source>A and B hold the same addresses.</source>
         <translation>A und B enthalten dieselben Adressen.</translation>
     </message>
@@ -5998,17 +6060,17 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>Nicht angenähert: %1.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>%1 (the first %2 of %3)</source>
         <translation>%1 (die ersten %2 von %3)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+7"/>
         <source>%1, line %2: &quot;%3&quot; refused: %4</source>
         <translation>%1, Zeile %2: &quot;%3&quot; abgewiesen: %4</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1, line %2: &quot;%3&quot;: %4</source>
         <translation>%1, Zeile %2: &quot;%3&quot;: %4</translation>
     </message>

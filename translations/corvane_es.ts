@@ -2387,7 +2387,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
 <context>
     <name>corvane::converters::MacConverterWindow</name>
     <message>
-        <location filename="../converters/macconverterwindow.cpp" line="+76"/>
+        <location filename="../converters/macconverterwindow.cpp" line="+75"/>
         <source>Mac Converter</source>
         <translation>Conversor MAC</translation>
     </message>
@@ -2492,12 +2492,12 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>Prefijo /&amp;64 para SLAAC:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Enter an IPv6 /64 prefix here to see the SLAAC address that the canonical address takes in it</source>
         <translation>Introduzca aquí un prefijo IPv6 /64 para ver la dirección SLAAC que toma en él la dirección canónica</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
         <source>SLAAC address</source>
         <translation>Dirección SLAAC</translation>
     </message>
@@ -2507,7 +2507,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>La dirección que la autoconfiguración sin estado forma a partir del prefijo de arriba y de la dirección canónica</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+100"/>
         <source>Vendor: looking up...</source>
         <translation>Fabricante: buscando...</translation>
     </message>
@@ -5667,6 +5667,85 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
     </message>
 </context>
 <context>
+    <name>corvane::prefixlists::ListField</name>
+    <message>
+        <location filename="../prefixlists/listfield.cpp" line="+48"/>
+        <source>List %1</source>
+        <translation>Lista %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>10.0.0.0/8
+192.168.1.0 255.255.255.0
+10.1.0.5-10.1.0.9
+2001:db8::/32</source>
+        <translation>10.0.0.0/8
+192.168.1.0 255.255.255.0
+10.1.0.5-10.1.0.9
+2001:db8::/32</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Type, paste or drop a list: prefixes, addresses, ranges a-b and masks, one a line or separated by commas; # starts a comment</source>
+        <translation>Escriba, pegue o suelte una lista: prefijos, direcciones, rangos a-b y máscaras, uno por línea o separados por comas; # inicia un comentario</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>List %1, its first lines</source>
+        <translation>Lista %1, sus primeras líneas</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A long list is kept whole, not as text to edit, so that the window stays quick; Compute reads all of it. Ctrl+V or a dropped file replaces it</source>
+        <translation>Una lista larga se guarda entera, no como texto para editar, para que la ventana siga rápida; Calcular la lee entera. Ctrl+V o un archivo soltado la reemplaza</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Edit as Text</source>
+        <translation>Editar como texto</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Load the whole list into the editor; a long list takes a while, and the window keeps working meanwhile</source>
+        <translation>Cargar toda la lista en el editor; una lista larga tarda un rato, y la ventana sigue funcionando</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear</source>
+        <translation>Vaciar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Empty list %1</source>
+        <translation>Vaciar la lista %1</translation>
+    </message>
+    <message>
+        <location line="+158"/>
+        <source>%1 bytes (counting the lines...)</source>
+        <translation>%1 bytes (contando las líneas...)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 lines, %2 bytes</source>
+        <translation>%1 líneas, %2 bytes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>List %1 is long: %2. It is kept whole, not as text to edit, so that the window stays quick; Compute, the counts and the results use all of it.</source>
+        <translation>La lista %1 es larga: %2. Se guarda entera, no como texto para editar, para que la ventana siga rápida; Calcular, los recuentos y los resultados la usan entera.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Loading it into the editor: %1 of %2 bytes...</source>
+        <translation>Cargando en el editor: %1 de %2 bytes...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Its first lines:</source>
+        <translation>Sus primeras líneas:</translation>
+    </message>
+</context>
+<context>
     <name>corvane::prefixlists::ListReader</name>
     <message>
         <location filename="../prefixlists/listreader.cpp" line="+182"/>
@@ -5689,12 +5768,12 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
 <context>
     <name>corvane::prefixlists::PrefixListsWindow</name>
     <message>
-        <location filename="../prefixlists/prefixlistswindow.cpp" line="+58"/>
+        <location filename="../prefixlists/prefixlistswindow.cpp" line="+59"/>
         <source>Prefix Lists</source>
         <translation>Listas de prefijos</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>&amp;Operation:</source>
         <translation>&amp;Operación:</translation>
     </message>
@@ -5860,28 +5939,11 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
     </message>
     <message>
         <location line="+33"/>
-        <location line="+5"/>
         <source>List %1</source>
         <translation>Lista %1</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>10.0.0.0/8
-192.168.1.0 255.255.255.0
-10.1.0.5-10.1.0.9
-2001:db8::/32</source>
-        <translation>10.0.0.0/8
-192.168.1.0 255.255.255.0
-10.1.0.5-10.1.0.9
-2001:db8::/32</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Type, paste or drop a list: prefixes, addresses, ranges a-b and masks, one a line or separated by commas; # starts a comment</source>
-        <translation>Escriba, pegue o suelte una lista: prefijos, direcciones, rangos a-b y máscaras, uno por línea o separados por comas; # inicia un comentario</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>Open %1...</source>
         <translation>Abrir %1...</translation>
     </message>
@@ -5891,7 +5953,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>Leer la lista %1 de un archivo de texto o CSV</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+10"/>
         <source>Open List</source>
         <translation>Abrir lista</translation>
     </message>
@@ -5911,7 +5973,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>No se puede abrir %1: %2</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+48"/>
         <source>Computing...</source>
         <translation>Calculando...</translation>
     </message>
@@ -5921,7 +5983,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>Cancelado</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../prefixlists/prefixlistsshown.cpp" line="+18"/>
         <source>Only in A</source>
         <translation>Solo en A</translation>
     </message>
@@ -5946,29 +6008,29 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>Resultado</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../prefixlists/prefixlistswindow.cpp" line="+23"/>
         <source>Computed in %1 ms</source>
         <translation>Calculado en %1 ms</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../prefixlists/prefixlistsshown.cpp" line="+8"/>
         <source>%1: %2 entries read (%3 lines read, %4 refused), %5</source>
         <translation>%1: %2 entradas leídas (%3 líneas leídas, %4 rechazadas), %5</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+58"/>
+        <location line="+44"/>
         <source>List A</source>
         <translation>Lista A</translation>
     </message>
     <message>
-        <location line="-56"/>
-        <location line="+57"/>
+        <location line="-42"/>
+        <location line="+43"/>
         <source>List B</source>
         <translation>Lista B</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-38"/>
         <source>A and B hold the same addresses.</source>
         <translation>A y B contienen las mismas direcciones.</translation>
     </message>
@@ -5998,17 +6060,17 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>Sin aproximar: %1.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>%1 (the first %2 of %3)</source>
         <translation>%1 (los %2 primeros de %3)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+7"/>
         <source>%1, line %2: &quot;%3&quot; refused: %4</source>
         <translation>%1, línea %2: &quot;%3&quot; rechazada: %4</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1, line %2: &quot;%3&quot;: %4</source>
         <translation>%1, línea %2: &quot;%3&quot;: %4</translation>
     </message>

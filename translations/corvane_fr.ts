@@ -2387,7 +2387,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
 <context>
     <name>corvane::converters::MacConverterWindow</name>
     <message>
-        <location filename="../converters/macconverterwindow.cpp" line="+76"/>
+        <location filename="../converters/macconverterwindow.cpp" line="+75"/>
         <source>Mac Converter</source>
         <translation>Convertisseur MAC</translation>
     </message>
@@ -2492,12 +2492,12 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>Préfixe /&amp;64 pour SLAAC :</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Enter an IPv6 /64 prefix here to see the SLAAC address that the canonical address takes in it</source>
         <translation>Saisissez ici un préfixe IPv6 /64 pour voir l’adresse SLAAC que l’adresse canonique y prend</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
         <source>SLAAC address</source>
         <translation>Adresse SLAAC</translation>
     </message>
@@ -2507,7 +2507,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>L’adresse que l’autoconfiguration sans état forme à partir du préfixe ci-dessus et de l’adresse canonique</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+100"/>
         <source>Vendor: looking up...</source>
         <translation>Constructeur : recherche...</translation>
     </message>
@@ -5667,6 +5667,85 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
     </message>
 </context>
 <context>
+    <name>corvane::prefixlists::ListField</name>
+    <message>
+        <location filename="../prefixlists/listfield.cpp" line="+48"/>
+        <source>List %1</source>
+        <translation>Liste %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>10.0.0.0/8
+192.168.1.0 255.255.255.0
+10.1.0.5-10.1.0.9
+2001:db8::/32</source>
+        <translation>10.0.0.0/8
+192.168.1.0 255.255.255.0
+10.1.0.5-10.1.0.9
+2001:db8::/32</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Type, paste or drop a list: prefixes, addresses, ranges a-b and masks, one a line or separated by commas; # starts a comment</source>
+        <translation>Saisissez, collez ou déposez une liste : préfixes, adresses, plages a-b et masques, un par ligne ou séparés par des virgules ; # commence un commentaire</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>List %1, its first lines</source>
+        <translation>Liste %1, ses premières lignes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A long list is kept whole, not as text to edit, so that the window stays quick; Compute reads all of it. Ctrl+V or a dropped file replaces it</source>
+        <translation>Une longue liste est gardée entière, pas comme texte à modifier, pour que la fenêtre reste rapide ; Calculer la lit en entier. Ctrl+V ou un fichier déposé la remplace</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Edit as Text</source>
+        <translation>Modifier en texte</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Load the whole list into the editor; a long list takes a while, and the window keeps working meanwhile</source>
+        <translation>Charger toute la liste dans l&apos;éditeur ; une longue liste prend un moment, et la fenêtre reste utilisable</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear</source>
+        <translation>Vider</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Empty list %1</source>
+        <translation>Vider la liste %1</translation>
+    </message>
+    <message>
+        <location line="+158"/>
+        <source>%1 bytes (counting the lines...)</source>
+        <translation>%1 octets (comptage des lignes...)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 lines, %2 bytes</source>
+        <translation>%1 lignes, %2 octets</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>List %1 is long: %2. It is kept whole, not as text to edit, so that the window stays quick; Compute, the counts and the results use all of it.</source>
+        <translation>La liste %1 est longue : %2. Elle est gardée entière, pas comme texte à modifier, pour que la fenêtre reste rapide ; Calculer, les comptes et les résultats l&apos;utilisent en entier.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Loading it into the editor: %1 of %2 bytes...</source>
+        <translation>Chargement dans l&apos;éditeur : %1 sur %2 octets...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Its first lines:</source>
+        <translation>Ses premières lignes :</translation>
+    </message>
+</context>
+<context>
     <name>corvane::prefixlists::ListReader</name>
     <message>
         <location filename="../prefixlists/listreader.cpp" line="+182"/>
@@ -5689,12 +5768,12 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
 <context>
     <name>corvane::prefixlists::PrefixListsWindow</name>
     <message>
-        <location filename="../prefixlists/prefixlistswindow.cpp" line="+58"/>
+        <location filename="../prefixlists/prefixlistswindow.cpp" line="+59"/>
         <source>Prefix Lists</source>
         <translation>Listes de préfixes</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>&amp;Operation:</source>
         <translation>&amp;Opération :</translation>
     </message>
@@ -5860,28 +5939,11 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
     </message>
     <message>
         <location line="+33"/>
-        <location line="+5"/>
         <source>List %1</source>
         <translation>Liste %1</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>10.0.0.0/8
-192.168.1.0 255.255.255.0
-10.1.0.5-10.1.0.9
-2001:db8::/32</source>
-        <translation>10.0.0.0/8
-192.168.1.0 255.255.255.0
-10.1.0.5-10.1.0.9
-2001:db8::/32</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Type, paste or drop a list: prefixes, addresses, ranges a-b and masks, one a line or separated by commas; # starts a comment</source>
-        <translation>Saisissez, collez ou déposez une liste : préfixes, adresses, plages a-b et masques, un par ligne ou séparés par des virgules ; # commence un commentaire</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>Open %1...</source>
         <translation>Ouvrir %1...</translation>
     </message>
@@ -5891,7 +5953,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>Lire la liste %1 depuis un fichier texte ou CSV</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+10"/>
         <source>Open List</source>
         <translation>Ouvrir une liste</translation>
     </message>
@@ -5911,7 +5973,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>%1 ne peut pas être ouvert : %2</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+48"/>
         <source>Computing...</source>
         <translation>Calcul...</translation>
     </message>
@@ -5921,7 +5983,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>Annulé</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../prefixlists/prefixlistsshown.cpp" line="+18"/>
         <source>Only in A</source>
         <translation>Seulement dans A</translation>
     </message>
@@ -5946,29 +6008,29 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>Résultat</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../prefixlists/prefixlistswindow.cpp" line="+23"/>
         <source>Computed in %1 ms</source>
         <translation>Calculé en %1 ms</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../prefixlists/prefixlistsshown.cpp" line="+8"/>
         <source>%1: %2 entries read (%3 lines read, %4 refused), %5</source>
         <translation>%1 : %2 entrées lues (%3 lignes lues, %4 refusées), %5</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+58"/>
+        <location line="+44"/>
         <source>List A</source>
         <translation>Liste A</translation>
     </message>
     <message>
-        <location line="-56"/>
-        <location line="+57"/>
+        <location line="-42"/>
+        <location line="+43"/>
         <source>List B</source>
         <translation>Liste B</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-38"/>
         <source>A and B hold the same addresses.</source>
         <translation>A et B contiennent les mêmes adresses.</translation>
     </message>
@@ -5998,17 +6060,17 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>Sans approximation : %1.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>%1 (the first %2 of %3)</source>
         <translation>%1 (les %2 premiers sur %3)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+7"/>
         <source>%1, line %2: &quot;%3&quot; refused: %4</source>
         <translation>%1, ligne %2 : « %3 » refusée : %4</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1, line %2: &quot;%3&quot;: %4</source>
         <translation>%1, ligne %2 : « %3 » : %4</translation>
     </message>

@@ -1,6 +1,7 @@
 // Lists read, combined and approximated: the cases people ask about, worked out beforehand with
 // Python's ipaddress module.
 #include "prefixlists/approximation.h"
+#include "prefixlists/heldlist.h"
 #include "prefixlists/listcomputation.h"
 #include "prefixlists/listreader.h"
 #include "prefixlists/resultrows.h"
@@ -48,6 +49,10 @@ private slots:
     void cancelStopsReading();
     void tableRows_data();
     void tableRows();
+    void largeList_data();
+    void largeList();
+    void firstLinesOfAList_data();
+    void firstLinesOfAList();
 };
 
 void tst_PrefixLists::operations_data()
@@ -319,6 +324,68 @@ void tst_PrefixLists::tableRows()
     QCOMPARE(source.count(), rows.size());
     for (qsizetype i = 0; i < rows.size(); ++i)
         QCOMPARE(source.row(i).join(u'|'), rows[i]);
+}
+
+// A list over its limits by one line or one byte is held; at the limits it is not. Its lines are
+// counted in pieces, each ending after a line break, the same as in one go.
+void tst_PrefixLists::largeList_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("large");
+    QTest::addColumn<qsizetype>("lines");
+
+    // Limits: 3 lines, 24 bytes.
+    QTest::newRow("empty") << QByteArray() << false << qsizetype(0);
+    QTest::newRow("3 lines") << QByteArray("1.1.1.1\n2.2.2.2\n3.3.3.3") << false << qsizetype(3);
+    QTest::newRow("3 lines, a last break")
+            << QByteArray("1.1.1.1\n2.2.2.2\n3.3.3.3\n") << false << qsizetype(3);
+    QTest::newRow("4 lines") << QByteArray("1.1.1.1\n2.2.2.2\n3.3.3.3\n4") << true << qsizetype(4);
+    QTest::newRow("4 blank lines") << QByteArray("\n\n\n\n") << true << qsizetype(4);
+    QTest::newRow("24 bytes") << QByteArray(24, 'x') << false << qsizetype(1);
+    QTest::newRow("25 bytes") << QByteArray(25, 'x') << true << qsizetype(1);
+}
+
+void tst_PrefixLists::largeList()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, large);
+    QFETCH(qsizetype, lines);
+    QCOMPARE(isLargeList(text, HeldListLimits{3, 24}), large);
+    qsizetype newlines = 0;
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype end = pieceEnd(text, at, 3);
+        QVERIFY(end > at && (end == text.size() || text[end - 1] == '\n'));
+        newlines += countNewlines(QByteArrayView(text).sliced(at, end - at));
+        at = end;
+    }
+    QCOMPARE(lineCount(text, newlines), lines);
+}
+
+// The summary's first lines: no more lines and bytes than asked, and no character cut in two.
+void tst_PrefixLists::firstLinesOfAList_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("maxBytes");
+    QTest::addColumn<QByteArray>("shown");
+
+    const QByteArray list("10.0.0.0/8\n10.1.0.0/16\n# \xc3\xa9t\xc3\xa9\n");
+    QTest::newRow("two lines") << list << 2 << 100 << QByteArray("10.0.0.0/8\n10.1.0.0/16");
+    QTest::newRow("all, fewer than asked") << list << 9 << 100 << list.chopped(1);
+    QTest::newRow("bytes first") << list << 9 << 14 << QByteArray("10.0.0.0/8\n10.");
+    QTest::newRow("not inside a character")
+            << list << 9 << 26 << QByteArray("10.0.0.0/8\n10.1.0.0/16\n# ");
+    QTest::newRow("no line break at all")
+            << QByteArray("1.2.3.4") << 1 << 100 << QByteArray("1.2.3.4");
+}
+
+void tst_PrefixLists::firstLinesOfAList()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, lines);
+    QFETCH(int, maxBytes);
+    QFETCH(QByteArray, shown);
+    QCOMPARE(firstLines(text, lines, maxBytes), shown);
 }
 
 QTEST_GUILESS_MAIN(tst_PrefixLists)

@@ -3,6 +3,7 @@
 #include "prefixlists/prefixlistswindow.h"
 
 #include "prefixlists/listeditor.h"
+#include "prefixlists/listfield.h"
 
 #include "common/helptext.h"
 #include "testsupport/layoutcheck.h"
@@ -48,6 +49,19 @@ struct Fixture
     {
         return get<QPlainTextEdit>(qPrintable(QStringLiteral("result(%1)").arg(i)))->toPlainText();
     }
+    // List A's field, holding any list of more than 20 lines.
+    ListField *heldField() const
+    {
+        auto *field = get<ListField>("listAField");
+        field->setLimits({20, 1 << 20});
+        return field;
+    }
+    // What a computation shows: the result, the counts and the problems.
+    QStringList shown() const
+    {
+        return {result(0), get<QLabel>("counts")->text(),
+                get<QPlainTextEdit>("problems")->toPlainText()};
+    }
     // Presses Ctrl+Enter and waits for the answer from the computing thread.
     bool computeByKey()
     {
@@ -69,7 +83,24 @@ private slots:
     void droppedFileAndLimits();
     void layoutFits();
     void largeListsPasteAndShowWhole();
+    void heldListComputesAsText_data();
+    void heldListComputesAsText();
+    void heldListEditAsTextPasteAndClear();
 };
+
+namespace {
+
+// 30 lines: a comment, a refused line, a prefix with host bits set, IPv4 and IPv6.
+QString thirtyLines()
+{
+    QStringList lines{QStringLiteral("# allowed"), QStringLiteral("10.9.9.9/33"),
+            QStringLiteral("10.1.2.3/16"), QStringLiteral("2001:db8::/48")};
+    for (int i = 0; lines.size() < 30; ++i)
+        lines << QStringLiteral("192.168.%1.0/24").arg(i * 2);
+    return lines.join(u'\n') + u'\n';
+}
+
+} // namespace
 
 void PrefixListsWindowTest::compareByKeyboard()
 {
@@ -203,6 +234,130 @@ void PrefixListsWindowTest::largeListsPasteAndShowWhole()
     QVERIFY(f.computeByKey());
     const QStringList expected = QStringList{QStringLiteral("2.2.2.2/32")} + entries;
     QTRY_COMPARE(f.result(0), expected.join(u'\n'));
+}
+
+// A list above the limits is held however it comes in, and computes exactly what the same text
+// in the editor computes: the result, the counts with the lines read and refused, the problems.
+void PrefixListsWindowTest::heldListComputesAsText_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("pasted") << QStringLiteral("paste");
+    QTest::newRow("opened") << QStringLiteral("open");
+    QTest::newRow("dropped") << QStringLiteral("drop");
+    QTest::newRow("dropped on a held list") << QStringLiteral("drop on held");
+}
+
+void PrefixListsWindowTest::heldListComputesAsText()
+{
+    QFETCH(QString, way);
+    Fixture f;
+    QVERIFY(f.host.ready());
+    ListField *field = f.heldField();
+    auto *editor = f.get<QPlainTextEdit>("listA");
+    const QString text = thirtyLines();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("list.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+    file.close();
+    if (way == QLatin1String("paste")) {
+        editor->setFocus();
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), f.get<QPlainTextEdit>("listAPreview"));
+    } else if (way == QLatin1String("open")) {
+        QVERIFY(f.window->openFile(0, path));
+    } else {
+        QWidget *target = editor->viewport();
+        if (way == QLatin1String("drop on held")) {
+            field->setList(QByteArray("10.0.0.0/8\n").repeated(25));
+            QVERIFY(field->isHeld());
+            target = f.get<QPlainTextEdit>("listAPreview")->viewport();
+        }
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+    }
+    QVERIFY(field->isHeld());
+    QCOMPARE(field->heldList(), text.toUtf8());
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(f.get<QPlainTextEdit>("listAPreview")->toPlainText(), text.chopped(1));
+    QTRY_COMPARE(field->heldLines(), 30);
+    QVERIFY(f.get<QLabel>("listASummary")->text().contains(QStringLiteral("30 lines, ")));
+
+    QVERIFY(f.computeByKey());
+    const QStringList held = f.shown();
+    QVERIFY2(held[1].contains(QStringLiteral("(28 lines read, 1 refused)")), qPrintable(held[1]));
+
+    field->clear();
+    QVERIFY(!field->isHeld() && editor->isVisible() && editor->toPlainText().isEmpty());
+    editor->setPlainText(text);
+    QVERIFY(f.computeByKey());
+    QCOMPARE(held, f.shown());
+}
+
+// Edit as Text brings back exactly the held text and keeps the held bytes until the text is
+// changed; Ctrl+V in the summary replaces the held list; Clear empties it. All by keyboard.
+void PrefixListsWindowTest::heldListEditAsTextPasteAndClear()
+{
+    Fixture f;
+    QVERIFY(f.host.ready());
+    ListField *field = f.heldField();
+    auto *editor = f.get<QPlainTextEdit>("listA");
+    auto *preview = f.get<QPlainTextEdit>("listAPreview");
+    const QString text = thirtyLines();
+    QApplication::clipboard()->setText(text);
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(field->isHeld());
+    QTRY_VERIFY(field->heldLines() >= 0);
+    QStringList faults = layoutFaults(f.window);
+    saveShot(f.window->frame(), QStringLiteral("prefixlists-held"));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+
+    QTest::keyClick(preview, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.get<QPushButton>("listAEditAsText"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTRY_VERIFY(!field->isHeld());
+    QCOMPARE(editor->toPlainText(), text);
+    QCOMPARE(field->heldList(), text.toUtf8()); // computing still takes the bytes
+    QVERIFY(!editor->isReadOnly());
+    editor->setFocus();
+    QTest::keyClicks(editor, QStringLiteral("10.0.0.0/8 "));
+    QVERIFY(field->heldList().isNull());
+    QVERIFY(f.computeByKey());
+    QVERIFY(f.result(0).startsWith(QStringLiteral("10.0.0.0/8\n")));
+
+    // A list pasted in the summary replaces the held one, a short one goes back into the editor.
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    const QString other = text + QStringLiteral("172.16.0.0/12\n");
+    QApplication::clipboard()->setText(other);
+    QTest::keyClick(preview, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(field->heldList(), other.toUtf8());
+    QApplication::clipboard()->setText(QStringLiteral("10.0.0.1"));
+    QTest::keyClick(preview, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(!field->isHeld());
+    QCOMPARE(editor->toPlainText(), QStringLiteral("10.0.0.1"));
+
+    QApplication::clipboard()->setText(text);
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(field->heldList(), text.toUtf8()); // the selection went
+    QTest::keyClick(preview, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.get<QPushButton>("listAClear"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(!field->isHeld());
+    QVERIFY(editor->toPlainText().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), editor);
+    QVERIFY(f.computeByKey());
+    QVERIFY(f.result(0).isEmpty());
 }
 
 QTEST_MAIN(PrefixListsWindowTest)
