@@ -1,6 +1,7 @@
 #include "prefixlists/prefixlistswindow.h"
 
 #include "common/helptext.h"
+#include "common/localenumbers.h"
 #include "common/messagebox.h"
 #include "prefixlists/listeditor.h"
 #include "prefixlists/resultrows.h"
@@ -366,14 +367,11 @@ QList<std::pair<QString, const AddressSet *>> PrefixListsWindow::parts() const
 void PrefixListsWindow::showResult()
 {
     const ListResult &r = *m_result;
-    m_timing->setText(tr("Computed in %1 ms").arg(r.milliseconds));
+    m_timing->setText(tr("Computed in %1 ms").arg(common::formatCount(r.milliseconds)));
     const auto readText = [](const QString &name, const ListReading &l) {
         return tr("%1: %2 entries read (%3 lines read, %4 refused), %5")
-                .arg(name)
-                .arg(l.entries)
-                .arg(l.linesRead)
-                .arg(l.linesRefused)
-                .arg(countText(l.set));
+                .arg(name, common::formatCount(l.entries), common::formatCount(l.linesRead),
+                        common::formatCount(l.linesRefused), countText(l.set));
     };
     QStringList counts{readText(tr("List A"), r.a)};
     if (m_shownOperation != Operation::Merge || r.b.entries > 0 || r.b.linesRefused > 0)
@@ -390,8 +388,8 @@ void PrefixListsWindow::showResult()
     if (r.approximated) {
         if (r.approximation.ok())
             counts << tr("Approximated: %1 IPv4 and %2 IPv6 addresses added.")
-                              .arg(r.approximation.addedV4.toText(),
-                                      r.approximation.addedV6.toText());
+                              .arg(common::formatCount(r.approximation.addedV4.toText()),
+                                      common::formatCount(r.approximation.addedV6.toText()));
         else
             counts << tr("Not approximated: %1.").arg(r.approximation.error);
     }
@@ -410,9 +408,10 @@ void PrefixListsWindow::showResult()
         QStringList lines = entryLines(set, asRanges(), kShownLines);
         const qsizetype all = asRanges() ? set.rangeCount() : set.prefixCount();
         m_resultCaptions[i]->setText(all > lines.size() ? tr("%1 (the first %2 of %3)")
-                                                                  .arg(shown[i].first)
-                                                                  .arg(lines.size())
-                                                                  .arg(all)
+                                                                  .arg(shown[i].first,
+                                                                          common::formatCount(
+                                                                                  lines.size()),
+                                                                          common::formatCount(all))
                                                         : shown[i].first);
         m_results[i]->setAccessibleName(shown[i].first);
         // The first lines show at once; the rest follow a chunk at a time, so that showing a
