@@ -39,6 +39,7 @@ enum class ThemeRole {
     AboutTop, // the About window's gradient, top and bottom
     AboutBottom,
     PlanSegmentText, // a segment's name on its colour in the plan bar and results
+    Workspace, // the main window's client area behind the child windows
 };
 
 // All roles, in declaration order.
@@ -69,8 +70,9 @@ bool isDarkWindowColour(const ThemeRgb &window);
 // theme, deep in the dark one, so that PlanSegmentText reads on every one.
 ThemeRgb planSegmentFill(int index, bool dark);
 
-// The help pages' style sheet in the theme: every colour of the light sheet replaced by its dark
-// counterpart when dark is true. Colours not in helpPageColours() stay as they are.
+// The help pages' style sheet, or one of their SVG pictures, in the theme: every colour of the
+// light text replaced by its dark counterpart when dark is true. Colours not in helpPageColours()
+// stay as they are.
 QString themedStyleSheet(const QString &css, bool dark);
 
 // The help pages' colours, light and dark; and which of them are drawn on which.

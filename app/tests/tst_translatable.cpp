@@ -60,7 +60,7 @@ bool untranslated(const QString &text)
 {
     QString plain = text;
     plain.remove(common::programCaption());
-    plain.remove(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    plain.remove(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
     plain.remove(QLatin1Char('&'));
     static const QRegularExpression word(QStringLiteral("\\p{L}{2}"));
     return plain.contains(word) && !plain.contains(openMark);

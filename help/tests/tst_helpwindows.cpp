@@ -204,6 +204,9 @@ void HelpWindowsTest::picturesDrawnForTheScreen()
         QCOMPARE(drawn.size(), (QSizeF(size) * ratio).toSize());
         QCOMPARE(drawn.devicePixelRatio(), ratio);
     }
+    // In the dark theme the picture takes the pages' dark colours: its white ground turns dark.
+    QCOMPARE(HelpWindow::sharpPicture(path, 1).pixelColor(1, 1), QColor(Qt::white));
+    QCOMPARE(HelpWindow::sharpPicture(path, 1, true).pixelColor(1, 1), QColor(0x1e, 0x1e, 0x1e));
     // The help pane asks for it so.
     HelpWindow window;
     const QVariant loaded =
