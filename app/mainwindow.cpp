@@ -8,7 +8,6 @@
 #include "common/documentwindow.h"
 #include "common/helptext.h"
 #include "common/localenumbers.h"
-#include "common/theme.h"
 #include "common/twips.h"
 #include "common/version.h"
 
@@ -102,8 +101,6 @@ MainWindow::MainWindow(QWidget *parent)
 
     m_area = new QMdiArea(central);
     m_area->setObjectName(QStringLiteral("MDIClient"));
-    // A theme switch sets it again (applyTheme).
-    m_area->setBackground(themeColour(ThemeRole::Workspace));
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     HelpText::set(m_area, welcome());

@@ -39,8 +39,6 @@ constexpr RoleColours roleColours[] = {
         {ThemeRole::AboutTop, {232, 240, 250}, {58, 66, 80}, false},
         {ThemeRole::AboutBottom, {196, 214, 236}, {40, 46, 58}, false},
         {ThemeRole::PlanSegmentText, {0, 0, 0}, {255, 255, 255}, false},
-        // Qt's grey of a multiple-document area; dark, but apart from the windows' face.
-        {ThemeRole::Workspace, {160, 160, 164}, {24, 24, 24}, false},
 };
 
 const RoleColours &entry(ThemeRole role)

@@ -39,7 +39,6 @@ enum class ThemeRole {
     AboutTop, // the About window's gradient, top and bottom
     AboutBottom,
     PlanSegmentText, // a segment's name on its colour in the plan bar and results
-    Workspace, // the main window's client area behind the child windows
 };
 
 // All roles, in declaration order.

@@ -66,10 +66,11 @@ void ThemeTest::roleColoursFollowASwitch()
     auto *field = new QLabel(QStringLiteral("0"), &window);
     setTextRole(field, ThemeRole::WindowBackground);
     setBackRole(field, ThemeRole::EntryAccent);
-    // A multiple-document area: its light grey is Qt's own, which the light theme keeps.
+    // A multiple-document area: the palette's dark shade, in each theme.
     auto *area = new QMdiArea(&window);
     const auto areaColour = [area] { return area->background().color(); };
-    QCOMPARE(areaColour(), toColor(themeColour(ThemeRole::Workspace, false)));
+    const QColor lightArea = QApplication::palette().color(QPalette::Dark);
+    QCOMPARE(areaColour(), lightArea);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -85,14 +86,15 @@ void ThemeTest::roleColoursFollowASwitch()
             toColor(themeColour(ThemeRole::EntryAccent, true)));
     // The window-background colour is the palette's own, whichever theme made it.
     QCOMPARE(field->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Base));
-    QCOMPARE(areaColour(), toColor(themeColour(ThemeRole::Workspace, true)));
+    QCOMPARE(areaColour(), darkPalette().color(QPalette::Dark));
+    QVERIFY(areaColour().lightness() < 64);
     // What no role sets still follows the theme.
     QCOMPARE(error->palette().color(QPalette::Window),
             QApplication::palette().color(QPalette::Window));
 
     applyTheme(*qApp, QStringLiteral("light"));
     QCOMPARE(error->palette().color(QPalette::WindowText), lightError);
-    QCOMPARE(areaColour(), toColor(themeColour(ThemeRole::Workspace, false)));
+    QCOMPARE(areaColour(), lightArea);
 }
 
 void ThemeTest::clearedControlTakesThePalettesColours()

@@ -109,7 +109,7 @@ void ThemeColoursTest::everyRoleOnceAndEachThemeColourMapsBack()
     const QList<ThemeRole> roles = allThemeRoles();
     for (int i = 0; i < roles.size(); ++i)
         QCOMPARE(roles.count(roles[i]), 1);
-    QCOMPARE(roles.constLast(), ThemeRole::Workspace);
+    QCOMPARE(roles.constLast(), ThemeRole::PlanSegmentText);
     // A colour already drawn (a run of coloured text) is carried to the other theme by its value:
     // two roles that share a value in one theme must share it in the other.
     for (ThemeRole a : roles) {
