@@ -1,7 +1,5 @@
 #include "common/localenumbers.h"
 
-#include <QCoreApplication>
-
 namespace corvane::common {
 
 namespace {
@@ -36,8 +34,11 @@ struct Grouping
 
 Grouping groupingOf(const QLocale &locale)
 {
+    // The C locale (a system without a language: LANG=C) writes plain digits, as Qt's own C
+    // locale does; Qt's system locale for it would group them as American English does.
     const QString separator = locale.groupSeparator();
-    if (separator.isEmpty() || (locale.numberOptions() & QLocale::OmitGroupSeparator))
+    if (locale.language() == QLocale::C || separator.isEmpty()
+            || (locale.numberOptions() & QLocale::OmitGroupSeparator))
         return {};
     const QString sample = locale.toString(ones(19).toULongLong());
     if (!sample.contains(separator))
@@ -101,12 +102,6 @@ QString formatCount(const QString &digits, const QLocale &locale)
         size = g.higher;
     }
     return groups.join(locale.groupSeparator());
-}
-
-QString formatDuration(qint64 milliseconds, const QLocale &locale)
-{
-    return QCoreApplication::translate("corvane::common::LocaleNumbers", "%1 ms")
-            .arg(formatCount(milliseconds, locale));
 }
 
 QString formatDate(QDate date, const QLocale &locale)

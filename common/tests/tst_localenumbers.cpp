@@ -11,7 +11,7 @@ class LocaleNumbersTest : public QObject
 private slots:
     void formatCount_data();
     void formatCount();
-    void dateAndDuration();
+    void dateInTheDefaultLocale();
 };
 
 // `grouped` writes each group separator as '|': the test puts in the locale's own separator
@@ -35,6 +35,8 @@ void LocaleNumbersTest::formatCount_data()
     QTest::newRow("German, four digits") << "de_DE"
                                          << "1000" << QStringLiteral("1|000");
     QTest::newRow("C locale: plain digits") << "C" << million << QStringLiteral("1048576");
+    QTest::newRow("C locale with grouping on: plain digits")
+            << "C grouped" << million << QStringLiteral("1048576");
     QTest::newRow("zero") << "de_DE"
                           << "0" << QStringLiteral("0");
     QTest::newRow("leading zeros are dropped") << "de_DE"
@@ -67,7 +69,10 @@ void LocaleNumbersTest::formatCount()
     QFETCH(QString, locale);
     QFETCH(QString, digits);
     QFETCH(QString, grouped);
-    const QLocale l(locale);
+    // Qt's system locale for LANG=C is a C locale that groups; the helper still writes plain digits.
+    QLocale l(QString(locale).remove(QStringLiteral(" grouped")));
+    if (locale.endsWith(QLatin1String(" grouped")))
+        l.setNumberOptions(QLocale::DefaultNumberOptions);
     const QString expected = QString(grouped).replace(u'|', l.groupSeparator());
     QCOMPARE(corvane::common::formatCount(digits, l), expected);
     // A count that fits is written the same from its number as from its digits.
@@ -77,7 +82,7 @@ void LocaleNumbersTest::formatCount()
         QCOMPARE(corvane::common::formatCount(value, l), expected);
 }
 
-void LocaleNumbersTest::dateAndDuration()
+void LocaleNumbersTest::dateInTheDefaultLocale()
 {
     // The default locale is the one used when none is given.
     const QLocale before;
@@ -85,7 +90,6 @@ void LocaleNumbersTest::dateAndDuration()
     QCOMPARE(formatDate(QDate(2026, 12, 14)),
             QLocale().toString(QDate(2026, 12, 14), QLocale::ShortFormat));
     QVERIFY(formatDate(QDate(2026, 12, 14)).startsWith(QStringLiteral("14.12.")));
-    QCOMPARE(formatDuration(12345), QStringLiteral("12.345 ms"));
     QCOMPARE(corvane::common::formatCount(qint64(12345)), QStringLiteral("12.345"));
     QLocale::setDefault(before);
 }

@@ -132,9 +132,8 @@ void PrefixListsWindowTest::germanCountsGroupedExportPlain()
     QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
     const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
     Fixture f;
-    auto *a = f.get<QPlainTextEdit>("listA");
-    a->setFocus();
-    QTest::keyClicks(a, QStringLiteral("10.0.0.0/8"));
+    QVERIFY(f.host.ready());
+    f.get<QPlainTextEdit>("listA")->setPlainText(QStringLiteral("10.0.0.0/8"));
     QVERIFY(f.computeByKey());
 
     const QString dot = QLocale().groupSeparator();
