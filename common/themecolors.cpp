@@ -80,7 +80,7 @@ constexpr HelpColour helpColours[] = {
         {"#c0c0c0", "#5a5a5a"}, // bit cell borders
         {"#909090", "#707070"}, // narrow bars of the address map
         {"#e0e0e0", "#444444"},
-        {"#008000", "#3c7a3c"},
+        {"#008000", "#6cc46c"}, // class C; its label turns dark with the page
         {"#d0b0e0", "#4a3a58"},
         {"#d8d8d8", "#3a3a3a"},
         {"#d8e4ff", "#2a3450"},
@@ -115,6 +115,10 @@ constexpr const char *helpPairs[][2] = {
         {"#000000", "#ffd8d8"},
         {"#000000", "#d0b0e0"},
         {"#000000", "#e0e0e0"},
+        // The class map's labels are the page's colour on the class colours.
+        {"#ffffff", "#ff0000"},
+        {"#ffffff", "#0000ff"},
+        {"#ffffff", "#008000"},
 };
 
 } // namespace
