@@ -35,7 +35,8 @@ void addReverseRows(QList<ResultRow> &rows, const PrefixDetails &d)
 {
     const bool v4 = d.prefix.family() == Family::IPv4;
     if (d.reverseZones.size() > 1) {
-        rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Reverse DNS zones"), d.reverseZones.join(u' '),
+        rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Reverse DNS zones"),
+                d.reverseZones.join(u' '),
                 Tr::tr("%1 zones cover this /%2 exactly")
                         .arg(d.reverseZones.size())
                         .arg(d.prefix.length()),
@@ -57,7 +58,8 @@ void addReverseRows(QList<ResultRow> &rows, const PrefixDetails &d)
                 Tr::tr("the same without a \"/\""),
                 Tr::tr("The delegation name with \"-\" in place of \"/\" (RFC 4183)"));
     }
-    rows << row(QT_TRANSLATE_NOOP("corvane::classless", "PTR name"), d.ptrName, Tr::tr("of the address typed"),
+    rows << row(QT_TRANSLATE_NOOP("corvane::classless", "PTR name"), d.ptrName,
+            Tr::tr("of the address typed"),
             Tr::tr("The name under in-addr.arpa or ip6.arpa that holds the address's reverse "
                    "record"));
 }
@@ -83,8 +85,8 @@ void addIPv6Rows(QList<ResultRow> &rows, const PrefixDetails &d)
                 Tr::tr("The MAC address the interface identifier was made from (ff:fe in its "
                        "middle, the universal/local bit inverted)"));
     if (d.solicitedNode)
-        rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Solicited-node group"), d.solicitedNode->toText(),
-                Tr::tr("of the address typed (RFC 4291)"),
+        rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Solicited-node group"),
+                d.solicitedNode->toText(), Tr::tr("of the address typed (RFC 4291)"),
                 Tr::tr("The multicast group a host joins for the address: ff02::1:ff00:0/104 and "
                        "its last 24 bits"));
     if (d.ulaGlobalId) {
@@ -99,7 +101,8 @@ void addIPv6Rows(QList<ResultRow> &rows, const PrefixDetails &d)
         QStringList texts;
         for (const Prefix &p : d.firstSubnets)
             texts << p.toText();
-        rows << row(QT_TRANSLATE_NOOP("corvane::classless", "First subnets"), texts.join(u' '), Tr::tr("its first /64s"),
+        rows << row(QT_TRANSLATE_NOOP("corvane::classless", "First subnets"), texts.join(u' '),
+                Tr::tr("its first /64s"),
                 Tr::tr("The first /64s of the prefix, one for each link"));
     }
 }
@@ -214,20 +217,25 @@ QList<ResultRow> resultRows(const PrefixDetails &d)
     rows.reserve(16);
     rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Address"), d.address.toText());
     if (!v4)
-        rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Expanded address"), d.address.toExpandedText());
+        rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Expanded address"),
+                d.address.toExpandedText());
     rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Network"), d.prefix.toText());
     if (!v4)
-        rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Expanded network"), d.prefix.network().toExpandedText());
-    rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Prefix length"), QString::number(d.prefix.length()));
+        rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Expanded network"),
+                d.prefix.network().toExpandedText());
+    rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Prefix length"),
+            QString::number(d.prefix.length()));
     if (v4) {
         rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Netmask"), d.netmask.toText());
         rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Wildcard mask"), d.wildcard.toText());
-        rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Broadcast"), d.broadcast ? d.broadcast->toText() : QString(),
+        rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Broadcast"),
+                d.broadcast ? d.broadcast->toText() : QString(),
                 d.broadcast ? QString()
                             : Tr::tr("none in a /") % QString::number(d.prefix.length())
                                 % Tr::tr(" (RFC 3021)"));
     } else {
-        rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Last address"), d.lastAddress.toText());
+        rows << row(
+                QT_TRANSLATE_NOOP("corvane::classless", "Last address"), d.lastAddress.toText());
     }
     QString hostNote;
     if (!v4)
@@ -239,10 +247,12 @@ QList<ResultRow> resultRows(const PrefixDetails &d)
     rows << row(QT_TRANSLATE_NOOP("corvane::classless", "First host"), d.hosts.first.toText());
     rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Last host"), d.hosts.last.toText());
     rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Addresses"), d.addressCount.toText());
-    rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Usable hosts"), d.hosts.count.toText(), hostNote);
+    rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Usable hosts"), d.hosts.count.toText(),
+            hostNote);
     rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Kind"), d.kind.text());
     if (d.addressClass)
-        rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Classful class"), QString(*d.addressClass), Tr::tr("for reference"));
+        rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Classful class"),
+                QString(*d.addressClass), Tr::tr("for reference"));
     rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Binary"), d.binary.text);
     addReverseRows(rows, d);
     if (!v4)

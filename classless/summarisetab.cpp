@@ -128,11 +128,11 @@ void SummariseTab::summarise()
     m_supernet->setCursorPosition(0);
     // The items as typed: a range is one item, whatever number of prefixes it becomes.
     const qsizetype items = summary.itemCount;
-    QString message = Tr::tr("%1 %2 read, covered exactly by %3 %4.")
-                              .arg(common::formatCount(items),
-                                      items == 1 ? Tr::tr("item") : Tr::tr("items"),
-                                      common::formatCount(prefixes.size()),
-                                      prefixes.size() == 1 ? Tr::tr("prefix") : Tr::tr("prefixes"));
+    QString message =
+            Tr::tr("%1 %2 read, covered exactly by %3 %4.")
+                    .arg(common::formatCount(items), items == 1 ? Tr::tr("item") : Tr::tr("items"),
+                            common::formatCount(prefixes.size()),
+                            prefixes.size() == 1 ? Tr::tr("prefix") : Tr::tr("prefixes"));
     // A supernet that holds more than the list says how much more.
     for (qsizetype i = 0; i < summary.supernets.size(); ++i) {
         const ExactCount extra = summary.supernetExtras.value(i);

@@ -44,7 +44,8 @@ QString matchCount(qsizetype matches)
 {
     if (matches == 0)
         return Tr::tr("No match");
-    return matches == 1 ? Tr::tr("1 match") : Tr::tr("%1 matches").arg(common::formatCount(matches));
+    return matches == 1 ? Tr::tr("1 match")
+                        : Tr::tr("%1 matches").arg(common::formatCount(matches));
 }
 
 } // namespace

@@ -147,7 +147,8 @@ void FreeSpacePanel::showPlan(const SegmentPlan *plan)
         m_free = plan->freeBlocks;
         m_counts->setText(m_free.isEmpty()
                         ? tr("No free space: the plan takes the whole parent prefix")
-                        : tr("Free: %1").arg(countPerLengthText(countPerLength(m_free), QLocale())));
+                        : tr("Free: %1")
+                                  .arg(countPerLengthText(countPerLength(m_free), QLocale())));
     }
     for (QWidget *w : std::initializer_list<QWidget *>{m_length, m_count, m_fit, m_find})
         w->setEnabled(plan != nullptr);

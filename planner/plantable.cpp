@@ -20,9 +20,9 @@ namespace {
 
 QString addressesText(const ExactCount &count, const QLocale &locale)
 {
-    return count == ExactCount(1) ? Tr::tr("1 address")
-                                  : common::formatCount(count.toText(), locale)
-                    + Tr::tr(" addresses");
+    return count == ExactCount(1)
+            ? Tr::tr("1 address")
+            : common::formatCount(count.toText(), locale) + Tr::tr(" addresses");
 }
 
 ResultRow rowOf(const PlannedSegment &s, Family family, PlanOptions options)

@@ -4,8 +4,8 @@
 #include "planner/segmentplan.h"
 
 #include <QByteArray>
-#include <QLocale>
 #include <QList>
+#include <QLocale>
 #include <QStringList>
 #include <optional>
 

@@ -129,9 +129,10 @@ void PlanWindow::takeImport(const ImportPreview &preview, bool asSegments)
     }
     commitEdit(tr("import prefixes from a CSV file"), after);
     showStatusNote(this,
-            asSegments ? tr("Segments imported: %1").arg(common::formatCount(preview.prefixes.size()))
-                       : tr("Prefixes in use imported: %1")
-                                 .arg(common::formatCount(preview.prefixes.size())));
+            asSegments
+                    ? tr("Segments imported: %1").arg(common::formatCount(preview.prefixes.size()))
+                    : tr("Prefixes in use imported: %1")
+                              .arg(common::formatCount(preview.prefixes.size())));
 }
 
 void PlanWindow::takeFreeBlocks(const QList<Prefix> &blocks)

@@ -407,12 +407,11 @@ void PrefixListsWindow::showResult()
         const AddressSet &set = *shown[i].second;
         QStringList lines = entryLines(set, asRanges(), kShownLines);
         const qsizetype all = asRanges() ? set.rangeCount() : set.prefixCount();
-        m_resultCaptions[i]->setText(all > lines.size() ? tr("%1 (the first %2 of %3)")
-                                                                  .arg(shown[i].first,
-                                                                          common::formatCount(
-                                                                                  lines.size()),
-                                                                          common::formatCount(all))
-                                                        : shown[i].first);
+        m_resultCaptions[i]->setText(all > lines.size()
+                        ? tr("%1 (the first %2 of %3)")
+                                  .arg(shown[i].first, common::formatCount(lines.size()),
+                                          common::formatCount(all))
+                        : shown[i].first);
         m_results[i]->setAccessibleName(shown[i].first);
         // The first lines show at once; the rest follow a chunk at a time, so that showing a
         // hundred thousand lines never holds the window still.
