@@ -67,10 +67,21 @@ QString chooseLanguage(const QString &setting, const QStringList &uiLanguages)
     return english;
 }
 
+QLocale localeForLanguage(const QString &language, const QLocale &system)
+{
+    const QString code = primaryLanguage(language);
+    if (system.language() == QLocale::C && code == english)
+        return system;
+    if (primaryLanguage(QLocale::languageToCode(system.language())) == code)
+        return system;
+    return QLocale(code);
+}
+
 QString installTranslations(QApplication &app, const QString &language)
 {
     const QString chosen = chooseLanguage(language, QLocale::system().uiLanguages());
     removeInstalled(app);
+    QLocale::setDefault(localeForLanguage(chosen, QLocale::system()));
     if (chosen == english)
         return chosen;
     installFrom(app, QStringLiteral("qtbase_") + chosen,

@@ -7,6 +7,7 @@
 #include "common/commondialog.h"
 #include "common/documentwindow.h"
 #include "common/helptext.h"
+#include "common/localenumbers.h"
 #include "common/twips.h"
 #include "common/version.h"
 
@@ -245,9 +246,9 @@ void MainWindow::buildStatusBar()
 
 void MainWindow::refreshClock()
 {
-    const QLocale locale = QLocale::system();
-    m_time->setText(locale.toString(QTime::currentTime(), QLocale::ShortFormat));
-    m_date->setText(locale.toString(QDate::currentDate(), QLocale::ShortFormat));
+    // The locale of the language chosen: the system's own when it speaks that language.
+    m_time->setText(QLocale().toString(QTime::currentTime(), QLocale::ShortFormat));
+    m_date->setText(common::formatDate(QDate::currentDate()));
 }
 
 void MainWindow::load()

@@ -20,10 +20,11 @@ namespace {
 
 constexpr char16_t hexDigits[] = u"0123456789abcdef";
 
-ResultRow row(const QString &label, const QString &value, const QString &note = {},
+// A row labelled with `english` (marked for translation in this file's context), shown translated.
+ResultRow row(const char *english, const QString &value, const QString &note = {},
         const QString &help = {})
 {
-    return {label, value, note, help};
+    return {Tr::tr(english), value, note, help, QString::fromLatin1(english)};
 }
 
 constexpr int firstSubnetsShown = 4;
@@ -34,13 +35,14 @@ void addReverseRows(QList<ResultRow> &rows, const PrefixDetails &d)
 {
     const bool v4 = d.prefix.family() == Family::IPv4;
     if (d.reverseZones.size() > 1) {
-        rows << row(Tr::tr("Reverse DNS zones"), d.reverseZones.join(u' '),
+        rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Reverse DNS zones"),
+                d.reverseZones.join(u' '),
                 Tr::tr("%1 zones cover this /%2 exactly")
                         .arg(d.reverseZones.size())
                         .arg(d.prefix.length()),
                 Tr::tr("The fewest reverse-DNS zones that together cover the prefix exactly"));
     } else {
-        rows << row(Tr::tr("Reverse DNS zone"), d.reverse.name,
+        rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Reverse DNS zone"), d.reverse.name,
                 d.reverse.exact
                         ? QString()
                         : Tr::tr("the zone that holds this /") % QString::number(d.prefix.length())
@@ -48,15 +50,16 @@ void addReverseRows(QList<ResultRow> &rows, const PrefixDetails &d)
                                       : Tr::tr(" (off the nibble boundaries)")));
     }
     if (!d.rfc2317Name.isEmpty()) {
-        rows << row(Tr::tr("RFC 2317 delegation"), d.rfc2317Name,
+        rows << row(QT_TRANSLATE_NOOP("corvane::classless", "RFC 2317 delegation"), d.rfc2317Name,
                 Tr::tr("the name its /24's zone delegates it under"),
                 Tr::tr("The name under which the /24's zone delegates this block (RFC 2317: "
                        "first address, \"/\", prefix length)"));
-        rows << row(Tr::tr("RFC 4183 delegation"), d.rfc4183Name,
+        rows << row(QT_TRANSLATE_NOOP("corvane::classless", "RFC 4183 delegation"), d.rfc4183Name,
                 Tr::tr("the same without a \"/\""),
                 Tr::tr("The delegation name with \"-\" in place of \"/\" (RFC 4183)"));
     }
-    rows << row(Tr::tr("PTR name"), d.ptrName, Tr::tr("of the address typed"),
+    rows << row(QT_TRANSLATE_NOOP("corvane::classless", "PTR name"), d.ptrName,
+            Tr::tr("of the address typed"),
             Tr::tr("The name under in-addr.arpa or ip6.arpa that holds the address's reverse "
                    "record"));
 }
@@ -68,23 +71,26 @@ void addIPv6Rows(QList<ResultRow> &rows, const PrefixDetails &d)
         const ip::EmbeddedIPv4 &e = d.embedded[i];
         const QString label =
                 i == 0 ? Tr::tr("Embedded IPv4") : Tr::tr("Embedded IPv4 (%1)").arg(i + 1);
-        rows << row(label, ip::ipv4Text(e.ipv4),
+        const QString key = i == 0 ? QStringLiteral("Embedded IPv4")
+                                   : QStringLiteral("Embedded IPv4 (%1)").arg(i + 1);
+        rows << ResultRow{label, ip::ipv4Text(e.ipv4),
                 e.detail.isEmpty() ? e.how : e.how + QStringLiteral(": ") + e.detail,
                 Tr::tr("The IPv4 address inside the IPv6 address: NAT64, 6to4, mapped, compatible "
-                       "or Teredo"));
+                       "or Teredo"),
+                key};
     }
     if (d.eui64Mac)
-        rows << row(Tr::tr("EUI-64 MAC"), ip::macText(*d.eui64Mac),
+        rows << row(QT_TRANSLATE_NOOP("corvane::classless", "EUI-64 MAC"), ip::macText(*d.eui64Mac),
                 Tr::tr("behind the modified EUI-64 interface identifier"),
                 Tr::tr("The MAC address the interface identifier was made from (ff:fe in its "
                        "middle, the universal/local bit inverted)"));
     if (d.solicitedNode)
-        rows << row(Tr::tr("Solicited-node group"), d.solicitedNode->toText(),
-                Tr::tr("of the address typed (RFC 4291)"),
+        rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Solicited-node group"),
+                d.solicitedNode->toText(), Tr::tr("of the address typed (RFC 4291)"),
                 Tr::tr("The multicast group a host joins for the address: ff02::1:ff00:0/104 and "
                        "its last 24 bits"));
     if (d.ulaGlobalId) {
-        rows << row(Tr::tr("Global ID"),
+        rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Global ID"),
                 QStringLiteral("%1").arg(*d.ulaGlobalId, 10, 16, QChar(u'0')),
                 d.ulaDoubts.isEmpty() ? Tr::tr("looks random, as RFC 4193 asks")
                                       : d.ulaDoubts.join(QStringLiteral("; ")),
@@ -95,7 +101,8 @@ void addIPv6Rows(QList<ResultRow> &rows, const PrefixDetails &d)
         QStringList texts;
         for (const Prefix &p : d.firstSubnets)
             texts << p.toText();
-        rows << row(Tr::tr("First subnets"), texts.join(u' '), Tr::tr("its first /64s"),
+        rows << row(QT_TRANSLATE_NOOP("corvane::classless", "First subnets"), texts.join(u' '),
+                Tr::tr("its first /64s"),
                 Tr::tr("The first /64s of the prefix, one for each link"));
     }
 }
@@ -208,22 +215,27 @@ QList<ResultRow> resultRows(const PrefixDetails &d)
     const bool v4 = d.prefix.family() == Family::IPv4;
     QList<ResultRow> rows;
     rows.reserve(16);
-    rows << row(Tr::tr("Address"), d.address.toText());
+    rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Address"), d.address.toText());
     if (!v4)
-        rows << row(Tr::tr("Expanded address"), d.address.toExpandedText());
-    rows << row(Tr::tr("Network"), d.prefix.toText());
+        rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Expanded address"),
+                d.address.toExpandedText());
+    rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Network"), d.prefix.toText());
     if (!v4)
-        rows << row(Tr::tr("Expanded network"), d.prefix.network().toExpandedText());
-    rows << row(Tr::tr("Prefix length"), QString::number(d.prefix.length()));
+        rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Expanded network"),
+                d.prefix.network().toExpandedText());
+    rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Prefix length"),
+            QString::number(d.prefix.length()));
     if (v4) {
-        rows << row(Tr::tr("Netmask"), d.netmask.toText());
-        rows << row(Tr::tr("Wildcard mask"), d.wildcard.toText());
-        rows << row(Tr::tr("Broadcast"), d.broadcast ? d.broadcast->toText() : QString(),
+        rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Netmask"), d.netmask.toText());
+        rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Wildcard mask"), d.wildcard.toText());
+        rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Broadcast"),
+                d.broadcast ? d.broadcast->toText() : QString(),
                 d.broadcast ? QString()
                             : Tr::tr("none in a /") % QString::number(d.prefix.length())
                                 % Tr::tr(" (RFC 3021)"));
     } else {
-        rows << row(Tr::tr("Last address"), d.lastAddress.toText());
+        rows << row(
+                QT_TRANSLATE_NOOP("corvane::classless", "Last address"), d.lastAddress.toText());
     }
     QString hostNote;
     if (!v4)
@@ -232,14 +244,16 @@ QList<ResultRow> resultRows(const PrefixDetails &d)
         hostNote = Tr::tr("a point-to-point link (RFC 3021)");
     else if (d.prefix.hostBits() == 0)
         hostNote = Tr::tr("a single host");
-    rows << row(Tr::tr("First host"), d.hosts.first.toText());
-    rows << row(Tr::tr("Last host"), d.hosts.last.toText());
-    rows << row(Tr::tr("Addresses"), d.addressCount.toText());
-    rows << row(Tr::tr("Usable hosts"), d.hosts.count.toText(), hostNote);
-    rows << row(Tr::tr("Kind"), d.kind.text());
+    rows << row(QT_TRANSLATE_NOOP("corvane::classless", "First host"), d.hosts.first.toText());
+    rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Last host"), d.hosts.last.toText());
+    rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Addresses"), d.addressCount.toText());
+    rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Usable hosts"), d.hosts.count.toText(),
+            hostNote);
+    rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Kind"), d.kind.text());
     if (d.addressClass)
-        rows << row(Tr::tr("Classful class"), QString(*d.addressClass), Tr::tr("for reference"));
-    rows << row(Tr::tr("Binary"), d.binary.text);
+        rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Classful class"),
+                QString(*d.addressClass), Tr::tr("for reference"));
+    rows << row(QT_TRANSLATE_NOOP("corvane::classless", "Binary"), d.binary.text);
     addReverseRows(rows, d);
     if (!v4)
         addIPv6Rows(rows, d);

@@ -84,6 +84,7 @@ struct ResultRow
     QString value;
     QString note;
     QString help = {}; // what the help panel says about it; empty: the window's own text
+    QString key = {}; // the label in English, which names the row whatever the language
 };
 // The results as label and value rows, in the order a window or a report lists them.
 QList<ResultRow> resultRows(const PrefixDetails &details);

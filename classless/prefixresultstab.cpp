@@ -7,6 +7,7 @@
 #include "common/copysupport.h"
 #include "common/formcontrols.h"
 #include "common/helptext.h"
+#include "common/localenumbers.h"
 #include "common/theme.h"
 #include "ip/interfaceid.h"
 #include "lists/ieeeregistry.h"
@@ -33,22 +34,20 @@ using namespace WindowParts;
 
 namespace {
 
-// "First host" becomes "valueFirstHost".
-QString fieldName(const QString &label)
+// "First host" becomes "valueFirstHost". Made from a row's English key, so that a field keeps its
+// name in every language.
+QString fieldName(const QString &key)
 {
     QString name = QStringLiteral("value");
-    for (const QString &word : label.split(u' ', Qt::SkipEmptyParts))
+    for (const QString &word : key.split(u' ', Qt::SkipEmptyParts))
         name += word.at(0).toUpper() + word.mid(1);
     return name;
 }
 
-// What the help panel says about a result.
-QString resultHelp(const QString &label)
+// What the help panel says about a result, by its row's English key; `label` is as shown.
+QString resultHelp(const QString &key, const QString &label)
 {
-    // The rows' labels come translated from the logic, in its context.
-    const auto is = [&label](const char *english) {
-        return label == QCoreApplication::translate("corvane::classless", english);
-    };
+    const auto is = [&key](const char *english) { return key == QLatin1String(english); };
     if (is("Kind"))
         return Tr::tr("What the block is for, from the special-purpose address registries");
     if (is("Classful class"))
@@ -111,29 +110,30 @@ PrefixResultsTab::PrefixResultsTab(QWidget *parent)
     setWidget(inside);
 }
 
-PrefixResultsTab::ResultField &PrefixResultsTab::resultField(const QString &label)
+PrefixResultsTab::ResultField &PrefixResultsTab::resultField(
+        const QString &key, const QString &label)
 {
-    auto it = m_fields.find(label);
+    auto it = m_fields.find(key);
     if (it != m_fields.end())
         return *it;
     QWidget *inside = m_grid->parentWidget();
     ResultField f;
     f.caption = new QLabel(label, inside);
-    f.caption->setObjectName(fieldName(label).replace(0, 5, QStringLiteral("caption")));
+    f.caption->setObjectName(fieldName(key).replace(0, 5, QStringLiteral("caption")));
     f.value = new QLineEdit(inside);
-    f.value->setObjectName(fieldName(label));
+    f.value->setObjectName(fieldName(key));
     f.value->setFont(fixedFont(font()));
     f.value->setReadOnly(true);
     CopySupport::makeFieldCopyable(f.value);
     f.note = new QLabel(inside);
-    f.note->setObjectName(fieldName(label).replace(0, 5, QStringLiteral("note")));
+    f.note->setObjectName(fieldName(key).replace(0, 5, QStringLiteral("note")));
     f.caption->setBuddy(f.value);
     setTextRole(f.note, ThemeRole::NoteText);
-    const QString help = resultHelp(label);
+    const QString help = resultHelp(key, label);
     for (QWidget *w : {static_cast<QWidget *>(f.caption), static_cast<QWidget *>(f.value),
                  static_cast<QWidget *>(f.note)})
         HelpText::set(w, help);
-    return *m_fields.insert(label, f);
+    return *m_fields.insert(key, f);
 }
 
 void PrefixResultsTab::showPrefix(const ip::PrefixReading &prefix)
@@ -158,7 +158,7 @@ void PrefixResultsTab::showPrefix(const ip::PrefixReading &prefix)
     const PrefixDetails details = detailsOf(prefix.address, prefix.prefix);
     int row = 0;
     for (const ResultRow &result : resultRows(details)) {
-        if (result.label == QCoreApplication::translate("corvane::classless", "Binary")) {
+        if (result.key == QLatin1String("Binary")) {
             m_grid->addWidget(m_binaryCaption, row, 0);
             m_grid->addWidget(m_binary, row, 1, 1, 2);
             m_binaryCaption->show();
@@ -168,12 +168,16 @@ void PrefixResultsTab::showPrefix(const ip::PrefixReading &prefix)
             ++row;
             continue;
         }
-        ResultField &f = resultField(result.label);
+        ResultField &f = resultField(result.key, result.label);
         if (!result.help.isEmpty())
             for (QWidget *w : {static_cast<QWidget *>(f.caption), static_cast<QWidget *>(f.value),
                          static_cast<QWidget *>(f.note)})
                 HelpText::set(w, result.help);
-        f.value->setText(result.value);
+        // Counts are shown in the user's language; the saved text and the command line keep
+        // plain digits.
+        const bool count = result.key == QLatin1String("Addresses")
+                || result.key == QLatin1String("Usable hosts");
+        f.value->setText(count ? common::formatCount(result.value) : result.value);
         f.value->setCursorPosition(0);
         f.note->setText(result.note);
         if (details.eui64Mac && result.value == ip::macText(*details.eui64Mac))

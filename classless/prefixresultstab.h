@@ -37,7 +37,7 @@ private:
         QLabel *note = nullptr;
     };
 
-    ResultField &resultField(const QString &label);
+    ResultField &resultField(const QString &key, const QString &label);
     // Adds the vendor of the MAC behind an EUI-64 interface identifier to its row's note once the
     // look-up answers, unless other results are shown by then.
     void lookUpVendor(quint64 mac, QLabel *note);

@@ -4,6 +4,7 @@
 #include "classless/windowparts.h"
 #include "common/copysupport.h"
 #include "common/helptext.h"
+#include "common/localenumbers.h"
 #include "ip/aggregation.h"
 
 #include <QCoreApplication>
@@ -83,9 +84,8 @@ void RangeTab::convertRange()
     const QString head = QStringLiteral("%1 - %2").arg(range.first.toText(), range.last.toText());
     say(m_rangeMessage,
             QStringLiteral("%1: %2 %3")
-                    .arg(head)
-                    .arg(prefixes.size())
-                    .arg(prefixes.size() == 1 ? Tr::tr("prefix") : Tr::tr("prefixes")));
+                    .arg(head, common::formatCount(prefixes.size()),
+                            prefixes.size() == 1 ? Tr::tr("prefix") : Tr::tr("prefixes")));
     m_rangeLines << Tr::tr("Range %1:").arg(head) << prefixes;
 }
 

@@ -6,6 +6,7 @@
 #include "common/commondialog.h"
 #include "common/copysupport.h"
 #include "common/helptext.h"
+#include "common/localenumbers.h"
 #include "common/messagebox.h"
 #include "ip/addressparsing.h"
 #include "ip/prefixinput.h"
@@ -200,7 +201,7 @@ void SplitTab::split()
     }
     m_model->setSplit(*reading.split);
     say(m_splitSummary, reading.split->summary());
-    say(m_splitTotals, totalsText(*reading.split));
+    say(m_splitTotals, totalsText(*reading.split, QLocale()));
 
     // The columns are as wide as the widest text of the family, whatever rows are in view.
     const QFontMetrics metrics(m_table->font());
@@ -302,7 +303,8 @@ std::optional<QString> SplitTab::copiedRows(bool selectedOnly) const
     if (count > largestTextListing) {
         showMessage(Tr::tr(
                 "%1 subnets are selected; a copy takes at most %2. Export as CSV writes them all.")
-                            .arg(decimalText(count), decimalText(largestTextListing)));
+                            .arg(common::formatCount(decimalText(count)),
+                                    common::formatCount(decimalText(largestTextListing))));
         return std::nullopt;
     }
     QStringList lines;
@@ -319,7 +321,8 @@ std::optional<QString> SplitTab::copiedSplit() const
     if (split.count() > ExactCount(largestTextListing)) {
         showMessage(Tr::tr(
                 "The split has %1 subnets; a copy takes at most %2. Export as CSV writes them all.")
-                            .arg(split.count().toText(), decimalText(largestTextListing)));
+                            .arg(common::formatCount(split.count().toText()),
+                                    common::formatCount(decimalText(largestTextListing))));
         return std::nullopt;
     }
     QStringList lines;

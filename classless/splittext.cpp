@@ -1,6 +1,8 @@
 #include "classless/splittext.h"
 
 #include "classless/prefixdetails.h"
+#include "common/localenumbers.h"
+
 #include <QCoreApplication>
 
 namespace corvane::classless {
@@ -27,13 +29,13 @@ SplitTotals totalsOf(const SubnetSplit &split)
     return {split.parent().size(), usable};
 }
 
-QString totalsText(const SubnetSplit &split)
+QString totalsText(const SubnetSplit &split, const QLocale &locale)
 {
     const SplitTotals totals = totalsOf(split);
     return Tr::tr("In all: %1 %2, %3 usable %4")
-            .arg(totals.addresses.toText(),
+            .arg(common::formatCount(totals.addresses.toText(), locale),
                     totals.addresses == ExactCount(1) ? Tr::tr("address") : Tr::tr("addresses"),
-                    totals.usableHosts.toText(),
+                    common::formatCount(totals.usableHosts.toText(), locale),
                     totals.usableHosts == ExactCount(1) ? Tr::tr("host") : Tr::tr("hosts"));
 }
 

@@ -5,6 +5,7 @@
 #include "ip/prefixinput.h"
 #include "ip/subnetsplit.h"
 
+#include <QLocale>
 #include <QStringList>
 
 namespace corvane::classless {
@@ -27,8 +28,8 @@ struct SplitTotals
     ExactCount usableHosts;
 };
 SplitTotals totalsOf(const SubnetSplit &split);
-// "In all: 16777216 addresses, 8388608 usable hosts"
-QString totalsText(const SubnetSplit &split);
+// "In all: 16777216 addresses, 8388608 usable hosts", counts grouped as `locale` writes them
+QString totalsText(const SubnetSplit &split, const QLocale &locale = QLocale::c());
 
 // The columns of a split's table as a file has them: subnet,network,first_host,last_host,broadcast.
 QStringList splitColumns();

@@ -4,6 +4,7 @@
 #include "classless/windowparts.h"
 #include "common/copysupport.h"
 #include "common/helptext.h"
+#include "common/localenumbers.h"
 #include "ip/aggregation.h"
 
 #include <QCoreApplication>
@@ -127,11 +128,11 @@ void SummariseTab::summarise()
     m_supernet->setCursorPosition(0);
     // The items as typed: a range is one item, whatever number of prefixes it becomes.
     const qsizetype items = summary.itemCount;
-    QString message = Tr::tr("%1 %2 read, covered exactly by %3 %4.")
-                              .arg(items)
-                              .arg(items == 1 ? Tr::tr("item") : Tr::tr("items"))
-                              .arg(prefixes.size())
-                              .arg(prefixes.size() == 1 ? Tr::tr("prefix") : Tr::tr("prefixes"));
+    QString message =
+            Tr::tr("%1 %2 read, covered exactly by %3 %4.")
+                    .arg(common::formatCount(items), items == 1 ? Tr::tr("item") : Tr::tr("items"),
+                            common::formatCount(prefixes.size()),
+                            prefixes.size() == 1 ? Tr::tr("prefix") : Tr::tr("prefixes"));
     // A supernet that holds more than the list says how much more.
     for (qsizetype i = 0; i < summary.supernets.size(); ++i) {
         const ExactCount extra = summary.supernetExtras.value(i);
@@ -144,7 +145,8 @@ void SummariseTab::summarise()
                                           .arg(summary.supernets[i].toText())
                                 : tr("The supernet %1 also covers %2 addresses that are not in "
                                      "the list.")
-                                          .arg(summary.supernets[i].toText(), extra.toText()));
+                                          .arg(summary.supernets[i].toText(),
+                                                  common::formatCount(extra.toText())));
     }
     say(m_summariseMessage, message);
     m_summaryLines << Tr::tr("Summary of the list:") << prefixes

@@ -1,6 +1,7 @@
 #include "common/theme.h"
 
 #include <QApplication>
+#include <QMdiArea>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTextBlock>
@@ -55,6 +56,9 @@ void followTheme()
             applyRoles(w);
         if (auto *edit = qobject_cast<QTextEdit *>(w))
             recolourDocument(edit->document());
+        // A multiple-document area takes the palette's dark shade once, when it is made.
+        if (auto *area = qobject_cast<QMdiArea *>(w))
+            area->setBackground(QApplication::palette().brush(QPalette::Dark));
     }
 }
 

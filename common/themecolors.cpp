@@ -61,7 +61,8 @@ struct HelpColour
     const char *dark;
 };
 
-// The colours of help.css. Borders need no contrast; every text colour is paired below.
+// The colours of help.css and of the help pages' pictures. Borders need no contrast; every text
+// colour is paired below with what it is drawn on.
 constexpr HelpColour helpColours[] = {
         {"#000000", "#e8e8e8"}, // text
         {"#ffffff", "#1e1e1e"}, // page
@@ -74,6 +75,18 @@ constexpr HelpColour helpColours[] = {
         {"#ff0000", "#ff7878"}, // network bits
         {"#0000ff", "#82aaff"}, // subnet bits
         {"#808000", "#d7cd5a"}, // host bits
+        // The pictures: their grey labels, cell borders and the fills behind their labels.
+        {"#404040", "#c8c8c8"}, // labels
+        {"#c0c0c0", "#5a5a5a"}, // bit cell borders
+        {"#909090", "#707070"}, // narrow bars of the address map
+        {"#e0e0e0", "#444444"},
+        {"#008000", "#6cc46c"}, // class C; its label turns dark with the page
+        {"#d0b0e0", "#4a3a58"},
+        {"#d8d8d8", "#3a3a3a"},
+        {"#d8e4ff", "#2a3450"},
+        {"#d8f0d8", "#26402a"},
+        {"#dde8ff", "#28324a"},
+        {"#ffd8d8", "#4a2a2a"},
 };
 
 constexpr const char *helpPairs[][2] = {
@@ -91,6 +104,21 @@ constexpr const char *helpPairs[][2] = {
         {"#ff0000", "#f4f4f4"},
         {"#0000ff", "#f4f4f4"},
         {"#808000", "#f4f4f4"},
+        // The pictures.
+        {"#404040", "#ffffff"},
+        {"#404040", "#d8d8d8"},
+        {"#000000", "#d8d8d8"},
+        {"#000000", "#dde8ff"},
+        {"#0000ff", "#dde8ff"},
+        {"#000000", "#d8e4ff"},
+        {"#000000", "#d8f0d8"},
+        {"#000000", "#ffd8d8"},
+        {"#000000", "#d0b0e0"},
+        {"#000000", "#e0e0e0"},
+        // The class map's labels are the page's colour on the class colours.
+        {"#ffffff", "#ff0000"},
+        {"#ffffff", "#0000ff"},
+        {"#ffffff", "#008000"},
 };
 
 } // namespace

@@ -69,8 +69,9 @@ bool isDarkWindowColour(const ThemeRgb &window);
 // theme, deep in the dark one, so that PlanSegmentText reads on every one.
 ThemeRgb planSegmentFill(int index, bool dark);
 
-// The help pages' style sheet in the theme: every colour of the light sheet replaced by its dark
-// counterpart when dark is true. Colours not in helpPageColours() stay as they are.
+// The help pages' style sheet, or one of their SVG pictures, in the theme: every colour of the
+// light text replaced by its dark counterpart when dark is true. Colours not in helpPageColours()
+// stay as they are.
 QString themedStyleSheet(const QString &css, bool dark);
 
 // The help pages' colours, light and dark; and which of them are drawn on which.

@@ -3,7 +3,9 @@
 #include "common/theme.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -55,7 +57,8 @@ public:
             const QString path = url.scheme() == QLatin1String("qrc")
                     ? QLatin1Char(':') + url.path()
                     : url.toLocalFile();
-            const QImage picture = HelpWindow::sharpPicture(path, devicePixelRatioF());
+            const QImage picture =
+                    HelpWindow::sharpPicture(path, devicePixelRatioF(), common::darkThemeInForce());
             if (!picture.isNull())
                 return picture;
         }
@@ -74,9 +77,18 @@ protected:
 
 } // namespace
 
-QImage HelpWindow::sharpPicture(const QString &path, qreal ratio)
+QImage HelpWindow::sharpPicture(const QString &path, qreal ratio, bool dark)
 {
-    QImageReader reader(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray data = file.readAll();
+    // The pictures are drawn in the page's colours: each light colour has its dark counterpart.
+    if (dark)
+        data = common::themedStyleSheet(QString::fromUtf8(data), true).toUtf8();
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "svg");
     const QSize size = reader.size();
     if (!size.isValid())
         return {};

@@ -23,9 +23,9 @@ public:
     // The folder of the pages inside the program.
     static QString pagesFolder();
 
-    // The SVG picture at path drawn for a screen of the given device pixel ratio; null when the
-    // file is not a picture.
-    static QImage sharpPicture(const QString &path, qreal ratio);
+    // The SVG picture at path drawn for a screen of the given device pixel ratio, in the dark
+    // theme's colours when dark is true; null when the file is not a picture.
+    static QImage sharpPicture(const QString &path, qreal ratio, bool dark = false);
 
     // Shows the contents page.
     void showContents();

@@ -2,6 +2,7 @@
 
 #include "common/formcontrols.h"
 #include "common/helptext.h"
+#include "common/localenumbers.h"
 #include "lists/commonlists.h"
 
 #include <QCloseEvent>
@@ -43,7 +44,8 @@ QString matchCount(qsizetype matches)
 {
     if (matches == 0)
         return Tr::tr("No match");
-    return matches == 1 ? Tr::tr("1 match") : Tr::tr("%1 matches").arg(matches);
+    return matches == 1 ? Tr::tr("1 match")
+                        : Tr::tr("%1 matches").arg(common::formatCount(matches));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "common/busypointer.h"
 #include "common/childform.h"
 #include "common/commondialog.h"
+#include "common/localenumbers.h"
 #include "common/messagebox.h"
 #include "common/resultssource.h"
 #include "common/statusnote.h"
@@ -70,8 +71,8 @@ QPointer<QWidget> sourceWindow(QWidget *activeWindow, ResultsLayout::Command com
 // headed with its title and today's date. Returns what went wrong, or an empty text.
 QString printResults(QPrinter &printer, const ResultsSource &source)
 {
-    const QString heading = ResultsLayout::pageHeading(source.resultsTitle(),
-            QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    const QString heading = ResultsLayout::pageHeading(
+            source.resultsTitle(), common::formatDate(QDate::currentDate()));
     if (const std::optional<PrintedTable> table = source.resultsPrintedTable())
         return printTable(printer, *table, heading);
     return printDocument(printer, source.resultsPrintLines(), heading);

@@ -1,5 +1,6 @@
 #include "planner/freespace.h"
 
+#include "common/localenumbers.h"
 #include "ip/aggregation.h"
 
 #include <QCoreApplication>
@@ -169,11 +170,11 @@ QList<LengthCount> countPerLength(const QList<Prefix> &freeBlocks)
     return result;
 }
 
-QString countPerLengthText(const QList<LengthCount> &counts)
+QString countPerLengthText(const QList<LengthCount> &counts, const QLocale &locale)
 {
     QStringList parts;
     for (const LengthCount &c : counts)
-        parts << Tr::tr("%1 × /%2").arg(c.count).arg(c.length);
+        parts << Tr::tr("%1 × /%2").arg(common::formatCount(c.count, locale)).arg(c.length);
     return parts.join(QStringLiteral(", "));
 }
 

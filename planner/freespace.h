@@ -3,6 +3,7 @@
 #include "ip/prefix.h"
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <array>
 #include <optional>
@@ -54,7 +55,7 @@ struct LengthCount
     bool operator==(const LengthCount &) const = default;
 };
 QList<LengthCount> countPerLength(const QList<Prefix> &freeBlocks);
-QString countPerLengthText(const QList<LengthCount> &counts);
+QString countPerLengthText(const QList<LengthCount> &counts, const QLocale &locale = QLocale::c());
 
 // How many blocks of this length the free blocks still hold.
 ExactCount blocksOfLength(const QList<Prefix> &freeBlocks, int length);

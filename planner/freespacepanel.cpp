@@ -1,6 +1,7 @@
 #include "planner/freespacepanel.h"
 
 #include "common/helptext.h"
+#include "common/localenumbers.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -146,7 +147,8 @@ void FreeSpacePanel::showPlan(const SegmentPlan *plan)
         m_free = plan->freeBlocks;
         m_counts->setText(m_free.isEmpty()
                         ? tr("No free space: the plan takes the whole parent prefix")
-                        : tr("Free: %1").arg(countPerLengthText(countPerLength(m_free))));
+                        : tr("Free: %1")
+                                  .arg(countPerLengthText(countPerLength(m_free), QLocale())));
     }
     for (QWidget *w : std::initializer_list<QWidget *>{m_length, m_count, m_fit, m_find})
         w->setEnabled(plan != nullptr);
@@ -163,7 +165,7 @@ void FreeSpacePanel::lengthChanged()
         return;
     }
     const ExactCount left = blocksOfLength(m_free, m_length->value());
-    m_left->setText(tr("Free blocks of this length: %1").arg(left.toText()));
+    m_left->setText(tr("Free blocks of this length: %1").arg(common::formatCount(left.toText())));
 }
 
 void FreeSpacePanel::find()

@@ -1,6 +1,7 @@
 #include "planner/importdialog.h"
 
 #include "common/helptext.h"
+#include "common/localenumbers.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -216,13 +217,12 @@ void ImportDialog::showPreview()
         m_rejected->addItem(tr("Line %1: %2").arg(r.line).arg(r.reason));
     QString summary;
     if (p.ok()) {
-        summary = tr("Prefixes to import: %1").arg(p.prefixes.size());
+        summary = tr("Prefixes to import: %1").arg(common::formatCount(p.prefixes.size()));
         if (!p.rejected.isEmpty())
-            summary += tr("; lines not read: %1").arg(p.rejected.size());
+            summary += tr("; lines not read: %1").arg(common::formatCount(p.rejected.size()));
         if (outside > 0)
             summary += tr("; outside the parent prefix %1: %2")
-                               .arg(m_parentPrefix->toText())
-                               .arg(outside);
+                               .arg(m_parentPrefix->toText(), common::formatCount(outside));
     }
     m_summary->setText(summary);
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(p.ok() && !p.prefixes.isEmpty());

@@ -1,6 +1,7 @@
 #include "planner/planresultsview.h"
 
 #include "common/helptext.h"
+#include "common/localenumbers.h"
 #include "common/theme.h"
 #include "planner/planbar.h"
 
@@ -142,7 +143,8 @@ void PlanResultsView::showRows(
         const int listRow = r.index < rowOf.size() ? rowOf[r.index] : r.index;
         const QString name = r.name.isEmpty() ? tr("(segment %1)").arg(listRow + 1) : r.name;
         const QStringList texts = {name, r.placed ? r.network : r.prefix, r.mask, r.firstHost,
-                r.lastHost, r.broadcast, r.usableHosts, r.spareHosts, r.status};
+                r.lastHost, r.broadcast, common::formatCount(r.usableHosts),
+                common::formatCount(r.spareHosts), r.status};
         for (int c = 0; c < ResultColumns; ++c) {
             QTableWidgetItem *item = cell(texts[c]);
             item->setData(segmentRole, r.placed ? r.index : -1);

@@ -1,5 +1,6 @@
 #include "planner/plantable.h"
 
+#include "common/localenumbers.h"
 #include "output/csv.h"
 #include "planner/segmentlines.h"
 
@@ -17,9 +18,11 @@ struct Tr
 
 namespace {
 
-QString addressesText(const ExactCount &count)
+QString addressesText(const ExactCount &count, const QLocale &locale)
 {
-    return count == ExactCount(1) ? Tr::tr("1 address") : count.toText() + Tr::tr(" addresses");
+    return count == ExactCount(1)
+            ? Tr::tr("1 address")
+            : common::formatCount(count.toText(), locale) + Tr::tr(" addresses");
 }
 
 ResultRow rowOf(const PlannedSegment &s, Family family, PlanOptions options)
@@ -34,7 +37,7 @@ ResultRow rowOf(const PlannedSegment &s, Family family, PlanOptions options)
     row.vlan = s.request.details.vlan ? QString::number(s.request.details.vlan) : QString();
     row.description = s.request.details.description;
     if (!s.placed()) {
-        row.status = Tr::tr("lacks ") + addressesText(s.lacks);
+        row.status = Tr::tr("lacks ") + addressesText(s.lacks, QLocale::c());
         return row;
     }
     const Prefix &block = *s.block;
@@ -81,19 +84,20 @@ QList<ResultRow> resultRows(const SegmentPlan &plan, PlanOptions options, Result
     return rows;
 }
 
-QStringList freeBlockLines(const SegmentPlan &plan)
+QStringList freeBlockLines(const SegmentPlan &plan, const QLocale &locale)
 {
     QStringList lines;
     for (const Prefix &block : plan.freeBlocks)
-        lines << QStringLiteral("%1 (%2)").arg(block.toText(), addressesText(block.size()));
+        lines << QStringLiteral("%1 (%2)").arg(block.toText(), addressesText(block.size(), locale));
     return lines;
 }
 
-QString planSummary(const SegmentPlan &plan)
+QString planSummary(const SegmentPlan &plan, const QLocale &locale)
 {
     QString text = Tr::tr("%1 of %2 used, %3 free")
-                           .arg(plan.usedAddresses.toText(), addressesText(plan.parent.size()),
-                                   plan.freeAddresses.toText());
+                           .arg(common::formatCount(plan.usedAddresses.toText(), locale),
+                                   addressesText(plan.parent.size(), locale),
+                                   common::formatCount(plan.freeAddresses.toText(), locale));
     qsizetype missed = 0;
     for (const PlannedSegment &s : plan.segments)
         missed += s.placed() ? 0 : 1;
@@ -106,7 +110,8 @@ QString planSummary(const SegmentPlan &plan)
                               : Tr::tr("; all %n segments placed", nullptr, count));
     return text
             + (missed == 1 ? Tr::tr("; 1 of %n segments does not fit", nullptr, count)
-                           : Tr::tr("; %1 of %n segments do not fit", nullptr, count).arg(missed));
+                           : Tr::tr("; %1 of %n segments do not fit", nullptr, count)
+                                     .arg(common::formatCount(missed, locale)));
 }
 
 common::ResultsTable resultsTable(const QList<ResultRow> &rows)

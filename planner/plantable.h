@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QLocale>
 #include <QStringList>
 #include <optional>
 
@@ -51,11 +52,11 @@ QList<ResultRow> resultRows(
         const planner::SegmentPlan &plan, planner::PlanOptions options, ResultOrder order);
 
 // The free blocks, one a line: "10.0.3.76/30 (4 addresses)".
-QStringList freeBlockLines(const planner::SegmentPlan &plan);
+QStringList freeBlockLines(const planner::SegmentPlan &plan, const QLocale &locale = QLocale::c());
 
 // A line on how much of the parent the plan takes: "1012 of 1024 addresses used, 12 free; all 9
 // segments placed", "...; 1 segment placed" or "...; 2 of 9 segments do not fit".
-QString planSummary(const planner::SegmentPlan &plan);
+QString planSummary(const planner::SegmentPlan &plan, const QLocale &locale = QLocale::c());
 
 // The results as a table for comma-separated values: the columns name, network, prefix, mask,
 // first_host, last_host, broadcast, usable_hosts, spare_hosts, status, segment_status, vlan,

@@ -2,6 +2,7 @@
 // the export for NetBox, and free blocks taken into the plan as segments.
 #include "common/commondialog.h"
 #include "common/helptext.h"
+#include "common/localenumbers.h"
 #include "common/messagebox.h"
 #include "common/statusnote.h"
 #include "ip/prefixinput.h"
@@ -128,8 +129,10 @@ void PlanWindow::takeImport(const ImportPreview &preview, bool asSegments)
     }
     commitEdit(tr("import prefixes from a CSV file"), after);
     showStatusNote(this,
-            asSegments ? tr("Segments imported: %1").arg(preview.prefixes.size())
-                       : tr("Prefixes in use imported: %1").arg(preview.prefixes.size()));
+            asSegments
+                    ? tr("Segments imported: %1").arg(common::formatCount(preview.prefixes.size()))
+                    : tr("Prefixes in use imported: %1")
+                              .arg(common::formatCount(preview.prefixes.size())));
 }
 
 void PlanWindow::takeFreeBlocks(const QList<Prefix> &blocks)

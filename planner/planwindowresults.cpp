@@ -34,7 +34,8 @@ QList<ResultRow> PlanWindow::resultRows() const
 
 void PlanWindow::showResults()
 {
-    m_view->showRows(resultRows(), m_plan ? freeBlockLines(*m_plan) : QStringList(), m_rowOf);
+    m_view->showRows(
+            resultRows(), m_plan ? freeBlockLines(*m_plan, QLocale()) : QStringList(), m_rowOf);
     m_freeSpace->showPlan(m_plan ? &*m_plan : nullptr);
     QStringList names;
     if (m_plan) {

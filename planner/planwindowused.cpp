@@ -23,7 +23,7 @@ using namespace common;
 
 QString PlanWindow::summaryText() const
 {
-    return m_plan ? planSummary(*m_plan) : QString();
+    return m_plan ? planSummary(*m_plan, QLocale()) : QString();
 }
 
 QWidget *PlanWindow::buildConflictList()

@@ -1,5 +1,7 @@
 #include "prefixlists/listcomputation.h"
 
+#include "common/localenumbers.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -163,8 +165,9 @@ QByteArray firstCsvColumn(const QByteArray &csv)
 QString countText(const AddressSet &set)
 {
     return Tr::tr("%1 prefixes, %2 IPv4 and %3 IPv6 addresses")
-            .arg(set.prefixCount())
-            .arg(set.addressCount(Family::IPv4).toText(), set.addressCount(Family::IPv6).toText());
+            .arg(common::formatCount(set.prefixCount()),
+                    common::formatCount(set.addressCount(Family::IPv4).toText()),
+                    common::formatCount(set.addressCount(Family::IPv6).toText()));
 }
 
 } // namespace corvane::prefixlists

@@ -50,7 +50,7 @@ QString alignmentNote(const AddressSet &set);
 // spreadsheet's column of prefixes, reads back as a list; a header row is refused as one line.
 QByteArray firstCsvColumn(const QByteArray &csv);
 
-// "3 prefixes, 768 IPv4 addresses and 0 IPv6 addresses"
+// "3 prefixes, 768 IPv4 addresses and 0 IPv6 addresses", counts in the locale's digit grouping
 QString countText(const AddressSet &set);
 
 } // namespace corvane::prefixlists

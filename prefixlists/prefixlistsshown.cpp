@@ -2,6 +2,8 @@
 // lines of each part and the problems. Only text is made here, nothing that touches a widget.
 #include "prefixlists/prefixlistswindow.h"
 
+#include "common/localenumbers.h"
+
 namespace corvane::prefixlists {
 
 namespace {
@@ -27,11 +29,8 @@ PrefixListsWindow::Shown PrefixListsWindow::prepareShown(
     Shown out;
     const auto readText = [](const QString &name, const ListReading &l) {
         return tr("%1: %2 entries read (%3 lines read, %4 refused), %5")
-                .arg(name)
-                .arg(l.entries)
-                .arg(l.linesRead)
-                .arg(l.linesRefused)
-                .arg(countText(l.set));
+                .arg(name, common::formatCount(l.entries), common::formatCount(l.linesRead),
+                        common::formatCount(l.linesRefused), countText(l.set));
     };
     QStringList counts{readText(tr("List A"), r.a)};
     if (operation != Operation::Merge || r.b.entries > 0 || r.b.linesRefused > 0)
@@ -48,8 +47,8 @@ PrefixListsWindow::Shown PrefixListsWindow::prepareShown(
     if (r.approximated) {
         if (r.approximation.ok())
             counts << tr("Approximated: %1 IPv4 and %2 IPv6 addresses added.")
-                              .arg(r.approximation.addedV4.toText(),
-                                      r.approximation.addedV6.toText());
+                              .arg(common::formatCount(r.approximation.addedV4.toText()),
+                                      common::formatCount(r.approximation.addedV6.toText()));
         else
             counts << tr("Not approximated: %1.").arg(r.approximation.error);
     }
@@ -62,7 +61,9 @@ PrefixListsWindow::Shown PrefixListsWindow::prepareShown(
         QStringList lines = entryLines(*set, asRanges, kShownLines);
         const qsizetype all = asRanges ? set->rangeCount() : set->prefixCount();
         out.captions << (all > lines.size()
-                        ? tr("%1 (the first %2 of %3)").arg(caption).arg(lines.size()).arg(all)
+                        ? tr("%1 (the first %2 of %3)")
+                                  .arg(caption, common::formatCount(lines.size()),
+                                          common::formatCount(all))
                         : caption);
         out.lines << std::move(lines);
     }

@@ -1,6 +1,7 @@
 #include "prefixlists/prefixlistswindow.h"
 
 #include "common/helptext.h"
+#include "common/localenumbers.h"
 #include "common/messagebox.h"
 #include "prefixlists/listeditor.h"
 #include "prefixlists/listfield.h"
@@ -337,7 +338,7 @@ QList<std::pair<QString, const AddressSet *>> PrefixListsWindow::parts() const
 
 void PrefixListsWindow::showResult(const Shown &shown)
 {
-    m_timing->setText(tr("Computed in %1 ms").arg(m_result->milliseconds));
+    m_timing->setText(tr("Computed in %1 ms").arg(common::formatCount(m_result->milliseconds)));
     m_counts->setText(shown.counts);
     const auto named = parts();
     for (int i = 0; i < 3; ++i) {

@@ -60,7 +60,7 @@ bool untranslated(const QString &text)
 {
     QString plain = text;
     plain.remove(common::programCaption());
-    plain.remove(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    plain.remove(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
     plain.remove(QLatin1Char('&'));
     static const QRegularExpression word(QStringLiteral("\\p{L}{2}"));
     return plain.contains(word) && !plain.contains(openMark);
@@ -211,6 +211,8 @@ private slots:
     void cleanup() { QCoreApplication::removeTranslator(&m_marks); }
     void languageChoice_data();
     void languageChoice();
+    void localeOfLanguage_data();
+    void localeOfLanguage();
     void translationsReplaced();
     void markingCatchesPlainTexts();
     void toolWindows_data();
@@ -247,17 +249,54 @@ void TranslatableTest::languageChoice()
     QCOMPARE(chooseLanguage(setting, system), chosen);
 }
 
+// The locale of counts and dates: the system's own when it speaks the language chosen, so that its
+// territory's formats hold; else the language's own.
+void TranslatableTest::localeOfLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("the system's territory") << "de"
+                                            << "de_AT"
+                                            << "de_AT";
+    QTest::newRow("another language than the system's") << "fr"
+                                                        << "de_DE"
+                                                        << "fr_FR";
+    QTest::newRow("English on a German system") << "en"
+                                                << "de_DE"
+                                                << "en_US";
+    QTest::newRow("English on a British system") << "en"
+                                                 << "en_GB"
+                                                 << "en_GB";
+    QTest::newRow("English on LANG=C") << "en"
+                                       << "C"
+                                       << "C";
+    QTest::newRow("German on LANG=C") << "de"
+                                      << "C"
+                                      << "de_DE";
+}
+
+void TranslatableTest::localeOfLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, system);
+    QFETCH(QString, locale);
+    QCOMPARE(localeForLanguage(language, QLocale(system)).name(), locale);
+}
+
 // A second choice replaces the translators of the first: back to English, Qt's buttons are
-// English again.
+// English again. The default locale follows each choice.
 void TranslatableTest::translationsReplaced()
 {
     QCoreApplication::removeTranslator(&m_marks);
     const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
     QCOMPARE(installTranslations(*qApp, QStringLiteral("de")), QStringLiteral("de"));
+    QCOMPARE(QLocale().language(), QLocale::German);
     if (cancel() == u"Cancel")
         QSKIP("Qt's German translations (qt6-translations-l10n) are not installed");
     QCOMPARE(cancel(), QStringLiteral("Abbrechen"));
     QCOMPARE(installTranslations(*qApp, QStringLiteral("en")), QStringLiteral("en"));
+    QCOMPARE(QLocale(), localeForLanguage(QStringLiteral("en"), QLocale::system()));
     QCOMPARE(cancel(), QStringLiteral("Cancel"));
     QCOMPARE(qApp->findChildren<QTranslator *>(Qt::FindDirectChildrenOnly).size(), 0);
 }

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -29,6 +30,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace corvane;
@@ -107,6 +109,7 @@ private slots:
     void inputReadAndExplained_data();
     void inputReadAndExplained();
     void eui64MacGetsItsVendor();
+    void fieldNamesStayEnglishWhenTranslated();
     void badInputGetsItsReason_data();
     void badInputGetsItsReason();
     void binaryMarksThePrefixBoundary();
@@ -132,6 +135,37 @@ private slots:
 
 // The inputs of every form: the line under the field says how each was read, and the results
 // are those of the prefix read.
+// A translator that marks every text it is asked for, as a language other than English would
+// change it.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return source && *source ? QStringLiteral("<%1>").arg(QString::fromUtf8(source))
+                                 : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The result fields are named from their rows' English labels whatever the language, so that
+// what finds them by name (tests, accessibility tools) finds them in every language.
+void ClasslessWindowTest::fieldNamesStayEnglishWhenTranslated()
+{
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    const auto remove = qScopeGuard([&] { QCoreApplication::removeTranslator(&marking); });
+    Fixture f;
+    type(f.window, QStringLiteral("prefixInput"), QStringLiteral("::ffff:192.0.2.1/128"));
+    for (const char *name : {"valueNetwork", "captionFirstHost", "valueUsableHosts",
+                 "noteUsableHosts", "valueEmbeddedIPv4", "valueReverseDNSZone", "valueBinary"})
+        QVERIFY2(f.window->findChild<QWidget *>(QLatin1String(name)), name);
+    // The captions are the translated labels.
+    QCOMPARE(f.text("captionFirstHost"), QStringLiteral("<First host>"));
+    for (const QObject *child : f.window->findChildren<QObject *>())
+        QVERIFY2(!child->objectName().contains(u'<'), qPrintable(child->objectName()));
+}
+
 void ClasslessWindowTest::inputReadAndExplained_data()
 {
     QTest::addColumn<QString>("input");

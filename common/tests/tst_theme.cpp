@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QtTest>
@@ -65,6 +66,11 @@ void ThemeTest::roleColoursFollowASwitch()
     auto *field = new QLabel(QStringLiteral("0"), &window);
     setTextRole(field, ThemeRole::WindowBackground);
     setBackRole(field, ThemeRole::EntryAccent);
+    // A multiple-document area: the palette's dark shade, in each theme.
+    auto *area = new QMdiArea(&window);
+    const auto areaColour = [area] { return area->background().color(); };
+    const QColor lightArea = QApplication::palette().color(QPalette::Dark);
+    QCOMPARE(areaColour(), lightArea);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -80,12 +86,15 @@ void ThemeTest::roleColoursFollowASwitch()
             toColor(themeColour(ThemeRole::EntryAccent, true)));
     // The window-background colour is the palette's own, whichever theme made it.
     QCOMPARE(field->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Base));
+    QCOMPARE(areaColour(), darkPalette().color(QPalette::Dark));
+    QVERIFY(areaColour().lightness() < 64);
     // What no role sets still follows the theme.
     QCOMPARE(error->palette().color(QPalette::Window),
             QApplication::palette().color(QPalette::Window));
 
     applyTheme(*qApp, QStringLiteral("light"));
     QCOMPARE(error->palette().color(QPalette::WindowText), lightError);
+    QCOMPARE(areaColour(), lightArea);
 }
 
 void ThemeTest::clearedControlTakesThePalettesColours()

@@ -1,6 +1,8 @@
 #include "common/themecolors.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -33,6 +35,7 @@ private slots:
     void planSegmentsReadInBothThemes();
     void everyRoleOnceAndEachThemeColourMapsBack();
     void helpPagesReadInTheDarkTheme();
+    void helpStyleSheetIsFullyThemed_data();
     void helpStyleSheetIsFullyThemed();
     void styleSheetColoursReplaced();
     void themeNames_data();
@@ -144,9 +147,23 @@ void ThemeColoursTest::helpPagesReadInTheDarkTheme()
     }
 }
 
+// The style sheet and every picture of the help pages.
+void ThemeColoursTest::helpStyleSheetIsFullyThemed_data()
+{
+    QTest::addColumn<QString>("path");
+    const QFileInfo css(QStringLiteral(CORVANE_HELP_CSS));
+    QTest::newRow("help.css") << css.filePath();
+    const QDir pages = css.dir();
+    const QStringList pictures = pages.entryList({QStringLiteral("*.svg")}, QDir::Files);
+    QVERIFY(!pictures.isEmpty());
+    for (const QString &picture : pictures)
+        QTest::newRow(qPrintable(picture)) << pages.filePath(picture);
+}
+
 void ThemeColoursTest::helpStyleSheetIsFullyThemed()
 {
-    QFile file(QStringLiteral(CORVANE_HELP_CSS));
+    QFETCH(QString, path);
+    QFile file(path);
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
     const QString light = QString::fromUtf8(file.readAll());
     const QString dark = corvane::common::themedStyleSheet(light, true);
@@ -161,7 +178,7 @@ void ThemeColoursTest::helpStyleSheetIsFullyThemed()
     const QStringList after = colours(dark);
     QVERIFY(!before.isEmpty());
     QCOMPARE(after.size(), before.size());
-    // Every colour of the sheet has a dark counterpart.
+    // Every colour of the sheet or picture has a dark counterpart.
     for (int i = 0; i < before.size(); ++i)
         QVERIFY2(before[i] != after[i],
                 qPrintable(before[i] + QStringLiteral(" has no dark value")));

@@ -1,6 +1,7 @@
 #include "common/commondialog.h"
 #include "common/formcontrols.h"
 #include "common/messagebox.h"
+#include "common/theme.h"
 #include "help/helpcommands.h"
 #include "help/helpwindow.h"
 #include "help/settingsfile.h"
@@ -11,6 +12,7 @@
 #include <QImageReader>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -75,6 +77,7 @@ private slots:
     void linksFollowByKeyboardAndBack();
     void picturesDrawnForTheScreen_data();
     void picturesDrawnForTheScreen();
+    void openPageFollowsAThemeSwitch();
     void everyPageReachedAndEveryLinkResolves();
     void firstUseAsksStoresAndLaunches();
     void cancelEndsSilently();
@@ -204,6 +207,9 @@ void HelpWindowsTest::picturesDrawnForTheScreen()
         QCOMPARE(drawn.size(), (QSizeF(size) * ratio).toSize());
         QCOMPARE(drawn.devicePixelRatio(), ratio);
     }
+    // In the dark theme the picture takes the pages' dark colours: its white ground turns dark.
+    QCOMPARE(HelpWindow::sharpPicture(path, 1).pixelColor(1, 1), QColor(Qt::white));
+    QCOMPARE(HelpWindow::sharpPicture(path, 1, true).pixelColor(1, 1), QColor(0x1e, 0x1e, 0x1e));
     // The help pane asks for it so.
     HelpWindow window;
     const QVariant loaded =
@@ -211,6 +217,34 @@ void HelpWindowsTest::picturesDrawnForTheScreen()
     QCOMPARE(loaded.typeId(), QMetaType::QImage);
     QCOMPARE(loaded.value<QImage>().devicePixelRatio(), window.browser()->devicePixelRatioF());
     QVERIFY(HelpWindow::sharpPicture(QStringLiteral(":/help/frame.htm"), 2).isNull());
+}
+
+// A page that is open when the theme changes is drawn again in the new colours, its picture too,
+// and back.
+void HelpWindowsTest::openPageFollowsAThemeSwitch()
+{
+    HelpWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.browser()->setSource(QUrl(QStringLiteral("qrc:/help/calculator.htm")));
+    const auto ground = [&window] {
+        const QVariant picture = window.browser()->document()->resource(
+                QTextDocument::ImageResource, QUrl(QStringLiteral("address.svg")));
+        return picture.value<QImage>().pixelColor(1, 1);
+    };
+    const auto page = [&window] {
+        return window.browser()->viewport()->grab().toImage().pixelColor(2, 2);
+    };
+    const auto restore = qScopeGuard([] { common::applyTheme(*qApp, QStringLiteral("system")); });
+    common::applyTheme(*qApp, QStringLiteral("light"));
+    QCOMPARE(ground(), QColor(Qt::white));
+    QCOMPARE(page(), QColor(Qt::white));
+    common::applyTheme(*qApp, QStringLiteral("dark"));
+    QCOMPARE(ground(), QColor(0x1e, 0x1e, 0x1e));
+    QCOMPARE(page(), QColor(0x1e, 0x1e, 0x1e));
+    common::applyTheme(*qApp, QStringLiteral("light"));
+    QCOMPARE(ground(), QColor(Qt::white));
+    QCOMPARE(page(), QColor(Qt::white));
 }
 
 void HelpWindowsTest::linksFollowByKeyboardAndBack()

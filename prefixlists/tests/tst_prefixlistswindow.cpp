@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -80,6 +81,7 @@ class PrefixListsWindowTest : public QObject
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void compareByKeyboard();
+    void germanCountsGroupedExportPlain();
     void droppedFileAndLimits();
     void layoutFits();
     void largeListsPasteAndShowWhole();
@@ -151,6 +153,30 @@ void PrefixListsWindowTest::compareByKeyboard()
             (QStringList{QStringLiteral("In both"), QStringLiteral("10.0.1.0/24"),
                     QStringLiteral("10.0.1.0"), QStringLiteral("10.0.1.255"),
                     QStringLiteral("256")}));
+}
+
+// Under German the window groups its counts as German does; the CSV export and the text file keep
+// plain digits, whatever the language.
+void PrefixListsWindowTest::germanCountsGroupedExportPlain()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    Fixture f;
+    QVERIFY(f.host.ready());
+    f.get<QPlainTextEdit>("listA")->setPlainText(QStringLiteral("10.0.0.0/8"));
+    QVERIFY(f.computeByKey());
+
+    const QString dot = QLocale().groupSeparator();
+    const QString counts = f.get<QLabel>("counts")->text();
+    QVERIFY2(counts.contains(QStringLiteral("16|777|216 IPv4").replace(u'|', dot)),
+            qPrintable(counts));
+    QVERIFY(!counts.contains(QStringLiteral("16777216")));
+    const auto rows = f.window->resultsRows();
+    QVERIFY(rows);
+    QCOMPARE(rows->count, 1);
+    QCOMPARE(rows->row(0).last(), QStringLiteral("16777216"));
+    QVERIFY(!f.window->resultsFileLines().join(u'\n').contains(dot + QStringLiteral("777")));
 }
 
 void PrefixListsWindowTest::droppedFileAndLimits()
