@@ -11,9 +11,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QWidget>
 
 namespace corvane::testsupport {
@@ -58,7 +61,10 @@ inline QStringList layoutFaults(const QWidget *window)
             if (metrics.horizontalAdvance(box->text()) + 20 > box->width())
                 faults << name + QStringLiteral(": the caption does not fit");
         } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            // A tool button that shows only its icon keeps its caption for its tool tip.
+            const auto *tool = qobject_cast<QToolButton *>(w);
             if (!button->text().isEmpty()
+                    && !(tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
                     && (metrics.horizontalAdvance(button->text()) + 8 > button->width()
                             || metrics.height() + 4 > button->height()))
                 faults << name + QStringLiteral(": the caption does not fit");
@@ -86,6 +92,30 @@ inline QStringList layoutFaults(const QWidget *window)
                                 + QStringLiteral(
                                         ": a full field does not show all of its characters");
         }
+    }
+    return faults;
+}
+
+// Captions of one line that their label cannot show whole (a label that wraps its words, or shows
+// rich text, lays itself out).
+inline QStringList clippedCaptions(const QWidget *window)
+{
+    QStringList faults;
+    for (QWidget *w : namedControls(window)) {
+        auto *label = qobject_cast<QLabel *>(w);
+        if (!label || !label->isVisibleTo(window) || label->wordWrap() || label->text().isEmpty()
+                || Qt::mightBeRichText(label->text()) || label->text().contains(u'\n'))
+            continue;
+        // A buddy's access letter is underlined, not written with its "&".
+        QString shown = label->text();
+        if (label->buddy())
+            shown.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+        const int needed = label->fontMetrics().horizontalAdvance(shown);
+        if (needed > label->contentsRect().width())
+            faults << QStringLiteral("%1: the caption does not fit (%2 of %3 pixels)")
+                              .arg(label->objectName())
+                              .arg(label->contentsRect().width())
+                              .arg(needed);
     }
     return faults;
 }
