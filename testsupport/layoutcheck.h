@@ -33,6 +33,13 @@ inline QList<QWidget *> namedControls(const QWidget *window)
     return controls;
 }
 
+// A button's caption as it is drawn: its access letter underlined, not written with its "&".
+inline QString shownCaption(QString caption)
+{
+    static const QRegularExpression mark(QStringLiteral("&(.)"));
+    return caption.replace(mark, QStringLiteral("\\1"));
+}
+
 // What is wrong with a window's layout, as a user would see it: a shown control that reaches out of
 // the control it sits in, two shown controls side by side that cover each other (sharing a line of
 // one pixel is drawing, not covering), a caption of a button, check box or frame wider than its
@@ -58,14 +65,15 @@ inline QStringList layoutFaults(const QWidget *window)
         }
         const QFontMetrics metrics(w->font());
         if (auto *box = qobject_cast<QCheckBox *>(w)) {
-            if (metrics.horizontalAdvance(box->text()) + 20 > box->width())
+            if (metrics.horizontalAdvance(shownCaption(box->text())) + 20 > box->width())
                 faults << name + QStringLiteral(": the caption does not fit");
         } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
             // A tool button that shows only its icon keeps its caption for its tool tip.
             const auto *tool = qobject_cast<QToolButton *>(w);
             if (!button->text().isEmpty()
                     && !(tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
-                    && (metrics.horizontalAdvance(button->text()) + 8 > button->width()
+                    && (metrics.horizontalAdvance(shownCaption(button->text())) + 8
+                                    > button->width()
                             || metrics.height() + 4 > button->height()))
                 faults << name + QStringLiteral(": the caption does not fit");
         } else if (auto *frame = qobject_cast<QGroupBox *>(w)) {
@@ -107,9 +115,7 @@ inline QStringList clippedCaptions(const QWidget *window)
                 || Qt::mightBeRichText(label->text()) || label->text().contains(u'\n'))
             continue;
         // A buddy's access letter is underlined, not written with its "&".
-        QString shown = label->text();
-        if (label->buddy())
-            shown.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+        const QString shown = label->buddy() ? shownCaption(label->text()) : label->text();
         const int needed = label->fontMetrics().horizontalAdvance(shown);
         if (needed > label->contentsRect().width())
             faults << QStringLiteral("%1: the caption does not fit (%2 of %3 pixels)")

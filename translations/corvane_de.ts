@@ -664,14 +664,6 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
     </message>
 </context>
 <context>
-    <name>corvane::app::Plandocuments</name>
-    <message>
-        <location line="-2"/>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-</context>
-<context>
     <name>corvane::app::SettingsDialog</name>
     <message>
         <location filename="../app/settingsdialog.cpp" line="+27"/>

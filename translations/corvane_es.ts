@@ -664,14 +664,6 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
     </message>
 </context>
 <context>
-    <name>corvane::app::Plandocuments</name>
-    <message>
-        <location line="-2"/>
-        <source>File</source>
-        <translation>Archivo</translation>
-    </message>
-</context>
-<context>
     <name>corvane::app::SettingsDialog</name>
     <message>
         <location filename="../app/settingsdialog.cpp" line="+27"/>

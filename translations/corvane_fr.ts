@@ -664,14 +664,6 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
     </message>
 </context>
 <context>
-    <name>corvane::app::Plandocuments</name>
-    <message>
-        <location line="-2"/>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-</context>
-<context>
     <name>corvane::app::SettingsDialog</name>
     <message>
         <location filename="../app/settingsdialog.cpp" line="+27"/>

@@ -182,7 +182,8 @@ private slots:
     // The layout test speaks each language; every other one marks what passes the translator.
     void init()
     {
-        if (QTest::currentTestFunction() != QByteArrayView("captionsFit"))
+        const QByteArrayView test(QTest::currentTestFunction());
+        if (test != "captionsFit" && test != "menusInEveryLanguage")
             QCoreApplication::installTranslator(&m_marks);
     }
     void cleanup() { QCoreApplication::removeTranslator(&m_marks); }
@@ -195,6 +196,8 @@ private slots:
     void mainWindowAndItsOwnWindows();
     void captionsFit_data();
     void captionsFit();
+    void menusInEveryLanguage_data();
+    void menusInEveryLanguage();
 
 private:
     MarkingTranslator m_marks;
@@ -386,6 +389,58 @@ void TranslatableTest::captionsFit()
     const QStringList faults =
             testsupport::layoutFaults(window) + testsupport::clippedCaptions(window);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+namespace {
+
+// The commands of the menu bar's menus, by object name, menu by menu, submenus within.
+QStringList menuCommands(const MainWindow &main)
+{
+    QStringList entries;
+    const std::function<void(const QMenu *, const QString &)> walk = [&](const QMenu *menu,
+                                                                             const QString &path) {
+        for (QAction *action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            const QString entry = path + QStringLiteral(" > ") + action->objectName();
+            entries << entry;
+            if (action->menu())
+                walk(action->menu(), entry);
+        }
+    };
+    for (QAction *action : main.menuBar()->actions())
+        if (action->menu())
+            walk(action->menu(), action->menu()->objectName());
+    return entries;
+}
+
+} // namespace
+
+void TranslatableTest::menusInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : translatedLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The menus hold the same commands in every language: none is left out because a menu was
+// looked for by its caption.
+void TranslatableTest::menusInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QStringList english;
+    {
+        Program program;
+        english = menuCommands(program.main);
+    }
+    QTranslator translation;
+    QVERIFY(translation.load(
+            QStringLiteral("corvane_") + language, QStringLiteral(CORVANE_QM_DIR)));
+    QCoreApplication::installTranslator(&translation);
+    const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&translation); });
+    Program program;
+    QVERIFY(english.contains(QStringLiteral("File > ImportPlanCsv")));
+    QCOMPARE(menuCommands(program.main), english);
 }
 
 QTEST_MAIN(TranslatableTest)
