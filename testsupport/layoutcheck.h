@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -121,6 +122,36 @@ inline QStringList clippedCaptions(const QWidget *window)
             faults << QStringLiteral("%1: the caption does not fit (%2 of %3 pixels)")
                               .arg(label->objectName())
                               .arg(label->contentsRect().width())
+                              .arg(needed);
+    }
+    return faults;
+}
+
+// Read-only fields that cannot show their value whole, for values up to the length of an IPv6
+// address written out in full (39 characters); a longer one (a reverse DNS name) may scroll.
+inline QStringList clippedValues(const QWidget *window)
+{
+    QStringList faults;
+    for (QWidget *w : namedControls(window)) {
+        auto *field = qobject_cast<QLineEdit *>(w);
+        if (!field || !field->isReadOnly() || !field->isVisibleTo(window) || field->text().isEmpty()
+                || field->text().size() > 39)
+            continue;
+        // Where QLineEdit draws its text: inside its frame and text margins, 2 pixels in from
+        // either side.
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.lineWidth = field->hasFrame()
+                ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field)
+                : 0;
+        const QRect text = field->style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                                   .marginsRemoved(field->textMargins());
+        const int needed = field->fontMetrics().horizontalAdvance(field->text());
+        if (needed > text.width() - 4)
+            faults << QStringLiteral("%1: the value does not fit (%2 of %3 pixels)")
+                              .arg(field->objectName())
+                              .arg(text.width() - 4)
                               .arg(needed);
     }
     return faults;

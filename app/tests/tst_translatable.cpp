@@ -386,8 +386,8 @@ void TranslatableTest::captionsFit()
     testsupport::run(window, steps);
     QVERIFY(!window->windowTitle().isEmpty());
     keepShot(program.main.mdiArea()->activeSubWindow(), QString::fromUtf8(QTest::currentDataTag()));
-    const QStringList faults =
-            testsupport::layoutFaults(window) + testsupport::clippedCaptions(window);
+    const QStringList faults = testsupport::layoutFaults(window)
+            + testsupport::clippedCaptions(window) + testsupport::clippedValues(window);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 

@@ -65,8 +65,8 @@ public:
             m_faults << file + QStringLiteral(": cannot be saved");
         if (!check)
             return;
-        const QStringList faults =
-                testsupport::layoutFaults(window) + testsupport::clippedCaptions(window);
+        const QStringList faults = testsupport::layoutFaults(window)
+                + testsupport::clippedCaptions(window) + testsupport::clippedValues(window);
         for (const QString &fault : faults)
             m_faults << file + QStringLiteral(": ") + fault;
     }
