@@ -5,7 +5,7 @@
 #       default /tmp/shots-<date and time>, build/sanitize
 # Each run writes one folder, <language>-<theme>-<scale>x, of numbered PNG files, and
 # faults.txt beside it with what the layout checks found wrong in those windows (empty when
-# nothing). Runs on a virtual X screen (xvfb-run, Debian package xvfb); it builds the tool
+# nothing), and smaller.txt with the captions that fixed-size panels draw in a smaller font. Runs on a virtual X screen (xvfb-run, Debian package xvfb); it builds the tool
 # (corvane_shots, app/tests/windowshots.cpp) in the build folder, which must be configured with
 # -DBUILD_TESTING=ON.
 set -euo pipefail

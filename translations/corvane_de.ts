@@ -594,7 +594,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
     <message>
         <location line="+3"/>
         <source>seconds</source>
-        <translation>Sekunden</translation>
+        <translation>Sek.</translation>
     </message>
     <message>
         <location line="+4"/>

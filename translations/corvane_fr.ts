@@ -916,7 +916,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
     <message>
         <location line="+1"/>
         <source>Subnet Mask</source>
-        <translation>Masque de sous-réseau</translation>
+        <translation>Masque</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1051,7 +1051,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
     <message>
         <location line="+4"/>
         <source>Subnet Address</source>
-        <translation>Adresse de sous-réseau</translation>
+        <translation>Adr. sous-réseau</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1081,12 +1081,12 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
     <message>
         <location line="+2"/>
         <source>IP Address Subnet Details</source>
-        <translation>Détails du sous-réseau de l&apos;adresse IP</translation>
+        <translation>Détails du sous-réseau</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>In Subnet Address Range</source>
-        <translation>Plage d&apos;adresses du sous-réseau</translation>
+        <translation>Plage du sous-réseau</translation>
     </message>
     <message>
         <location line="+3"/>

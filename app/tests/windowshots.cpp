@@ -5,7 +5,9 @@
 // Started, the splash window, the help window on two pages, Settings, the planner's Import CSV
 // dialog and its Free space panel. The scale is Qt's own (QT_SCALE_FACTOR). What the layout checks
 // find wrong in a window is written to the standard output, one line a fault; the exit status is
-// 0 when they find nothing, 1 when they find something and 2 when the arguments are wrong.
+// 0 when they find nothing, 1 when they find something and 2 when the arguments are wrong. The
+// captions that a panel of fixed size draws smaller than its font, to fit, are listed in
+// FOLDER/smaller.txt.
 // scripts/window-shots.sh runs it for every language, theme and scale.
 
 #include "app/aboutwindow.h"
@@ -29,6 +31,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -69,6 +72,16 @@ public:
                 + testsupport::clippedCaptions(window) + testsupport::clippedValues(window);
         for (const QString &fault : faults)
             m_faults << file + QStringLiteral(": ") + fault;
+        // A panel of a fixed size draws a long caption smaller; how much smaller is worth a look.
+        for (const auto *panel : window->findChildren<common::Panel *>()) {
+            const qreal drawn = panel->fittedFont().pointSizeF();
+            if (panel->isVisibleTo(window) && drawn < panel->font().pointSizeF())
+                m_smaller << QStringLiteral("%1: %2 at %3 of %4 points: %5")
+                                     .arg(file, panel->objectName())
+                                     .arg(drawn)
+                                     .arg(panel->font().pointSizeF())
+                                     .arg(panel->text().simplified());
+        }
     }
 
     // Each message as its box shows it.
@@ -88,11 +101,13 @@ public:
     }
 
     const QStringList &faults() const { return m_faults; }
+    const QStringList &smaller() const { return m_smaller; }
 
 private:
     QString m_folder;
     int m_count = 0;
     QStringList m_faults;
+    QStringList m_smaller;
 };
 
 // The tool window the command opens, in its frame, after the steps.
@@ -202,5 +217,9 @@ int main(int argc, char *argv[])
 
     for (const QString &fault : shots.faults())
         out << fault << '\n';
+    // The captions drawn smaller are noted beside the pictures.
+    QFile notes(QDir(arguments.at(0)).filePath(QStringLiteral("smaller.txt")));
+    if (notes.open(QIODevice::WriteOnly | QIODevice::Text))
+        notes.write(shots.smaller().join(u'\n').toUtf8() + '\n');
     return shots.faults().isEmpty() ? 0 : 1;
 }
