@@ -1,13 +1,13 @@
 // corvane_shots FOLDER [LANGUAGE [THEME]]: saves a picture of every window of the program into
 // FOLDER, as a user meets it in that language ("en", "de", "fr", "es") and theme ("light",
 // "dark", "system"), for a look at each: the main window and its menus, every tool window as it
-// opens and after the steps that fill it, the message boxes those steps bring, About, Getting
-// Started, the splash window, the help window on two pages, Settings, the planner's Import CSV
-// dialog and its Free space panel. The scale is Qt's own (QT_SCALE_FACTOR). What the layout checks
-// find wrong in a window is written to the standard output, one line a fault; the exit status is
-// 0 when they find nothing, 1 when they find something and 2 when the arguments are wrong. The
-// captions that a panel of fixed size draws smaller than its font, to fit, are listed in
-// FOLDER/smaller.txt.
+// opens (with each page of its tabs) and after the steps that fill it, the message boxes those
+// steps bring, About, Getting Started, the splash window, the help window on two pages,
+// Settings, the planner's Import CSV dialog and its Free space panel. The scale is Qt's own
+// (QT_SCALE_FACTOR). What the layout checks find wrong in a window is written to the standard
+// output, one line a fault; the exit status is 0 when they find nothing, 1 when they find
+// something and 2 when the arguments are wrong. The captions that a panel of fixed size draws
+// smaller than its font, to fit, are listed in FOLDER/smaller.txt.
 // scripts/window-shots.sh runs it for every language, theme and scale.
 
 #include "app/aboutwindow.h"
@@ -39,6 +39,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextStream>
 #include <QTranslator>
@@ -122,6 +123,14 @@ void takeTool(Shots &shots, Command command, const QStringList &steps, const QSt
     testsupport::run(window, steps);
     QMdiSubWindow *frame = program.main.mdiArea()->activeSubWindow();
     shots.take(frame ? static_cast<QWidget *>(frame) : window, name);
+    // The other pages of its tabs, as they open.
+    if (steps.isEmpty())
+        for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
+            for (int page = 1; page < tabs->count(); ++page) {
+                tabs->setCurrentIndex(page);
+                shots.take(frame ? static_cast<QWidget *>(frame) : window,
+                        name + QStringLiteral(" tab ") + QString::number(page));
+            }
     if (command == Command::Planner && !steps.isEmpty())
         if (auto *panel = window->findChild<planner::FreeSpacePanel *>())
             shots.take(panel, name + QStringLiteral(" free space"));
