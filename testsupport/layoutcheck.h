@@ -127,15 +127,21 @@ inline QStringList clippedCaptions(const QWidget *window)
     return faults;
 }
 
-// Read-only fields that cannot show their value whole, for values up to the length of an IPv6
-// address written out in full (39 characters); a longer one (a reverse DNS name) may scroll.
+// Read-only fields that cannot show their value whole, and empty fields that cannot show their
+// hint whole, for texts up to the length of an IPv6 address written out in full (39
+// characters); a longer one (a reverse DNS name) may scroll.
 inline QStringList clippedValues(const QWidget *window)
 {
     QStringList faults;
     for (QWidget *w : namedControls(window)) {
         auto *field = qobject_cast<QLineEdit *>(w);
-        if (!field || !field->isReadOnly() || !field->isVisibleTo(window) || field->text().isEmpty()
-                || field->text().size() > 39)
+        if (!field || !field->isVisibleTo(window))
+            continue;
+        // An empty field shows its hint instead.
+        QString shown = field->placeholderText();
+        if (!field->text().isEmpty())
+            shown = field->isReadOnly() ? field->text() : QString();
+        if (shown.isEmpty() || shown.size() > 39)
             continue;
         // Where QLineEdit draws its text: inside its frame and text margins, 2 pixels in from
         // either side.
@@ -147,7 +153,7 @@ inline QStringList clippedValues(const QWidget *window)
         const QRect text = field->style()
                                    ->subElementRect(QStyle::SE_LineEditContents, &option, field)
                                    .marginsRemoved(field->textMargins());
-        const int needed = field->fontMetrics().horizontalAdvance(field->text());
+        const int needed = field->fontMetrics().horizontalAdvance(shown);
         if (needed > text.width() - 4)
             faults << QStringLiteral("%1: the value does not fit (%2 of %3 pixels)")
                               .arg(field->objectName())

@@ -3605,7 +3605,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <location line="+2"/>
         <location line="+32"/>
         <source>Search the list</source>
-        <translation>Rechercher dans la liste</translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <location line="-29"/>
