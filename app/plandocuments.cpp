@@ -20,13 +20,6 @@
 namespace corvane::app {
 
 namespace {
-struct Tr
-{
-    Q_DECLARE_TR_FUNCTIONS(corvane::app::Plandocuments)
-};
-} // namespace
-
-namespace {
 
 // The local files that a drag carries.
 QStringList localFiles(const QMimeData *data)
@@ -123,7 +116,7 @@ void plugInPlanDocuments(MainWindow &main)
         else
             output::ResultsOutput::save(main.activeChild(), main.commonDialog());
     });
-    if (auto *file = main.findChild<QMenu *>(Tr::tr("File"))) {
+    if (auto *file = main.findChild<QMenu *>(QStringLiteral("File"))) {
         auto *recent = new QMenu(
                 QCoreApplication::translate("corvane::app::PlanDocuments", "Open &Recent"), file);
         recent->setObjectName(QStringLiteral("OpenRecent"));

@@ -87,7 +87,9 @@ PrefixResultsTab::PrefixResultsTab(QWidget *parent)
     HelpText::set(rows, areaHelp);
     column->addWidget(rows, 1);
     m_grid = new QGridLayout(rows);
-    m_grid->setColumnStretch(1, 1);
+    // The values keep the width of the longest one; the notes beside them take the rest, and
+    // wrap where that is not enough.
+    m_grid->setColumnStretch(2, 1);
     m_grid->setVerticalSpacing(3);
 
     m_binaryCaption = new QLabel(Tr::tr("Binary"), inside);
@@ -124,8 +126,13 @@ PrefixResultsTab::ResultField &PrefixResultsTab::resultField(
     f.value->setObjectName(fieldName(key));
     f.value->setFont(fixedFont(font()));
     f.value->setReadOnly(true);
+    // Wide enough for an IPv6 address written out in full, however long the captions beside it
+    // are in the language shown.
+    f.value->setMinimumWidth(f.value->fontMetrics().horizontalAdvance(QString(39, u'0')) + 16);
     CopySupport::makeFieldCopyable(f.value);
     f.note = new QLabel(inside);
+    // A note longer than the room beside the values goes on to a second line.
+    f.note->setWordWrap(true);
     f.note->setObjectName(fieldName(key).replace(0, 5, QStringLiteral("note")));
     f.caption->setBuddy(f.value);
     setTextRole(f.note, ThemeRole::NoteText);

@@ -13,6 +13,8 @@
 #include "output/resultscommands.h"
 #include "output/resultslayout.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -64,7 +66,12 @@ SplitTab::SplitTab(QWidget *resultsWindow, QWidget *parent)
     m_splitValue = field(tab, QStringLiteral("splitValue"), Tr::tr("/30, 64 subnets or 500 hosts"),
             Tr::tr("The new prefix length, the number of subnets, or the hosts per subnet; "
                    "Enter splits"));
-    m_splitValue->setMaximumWidth(m_splitValue->fontMetrics().horizontalAdvance(QString(24, u'0')));
+    // Its hint shows whole in every language.
+    const QFontMetrics valueMetrics = m_splitValue->fontMetrics();
+    const int hintWidth = valueMetrics.horizontalAdvance(m_splitValue->placeholderText()) + 16;
+    m_splitValue->setMinimumWidth(hintWidth);
+    m_splitValue->setMaximumWidth(
+            std::max(valueMetrics.horizontalAdvance(QString(24, u'0')), hintWidth));
     QPushButton *splitButton = button(tab, QStringLiteral("splitButton"), Tr::tr("&Split"),
             Tr::tr("Click here to split the prefix above into equal subnets"));
     m_splitBy->setAccessibleName(tr("Split how"));

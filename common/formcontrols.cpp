@@ -27,6 +27,16 @@ void Panel::paintEvent(QPaintEvent *event)
     drawFrame(&painter);
     const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+    painter.setFont(fittedFont());
+    painter.setPen(
+            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    painter.drawText(area, flags, text());
+}
+
+QFont Panel::fittedFont() const
+{
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
     QFont fitted = font();
     for (qreal size = fitted.pointSizeF(); size >= 6.0; size -= 0.5) {
         fitted.setPointSizeF(size);
@@ -34,10 +44,7 @@ void Panel::paintEvent(QPaintEvent *event)
         if (needed.width() <= area.width() && needed.height() <= area.height())
             break;
     }
-    painter.setFont(fitted);
-    painter.setPen(
-            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-    painter.drawText(area, flags, text());
+    return fitted;
 }
 
 Panel *addPanel(QWidget *parent, const QString &name, double left, double top, double width,

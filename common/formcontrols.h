@@ -37,6 +37,10 @@ class Panel : public QLabel
 public:
     using QLabel::QLabel;
 
+    // The font the caption is drawn in: the panel's own, made smaller (to 6 points at the least)
+    // as far as the caption needs to fit the panel.
+    QFont fittedFont() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 };

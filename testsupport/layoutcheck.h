@@ -11,9 +11,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QWidget>
 
 namespace corvane::testsupport {
@@ -28,6 +32,13 @@ inline QList<QWidget *> namedControls(const QWidget *window)
             controls.append(w);
     }
     return controls;
+}
+
+// A button's caption as it is drawn: its access letter underlined, not written with its "&".
+inline QString shownCaption(QString caption)
+{
+    static const QRegularExpression mark(QStringLiteral("&(.)"));
+    return caption.replace(mark, QStringLiteral("\\1"));
 }
 
 // What is wrong with a window's layout, as a user would see it: a shown control that reaches out of
@@ -55,11 +66,15 @@ inline QStringList layoutFaults(const QWidget *window)
         }
         const QFontMetrics metrics(w->font());
         if (auto *box = qobject_cast<QCheckBox *>(w)) {
-            if (metrics.horizontalAdvance(box->text()) + 20 > box->width())
+            if (metrics.horizontalAdvance(shownCaption(box->text())) + 20 > box->width())
                 faults << name + QStringLiteral(": the caption does not fit");
         } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            // A tool button that shows only its icon keeps its caption for its tool tip.
+            const auto *tool = qobject_cast<QToolButton *>(w);
             if (!button->text().isEmpty()
-                    && (metrics.horizontalAdvance(button->text()) + 8 > button->width()
+                    && !(tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+                    && (metrics.horizontalAdvance(shownCaption(button->text())) + 8
+                                    > button->width()
                             || metrics.height() + 4 > button->height()))
                 faults << name + QStringLiteral(": the caption does not fit");
         } else if (auto *frame = qobject_cast<QGroupBox *>(w)) {
@@ -86,6 +101,64 @@ inline QStringList layoutFaults(const QWidget *window)
                                 + QStringLiteral(
                                         ": a full field does not show all of its characters");
         }
+    }
+    return faults;
+}
+
+// Captions of one line that their label cannot show whole (a label that wraps its words, or shows
+// rich text, lays itself out).
+inline QStringList clippedCaptions(const QWidget *window)
+{
+    QStringList faults;
+    for (QWidget *w : namedControls(window)) {
+        auto *label = qobject_cast<QLabel *>(w);
+        if (!label || !label->isVisibleTo(window) || label->wordWrap() || label->text().isEmpty()
+                || Qt::mightBeRichText(label->text()) || label->text().contains(u'\n'))
+            continue;
+        // A buddy's access letter is underlined, not written with its "&".
+        const QString shown = label->buddy() ? shownCaption(label->text()) : label->text();
+        const int needed = label->fontMetrics().horizontalAdvance(shown);
+        if (needed > label->contentsRect().width())
+            faults << QStringLiteral("%1: the caption does not fit (%2 of %3 pixels)")
+                              .arg(label->objectName())
+                              .arg(label->contentsRect().width())
+                              .arg(needed);
+    }
+    return faults;
+}
+
+// Read-only fields that cannot show their value whole, and empty fields that cannot show their
+// hint whole, for texts up to the length of an IPv6 address written out in full (39
+// characters); a longer one (a reverse DNS name) may scroll.
+inline QStringList clippedValues(const QWidget *window)
+{
+    QStringList faults;
+    for (QWidget *w : namedControls(window)) {
+        auto *field = qobject_cast<QLineEdit *>(w);
+        if (!field || !field->isVisibleTo(window))
+            continue;
+        // An empty field shows its hint instead.
+        QString shown = field->placeholderText();
+        if (!field->text().isEmpty())
+            shown = field->isReadOnly() ? field->text() : QString();
+        if (shown.isEmpty() || shown.size() > 39)
+            continue;
+        // Where QLineEdit draws its text: inside its frame and text margins, 2 pixels in from
+        // either side.
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.lineWidth = field->hasFrame()
+                ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field)
+                : 0;
+        const QRect text = field->style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                                   .marginsRemoved(field->textMargins());
+        const int needed = field->fontMetrics().horizontalAdvance(shown);
+        if (needed > text.width() - 4)
+            faults << QStringLiteral("%1: the value does not fit (%2 of %3 pixels)")
+                              .arg(field->objectName())
+                              .arg(text.width() - 4)
+                              .arg(needed);
     }
     return faults;
 }

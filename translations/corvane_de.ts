@@ -594,7 +594,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
     <message>
         <location line="+3"/>
         <source>seconds</source>
-        <translation>Sekunden</translation>
+        <translation>Sek.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -661,14 +661,6 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <location line="+37"/>
         <source>Open &amp;Recent</source>
         <translation>&amp;Zuletzt geöffnet</translation>
-    </message>
-</context>
-<context>
-    <name>corvane::app::Plandocuments</name>
-    <message>
-        <location line="-2"/>
-        <source>File</source>
-        <translation>Datei</translation>
     </message>
 </context>
 <context>

@@ -664,14 +664,6 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
     </message>
 </context>
 <context>
-    <name>corvane::app::Plandocuments</name>
-    <message>
-        <location line="-2"/>
-        <source>File</source>
-        <translation>Archivo</translation>
-    </message>
-</context>
-<context>
     <name>corvane::app::SettingsDialog</name>
     <message>
         <location filename="../app/settingsdialog.cpp" line="+27"/>
@@ -924,7 +916,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
     <message>
         <location line="+1"/>
         <source>Subnet Mask</source>
-        <translation>Máscara de subred</translation>
+        <translation>Máscara</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1089,12 +1081,12 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
     <message>
         <location line="+2"/>
         <source>IP Address Subnet Details</source>
-        <translation>Detalles de subred de la dirección IP</translation>
+        <translation>Detalles de la subred</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>In Subnet Address Range</source>
-        <translation>Rango de direcciones de la subred</translation>
+        <translation>Rango de la subred</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -664,14 +664,6 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
     </message>
 </context>
 <context>
-    <name>corvane::app::Plandocuments</name>
-    <message>
-        <location line="-2"/>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-</context>
-<context>
     <name>corvane::app::SettingsDialog</name>
     <message>
         <location filename="../app/settingsdialog.cpp" line="+27"/>
@@ -924,7 +916,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
     <message>
         <location line="+1"/>
         <source>Subnet Mask</source>
-        <translation>Masque de sous-réseau</translation>
+        <translation>Masque</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1059,7 +1051,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
     <message>
         <location line="+4"/>
         <source>Subnet Address</source>
-        <translation>Adresse de sous-réseau</translation>
+        <translation>Adr. sous-réseau</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1089,12 +1081,12 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
     <message>
         <location line="+2"/>
         <source>IP Address Subnet Details</source>
-        <translation>Détails du sous-réseau de l&apos;adresse IP</translation>
+        <translation>Détails du sous-réseau</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>In Subnet Address Range</source>
-        <translation>Plage d&apos;adresses du sous-réseau</translation>
+        <translation>Plage du sous-réseau</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3613,7 +3605,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <location line="+2"/>
         <location line="+32"/>
         <source>Search the list</source>
-        <translation>Rechercher dans la liste</translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <location line="-29"/>

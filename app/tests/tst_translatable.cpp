@@ -6,6 +6,7 @@
 #include "app/language.h"
 #include "app/splashwindow.h"
 #include "app/tests/program.h"
+#include "app/tests/toolsteps.h"
 #include "common/formcontrols.h"
 #include "common/helptext.h"
 #include "common/messagebox.h"
@@ -155,30 +156,6 @@ private:
     QString m_window;
 };
 
-// Captions of one line that their label cannot show whole (a label that wraps its words, or shows
-// rich text, lays itself out).
-QStringList clippedLabels(const QWidget *window)
-{
-    QStringList faults;
-    for (QWidget *w : testsupport::namedControls(window)) {
-        auto *label = qobject_cast<QLabel *>(w);
-        if (!label || !label->isVisibleTo(window) || label->wordWrap() || label->text().isEmpty()
-                || Qt::mightBeRichText(label->text()) || label->text().contains(u'\n'))
-            continue;
-        // A buddy's access letter is underlined, not written with its "&".
-        QString shown = label->text();
-        if (label->buddy())
-            shown.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
-        const int needed = label->fontMetrics().horizontalAdvance(shown);
-        if (needed > label->contentsRect().width())
-            faults << QStringLiteral("%1: the caption does not fit (%2 of %3 pixels)")
-                              .arg(label->objectName())
-                              .arg(label->contentsRect().width())
-                              .arg(needed);
-    }
-    return faults;
-}
-
 // With CORVANE_SHOTS naming a folder, the window as drawn is saved there, for a look at it.
 void keepShot(QWidget *window, const QString &name)
 {
@@ -205,7 +182,8 @@ private slots:
     // The layout test speaks each language; every other one marks what passes the translator.
     void init()
     {
-        if (QTest::currentTestFunction() != QByteArrayView("captionsFit"))
+        const QByteArrayView test(QTest::currentTestFunction());
+        if (test != "captionsFit" && test != "menusInEveryLanguage")
             QCoreApplication::installTranslator(&m_marks);
     }
     void cleanup() { QCoreApplication::removeTranslator(&m_marks); }
@@ -220,6 +198,8 @@ private slots:
     void mainWindowAndItsOwnWindows();
     void captionsFit_data();
     void captionsFit();
+    void menusInEveryLanguage_data();
+    void menusInEveryLanguage();
 
 private:
     MarkingTranslator m_marks;
@@ -347,24 +327,8 @@ void addToolRows(const QString &language)
         name.remove(openMark).remove(closeMark);
         row(qPrintable(name), command, {});
     }
-    // Each button's check says what is missing, in a message box.
-    row("Subnetter, empty", Command::Subnetter, {"click SSCommand1"});
-    row("Subnetter, listed", Command::Subnetter,
-            {"type Text1(0) 10", "type Text2 4", "click SSCommand1", "click SSCommand4"});
-    row("Calculator, empty", Command::Calculator, {"click SSCommand1"});
-    row("Calculator, checked", Command::Calculator,
-            {"type Text1(0) 172", "type Text1(1) 16", "type Text1(2) 5", "type Text1(3) 70",
-                    "type Text1(4) 255", "type Text1(5) 255", "type Text1(6) 255",
-                    "type Text1(7) 192", "click SSCommand1"});
-    row("VLSM Assistant, empty", Command::Vlsm, {"click SSCommand1"});
-    row("VLSM Assistant, segments", Command::Vlsm,
-            {"type Text1(0) 192", "type Text1(1) 168", "type Text1(2) 1", "click SSCommand1"});
-    row("MAC Converter, empty", Command::MacConverter, {"click SSCommand1"});
-    row("Bin/Dec/Hex, empty", Command::BinDecHex, {"click SSCommand4"});
-    row("Common Lists, ports", Command::CommonLists, {"click SSCommand2"});
-    row("Classless Calculator, wrong", Command::Classless, {"type prefixInput 10.0.0.300/8"});
-    row("Classless Calculator, read", Command::Classless, {"type prefixInput 2001:db8::1/48"});
-    row("Address Planner, parent", Command::Planner, {"type ParentPrefix 10.1.4.0/22"});
+    for (const ToolSteps &filled : filledToolWindows())
+        row(filled.name, filled.command, filled.steps);
 }
 
 } // namespace
@@ -461,8 +425,61 @@ void TranslatableTest::captionsFit()
     testsupport::run(window, steps);
     QVERIFY(!window->windowTitle().isEmpty());
     keepShot(program.main.mdiArea()->activeSubWindow(), QString::fromUtf8(QTest::currentDataTag()));
-    const QStringList faults = testsupport::layoutFaults(window) + clippedLabels(window);
+    const QStringList faults = testsupport::layoutFaults(window)
+            + testsupport::clippedCaptions(window) + testsupport::clippedValues(window);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+namespace {
+
+// The commands of the menu bar's menus, by object name, menu by menu, submenus within.
+QStringList menuCommands(const MainWindow &main)
+{
+    QStringList entries;
+    const std::function<void(const QMenu *, const QString &)> walk = [&](const QMenu *menu,
+                                                                             const QString &path) {
+        for (QAction *action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            const QString entry = path + QStringLiteral(" > ") + action->objectName();
+            entries << entry;
+            if (action->menu())
+                walk(action->menu(), entry);
+        }
+    };
+    for (QAction *action : main.menuBar()->actions())
+        if (action->menu())
+            walk(action->menu(), action->menu()->objectName());
+    return entries;
+}
+
+} // namespace
+
+void TranslatableTest::menusInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : translatedLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The menus hold the same commands in every language: none is left out because a menu was
+// looked for by its caption.
+void TranslatableTest::menusInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QStringList english;
+    {
+        Program program;
+        english = menuCommands(program.main);
+    }
+    QTranslator translation;
+    QVERIFY(translation.load(
+            QStringLiteral("corvane_") + language, QStringLiteral(CORVANE_QM_DIR)));
+    QCoreApplication::installTranslator(&translation);
+    const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&translation); });
+    Program program;
+    QVERIFY(english.contains(QStringLiteral("File > ImportPlanCsv")));
+    QCOMPARE(menuCommands(program.main), english);
 }
 
 QTEST_MAIN(TranslatableTest)
