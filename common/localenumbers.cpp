@@ -1,19 +1,10 @@
 #include "common/localenumbers.h"
 
+#include "common/numbertext.h"
+
 namespace corvane::common {
 
 namespace {
-
-bool allDigits(const QString &text)
-{
-    if (text.isEmpty())
-        return false;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return false;
-    }
-    return true;
-}
 
 QString ones(int digits)
 {

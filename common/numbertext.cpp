@@ -73,4 +73,15 @@ double leadingNumberValue(QStringView text)
     return readNumber(text, leadingNumber).value_or(0.0);
 }
 
+bool allDigits(QStringView text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
 } // namespace corvane::common

@@ -41,4 +41,7 @@ std::optional<double> readNumber(QStringView text, const NumberRules &rules);
 inline constexpr NumberRules leadingNumber{true, true, true, true};
 double leadingNumberValue(QStringView text);
 
+// True when the text is one or more of the digits 0 to 9 and nothing else.
+bool allDigits(QStringView text);
+
 } // namespace corvane::common

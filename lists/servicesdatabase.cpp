@@ -1,5 +1,6 @@
 #include "lists/servicesdatabase.h"
 
+#include "common/numbertext.h"
 #include "lists/builtinlookup.h"
 #include "lists/databasefile.h"
 
@@ -21,21 +22,10 @@ namespace {
 
 constexpr int HighestPort = 65535;
 
-bool allDigits(QStringView text)
-{
-    if (text.isEmpty())
-        return false;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return false;
-    }
-    return true;
-}
-
 // A port number of at most five digits up to 65535, or -1.
 int portNumber(QStringView text)
 {
-    if (!allDigits(text) || text.size() > 5)
+    if (!common::allDigits(text) || text.size() > 5)
         return -1;
     const int port = text.toInt();
     return port <= HighestPort ? port : -1;
@@ -138,7 +128,7 @@ ServiceQuery readServiceQuery(QStringView text)
         query.refusal = Tr::tr("Type one protocol after the \"/\", as in 8080/tcp.");
     } else if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); })) {
         query.refusal = Tr::tr("Type one port or name, without blanks.");
-    } else if (allDigits(key)) {
+    } else if (common::allDigits(key)) {
         query.port = portNumber(key);
         if (query.port < 0)
             query.refusal = Tr::tr("Port numbers run from 0 to 65535.");
