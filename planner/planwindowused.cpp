@@ -96,7 +96,7 @@ void PlanWindow::pasteLines(const QString &text)
 {
     const SegmentLines lines = readSegmentLines(text, family().value_or(Family::IPv4));
     if (!lines.ok()) {
-        showMessage(Message{QStringLiteral("These lines are not segments; nothing was added:")
+        showMessage(Message{tr("These lines are not segments; nothing was added:")
                         + QString::fromUtf16(crlf) + lines.errors.join(QString::fromUtf16(crlf)),
                 Message::Plain, QString()});
         return;

@@ -4,7 +4,7 @@
 <context>
     <name>ResultsOutput</name>
     <message>
-        <location filename="../output/resultscommands.cpp" line="+95"/>
+        <location filename="../output/resultscommands.cpp" line="+96"/>
         <source>Written to %1</source>
         <translation>Gespeichert in %1</translation>
     </message>
@@ -610,7 +610,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
 <context>
     <name>corvane::app::MainWindow</name>
     <message>
-        <location filename="../app/mainwindow.cpp" line="+53"/>
+        <location filename="../app/mainwindow.cpp" line="+54"/>
         <source>Welcome to the New TCP/IP Corvane</source>
         <translation>Willkommen beim neuen TCP/IP Corvane</translation>
     </message>
@@ -653,7 +653,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
 <context>
     <name>corvane::app::PlanDocuments</name>
     <message>
-        <location filename="../app/plandocuments.cpp" line="+91"/>
+        <location filename="../app/plandocuments.cpp" line="+84"/>
         <source>No plans yet</source>
         <translation>Noch keine Pläne</translation>
     </message>
@@ -1220,12 +1220,12 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
 <context>
     <name>corvane::classless</name>
     <message>
-        <location filename="../classless/prefixdetails.cpp" line="+37"/>
+        <location filename="../classless/prefixdetails.cpp" line="+38"/>
         <source>Reverse DNS zones</source>
         <translation>Reverse-DNS-Zonen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 zones cover this /%2 exactly</source>
         <translation>%1 Zonen decken dieses /%2 genau ab</translation>
     </message>
@@ -1290,7 +1290,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>PTR-Name</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>of the address typed</source>
         <translation>der eingegebenen Adresse</translation>
     </message>
@@ -1310,12 +1310,12 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>Eingebettete IPv4 (%1)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The IPv4 address inside the IPv6 address: NAT64, 6to4, mapped, compatible or Teredo</source>
         <translation>Die IPv4-Adresse in der IPv6-Adresse: NAT64, 6to4, mapped, compatible oder Teredo</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>EUI-64 MAC</source>
         <translation>EUI-64-MAC</translation>
     </message>
@@ -1365,7 +1365,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>Erste Subnetze</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>its first /64s</source>
         <translation>seine ersten /64</translation>
     </message>
@@ -1395,7 +1395,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>Ausgeschriebene Adresse</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Network</source>
         <translation>Netzwerk</translation>
     </message>
@@ -1405,12 +1405,12 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>Ausgeschriebenes Netzwerk</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Prefix length</source>
         <translation>Präfixlänge</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Netmask</source>
         <translation>Netzmaske</translation>
     </message>
@@ -1425,7 +1425,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>Broadcast</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>none in a /</source>
         <translation>keine in einem /</translation>
     </message>
@@ -1435,7 +1435,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation> (RFC 3021)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Last address</source>
         <translation>Letzte Adresse</translation>
     </message>
@@ -1475,7 +1475,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>Nutzbare Hosts</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Kind</source>
         <translation>Art</translation>
     </message>
@@ -1485,13 +1485,12 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>Klasse (classful)</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>for reference</source>
         <translation>zur Information</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../classless/prefixresultstab.cpp" line="+161"/>
         <source>Binary</source>
         <translation>Binär</translation>
     </message>
@@ -1600,7 +1599,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
 <context>
     <name>corvane::classless::PrefixResultsTab</name>
     <message>
-        <location filename="../classless/prefixresultstab.cpp" line="-108"/>
+        <location filename="../classless/prefixresultstab.cpp" line="+52"/>
         <source>What the block is for, from the special-purpose address registries</source>
         <translation>Wofür der Block bestimmt ist, laut den Registern für Adressen mit besonderem Zweck</translation>
     </message>
@@ -1635,7 +1634,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>Die Ergebnisse des oben gelesenen Präfixes; einen Wert zum Kopieren markieren oder rechts anklicken</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Binary</source>
         <translation>Binär</translation>
     </message>
@@ -1648,7 +1647,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
 <context>
     <name>corvane::classless::RangeTab</name>
     <message>
-        <location filename="../classless/rangetab.cpp" line="+39"/>
+        <location filename="../classless/rangetab.cpp" line="+40"/>
         <source>Range:</source>
         <translation>Bereich:</translation>
     </message>
@@ -1688,7 +1687,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>Präfixe des Bereichs</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>prefix</source>
         <translation>Präfix</translation>
     </message>
@@ -1706,7 +1705,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
 <context>
     <name>corvane::classless::SplitTab</name>
     <message>
-        <location filename="../classless/splittab.cpp" line="+58"/>
+        <location filename="../classless/splittab.cpp" line="+61"/>
         <source>Into subnets of prefix length</source>
         <translation>In Subnetze mit Präfixlänge</translation>
     </message>
@@ -1736,7 +1735,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>Die neue Präfixlänge, die Anzahl der Subnetze oder die Hosts je Subnetz; Enter teilt auf</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>&amp;Split</source>
         <translation>Au&amp;fteilen</translation>
     </message>
@@ -1881,7 +1880,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>%1 Subnetze sind markiert; kopiert werden höchstens %2. Der CSV-Export schreibt alle.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>The split has %1 subnets; a copy takes at most %2. Export as CSV writes them all.</source>
         <translation>Die Aufteilung hat %1 Subnetze; kopiert werden höchstens %2. Der CSV-Export schreibt alle.</translation>
     </message>
@@ -1912,7 +1911,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
 <context>
     <name>corvane::classless::SplitTotals</name>
     <message>
-        <location filename="../classless/splittext.cpp" line="+33"/>
+        <location filename="../classless/splittext.cpp" line="+35"/>
         <source>In all: %1 %2, %3 usable %4</source>
         <translation>Insgesamt: %1 %2, %3 nutzbare %4</translation>
     </message>
@@ -1993,7 +1992,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
 <context>
     <name>corvane::classless::SummariseTab</name>
     <message>
-        <location filename="../classless/summarisetab.cpp" line="+39"/>
+        <location filename="../classless/summarisetab.cpp" line="+40"/>
         <source>Prefixes, addresses and ranges:</source>
         <translation>Präfixe, Adressen und Bereiche:</translation>
     </message>
@@ -2052,12 +2051,12 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>Die zusammenzufassenden Präfixe, Adressen oder Bereiche eingeben oder einfügen.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>%1 %2 read, covered exactly by %3 %4.</source>
         <translation>%1 %2 gelesen, genau abgedeckt durch %3 %4.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>item</source>
         <translation>Eintrag</translation>
     </message>
@@ -2087,7 +2086,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>Das Supernetz %1 deckt auch %2 Adressen ab, die nicht in der Liste stehen.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Summary of the list:</source>
         <translation>Zusammenfassung der Liste:</translation>
     </message>
@@ -2507,12 +2506,12 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
 <context>
     <name>corvane::help::HelpWindow</name>
     <message>
-        <location filename="../help/helpwindow.cpp" line="+32"/>
+        <location filename="../help/helpwindow.cpp" line="+34"/>
         <source>TCP/IP Corvane Help</source>
         <translation>TCP/IP Corvane Hilfe</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+88"/>
         <source>&amp;Contents</source>
         <translation>&amp;Inhalt</translation>
     </message>
@@ -3577,7 +3576,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
 <context>
     <name>corvane::lists::CommonListsWindow</name>
     <message>
-        <location filename="../lists/commonlistswindow.cpp" line="+45"/>
+        <location filename="../lists/commonlistswindow.cpp" line="+46"/>
         <source>No match</source>
         <translation>Kein Treffer</translation>
     </message>
@@ -3587,7 +3586,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>1 Treffer</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>%1 matches</source>
         <translation>%1 Treffer</translation>
     </message>
@@ -3838,7 +3837,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
 <context>
     <name>corvane::lists::ServiceEntry</name>
     <message>
-        <location filename="../lists/servicesdatabase.cpp" line="+135"/>
+        <location filename="../lists/servicesdatabase.cpp" line="+125"/>
         <source>Type a port number (443), a port and protocol (8080/tcp) or a service name (https).</source>
         <translation>Eine Portnummer (443), Port und Protokoll (8080/tcp) oder einen Dienstnamen (https) eingeben.</translation>
     </message>
@@ -4102,7 +4101,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
 <context>
     <name>corvane::planner::FreeSpace</name>
     <message>
-        <location filename="../planner/freespace.cpp" line="+176"/>
+        <location filename="../planner/freespace.cpp" line="+177"/>
         <source>%1 × /%2</source>
         <translation>%1 × /%2</translation>
     </message>
@@ -4128,7 +4127,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
 <context>
     <name>corvane::planner::FreeSpacePanel</name>
     <message>
-        <location filename="../planner/freespacepanel.cpp" line="+44"/>
+        <location filename="../planner/freespacepanel.cpp" line="+45"/>
         <source>Free space</source>
         <translation>Freier Platz</translation>
     </message>
@@ -4258,7 +4257,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>Frei: %1</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Free blocks of this length: %1</source>
         <translation>Freie Blöcke dieser Länge: %1</translation>
     </message>
@@ -4266,7 +4265,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
 <context>
     <name>corvane::planner::ImportDialog</name>
     <message>
-        <location filename="../planner/importdialog.cpp" line="+63"/>
+        <location filename="../planner/importdialog.cpp" line="+64"/>
         <source>Import CSV - %1</source>
         <translation>CSV importieren - %1</translation>
     </message>
@@ -4681,7 +4680,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
 <context>
     <name>corvane::planner::PlanResultsView</name>
     <message>
-        <location filename="../planner/planresultsview.cpp" line="+49"/>
+        <location filename="../planner/planresultsview.cpp" line="+50"/>
         <source>Plan</source>
         <translation>Plan</translation>
     </message>
@@ -4789,12 +4788,12 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
 <context>
     <name>corvane::planner::PlanTable</name>
     <message>
-        <location filename="../planner/plantable.cpp" line="+22"/>
+        <location filename="../planner/plantable.cpp" line="+24"/>
         <source>1 address</source>
         <translation>1 Adresse</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source> addresses</source>
         <translation> Adressen</translation>
     </message>
@@ -4814,7 +4813,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>%1 von %2 belegt, %3 frei</translation>
     </message>
     <message numerus="yes">
-        <location line="+11"/>
+        <location line="+12"/>
         <source>; %n segment placed</source>
         <translation>
             <numerusform>; %n Segment platziert</numerusform>
@@ -4846,7 +4845,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         </translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Address Plan</source>
         <translation>Adressplan</translation>
     </message>
@@ -5084,7 +5083,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>den neuen Plan</translation>
     </message>
     <message>
-        <location filename="../planner/planwindowdata.cpp" line="+60"/>
+        <location filename="../planner/planwindowdata.cpp" line="+61"/>
         <source>&amp;Import CSV...</source>
         <translation>CSV &amp;importieren...</translation>
     </message>
@@ -5124,7 +5123,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>Präfixe aus einer CSV-Datei importieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Segments imported: %1</source>
         <translation>Importierte Segmente: %1</translation>
     </message>
@@ -5134,7 +5133,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>Importierte belegte Präfixe: %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Segment %1</source>
         <translation>Segment %1</translation>
     </message>
@@ -5174,7 +5173,12 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>Die Präfixe, die nicht nebeneinander bestehen können, paarweise: dasselbe Präfix doppelt, eines, das ein anderes enthält, oder eines außerhalb des übergeordneten</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+59"/>
+        <source>These lines are not segments; nothing was added:</source>
+        <translation>Diese Zeilen sind keine Segmente; es wurde nichts hinzugefügt:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
@@ -5187,7 +5191,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
 <context>
     <name>corvane::planner::Planwindowresults</name>
     <message>
-        <location filename="../planner/planwindowresults.cpp" line="+67"/>
+        <location filename="../planner/planwindowresults.cpp" line="+68"/>
         <source>Address Planner</source>
         <translation>Adressplaner</translation>
     </message>
@@ -5648,7 +5652,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
 <context>
     <name>corvane::prefixlists::ListComputation</name>
     <message>
-        <location filename="../prefixlists/listcomputation.cpp" line="+124"/>
+        <location filename="../prefixlists/listcomputation.cpp" line="+126"/>
         <source>%1 to %2 takes %3 prefixes, not one: a prefix starts at a multiple of its size, and this run does not. The smallest prefix that holds it, %4, would add %5 addresses.</source>
         <translation>%1 bis %2 braucht %3 Präfixe, nicht eines: Ein Präfix beginnt bei einem Vielfachen seiner Größe, dieser Bereich nicht. Das kleinste Präfix, das ihn enthält, %4, fügte %5 Adressen hinzu.</translation>
     </message>
@@ -5760,7 +5764,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
 <context>
     <name>corvane::prefixlists::PrefixListsWindow</name>
     <message>
-        <location filename="../prefixlists/prefixlistswindow.cpp" line="+59"/>
+        <location filename="../prefixlists/prefixlistswindow.cpp" line="+60"/>
         <source>Prefix Lists</source>
         <translation>Präfixlisten</translation>
     </message>
@@ -5965,7 +5969,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>%1 lässt sich nicht öffnen: %2</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>Computing...</source>
         <translation>Berechnung läuft...</translation>
     </message>
@@ -5975,7 +5979,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>Abgebrochen</translation>
     </message>
     <message>
-        <location filename="../prefixlists/prefixlistsshown.cpp" line="+18"/>
+        <location filename="../prefixlists/prefixlistsshown.cpp" line="+20"/>
         <source>Only in A</source>
         <translation>Nur in A</translation>
     </message>
@@ -6010,19 +6014,19 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>%1: %2 Einträge gelesen (%3 Zeilen gelesen, %4 abgewiesen), %5</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+44"/>
+        <location line="+4"/>
+        <location line="+46"/>
         <source>List A</source>
         <translation>Liste A</translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+43"/>
+        <location line="-44"/>
+        <location line="+45"/>
         <source>List B</source>
         <translation>Liste B</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-40"/>
         <source>A and B hold the same addresses.</source>
         <translation>A und B enthalten dieselben Adressen.</translation>
     </message>
@@ -6057,7 +6061,7 @@ Exit-Status: 0 Erfolg, 2 falscher Aufruf, 4 die Ausgabe konnte nicht geschrieben
         <translation>%1 (die ersten %2 von %3)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>%1, line %2: &quot;%3&quot; refused: %4</source>
         <translation>%1, Zeile %2: &quot;%3&quot; abgewiesen: %4</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>ResultsOutput</name>
     <message>
-        <location filename="../output/resultscommands.cpp" line="+95"/>
+        <location filename="../output/resultscommands.cpp" line="+96"/>
         <source>Written to %1</source>
         <translation>Escrito en %1</translation>
     </message>
@@ -610,7 +610,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
 <context>
     <name>corvane::app::MainWindow</name>
     <message>
-        <location filename="../app/mainwindow.cpp" line="+53"/>
+        <location filename="../app/mainwindow.cpp" line="+54"/>
         <source>Welcome to the New TCP/IP Corvane</source>
         <translation>Bienvenido al nuevo TCP/IP Corvane</translation>
     </message>
@@ -653,7 +653,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
 <context>
     <name>corvane::app::PlanDocuments</name>
     <message>
-        <location filename="../app/plandocuments.cpp" line="+91"/>
+        <location filename="../app/plandocuments.cpp" line="+84"/>
         <source>No plans yet</source>
         <translation>Aún no hay planes</translation>
     </message>
@@ -1220,12 +1220,12 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
 <context>
     <name>corvane::classless</name>
     <message>
-        <location filename="../classless/prefixdetails.cpp" line="+37"/>
+        <location filename="../classless/prefixdetails.cpp" line="+38"/>
         <source>Reverse DNS zones</source>
         <translation>Zonas DNS inversas</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 zones cover this /%2 exactly</source>
         <translation>%1 zonas cubren exactamente este /%2</translation>
     </message>
@@ -1290,7 +1290,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>Nombre PTR</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>of the address typed</source>
         <translation>de la dirección escrita</translation>
     </message>
@@ -1310,12 +1310,12 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>IPv4 incrustada (%1)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The IPv4 address inside the IPv6 address: NAT64, 6to4, mapped, compatible or Teredo</source>
         <translation>La dirección IPv4 dentro de la dirección IPv6: NAT64, 6to4, mapeada, compatible o Teredo</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>EUI-64 MAC</source>
         <translation>MAC EUI-64</translation>
     </message>
@@ -1365,7 +1365,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>Primeras subredes</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>its first /64s</source>
         <translation>sus primeras /64</translation>
     </message>
@@ -1395,7 +1395,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>Dirección expandida</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Network</source>
         <translation>Red</translation>
     </message>
@@ -1405,12 +1405,12 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>Red expandida</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Prefix length</source>
         <translation>Longitud de prefijo</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Netmask</source>
         <translation>Máscara de red</translation>
     </message>
@@ -1425,7 +1425,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>Difusión</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>none in a /</source>
         <translation>ninguna en una /</translation>
     </message>
@@ -1435,7 +1435,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation> (RFC 3021)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Last address</source>
         <translation>Última dirección</translation>
     </message>
@@ -1475,7 +1475,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>Hosts utilizables</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Kind</source>
         <translation>Tipo</translation>
     </message>
@@ -1485,13 +1485,12 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>Clase (con clases)</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>for reference</source>
         <translation>como referencia</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../classless/prefixresultstab.cpp" line="+161"/>
         <source>Binary</source>
         <translation>Binario</translation>
     </message>
@@ -1600,7 +1599,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
 <context>
     <name>corvane::classless::PrefixResultsTab</name>
     <message>
-        <location filename="../classless/prefixresultstab.cpp" line="-108"/>
+        <location filename="../classless/prefixresultstab.cpp" line="+52"/>
         <source>What the block is for, from the special-purpose address registries</source>
         <translation>Para qué sirve el bloque, según los registros de direcciones de uso especial</translation>
     </message>
@@ -1635,7 +1634,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>Los resultados del prefijo leído arriba; seleccione un valor o haga clic derecho para copiarlo</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Binary</source>
         <translation>Binario</translation>
     </message>
@@ -1648,7 +1647,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
 <context>
     <name>corvane::classless::RangeTab</name>
     <message>
-        <location filename="../classless/rangetab.cpp" line="+39"/>
+        <location filename="../classless/rangetab.cpp" line="+40"/>
         <source>Range:</source>
         <translation>Rango:</translation>
     </message>
@@ -1688,7 +1687,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>Prefijos del rango</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>prefix</source>
         <translation>prefijo</translation>
     </message>
@@ -1706,7 +1705,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
 <context>
     <name>corvane::classless::SplitTab</name>
     <message>
-        <location filename="../classless/splittab.cpp" line="+58"/>
+        <location filename="../classless/splittab.cpp" line="+61"/>
         <source>Into subnets of prefix length</source>
         <translation>En subredes de longitud de prefijo</translation>
     </message>
@@ -1736,7 +1735,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>La nueva longitud de prefijo, el número de subredes o los hosts por subred; Intro divide</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>&amp;Split</source>
         <translation>Di&amp;vidir</translation>
     </message>
@@ -1881,7 +1880,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>Hay %1 subredes seleccionadas; una copia admite como máximo %2. Exportar a CSV las escribe todas.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>The split has %1 subnets; a copy takes at most %2. Export as CSV writes them all.</source>
         <translation>La división tiene %1 subredes; una copia admite como máximo %2. Exportar a CSV las escribe todas.</translation>
     </message>
@@ -1912,7 +1911,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
 <context>
     <name>corvane::classless::SplitTotals</name>
     <message>
-        <location filename="../classless/splittext.cpp" line="+33"/>
+        <location filename="../classless/splittext.cpp" line="+35"/>
         <source>In all: %1 %2, %3 usable %4</source>
         <translation>En total: %1 %2, %3 %4 utilizables</translation>
     </message>
@@ -1993,7 +1992,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
 <context>
     <name>corvane::classless::SummariseTab</name>
     <message>
-        <location filename="../classless/summarisetab.cpp" line="+39"/>
+        <location filename="../classless/summarisetab.cpp" line="+40"/>
         <source>Prefixes, addresses and ranges:</source>
         <translation>Prefijos, direcciones y rangos:</translation>
     </message>
@@ -2052,12 +2051,12 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>Escriba o pegue los prefijos, direcciones o rangos que resumir.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>%1 %2 read, covered exactly by %3 %4.</source>
         <translation>%1 %2 leídos, cubiertos exactamente por %3 %4.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>item</source>
         <translation>elemento</translation>
     </message>
@@ -2087,7 +2086,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>La superred %1 cubre además %2 direcciones que no están en la lista.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Summary of the list:</source>
         <translation>Resumen de la lista:</translation>
     </message>
@@ -2507,12 +2506,12 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
 <context>
     <name>corvane::help::HelpWindow</name>
     <message>
-        <location filename="../help/helpwindow.cpp" line="+32"/>
+        <location filename="../help/helpwindow.cpp" line="+34"/>
         <source>TCP/IP Corvane Help</source>
         <translation>Ayuda de TCP/IP Corvane</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+88"/>
         <source>&amp;Contents</source>
         <translation>&amp;Contenido</translation>
     </message>
@@ -3577,7 +3576,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
 <context>
     <name>corvane::lists::CommonListsWindow</name>
     <message>
-        <location filename="../lists/commonlistswindow.cpp" line="+45"/>
+        <location filename="../lists/commonlistswindow.cpp" line="+46"/>
         <source>No match</source>
         <translation>Sin coincidencias</translation>
     </message>
@@ -3587,7 +3586,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>1 coincidencia</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>%1 matches</source>
         <translation>%1 coincidencias</translation>
     </message>
@@ -3838,7 +3837,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
 <context>
     <name>corvane::lists::ServiceEntry</name>
     <message>
-        <location filename="../lists/servicesdatabase.cpp" line="+135"/>
+        <location filename="../lists/servicesdatabase.cpp" line="+125"/>
         <source>Type a port number (443), a port and protocol (8080/tcp) or a service name (https).</source>
         <translation>Escriba un número de puerto (443), un puerto y protocolo (8080/tcp) o un nombre de servicio (https).</translation>
     </message>
@@ -4102,7 +4101,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
 <context>
     <name>corvane::planner::FreeSpace</name>
     <message>
-        <location filename="../planner/freespace.cpp" line="+176"/>
+        <location filename="../planner/freespace.cpp" line="+177"/>
         <source>%1 × /%2</source>
         <translation>%1 × /%2</translation>
     </message>
@@ -4128,7 +4127,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
 <context>
     <name>corvane::planner::FreeSpacePanel</name>
     <message>
-        <location filename="../planner/freespacepanel.cpp" line="+44"/>
+        <location filename="../planner/freespacepanel.cpp" line="+45"/>
         <source>Free space</source>
         <translation>Espacio libre</translation>
     </message>
@@ -4258,7 +4257,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>Libre: %1</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Free blocks of this length: %1</source>
         <translation>Bloques libres de esta longitud: %1</translation>
     </message>
@@ -4266,7 +4265,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
 <context>
     <name>corvane::planner::ImportDialog</name>
     <message>
-        <location filename="../planner/importdialog.cpp" line="+63"/>
+        <location filename="../planner/importdialog.cpp" line="+64"/>
         <source>Import CSV - %1</source>
         <translation>Importar CSV - %1</translation>
     </message>
@@ -4681,7 +4680,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
 <context>
     <name>corvane::planner::PlanResultsView</name>
     <message>
-        <location filename="../planner/planresultsview.cpp" line="+49"/>
+        <location filename="../planner/planresultsview.cpp" line="+50"/>
         <source>Plan</source>
         <translation>Plan</translation>
     </message>
@@ -4789,12 +4788,12 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
 <context>
     <name>corvane::planner::PlanTable</name>
     <message>
-        <location filename="../planner/plantable.cpp" line="+22"/>
+        <location filename="../planner/plantable.cpp" line="+24"/>
         <source>1 address</source>
         <translation>1 dirección</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source> addresses</source>
         <translation> direcciones</translation>
     </message>
@@ -4814,7 +4813,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>%1 de %2 en uso, %3 libres</translation>
     </message>
     <message numerus="yes">
-        <location line="+11"/>
+        <location line="+12"/>
         <source>; %n segment placed</source>
         <translation>
             <numerusform>; %n segmento colocado</numerusform>
@@ -4846,7 +4845,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         </translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Address Plan</source>
         <translation>Plan de direcciones</translation>
     </message>
@@ -5084,7 +5083,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>el plan nuevo</translation>
     </message>
     <message>
-        <location filename="../planner/planwindowdata.cpp" line="+60"/>
+        <location filename="../planner/planwindowdata.cpp" line="+61"/>
         <source>&amp;Import CSV...</source>
         <translation>&amp;Importar CSV...</translation>
     </message>
@@ -5124,7 +5123,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>importar prefijos de un archivo CSV</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Segments imported: %1</source>
         <translation>Segmentos importados: %1</translation>
     </message>
@@ -5134,7 +5133,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>Prefijos en uso importados: %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Segment %1</source>
         <translation>Segmento %1</translation>
     </message>
@@ -5174,7 +5173,12 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>Los prefijos que no pueden coexistir, por pares: el mismo prefijo dos veces, uno que contiene a otro, o uno fuera del padre</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+59"/>
+        <source>These lines are not segments; nothing was added:</source>
+        <translation>Estas líneas no son segmentos; no se ha añadido nada:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>line %1: %2</source>
         <translation>línea %1: %2</translation>
     </message>
@@ -5187,7 +5191,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
 <context>
     <name>corvane::planner::Planwindowresults</name>
     <message>
-        <location filename="../planner/planwindowresults.cpp" line="+67"/>
+        <location filename="../planner/planwindowresults.cpp" line="+68"/>
         <source>Address Planner</source>
         <translation>Planificador de direcciones</translation>
     </message>
@@ -5648,7 +5652,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
 <context>
     <name>corvane::prefixlists::ListComputation</name>
     <message>
-        <location filename="../prefixlists/listcomputation.cpp" line="+124"/>
+        <location filename="../prefixlists/listcomputation.cpp" line="+126"/>
         <source>%1 to %2 takes %3 prefixes, not one: a prefix starts at a multiple of its size, and this run does not. The smallest prefix that holds it, %4, would add %5 addresses.</source>
         <translation>de %1 a %2 hacen falta %3 prefijos, no uno: un prefijo empieza en un múltiplo de su tamaño, y este tramo no. El menor prefijo que lo contiene, %4, añadiría %5 direcciones.</translation>
     </message>
@@ -5760,7 +5764,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
 <context>
     <name>corvane::prefixlists::PrefixListsWindow</name>
     <message>
-        <location filename="../prefixlists/prefixlistswindow.cpp" line="+59"/>
+        <location filename="../prefixlists/prefixlistswindow.cpp" line="+60"/>
         <source>Prefix Lists</source>
         <translation>Listas de prefijos</translation>
     </message>
@@ -5965,7 +5969,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>No se puede abrir %1: %2</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>Computing...</source>
         <translation>Calculando...</translation>
     </message>
@@ -5975,7 +5979,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>Cancelado</translation>
     </message>
     <message>
-        <location filename="../prefixlists/prefixlistsshown.cpp" line="+18"/>
+        <location filename="../prefixlists/prefixlistsshown.cpp" line="+20"/>
         <source>Only in A</source>
         <translation>Solo en A</translation>
     </message>
@@ -6010,19 +6014,19 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>%1: %2 entradas leídas (%3 líneas leídas, %4 rechazadas), %5</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+44"/>
+        <location line="+4"/>
+        <location line="+46"/>
         <source>List A</source>
         <translation>Lista A</translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+43"/>
+        <location line="-44"/>
+        <location line="+45"/>
         <source>List B</source>
         <translation>Lista B</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-40"/>
         <source>A and B hold the same addresses.</source>
         <translation>A y B contienen las mismas direcciones.</translation>
     </message>
@@ -6057,7 +6061,7 @@ Estado de salida: 0 éxito, 2 uso incorrecto, 4 no se pudo escribir la salida.
         <translation>%1 (los %2 primeros de %3)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>%1, line %2: &quot;%3&quot; refused: %4</source>
         <translation>%1, línea %2: &quot;%3&quot; rechazada: %4</translation>
     </message>

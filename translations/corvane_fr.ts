@@ -4,7 +4,7 @@
 <context>
     <name>ResultsOutput</name>
     <message>
-        <location filename="../output/resultscommands.cpp" line="+95"/>
+        <location filename="../output/resultscommands.cpp" line="+96"/>
         <source>Written to %1</source>
         <translation>Écrit dans %1</translation>
     </message>
@@ -610,7 +610,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
 <context>
     <name>corvane::app::MainWindow</name>
     <message>
-        <location filename="../app/mainwindow.cpp" line="+53"/>
+        <location filename="../app/mainwindow.cpp" line="+54"/>
         <source>Welcome to the New TCP/IP Corvane</source>
         <translation>Bienvenue dans le nouveau TCP/IP Corvane</translation>
     </message>
@@ -653,7 +653,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
 <context>
     <name>corvane::app::PlanDocuments</name>
     <message>
-        <location filename="../app/plandocuments.cpp" line="+91"/>
+        <location filename="../app/plandocuments.cpp" line="+84"/>
         <source>No plans yet</source>
         <translation>Aucun plan pour l&apos;instant</translation>
     </message>
@@ -1220,12 +1220,12 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
 <context>
     <name>corvane::classless</name>
     <message>
-        <location filename="../classless/prefixdetails.cpp" line="+37"/>
+        <location filename="../classless/prefixdetails.cpp" line="+38"/>
         <source>Reverse DNS zones</source>
         <translation>Zones DNS inverses</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 zones cover this /%2 exactly</source>
         <translation>%1 zones couvrent exactement ce /%2</translation>
     </message>
@@ -1290,7 +1290,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>Nom PTR</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>of the address typed</source>
         <translation>de l&apos;adresse saisie</translation>
     </message>
@@ -1310,12 +1310,12 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>IPv4 intégrée (%1)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The IPv4 address inside the IPv6 address: NAT64, 6to4, mapped, compatible or Teredo</source>
         <translation>L&apos;adresse IPv4 contenue dans l&apos;adresse IPv6 : NAT64, 6to4, mappée, compatible ou Teredo</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>EUI-64 MAC</source>
         <translation>MAC EUI-64</translation>
     </message>
@@ -1365,7 +1365,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>Premiers sous-réseaux</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>its first /64s</source>
         <translation>ses premiers /64</translation>
     </message>
@@ -1395,7 +1395,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>Adresse développée</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Network</source>
         <translation>Réseau</translation>
     </message>
@@ -1405,12 +1405,12 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>Réseau développé</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Prefix length</source>
         <translation>Longueur de préfixe</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Netmask</source>
         <translation>Masque de réseau</translation>
     </message>
@@ -1425,7 +1425,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>Diffusion</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>none in a /</source>
         <translation>aucune dans un /</translation>
     </message>
@@ -1435,7 +1435,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation> (RFC 3021)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Last address</source>
         <translation>Dernière adresse</translation>
     </message>
@@ -1475,7 +1475,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>Hôtes utilisables</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Kind</source>
         <translation>Type</translation>
     </message>
@@ -1485,13 +1485,12 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>Classe (classful)</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>for reference</source>
         <translation>pour référence</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../classless/prefixresultstab.cpp" line="+161"/>
         <source>Binary</source>
         <translation>Binaire</translation>
     </message>
@@ -1600,7 +1599,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
 <context>
     <name>corvane::classless::PrefixResultsTab</name>
     <message>
-        <location filename="../classless/prefixresultstab.cpp" line="-108"/>
+        <location filename="../classless/prefixresultstab.cpp" line="+52"/>
         <source>What the block is for, from the special-purpose address registries</source>
         <translation>Ce à quoi sert le bloc, d&apos;après les registres d&apos;adresses à usage spécial</translation>
     </message>
@@ -1635,7 +1634,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>Les résultats du préfixe lu ci-dessus ; sélectionnez une valeur ou faites un clic droit pour la copier</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Binary</source>
         <translation>Binaire</translation>
     </message>
@@ -1648,7 +1647,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
 <context>
     <name>corvane::classless::RangeTab</name>
     <message>
-        <location filename="../classless/rangetab.cpp" line="+39"/>
+        <location filename="../classless/rangetab.cpp" line="+40"/>
         <source>Range:</source>
         <translation>Plage :</translation>
     </message>
@@ -1688,7 +1687,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>Préfixes de la plage</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>prefix</source>
         <translation>préfixe</translation>
     </message>
@@ -1706,7 +1705,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
 <context>
     <name>corvane::classless::SplitTab</name>
     <message>
-        <location filename="../classless/splittab.cpp" line="+58"/>
+        <location filename="../classless/splittab.cpp" line="+61"/>
         <source>Into subnets of prefix length</source>
         <translation>En sous-réseaux de longueur de préfixe</translation>
     </message>
@@ -1736,7 +1735,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>La nouvelle longueur de préfixe, le nombre de sous-réseaux ou les hôtes par sous-réseau ; Entrée découpe</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>&amp;Split</source>
         <translation>Déc&amp;ouper</translation>
     </message>
@@ -1881,7 +1880,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>%1 sous-réseaux sont sélectionnés ; une copie en prend au plus %2. Exporter en CSV les écrit tous.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>The split has %1 subnets; a copy takes at most %2. Export as CSV writes them all.</source>
         <translation>Le découpage compte %1 sous-réseaux ; une copie en prend au plus %2. Exporter en CSV les écrit tous.</translation>
     </message>
@@ -1912,7 +1911,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
 <context>
     <name>corvane::classless::SplitTotals</name>
     <message>
-        <location filename="../classless/splittext.cpp" line="+33"/>
+        <location filename="../classless/splittext.cpp" line="+35"/>
         <source>In all: %1 %2, %3 usable %4</source>
         <translation>Au total : %1 %2, %3 %4 utilisables</translation>
     </message>
@@ -1993,7 +1992,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
 <context>
     <name>corvane::classless::SummariseTab</name>
     <message>
-        <location filename="../classless/summarisetab.cpp" line="+39"/>
+        <location filename="../classless/summarisetab.cpp" line="+40"/>
         <source>Prefixes, addresses and ranges:</source>
         <translation>Préfixes, adresses et plages :</translation>
     </message>
@@ -2052,12 +2051,12 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>Saisissez ou collez les préfixes, adresses ou plages à agréger.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>%1 %2 read, covered exactly by %3 %4.</source>
         <translation>%1 %2 lus, couverts exactement par %3 %4.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>item</source>
         <translation>élément</translation>
     </message>
@@ -2087,7 +2086,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>Le super-réseau %1 couvre aussi %2 adresses qui ne sont pas dans la liste.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Summary of the list:</source>
         <translation>Agrégation de la liste :</translation>
     </message>
@@ -2507,12 +2506,12 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
 <context>
     <name>corvane::help::HelpWindow</name>
     <message>
-        <location filename="../help/helpwindow.cpp" line="+32"/>
+        <location filename="../help/helpwindow.cpp" line="+34"/>
         <source>TCP/IP Corvane Help</source>
         <translation>Aide de TCP/IP Corvane</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+88"/>
         <source>&amp;Contents</source>
         <translation>So&amp;mmaire</translation>
     </message>
@@ -3577,7 +3576,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
 <context>
     <name>corvane::lists::CommonListsWindow</name>
     <message>
-        <location filename="../lists/commonlistswindow.cpp" line="+45"/>
+        <location filename="../lists/commonlistswindow.cpp" line="+46"/>
         <source>No match</source>
         <translation>Aucune correspondance</translation>
     </message>
@@ -3587,7 +3586,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>1 correspondance</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>%1 matches</source>
         <translation>%1 correspondances</translation>
     </message>
@@ -3838,7 +3837,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
 <context>
     <name>corvane::lists::ServiceEntry</name>
     <message>
-        <location filename="../lists/servicesdatabase.cpp" line="+135"/>
+        <location filename="../lists/servicesdatabase.cpp" line="+125"/>
         <source>Type a port number (443), a port and protocol (8080/tcp) or a service name (https).</source>
         <translation>Saisissez un numéro de port (443), un port et un protocole (8080/tcp) ou un nom de service (https).</translation>
     </message>
@@ -4102,7 +4101,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
 <context>
     <name>corvane::planner::FreeSpace</name>
     <message>
-        <location filename="../planner/freespace.cpp" line="+176"/>
+        <location filename="../planner/freespace.cpp" line="+177"/>
         <source>%1 × /%2</source>
         <translation>%1 × /%2</translation>
     </message>
@@ -4128,7 +4127,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
 <context>
     <name>corvane::planner::FreeSpacePanel</name>
     <message>
-        <location filename="../planner/freespacepanel.cpp" line="+44"/>
+        <location filename="../planner/freespacepanel.cpp" line="+45"/>
         <source>Free space</source>
         <translation>Espace libre</translation>
     </message>
@@ -4258,7 +4257,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>Libre : %1</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Free blocks of this length: %1</source>
         <translation>Blocs libres de cette longueur : %1</translation>
     </message>
@@ -4266,7 +4265,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
 <context>
     <name>corvane::planner::ImportDialog</name>
     <message>
-        <location filename="../planner/importdialog.cpp" line="+63"/>
+        <location filename="../planner/importdialog.cpp" line="+64"/>
         <source>Import CSV - %1</source>
         <translation>Importer un CSV - %1</translation>
     </message>
@@ -4681,7 +4680,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
 <context>
     <name>corvane::planner::PlanResultsView</name>
     <message>
-        <location filename="../planner/planresultsview.cpp" line="+49"/>
+        <location filename="../planner/planresultsview.cpp" line="+50"/>
         <source>Plan</source>
         <translation>Plan</translation>
     </message>
@@ -4789,12 +4788,12 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
 <context>
     <name>corvane::planner::PlanTable</name>
     <message>
-        <location filename="../planner/plantable.cpp" line="+22"/>
+        <location filename="../planner/plantable.cpp" line="+24"/>
         <source>1 address</source>
         <translation>1 adresse</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source> addresses</source>
         <translation> adresses</translation>
     </message>
@@ -4814,7 +4813,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>%1 sur %2 utilisés, %3 libres</translation>
     </message>
     <message numerus="yes">
-        <location line="+11"/>
+        <location line="+12"/>
         <source>; %n segment placed</source>
         <translation>
             <numerusform> ; %n segment placé</numerusform>
@@ -4846,7 +4845,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         </translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Address Plan</source>
         <translation>Plan d&apos;adressage</translation>
     </message>
@@ -5084,7 +5083,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>le nouveau plan</translation>
     </message>
     <message>
-        <location filename="../planner/planwindowdata.cpp" line="+60"/>
+        <location filename="../planner/planwindowdata.cpp" line="+61"/>
         <source>&amp;Import CSV...</source>
         <translation>&amp;Importer un CSV...</translation>
     </message>
@@ -5124,7 +5123,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>importer des préfixes d&apos;un fichier CSV</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Segments imported: %1</source>
         <translation>Segments importés : %1</translation>
     </message>
@@ -5134,7 +5133,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>Préfixes utilisés importés : %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Segment %1</source>
         <translation>Segment %1</translation>
     </message>
@@ -5174,7 +5173,12 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>Les préfixes qui ne peuvent pas coexister, par paires : le même préfixe deux fois, l&apos;un qui en contient un autre, ou l&apos;un hors du parent</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+59"/>
+        <source>These lines are not segments; nothing was added:</source>
+        <translation>Ces lignes ne sont pas des segments ; rien n&apos;a été ajouté :</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>line %1: %2</source>
         <translation>ligne %1 : %2</translation>
     </message>
@@ -5187,7 +5191,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
 <context>
     <name>corvane::planner::Planwindowresults</name>
     <message>
-        <location filename="../planner/planwindowresults.cpp" line="+67"/>
+        <location filename="../planner/planwindowresults.cpp" line="+68"/>
         <source>Address Planner</source>
         <translation>Planificateur d&apos;adresses</translation>
     </message>
@@ -5648,7 +5652,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
 <context>
     <name>corvane::prefixlists::ListComputation</name>
     <message>
-        <location filename="../prefixlists/listcomputation.cpp" line="+124"/>
+        <location filename="../prefixlists/listcomputation.cpp" line="+126"/>
         <source>%1 to %2 takes %3 prefixes, not one: a prefix starts at a multiple of its size, and this run does not. The smallest prefix that holds it, %4, would add %5 addresses.</source>
         <translation>%1 à %2 demande %3 préfixes, pas un seul : un préfixe commence à un multiple de sa taille, et cette plage non. Le plus petit préfixe qui la contient, %4, ajouterait %5 adresses.</translation>
     </message>
@@ -5760,7 +5764,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
 <context>
     <name>corvane::prefixlists::PrefixListsWindow</name>
     <message>
-        <location filename="../prefixlists/prefixlistswindow.cpp" line="+59"/>
+        <location filename="../prefixlists/prefixlistswindow.cpp" line="+60"/>
         <source>Prefix Lists</source>
         <translation>Listes de préfixes</translation>
     </message>
@@ -5965,7 +5969,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>%1 ne peut pas être ouvert : %2</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>Computing...</source>
         <translation>Calcul...</translation>
     </message>
@@ -5975,7 +5979,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>Annulé</translation>
     </message>
     <message>
-        <location filename="../prefixlists/prefixlistsshown.cpp" line="+18"/>
+        <location filename="../prefixlists/prefixlistsshown.cpp" line="+20"/>
         <source>Only in A</source>
         <translation>Seulement dans A</translation>
     </message>
@@ -6010,19 +6014,19 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>%1 : %2 entrées lues (%3 lignes lues, %4 refusées), %5</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+44"/>
+        <location line="+4"/>
+        <location line="+46"/>
         <source>List A</source>
         <translation>Liste A</translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+43"/>
+        <location line="-44"/>
+        <location line="+45"/>
         <source>List B</source>
         <translation>Liste B</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-40"/>
         <source>A and B hold the same addresses.</source>
         <translation>A et B contiennent les mêmes adresses.</translation>
     </message>
@@ -6057,7 +6061,7 @@ Code de sortie : 0 succès, 2 mauvais usage, 4 la sortie n&apos;a pas pu être �
         <translation>%1 (les %2 premiers sur %3)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>%1, line %2: &quot;%3&quot; refused: %4</source>
         <translation>%1, ligne %2 : « %3 » refusée : %4</translation>
     </message>
